@@ -1,0 +1,75 @@
+#pragma once
+// Operating-system services: folders and files, the single-instance lock, the notifier,
+// the desktop and what the game asks of the machine.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/graphics.h"
+
+namespace platform {
+
+// ---- folders and files ----
+// "$XDG_DATA_HOME/<company>/<product>/" (default ~/.local/share/...), with a trailing "/".
+// Created private to the user (0700) when missing; "" when it cannot be made.
+std::string SharedDataFolder(const std::string& company, const std::string& product);
+bool CreateFolder(const std::string& path, bool private_to_user = true);
+bool FolderExists(const std::string& path);
+bool DiskFileExists(const std::string& path);
+bool DeleteDiskFile(const std::string& path);
+bool RenameDiskFile(const std::string& from, const std::string& to);
+// Names in a folder, without "." and "..", in byte order.
+std::vector<std::string> ListFolder(const std::string& path);
+// Writes to a temporary file beside `path`, flushes it and renames it over `path`.
+bool WriteFileAtomically(const std::string& path, const std::string& bytes);
+// Folder of the executable with a trailing "/", and its file name without extension.
+std::string ExecutableFolder();
+std::string ExecutableName();
+
+// ---- the single-instance guard ----
+class InstanceLock {
+public:
+    InstanceLock() = default;
+    ~InstanceLock();
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+    // False when another process holds the lock of that name.
+    bool Acquire(const std::string& name);
+    void Release();
+    bool Held() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+    std::string path_;
+};
+
+// ---- the machine ----
+struct MemoryStatus {
+    std::uint64_t total_physical = 0;
+    std::uint64_t available_physical = 0;
+    std::uint64_t total_virtual = 0;
+    std::uint64_t available_virtual = 0;
+    int load_percent = 0;
+};
+
+class System {
+public:
+    virtual ~System() = default;
+    // A message for the player outside the game's window (a dialog, else stderr).
+    virtual void Notify(const std::string& title, const std::string& text, bool serious) = 0;
+    virtual GraphicsMode DesktopMode() = 0;
+    virtual std::vector<GraphicsMode> DisplayModes() = 0;
+    virtual bool CursorPosition(int& x, int& y) = 0;
+    virtual void WarpCursor(int x, int y) = 0;
+    virtual MemoryStatus Memory() = 0;
+    // Not "Windows XP" here.
+    virtual std::string OSName() = 0;
+};
+
+// Before one is installed this is a fake that records notifications.
+System& GetSystem();
+void SetSystem(System* system);
+std::unique_ptr<System> CreateSDLSystem();
+
+}  // namespace platform
