@@ -1,6 +1,8 @@
 #include "framework/shell/game_image.h"
 
-#include "framework/toolkit/standins.h"
+#include "framework/shell/error_log.h"
+#include "framework/toolkit/draw_helpers.h"
+#include "framework/toolkit/text_helpers.h"
 
 std::string UpperAscii(const std::string& text) {
     std::string out = text;
@@ -86,7 +88,7 @@ int TGameImage::MidHandle(int flag) {
 }
 
 int TGameImage::Precache() {
-    if (image) PrecacheImage(image);
+    if (image) PrecacheImage(*image);
     return 0;
 }
 

@@ -3,7 +3,9 @@
 #include <cctype>
 #include <cmath>
 
-#include "framework/toolkit/standins.h"
+#include "framework/shell/error_log.h"
+#include "framework/toolkit/draw_helpers.h"
+#include "framework/toolkit/text_helpers.h"
 #include "platform/graphics.h"
 #include "platform/stream.h"
 
@@ -170,7 +172,7 @@ int TBitmapFont::Kill() {
 }
 
 int TBitmapFont::Precache() {
-    if (Image) PrecacheImage(Image);
+    if (Image) PrecacheImage(*Image);
     return 0;
 }
 
@@ -246,12 +248,12 @@ int TBitmapFont::Draw(const std::string& text, double x, double y, std::uint8_t 
         double gw = width[s] * TextureW * ScaleFactor;
         double gh = height[s] * TextureH * ScaleFactor;
         if (roundX != 0) {
-            px = RoundToInt(px);
-            gw = RoundToInt(gw);
+            px = RoundToInt(static_cast<float>(px));
+            gw = RoundToInt(static_cast<float>(gw));
         }
         if (roundY != 0) {
-            py = RoundToInt(py);
-            gh = RoundToInt(gh);
+            py = RoundToInt(static_cast<float>(py));
+            gh = RoundToInt(static_cast<float>(gh));
         }
         if (Image) {
             auto& coords = Image->TexCoords(0);
@@ -307,7 +309,7 @@ int TBitmapFont::DrawStringArray(const std::vector<std::string>& lines, double x
                                  int shadow, int gap, int centreVertically) {
     if (gap == 0) gap = static_cast<int>(StringHeight("ABCXYZ"));
     if (centreVertically != 0) {
-        y -= RoundToInt(gap * (static_cast<double>(lines.size()) / 2));
+        y -= RoundToInt(static_cast<float>(gap * (static_cast<double>(lines.size()) / 2)));
     }
     for (const std::string& line : lines) {
         if (shadow != 0) Draw(line, x, y, centre, right, roundX, roundY, 1);

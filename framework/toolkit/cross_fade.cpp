@@ -1,6 +1,7 @@
 #include "framework/toolkit/cross_fade.h"
 
-#include "framework/toolkit/standins.h"
+#include "framework/shell/game.h"
+#include "framework/shell/globals.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/input.h"

@@ -1,6 +1,16 @@
 #include "framework/toolkit/font.h"
 
+#include "framework/toolkit/draw_helpers.h"
 #include "platform/graphics.h"
+
+// The drawing layer offers only its built-in image font, which is always the current one.
+int SetImageFont(const ImageFontPtr&) { return 0; }
+float ImageFontTextWidth(const std::string& text) {
+    return static_cast<float>(platform::Graphics::TextWidth(text));
+}
+float ImageFontTextHeight(const std::string& text) {
+    return static_cast<float>(platform::Graphics::TextHeight(text));
+}
 
 std::shared_ptr<TFont> TFont::Create(const ImageFontPtr& imageFont,
                                      const std::shared_ptr<TColor>& color,

@@ -5,7 +5,18 @@
 #include <string>
 
 #include "framework/toolkit/bitmap_font.h"
-#include "framework/toolkit/standins.h"
+#include "framework/toolkit/color.h"
+
+namespace platform {
+class ImageFont;  // an image font of the drawing layer; none means the built-in one
+}  // namespace platform
+
+using ImageFontPtr = std::shared_ptr<platform::ImageFont>;
+
+// Makes the image font current and measures with it.
+int SetImageFont(const ImageFontPtr& font);
+float ImageFontTextWidth(const std::string& text);
+float ImageFontTextHeight(const std::string& text);
 
 class TFont {
 public:

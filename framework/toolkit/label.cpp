@@ -1,5 +1,7 @@
 #include "framework/toolkit/label.h"
 
+#include "framework/toolkit/draw_helpers.h"
+#include "framework/toolkit/text_helpers.h"
 #include "platform/graphics.h"
 
 namespace {

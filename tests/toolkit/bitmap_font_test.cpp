@@ -194,13 +194,13 @@ TEST_F(BitmapFontTest, MissingFilesAreFatal) {
         {
             try {
                 TBitmapFont::Create("/nonexistent/Nothing", -1);
-            } catch (const FatalError& e) {
+            } catch (const std::runtime_error& e) {
                 EXPECT_EQ(std::string(e.what()),
                           "Error loading file littleendian::/nonexistent/Nothing.fnt");
                 throw;
             }
         },
-        FatalError);
+        std::runtime_error);
 }
 
 }  // namespace

@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "framework/toolkit/standins.h"
+#include "framework/shell/error_log.h"
+#include "framework/shell/game.h"
+#include "framework/shell/globals.h"
+#include "framework/toolkit/color.h"
+#include "framework/toolkit/draw_helpers.h"
 #include "platform/graphics.h"
 
 struct DrawCall {
@@ -81,7 +85,10 @@ private:
 class ToolkitFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        if (!Game) Game = std::make_shared<TGame>();
         Delta = 1.0f;
+        // Fatal reports throw instead of ending the test run.
+        ErrorsInGame = 0;
         platform::SetGraphics(&gfx);
     }
     void TearDown() override { platform::SetGraphics(nullptr); }
