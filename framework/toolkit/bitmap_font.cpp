@@ -106,6 +106,12 @@ bool TBitmapFont::ParseFnt(const std::string& text) {
     // 4. Glyph lines up to the kerning table or the end.
     while (have) {
         if (StartsWith(line, "kerning")) break;
+        if (line.empty()) {
+            // A blank line (the file's trailing line break, say) holds no glyph.
+            have = next < lines.size();
+            line = take();
+            continue;
+        }
         const int code = static_cast<int>(Field(line, "id=", 4, true));
         int slot = -1;
         if (code >= 0 && code < 256) {

@@ -86,6 +86,8 @@ class ToolkitFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!Game) Game = std::make_shared<TGame>();
+        Game->CurrentSpeed = 1.0f;
+        Game->FixedRateLogic->CalcMS();  // 5 ms ticks
         Delta = 1.0f;
         // Fatal reports throw instead of ending the test run.
         ErrorsInGame = 0;
