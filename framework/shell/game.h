@@ -11,7 +11,7 @@
 //   game_options.cpp  options file, folders and exit markers
 //   game_window.cpp   graphics window, drivers and system services
 //   game_audio.cpp    music, speech, sounds and channels
-#include <ctime>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -309,6 +309,8 @@ std::string ScreenshotFileName(long long when);
 // ---- services of the error report, the window and the system the shell calls ----
 // (their placeholders live in game_options.cpp and game_window.cpp until that work lands)
 int ErrorLog(const std::string& message, int end);
+// Reports an error caught at the top; a runtime error gets the start-up checkpoint in front.
+int ReportException(std::exception_ptr error);
 // flags -1: the default (masked, filtered).
 platform::ImagePtr LoadImageOrDie(const std::string& path, int flags);
 int SingleInstanceGuard(const std::string& name);

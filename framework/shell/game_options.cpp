@@ -3,10 +3,13 @@
 // only what the shell core needs (folders, paths, the timer set-up).
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "framework/shell/game.h"
 #include "framework/shell/globals.h"
+#include "platform/graphics.h"
 #include "platform/image.h"
+#include "platform/input.h"
 #include "platform/random.h"
 #include "platform/system.h"
 
@@ -99,4 +102,24 @@ platform::ImagePtr LoadImageOrDie(const std::string& path, int flags) {
                                            : platform::LoadImage(path, flags);
     if (!image) ErrorLog("Error loading bitmap " + path, 1);
     return image;
+}
+
+int ReportException(std::exception_ptr error) {
+    std::string text;
+    try {
+        if (error) std::rethrow_exception(error);
+    } catch (const std::runtime_error& e) {
+        text = e.what();
+        if (InitCheckpoint != 0) text = "(" + std::to_string(InitCheckpoint) + ") " + text;
+    } catch (const std::exception& e) {
+        text = e.what();
+    } catch (...) {
+        text = "Unknown error";
+    }
+    auto& gfx = platform::GetGraphics();
+    if (gfx.IsOpen()) gfx.Close();
+    platform::GetInput().ShowSystemPointer(true);
+    std::fprintf(stderr, "%s\n", text.c_str());
+    platform::GetSystem().Notify("Error", text, true);
+    return 0;
 }
