@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/fake/fake_embedded.h"
 #include "platform/stream.h"
 
 namespace platform {
@@ -64,6 +65,18 @@ TEST_F(EmbeddedStoreTest, MissingNamesGiveNoStream) {
         EXPECT_EQ(OpenReadStream(path), nullptr);
         EXPECT_FALSE(FileExists(path));
     }
+}
+
+TEST(ScopedEmbeddedFilesTest, FilesLiveAsLongAsTheObject) {
+    {
+        ScopedEmbeddedFiles files;
+        EXPECT_EQ(files.Add("Data/fonts/Menu12.fnt", "scaleF=1.00"), 1);
+        EXPECT_EQ(files.Add("Data/fonts/Menu12.fnt", "other"), 0);
+        StreamPtr s = OpenReadStream("littleendian::incbin::Data/fonts/Menu12.fnt");
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->ReadLine(), "scaleF=1.00");
+    }
+    EXPECT_FALSE(FileExists("incbin::Data/fonts/Menu12.fnt"));
 }
 
 TEST_F(EmbeddedStoreTest, EmptyFileOpensAndReadsZeros) {
