@@ -79,6 +79,8 @@ public:
     virtual bool HasFocus() const = 0;
     // Window pixels to logical pixels (letterbox and scale undone); may lie outside 0..799.
     virtual void WindowToLogical(int wx, int wy, int& lx, int& ly) const = 0;
+    // The other way (for warping the pointer); the identity unless the backend scales.
+    virtual void LogicalToWindow(int lx, int ly, int& wx, int& wy) const { wx = lx; wy = ly; }
     // Screen position of the window's client area; false when unknown.
     virtual bool ClientPosition(int& x, int& y) const { (void)x; (void)y; return false; }
     // Refresh rate of the window's display in Hz; -1 when unknown.
