@@ -79,7 +79,5 @@ bool GetGameWindowOrigin(int& left, int& top) {
 }
 
 bool GetGameClientOrigin(int& left, int& top) {
-    (void)left;
-    (void)top;
-    return false;
+    return platform::GetGraphics().ClientPosition(left, top);
 }

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <memory>
 #include <exception>
 #include <string>
 
@@ -61,12 +63,53 @@ constexpr const char* kCaption = "Quillmere: Tidewater Road Demo by Brackenfold"
     std::exit(255);
 }
 
+// The platform's real services, alive for the whole run.
+std::unique_ptr<platform::System> system_service;
+std::unique_ptr<platform::Graphics> graphics_service;
+std::unique_ptr<platform::Input> input_service;
+
+void InitPlatform() {
+    system_service = platform::CreateSDLSystem();
+    platform::SetSystem(system_service.get());
+    graphics_service = platform::CreateGLGraphics();
+    platform::SetGraphics(graphics_service.get());
+    input_service = platform::CreateSDLInput();
+    platform::SetInput(input_service.get());
+}
+
+// Hooks for automated runs: QUILLMERE_FIRST_FRAME_FILE receives the monotonic time of the
+// first frame shown, and QUILLMERE_QUIT_AFTER_FRAMES ends the program cleanly after that many
+// frames.
+long frames_left = -1;
+const char* first_frame_file = nullptr;
+
+void ReadRunHooks() {
+    if (const char* n = std::getenv("QUILLMERE_QUIT_AFTER_FRAMES")) frames_left = std::atol(n);
+    first_frame_file = std::getenv("QUILLMERE_FIRST_FRAME_FILE");
+}
+
+void AfterFrame() {
+    if (first_frame_file && *first_frame_file) {
+        if (FILE* f = std::fopen(first_frame_file, "w")) {
+            timespec ts;
+            clock_gettime(CLOCK_MONOTONIC, &ts);
+            std::fprintf(f, "%lld\n",
+                         static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec);
+            std::fclose(f);
+        }
+        first_frame_file = nullptr;
+    }
+    if (frames_left > 0 && --frames_left == 0) CleanExit();
+}
+
 // Steps 1 to 20: everything that exists before the window.
 void SetUp() {
     platform::Trace("Entering StartUp()");
     platform::RegisterEmbeddedData();
     RestoreDataTable();
+    InitPlatform();
     InitTabletInput();
+    ReadRunHooks();
     // The date-name tables are built by the date helpers when they exist.
     CreateKeyTables();
     CreateCatalogues();
@@ -177,6 +220,7 @@ void StartUp() {
             if (Game->MainLogicLoop() == -1) CleanExit();
             PlayTime->Manage();
             Game->ScreenDraw();
+            AfterFrame();
         }
     } catch (...) {
         ReportException(std::current_exception());
@@ -190,7 +234,10 @@ void CleanExit() {
     KillGame();
     auto& gfx = platform::GetGraphics();
     if (gfx.IsOpen()) gfx.Close();
-    std::exit(0);
+    // End here without running the destructors of the long-lived objects: they hold textures
+    // and channels whose services may already be gone.
+    std::fflush(nullptr);
+    std::_Exit(0);
 }
 
 int KillGame() {
