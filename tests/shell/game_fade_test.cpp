@@ -17,7 +17,8 @@ struct RatioCase {
 class FadeTableTest : public GameFadeTest, public ::testing::WithParamInterface<RatioCase> {};
 
 TEST_P(FadeTableTest, HalfAMillisecondFade) {
-    Enter("a");
+    auto a = Enter("a");
+    Game->DestinationTScreen = a;  // a finished fade-out reloads the screen
     fade().Init(500, GetParam().out, nullptr, 1, 0);
     EXPECT_EQ(fade().Length, 100);
     for (int i = 0; i < GetParam().ticks; ++i) Tick();
@@ -29,7 +30,11 @@ INSTANTIATE_TEST_SUITE_P(Table, FadeTableTest,
                          ::testing::Values(RatioCase{1, 0, 1.0f, 1}, RatioCase{1, 50, 0.5f, 1},
                                            RatioCase{1, 99, 0.01f, 1}, RatioCase{1, 100, 0.0f, 0},
                                            RatioCase{0, 50, 0.5f, 1}, RatioCase{0, 100, 1.0f, 0},
-                                           RatioCase{0, 25, 0.25f, 1}));
+                                           RatioCase{0, 25, 0.25f, 1}),
+                         [](const auto& info) {
+                             return std::string(info.param.out ? "Out" : "In") + "After" +
+                                    std::to_string(info.param.ticks);
+                         });
 
 TEST_F(GameFadeTest, ASecondInitWhileRunningIsIgnored) {
     EXPECT_EQ(fade().Init(500, 0, nullptr, 1, 0), 1);

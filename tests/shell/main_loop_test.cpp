@@ -50,7 +50,10 @@ TEST_P(TickSplitTest, WholeTicksThenTheFraction) {
 INSTANTIATE_TEST_SUITE_P(Table, TickSplitTest,
                          ::testing::Values(SplitCase{2.4, {1.0f, 1.0f, 0.4f}},
                                            SplitCase{3.0, {1.0f, 1.0f, 1.0f}},
-                                           SplitCase{0.3, {0.3f}}, SplitCase{0.0, {}}));
+                                           SplitCase{0.3, {0.3f}}, SplitCase{0.0, {}}),
+                         [](const auto& info) {
+                             return "Ticks" + std::to_string(static_cast<int>(info.param.ticks * 10));
+                         });
 
 TEST_F(ShellTest, EndOnTheFirstTickEndsTheFrameAtOnce) {
     auto game = std::make_shared<RecordingGame>();
@@ -86,11 +89,10 @@ TEST_F(ShellTest, PausedTicksStopAfterTheKeysButFramesStillDraw) {
     EXPECT_EQ(screen->logic_calls, 0);
     Game->ScreenDraw();
     EXPECT_EQ(screen->draw_calls, 1);
-    // The pause key still works while paused.
+    // The pause key still works while paused, and the tick that ends the pause goes on.
     Press(KeyPause);
-    EXPECT_EQ(Tick(), 0);
-    EXPECT_EQ(Game->Paused, 0);
     EXPECT_EQ(Tick(), 1);
+    EXPECT_EQ(Game->Paused, 0);
     EXPECT_EQ(screen->logic_calls, 1);
 }
 
