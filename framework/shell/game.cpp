@@ -1,6 +1,7 @@
 #include "framework/shell/game.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "framework/shell/globals.h"
 #include "framework/shell/input.h"
@@ -58,7 +59,7 @@ int TGame::LogicWrapper() {
     GameFade->Manage();
     if (!GameFade->Active || GameFade->AllowAnim) {
         ScreenChange();
-        if (CurrentTScreen) CurrentTScreen->Logic();
+        Current().Logic();
     }
     return 1;
 }
@@ -69,7 +70,7 @@ int TGame::ScreenDraw() {
         NoDraw = 0;
         return 0;
     }
-    if (CurrentTScreen) CurrentTScreen->Draw();
+    Current().Draw();
     if (!GameFade->Active) ShowPaused();
     if (FadeMouse == 1) Mouse->Draw();
     GameFade->Draw();
@@ -90,7 +91,7 @@ int TGame::PostDraw() {
 
 int TGame::ScreenChange() {
     if (!GameFade->GetDone() || GameFade->Out != 1) return 0;
-    if (CurrentTScreen && CurrentTScreen->StopKill == 0) CurrentTScreen->Kill();
+    if (Current().StopKill == 0) Current().Kill();
     if (!DestinationTScreen) {
         const std::string screen_name = CurrentTScreen ? CurrentTScreen->name : std::string();
         ErrorLog("Screen '" + screen_name + "' does not have a destination screen set!", 1);
@@ -105,6 +106,11 @@ int TGame::ScreenChange() {
     }
     InputFlushAll();
     return 0;
+}
+
+TScreen& TGame::Current() {
+    if (!CurrentTScreen) throw std::runtime_error("No current screen");
+    return *CurrentTScreen;
 }
 
 int TGame::Fading() { return GameFade->Active; }

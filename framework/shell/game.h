@@ -291,6 +291,9 @@ public:
     virtual int TakeScreenshot();      // game_keys.cpp
     virtual int RestoreMouseCoords();  // game_keys.cpp
 
+    // The running screen; a frame without one is an error the top-level handler reports.
+    TScreen& Current();
+
 private:
     // Makes `Ini`; lives with the options file code.
     void CreateIni();

@@ -99,7 +99,7 @@ int TGame::ReadKeys() {
             InputFlushAll();
         } else if (IgnoreEscapeKey == 0) {
             EscapeSoundPlay();
-            int ms = CurrentTScreen ? CurrentTScreen->SetEscDestination() : 0;
+            int ms = Current().SetEscDestination();
             if (ms == 0) ms = DefaultFadeLength;
             if (FadeMusic == 1) {
                 GameFade->Init(static_cast<float>(ms), 1, MusicChannel, 1, 0);
@@ -222,7 +222,7 @@ int TGame::ReadKeys() {
     }
 
     // 9. The screen's own keys.
-    if (!Paused && !Suspended && CurrentTScreen) CurrentTScreen->SpecificKeys();
+    if (!Paused && !Suspended) Current().SpecificKeys();
     return 1;
 }
 
