@@ -24,6 +24,8 @@ int TGame::GraphicsCreate() {
     settings.title = AppTitle;
     std::string error;
     if (!gfx.Open(settings, error)) throw std::runtime_error("Unable to open graphics: " + error);
+    SetWindowCoords();
+    SetClientCoords();
     LeavePolledInput();
     InitCheckpoint = 139;
     return 0;
@@ -73,9 +75,8 @@ int SetProcessPriority(int process, int thread) {
 }
 
 bool GetGameWindowOrigin(int& left, int& top) {
-    (void)left;
-    (void)top;
-    return false;
+    // The frame sits at a fixed offset from the client area, so a move shows in either.
+    return platform::GetGraphics().ClientPosition(left, top);
 }
 
 bool GetGameClientOrigin(int& left, int& top) {

@@ -132,3 +132,22 @@ TEST_F(ScreenDrawTest, AltEnterTogglesFullScreenUnlessKeysAreBlocked) {
 }
 
 }  // namespace
+
+namespace {
+
+class WindowMoveTest : public ScreenDrawTest {};
+
+TEST_F(WindowMoveTest, MovingTheWindowCountsNoTime) {
+    std::string error;
+    ASSERT_TRUE(graphics.Open(platform::WindowSettings{}, error));
+    Game->WindowX = 40;  // the window was last seen elsewhere
+    clock.now += 30;
+    Game->FixedRateLogic->Calc();
+    EXPECT_DOUBLE_EQ(Game->FixedRateLogic->NumTicks, 0.0);
+    EXPECT_EQ(Game->WindowX, 0);
+    clock.now += 10;
+    Game->FixedRateLogic->Calc();
+    EXPECT_DOUBLE_EQ(Game->FixedRateLogic->NumTicks, 2.0);
+}
+
+}  // namespace
