@@ -234,6 +234,67 @@ TEST_F(FrameworkKeysTest, SecondSuspendWhileSuspendedDoesNothing) {
     EXPECT_EQ(suspends, 1);
 }
 
+TEST_F(FrameworkKeysTest, WindowCloseDuringAFadeOutEndsWhenItFinishes) {
+    Enter("a");
+    auto b = std::make_shared<RecordingScreen>("b", &log);
+    Game->DestinationTScreen = b;
+    Game->GameFade->Init(500, 1, nullptr, 1, 0);
+    for (int i = 0; i < 10; ++i) Tick();
+    input.Post({platform::EventKind::AppTerminate, 0, 0, 0});
+    int ticks = 0;
+    while (Tick() != -1 && ticks < 1000) ++ticks;
+    EXPECT_EQ(ticks, 90);  // the running fade-out simply finishes
+    EXPECT_EQ(Game->CurrentTScreen, Game->ExitScreen);
+    EXPECT_THAT(log, ::testing::Not(::testing::Contains("b.Load")));
+}
+
+struct FocusCase {
+    int music, speech;
+};
+
+class FocusTest : public FrameworkKeysTest, public ::testing::WithParamInterface<FocusCase> {};
+
+TEST_P(FocusTest, LosingAndRegainingFocusKeepsTheAudioSwitches) {
+    Enter("a");
+    Game->Music = GetParam().music;
+    Game->MusicRestart = 0;  // a track has been started
+    Game->Speech = GetParam().speech;
+    input.Post({platform::EventKind::AppSuspend, 0, 0, 0});
+    Tick();
+    EXPECT_EQ(Game->Music, 0);
+    EXPECT_EQ(Game->Speech, 0);
+    input.Post({platform::EventKind::AppResume, 0, 0, 0});
+    Tick();
+    EXPECT_EQ(Game->Music, GetParam().music);
+    EXPECT_EQ(Game->Speech, GetParam().speech);
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, FocusTest,
+                         ::testing::Values(FocusCase{0, 1}, FocusCase{1, 0}, FocusCase{1, 1}),
+                         [](const auto& info) {
+                             return "Music" + std::to_string(info.param.music) + "Speech" +
+                                    std::to_string(info.param.speech);
+                         });
+
+TEST_F(FrameworkKeysTest, ResumeWhilePausedKeepsTheAudioOffUntilThePauseEnds) {
+    Enter("a");
+    Game->MusicRestart = 0;
+    Press(KeyPause);
+    Tick();
+    EXPECT_EQ(Game->Music, 0);
+    input.Post({platform::EventKind::AppSuspend, 0, 0, 0});
+    Tick();
+    input.Post({platform::EventKind::AppResume, 0, 0, 0});
+    Tick();
+    EXPECT_EQ(Game->Suspended, 0);
+    EXPECT_EQ(Game->Music, 0);
+    EXPECT_EQ(Game->Speech, 0);
+    Press(KeyPause);
+    Tick();
+    EXPECT_EQ(Game->Music, 1);
+    EXPECT_EQ(Game->Speech, 1);
+}
+
 TEST_F(FrameworkKeysTest, ScreenshotNameFollowsThePattern) {
     setenv("TZ", "UTC", 1);
     tzset();
