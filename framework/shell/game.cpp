@@ -7,6 +7,7 @@
 #include "framework/shell/input.h"
 #include "framework/shell/loading_screen.h"
 #include "platform/graphics.h"
+#include "platform/trace.h"
 
 std::shared_ptr<TGame> Game;
 
@@ -96,6 +97,10 @@ int TGame::ScreenChange() {
         const std::string screen_name = CurrentTScreen ? CurrentTScreen->name : std::string();
         ErrorLog("Screen '" + screen_name + "' does not have a destination screen set!", 1);
         return 0;
+    }
+    if (platform::TraceEnabled()) {
+        platform::Trace("Switching from screen '" + Current().name + "' to '" +
+                        DestinationTScreen->name + "'");
     }
     LastTScreen = CurrentTScreen;
     if (DestinationTScreen == ExitScreen) {

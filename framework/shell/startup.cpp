@@ -229,6 +229,7 @@ void StartUp() {
 }
 
 void CleanExit() {
+    platform::Trace("Entering CleanExit()");
     TGame::MakeGoodExit();
     platform::GetInput().ShowSystemPointer(true);
     KillGame();
