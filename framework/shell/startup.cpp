@@ -9,6 +9,8 @@
 
 #include "framework/shell/game.h"
 #include "framework/shell/globals.h"
+#include "framework/shell/image_bank.h"
+#include "framework/shell/sound_bank.h"
 #include "framework/shell/input.h"
 #include "framework/shell/load_data.h"
 #include "game/minigames/card.h"
@@ -67,6 +69,7 @@ constexpr const char* kCaption = "Quillmere: Tidewater Road Demo by Brackenfold"
 std::unique_ptr<platform::System> system_service;
 std::unique_ptr<platform::Graphics> graphics_service;
 std::unique_ptr<platform::Input> input_service;
+std::unique_ptr<platform::Audio> audio_service;
 
 void InitPlatform() {
     system_service = platform::CreateSDLSystem();
@@ -75,6 +78,8 @@ void InitPlatform() {
     platform::SetGraphics(graphics_service.get());
     input_service = platform::CreateSDLInput();
     platform::SetInput(input_service.get());
+    audio_service = platform::CreateOpenALAudio();
+    platform::SetAudio(audio_service.get());
 }
 
 // Hooks for automated runs: QUILLMERE_FIRST_FRAME_FILE receives the monotonic time of the
@@ -148,8 +153,8 @@ void SetUp() {
     Game->SetSpeechPath("incbin::Data/speech/");
     Game->SetMenuPath("incbin::Data/menus/");
 
-    // The image, sound and speech banks and the bitmap fonts are made here by their own code
-    // once it exists.
+    CreateBanks();
+    // The bitmap fonts are made here once the font files are in the asset tree.
 
     TitleScreen = std::make_shared<TTitleScreen>();
     OpeningScreen = std::make_shared<TOpeningScreen>();
