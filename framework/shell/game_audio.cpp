@@ -25,11 +25,11 @@ void Cue(const ChannelPtr& channel, const SoundPtr& sound) {
     if (channel) channel->Cue(sound);
 }
 
-void Resume(const ChannelPtr& channel) {
+void ResumeChannel(const ChannelPtr& channel) {
     if (channel) channel->Resume();
 }
 
-void Pause(const ChannelPtr& channel) {
+void PauseChannel(const ChannelPtr& channel) {
     if (channel) channel->Pause();
 }
 
@@ -101,7 +101,7 @@ int TGame::MusicPlay(int fade) {
                 fade != 0 ? CalcAnimLength(static_cast<int>(MusicFadeIn - 1.0f)) : 0.0f;
             Cue(MusicChannel, MusicSample);
             MusicFadeInApply();
-            Resume(MusicChannel);
+            ResumeChannel(MusicChannel);
             MusicRestart = 0;
             MusicStopped = 0;
         }
@@ -186,8 +186,8 @@ int TGame::ToggleMusic() {
 int TGame::MusicOff() {
     if (MusicRestart == 1) return 0;
     Music = 0;
-    Pause(MusicChannel);
-    Pause(SpecialChannel);
+    PauseChannel(MusicChannel);
+    PauseChannel(SpecialChannel);
     MusicRestart = 0;
     return 1;
 }
@@ -202,8 +202,8 @@ int TGame::MusicOn() {
             if (MusicName != "none") MusicPlay(1);
         }
     } else {
-        if (!(MusicLooped == 0 && MusicStopped == 1)) Resume(MusicChannel);
-        Resume(SpecialChannel);
+        if (!(MusicLooped == 0 && MusicStopped == 1)) ResumeChannel(MusicChannel);
+        ResumeChannel(SpecialChannel);
     }
     return 1;
 }
@@ -258,7 +258,7 @@ int TGame::SoundPlay(const SoundPtr& sound) {
     if (Sound != 1 || !sound) return 0;
     ChannelPtr channel = Audio().CueSound(sound);
     ChannelSetVolume(channel, static_cast<float>(SoundVolume) / 100.0f);
-    Resume(channel);
+    ResumeChannel(channel);
     return 0;
 }
 
@@ -369,14 +369,14 @@ int TGame::SpeechChangeVolume(int delta) {
 
 int TGame::SpeechOff() {
     Speech = 0;
-    Pause(SpeechChannel);
+    PauseChannel(SpeechChannel);
     return 1;
 }
 
 int TGame::SpeechOn() {
     if (Speech == 1) return 0;
     Speech = 1;
-    if (SpeechStopped != 1) Resume(SpeechChannel);
+    if (SpeechStopped != 1) ResumeChannel(SpeechChannel);
     return 1;
 }
 
