@@ -194,9 +194,13 @@ TEST(OpenALAudio, DriversByNameAndNoDeviceIsSafe) {
     channel->SetVolume(0.2f);
     channel->SetPan(0.5f);
     channel->SetRate(1.5f);
-    if (open) EXPECT_TRUE(channel->Playing());
+    if (open) {
+        EXPECT_TRUE(channel->Playing());
+    }
     channel->Pause();
-    if (open) EXPECT_TRUE(channel->Playing()) << "paused has not ended";
+    if (open) {
+        EXPECT_TRUE(channel->Playing()) << "paused has not ended";
+    }
     channel->Stop();
     EXPECT_FALSE(channel->Playing());
     EXPECT_TRUE(audio->SetDriver("None"));
