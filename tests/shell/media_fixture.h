@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <unistd.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,7 +49,10 @@ inline std::string PngBytes(int w, int h) {
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) pixmap.WritePixel(x, y, 0xff336699u);
     }
-    const std::string path = ::testing::TempDir() + "media_fixture.png";
+    // Tests run in parallel processes: each writes a file of its own.
+    static int made = 0;
+    const std::string path = ::testing::TempDir() + "media_fixture_" +
+                             std::to_string(::getpid()) + "_" + std::to_string(++made) + ".png";
     EXPECT_TRUE(platform::SavePixmapPNG(pixmap, path));
     std::vector<unsigned char> bytes;
     EXPECT_TRUE(platform::LoadFileBytes(path, bytes));
