@@ -753,6 +753,33 @@ const Image& BoardPicture(int board) {
     cairo_move_to(cr, hx + 76, 320);
     cairo_curve_to(cr, hx + 60, 380, hx + 150, 400, 200, 440);
     c.Stroke(Cream, 22);
+    // Every tile gets a detail of its own (a cloud or bird in the sky, a flower in the grass), so
+    // that no two tiles look alike and each tile's place can be worked out.
+    for (int t = 1; t < 16; ++t) {
+        double x = (t % 4) * 110 + rng.Range(20, 90), y = (t / 4) * 110 + rng.Range(20, 90);
+        if (y < 290) {
+            if (t % 2) {
+                for (int k = 0; k < 3; ++k) {
+                    c.Ellipse(x - 14 + k * 14, y - (k == 1 ? 6 : 0), 14, 10);
+                    c.Fill(Rgb(255, 255, 255, 0.9));
+                }
+            } else {
+                cairo_move_to(cr, x - 10, y);
+                cairo_curve_to(cr, x - 6, y - 6, x - 2, y - 6, x, y);
+                cairo_curve_to(cr, x + 2, y - 6, x + 6, y - 6, x + 10, y);
+                c.Stroke(DarkWood, 2);
+            }
+        } else {
+            Colour petal = std::vector<Colour>{Rose, Honey, Cream, Plum.Lighter(0.3)}[rng.Next() % 4];
+            for (int k = 0; k < 5; ++k) {
+                double a = k * 2 * M_PI / 5;
+                c.Ellipse(x + std::cos(a) * 6, y + std::sin(a) * 6, 5, 5);
+                c.Fill(petal);
+            }
+            c.Ellipse(x, y, 3.5, 3.5);
+            c.Fill(Honey.Darker(0.2));
+        }
+    }
     c.Text(std::to_string(board), 40, 40, 36, Cream, 1, Face::Menu, 2, DarkWood);
     slot = std::make_unique<Image>(c.ToImage());
     return *slot;
