@@ -123,6 +123,8 @@ def picture(r):
     m = re.match(r'(.*)_(\d+)x(\d+)x(\d+)$', base)
     if m and cells:
         stem = m.group(1)
+        if stem.startswith('emotes'):
+            return put('portraits', 'emote_blink', which=stem)
         if re.search(r'[Bb]link', stem):
             who = CHAR_OF_STRIP.get(stem, stem.split('_')[0])
             if stem.startswith('Odile_Hartley'):

@@ -37,6 +37,20 @@ void Button(Canvas& c, const Entry& e) {
         c.RoundRect(4, 3, w - 12, h * 0.35, std::min(h / 4, 10.0));
         c.Fill(Rgb(255, 255, 255, 0.3));
     }
+    if (caption == "<" || caption == ">") {
+        // Arrow buttons carry a drawn arrow head rather than a character.
+        double cx = (w - 4) / 2, cy = (h - 4) / 2, s = std::min(w, h) * 0.22;
+        double dir = caption == ">" ? 1 : -1;
+        cairo_t* cr = c.cr();
+        cairo_move_to(cr, cx + dir * s * 1.1, cy);
+        cairo_line_to(cr, cx - dir * s * 0.7, cy - s);
+        cairo_line_to(cr, cx - dir * s * 0.7, cy + s);
+        cairo_close_path(cr);
+        c.Set(lit ? Ink : Cream);
+        cairo_fill_preserve(cr);
+        c.Stroke(lit ? Ink : DarkWood, 1.2);
+        return;
+    }
     double size = c.FitSize(caption, w - 16, std::min(h * 0.55, 26.0));
     c.Text(caption, (w - 4) / 2, (h - 4) / 2, size, lit ? Ink : Cream, 1, Face::Menu, lit ? 0 : 1.2, DarkWood);
 }
