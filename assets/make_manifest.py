@@ -150,7 +150,7 @@ def picture(r):
     if base == 'rain01':
         return put('portraits', 'rain', 800, 600)
     if base == 'calculator01':
-        return put('ui', 'panel', 280, 300, title='Mortgage', style='paper')
+        return put('ui', 'panel', 280, 300, title='Mortgage', style='light')
     if portrait or base.startswith('avatar_opening'):
         return put('portraits', 'portrait', 800, 600, name=base)
     m = re.match(r'avatar(\d\d)_Type([ABC])_Mood([ABCD])$', base)
@@ -206,7 +206,7 @@ def picture(r):
     if base in signs:
         return put('ui', 'sign', 300, 100, text=signs[base])
     if base.startswith('results_') and not base.startswith('results_sleep'):
-        return put('ui', 'panel', 300, 200, title=base[8:].replace('_', ' ').title(), style='paper')
+        return put('ui', 'panel', 300, 200, title=base[8:].replace('_', ' ').title(), style='light')
     if base.startswith('results_sleep'):
         return put('scenes', 'sleep_scene', 800, 600, when=base[13:] or 'night')
     full = {'background_overlay_day', 'background_overlay_night', 'eventsBG_day_overlay',
@@ -222,37 +222,61 @@ def picture(r):
         return put('scenes', 'new_game', 800, 600)
     if base.startswith('backboards_'):
         return put('ui', 'backboard', 460, 510, grade=base[11:])
-    # Dialog boxes and pages.
+    # Dialog boxes and pages. Most carry white text drawn by the game, so they are dark; the
+    # mini-game result boxes carry dark grey text (46,46,46), so they are light. Labels name what
+    # the game draws beside them: "text@x@y@align" (align 0 left, 1 centre, 2 right).
+    def labels(*items):
+        return '|'.join('@'.join(str(v) for v in it) for it in items)
+    shoes = {'box_shoes01': 'Feeling great!', 'box_shoes02': 'Feeling fine.', 'box_shoes03': 'A little worn out...'}
     boxes = {
-        'action_dialog_blank': ('', 375, 560, 'paper'), 'box_gameselect': ('Mini-Games', 375, 565, 'wood'),
-        'box_info_select': ('Information', 375, 560, 'wood'), 'box_shoes01': ('Go Out', 340, 560, 'wood'),
-        'box_shoes02': ('Go Out', 340, 560, 'wood'), 'box_shoes03': ('Go Out', 340, 560, 'wood'),
-        'box_sleep': ('Rest', 375, 560, 'wood'), 'box_tasks_menu': ('Work', 375, 560, 'wood'),
-        'box_tasks_no_tabs': ('', 375, 560, 'paper'), 'box_tasks_tabs': ('', 375, 560, 'paper'),
-        'rules01': ('Rules', 375, 560, 'paper'), 'sales_receipt_blank': ('Sales Receipt', 375, 560, 'paper'),
-        'task_fail': ('Job Failed', 375, 560, 'paper'), 'task_mod': ('Not Accepted', 375, 560, 'paper'),
-        'task_no': ('Sorry...', 375, 560, 'paper'), 'task_yes': ('Congratulations!', 375, 560, 'paper'),
-        'upgrade_complete': ('Purchase Complete', 375, 560, 'paper'),
-        'upgrade_error': ('Not Enough Money', 375, 560, 'paper'),
-        'upgrade_premium': ('Premium Membership: 2000', 375, 560, 'paper'),
-        'upgrade_premium_notify': ('Premium Purchased', 375, 560, 'paper'),
-        'upgrade_pro': ('Professional Membership: 5000', 375, 560, 'paper'),
-        'upgrade_pro_notify': ('Professional Purchased', 375, 560, 'paper'),
-        'goodnight_box': ('', 400, 220, 'wood'), 'writing_outro': ('Well Written!', 400, 400, 'paper'),
-        'writing_quit': ('Quit the game?', 360, 220, 'wood'), 'crafting_quit': ('Quit the puzzle?', 360, 220, 'wood'),
-        'matching_outro_A': ('Grade A!', 400, 300, 'wood'), 'matching_outro_B': ('Grade B', 400, 300, 'wood'),
-        'matching_outro_C': ('Grade C', 400, 300, 'wood'), 'finish01': ("Time's up", 400, 300, 'wood'),
-        'finish02': ('Board Cleared', 400, 300, 'wood'),
-        'tutorial_crafts': ('Crafts', 400, 300, 'paper'), 'tutorial_exit': ('Exit', 400, 300, 'paper'),
-        'tutorial_rest': ('Rest', 400, 300, 'paper'), 'tutorial_stats': ('Stats', 400, 300, 'paper'),
-        'tutorial_tasks': ('Tasks', 400, 300, 'paper'),
+        'action_dialog_blank': ('', 375, 560, 'dark', ''),
+        'box_gameselect': ('Mini-Games', 375, 565, 'dark',
+                           labels(('Memory Match', 150, 193, 0), ('Craft Puzzle', 190, 348, 2), ('Word Game', 150, 502, 0))),
+        'box_info_select': ('Information', 375, 560, 'dark', labels(('Inventory', 187, 210, 1), ('Help', 187, 405, 1))),
+        'box_sleep': ('Rest', 375, 560, 'dark', ''),
+        'box_tasks_menu': ('Work', 375, 560, 'dark',
+                           labels(('Look for Jobs', 211, 76, 1), ('Work on a Job', 103, 235, 1), ('Personal Projects', 214, 404, 1))),
+        'box_tasks_no_tabs': ('', 375, 560, 'dark', ''), 'box_tasks_tabs': ('', 375, 560, 'dark', ''),
+        'rules01': ('Rules', 375, 560, 'dark', ''),
+        'task_fail': ('Job Failed', 375, 560, 'dark', ''), 'task_mod': ('Not Accepted', 375, 560, 'dark', ''),
+        'task_no': ('Sorry...', 375, 560, 'dark', ''), 'task_yes': ('Congratulations!', 375, 560, 'dark', ''),
+        'upgrade_complete': ('Purchase Complete', 375, 560, 'dark', labels(('Welcome aboard!', 187, 250, 1))),
+        'upgrade_error': ('Not Enough Money', 375, 560, 'dark', labels(('Save up and try again.', 187, 250, 1))),
+        'upgrade_premium': ('Premium Membership', 375, 560, 'dark', labels(('Better jobs for 2000', 187, 250, 1))),
+        'upgrade_premium_notify': ('Premium Purchased', 375, 560, 'dark', labels(('Premium jobs are open.', 187, 250, 1))),
+        'upgrade_pro': ('Professional Membership', 375, 560, 'dark', labels(('The best jobs for 5000', 187, 250, 1))),
+        'upgrade_pro_notify': ('Professional Purchased', 375, 560, 'dark', labels(('Professional jobs are open.', 187, 250, 1))),
+        'goodnight_box': ('', 400, 220, 'night', ''),
+        'writing_outro': ('Well Written!', 400, 400, 'dark', ''),
+        'writing_quit': ('', 360, 220, 'dark', ''), 'crafting_quit': ('', 360, 220, 'dark', ''),
     }
+    for k, v in shoes.items():
+        boxes[k] = ('Go Out', 375, 560, 'dark', labels((v, 187, 200, 1)))
     if base in boxes:
-        t, ww, hh, st = boxes[base]
-        return put('ui', 'panel', ww, hh, title=t, style=st)
-    canvas = {'matching_quit': 'Quit the game?', 'pause_screen': 'Paused', 'crafting_outro': 'Finished!'}
-    if base in canvas:
-        return put('ui', 'canvas_panel', 800, 600, title=canvas[base])
+        t, ww, hh, st, lab = boxes[base]
+        return put('ui', 'panel', ww, hh, title=t, style=st, labels=lab)
+    if base == 'sales_receipt_blank':
+        return put('ui', 'receipt', 375, 560)
+    placed = {
+        'finish01': ("Time's Up!", '170,120,480,390', 'light', labels(('Score:', 466, 254, 2))),
+        'finish02': ('Board Cleared!', '170,120,480,390', 'light',
+                     labels(('Score:', 466, 254, 2), ('Inspiration:', 547, 408, 2))),
+        'matching_outro_A': ('Grade A!', '240,50,480,470', 'light',
+                             labels(('Score:', 452, 173, 2), ('Inspiration:', 446, 237, 2), ('Prize', 500, 352, 2))),
+        'matching_outro_B': ('Grade B', '240,50,480,470', 'light',
+                             labels(('Score:', 452, 173, 2), ('Inspiration:', 446, 237, 2), ('Prize', 500, 352, 2))),
+        'matching_outro_C': ('Grade C', '240,50,480,470', 'light',
+                             labels(('Score:', 452, 173, 2), ('Inspiration:', 446, 237, 2), ('Prize', 500, 352, 2))),
+        'crafting_outro': ('Finished!', '200,150,400,340', 'light',
+                           labels(('Crafts made:', 389, 253, 2), ('Total:', 420, 339, 2))),
+        'matching_quit': ('Quit the game?', '240,250,330,260', 'dark', ''),
+        'pause_screen': ('Paused', '60,250,420,190', 'dark', ''),
+    }
+    for t in ('crafts', 'exit', 'rest', 'stats', 'tasks'):
+        placed['tutorial_' + t] = (t.title(), '260,60,500,380', 'light', '')
+    if base in placed:
+        t, rect, st, lab = placed[base]
+        return put('ui', 'canvas_panel', 800, 600, title=t, rect=rect, style=st, labels=lab)
     if base == 'clickhere' or base == 'clickhereMO':
         return put('ui', 'button', 180, 44, caption='Click Here', lit=int(base.endswith('MO')), style='round')
     raise SystemExit('no rule for ' + path)

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -99,14 +101,35 @@ void IconButton(Canvas& c, const Entry& e) {
     Icon(c, e.Param("icon"), w / 2, h / 2, r * 0.62, lit ? DarkWood : Cream, lit);
 }
 
-void Panel(Canvas& c, const std::string& title, const std::string& style, double x, double y, double w, double h) {
+// Styles: "dark" (the game writes white text over it), "night" (the goodnight box), "wood", and
+// "light"/"paper" (dark text over it).
+void Panel(Canvas& c, const std::string& title, const std::string& style, double x, double y, double w, double h,
+           const std::string& labels = "") {
+    cairo_t* cr = c.cr();
+    bool darkText = style == "light" || style == "paper";
     if (style == "wood") {
         c.Panel(x, y, w, h, 18, Wood, Honey.Lighter(0.3));
         c.RoundRect(x + 14, y + 50, w - 32, h - 68, 10);
         c.FillVertical(y + 50, y + h - 18, Cream, Paper.Darker(0.05));
+        darkText = true;
+    } else if (style == "dark" || style == "night") {
+        Colour body = style == "night" ? Night : Rgb(92, 62, 58);
+        c.Panel(x, y, w, h, 14, body, Honey.Lighter(0.2));
+        c.RoundRect(x + 9, y + 9, w - 22, h - 22, 9);
+        c.Stroke(Cream.WithAlpha(0.25), 1.5);
+        if (style == "night") {
+            Rng rng(StableHash(title) + 5);
+            for (int i = 0; i < 14; ++i) {
+                c.Ellipse(x + rng.Range(20, w - 30), y + rng.Range(14, h - 24), 1.6, 1.6);
+                c.Fill(Cream.WithAlpha(0.7));
+            }
+            c.Ellipse(x + w - 48, y + 36, 16, 16);
+            c.Fill(Rgb(250, 232, 170));
+            c.Ellipse(x + w - 41, y + 31, 14, 14);
+            c.Fill(Night.Lighter(0.1));
+        }
     } else {
         c.Panel(x, y, w, h, 10, Paper, Wood.Lighter(0.2));
-        cairo_t* cr = c.cr();
         for (double ly = y + 70; ly < y + h - 30; ly += 28) {
             cairo_move_to(cr, x + 20, ly);
             cairo_line_to(cr, x + w - 24, ly);
@@ -115,9 +138,49 @@ void Panel(Canvas& c, const std::string& title, const std::string& style, double
     }
     if (!title.empty()) {
         double size = c.FitSize(title, w - 40, 26);
-        c.Text(title, x + (w - 4) / 2, y + 27, size, style == "wood" ? Cream : Terracotta.Darker(0.15), 1, Face::Menu,
-               style == "wood" ? 1.5 : 0, DarkWood);
+        Colour ink = style == "wood" ? Cream : darkText ? Terracotta.Darker(0.15) : Honey.Lighter(0.2);
+        c.Text(title, x + (w - 4) / 2, y + 27, size, ink, 1, Face::Menu, style == "wood" ? 1.5 : 0, DarkWood);
+        if (!darkText || style == "wood") {
+            cairo_move_to(cr, x + w / 2 - 60, y + 46);
+            cairo_line_to(cr, x + w / 2 + 56, y + 46);
+            c.Stroke(Honey.WithAlpha(0.6), 2);
+        }
     }
+    // Labels are placed in the picture's own coordinates.
+    std::size_t start = 0;
+    while (start < labels.size()) {
+        std::size_t bar = labels.find('|', start);
+        std::string item = labels.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+        start = bar == std::string::npos ? labels.size() : bar + 1;
+        std::size_t a = item.find('@'), b = item.find('@', a + 1), d = item.find('@', b + 1);
+        if (a == std::string::npos || b == std::string::npos || d == std::string::npos) continue;
+        std::string text = item.substr(0, a);
+        double lx = std::atof(item.c_str() + a + 1), ly = std::atof(item.c_str() + b + 1);
+        int align = std::atoi(item.c_str() + d + 1);
+        c.Text(text, lx, ly, 20, darkText ? Ink.Lighter(0.15) : Cream, align, Face::Menu);
+    }
+}
+
+void Receipt(Canvas& c) {
+    // The game writes the counts (right edge x 81), amounts (right edge x 331) and the total
+    // (x 218, y 416) in white; the picture names the five rows.
+    double w = c.Width(), h = c.Height();
+    Panel(c, "Sales Receipt", "dark", 0, 0, w, h);
+    const char* names[] = {"Paintings, grade A", "Paintings, grade B", "Paintings, grade C", "Comic prints", "Crafts"};
+    const double ys[] = {173, 197, 220, 322, 345};
+    c.Text("Paintings", 24, 140, 18, Honey.Lighter(0.3), 0);
+    c.Text("Prints and crafts", 24, 290, 18, Honey.Lighter(0.3), 0);
+    for (int i = 0; i < 5; ++i) {
+        double y = ys[i] + 2;  // centre of a row whose text top is at ys[i] - 8 on the picture
+        c.Text(names[i], 92, y, 15, Cream, 0, Face::Dialog);
+        cairo_move_to(c.cr(), 92, y + 11);
+        cairo_line_to(c.cr(), w - 30, y + 11);
+        c.Stroke(Cream.WithAlpha(0.2), 1);
+    }
+    cairo_move_to(c.cr(), 24, 398);
+    cairo_line_to(c.cr(), w - 30, 398);
+    c.Stroke(Honey.WithAlpha(0.7), 2);
+    c.Text("Total", 40, 426, 22, Honey.Lighter(0.3), 0);
 }
 
 // ---------------------------------------------------------------- icons
@@ -257,7 +320,7 @@ SceneLook SceneOf(const std::string& name) {
     else if (has("mirror_night")) { s = {Rgb(80, 80, 120), Rgb(60, 60, 96), Rgb(70, 56, 60), "mirror", "", true}; }
     else if (has("eventsbg_day")) { s = {Rgb(160, 206, 236), Rgb(236, 230, 200), Rgb(170, 160, 140), "town", ""}; }
     else if (has("eventsbg_night")) { s = {Rgb(40, 46, 90), Rgb(90, 80, 120), Rgb(70, 66, 80), "town", "", true}; }
-    else if (has("metal")) { s = {Rgb(170, 130, 96), Rgb(120, 86, 60), Rgb(120, 86, 60), "plate", ""}; }
+    else if (has("metal")) { s = {Rgb(120, 84, 62), Rgb(78, 54, 42), Rgb(78, 54, 42), "plate", ""}; }
     else if (has("title")) { s = {Rgb(250, 200, 150), Rgb(180, 120, 150), Rgb(90, 110, 140), "title", "Quillmere"}; }
     else if (has("credits")) { s = {Rgb(246, 232, 204), Rgb(230, 208, 170), Rgb(200, 170, 130), "credits", "Credits"}; }
     else if (has("loadingscreen")) { s = {Rgb(250, 210, 160), Rgb(200, 140, 150), Rgb(120, 110, 150), "title", "Quillmere"}; }
@@ -979,11 +1042,13 @@ Image DrawPicture(const Entry& e) {
     else if (r == "tab") Tab(c, e);
     else if (r == "icon_button") IconButton(c, e);
     else if (r == "letter_button") LetterButton(c, e);
-    else if (r == "panel") Panel(c, e.Param("title"), e.Param("style"), 0, 0, w, h);
+    else if (r == "panel") Panel(c, e.Param("title"), e.Param("style"), 0, 0, w, h, e.Param("labels"));
+    else if (r == "receipt") Receipt(c);
     else if (r == "canvas_panel") {
-        cairo_rectangle(c.cr(), 0, 0, w, h);
-        c.Fill(Ink.WithAlpha(0.35));
-        Panel(c, e.Param("title"), "wood", 200, 150, 400, 300);
+        // A box drawn where the screen expects it on a see-through full-screen canvas.
+        double rx = 200, ry = 150, rw = 400, rh = 300;
+        std::sscanf(e.Param("rect").c_str(), "%lf,%lf,%lf,%lf", &rx, &ry, &rw, &rh);
+        Panel(c, e.Param("title"), e.Param("style", "wood"), rx, ry, rw, rh, e.Param("labels"));
     } else if (r == "scene_jpg") Scene(c, e.Param("scene"));
     else if (r == "sleep_scene") {
         std::string when = e.Param("when");
