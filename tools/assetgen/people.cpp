@@ -1,5 +1,6 @@
 #include "people.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <map>
@@ -128,7 +129,7 @@ static void Hair(Canvas& c, const Look& l, double hx, double hy, double r, bool 
         return;
     }
     cairo_new_path(cr);
-    cairo_arc(cr, hx, hy, r * 1.04, M_PI * 1.02, M_PI * 1.98);
+    cairo_arc(cr, hx, hy - r * 0.02, r * 1.1, M_PI * 1.02, M_PI * 1.98);
     cairo_curve_to(cr, hx + r * 0.7, hy - r * 0.45, hx + r * 0.1, hy - r * 0.55, hx - r * 0.1, hy - r * 0.35);
     cairo_curve_to(cr, hx - r * 0.4, hy - r * 0.6, hx - r * 0.8, hy - r * 0.4, hx - r * 1.03, hy - r * 0.05);
     cairo_close_path(cr);
@@ -193,16 +194,38 @@ void DrawEyePatch(Canvas& c, const Look& look, double hx, double hy, double r, i
 void DrawPerson(Canvas& c, const Look& l, const Expression& e, double hx, double hy, double r, double bottom) {
     cairo_t* cr = c.cr();
     Hair(c, l, hx, hy, r, true);
-    // Body: shoulders and torso as one rounded shape.
+    // Body: rounded shoulders, a torso narrowing to the waist, and arms at the sides.
     double top = hy + r * 1.15;
     if (bottom > top) {
+        double armEnd = std::min(bottom - r * 0.2, top + r * 3.3);
+        bool arms = bottom > top + r * 2.0;
+        if (arms) {
+            for (int side = -1; side <= 1; side += 2) {
+                cairo_new_path(cr);
+                cairo_move_to(cr, hx + side * r * 1.25, top + r * 0.35);
+                cairo_curve_to(cr, hx + side * r * 1.75, top + r * 0.6, hx + side * r * 1.75, armEnd - r * 0.5,
+                               hx + side * r * 1.6, armEnd);
+                c.Stroke(l.clothes.Darker(0.18), r * 0.5);
+                c.Ellipse(hx + side * r * 1.58, armEnd + r * 0.12, r * 0.22, r * 0.26);
+                c.Fill(l.skin.Darker(0.04));
+            }
+        }
+        double waist = std::min(bottom, top + r * 3.6);
         cairo_new_path(cr);
-        cairo_move_to(cr, hx - r * 1.6, bottom + 2);
-        cairo_curve_to(cr, hx - r * 1.7, top + r * 0.6, hx - r * 1.3, top, hx - r * 0.5, top);
-        cairo_line_to(cr, hx + r * 0.5, top);
-        cairo_curve_to(cr, hx + r * 1.3, top, hx + r * 1.7, top + r * 0.6, hx + r * 1.6, bottom + 2);
+        cairo_move_to(cr, hx - r * 0.45, top);
+        cairo_curve_to(cr, hx - r * 1.0, top + r * 0.02, hx - r * 1.45, top + r * 0.1, hx - r * 1.45, top + r * 0.6);
+        cairo_curve_to(cr, hx - r * 1.4, top + r * 1.6, hx - r * 1.1, waist - r * 0.6, hx - r * 1.15, waist);
+        cairo_line_to(cr, hx - r * 1.35, bottom + 2);
+        cairo_line_to(cr, hx + r * 1.35, bottom + 2);
+        cairo_line_to(cr, hx + r * 1.15, waist);
+        cairo_curve_to(cr, hx + r * 1.1, waist - r * 0.6, hx + r * 1.4, top + r * 1.6, hx + r * 1.45, top + r * 0.6);
+        cairo_curve_to(cr, hx + r * 1.45, top + r * 0.1, hx + r * 1.0, top + r * 0.02, hx + r * 0.45, top);
         cairo_close_path(cr);
-        c.FillVertical(top, bottom, l.clothes.Lighter(0.1), l.clothes.Darker(0.2));
+        c.FillVertical(top, bottom, l.clothes.Lighter(0.12), l.clothes.Darker(0.15));
+        if (waist < bottom) {
+            c.RoundRect(hx - r * 1.18, waist - r * 0.12, r * 2.36, r * 0.24, r * 0.08);
+            c.Fill(l.accent.Darker(0.2));
+        }
         // Collar in the accent colour.
         cairo_move_to(cr, hx - r * 0.45, top);
         cairo_line_to(cr, hx, top + r * 0.55);

@@ -569,7 +569,7 @@ void BlinkStrip(Canvas& c, const Entry& e) {
     Placement p;
     if (who == "HeroineHub" || who == "HeroineHubTired") {
         l = LookOf("Heroine");
-        p = {95, 105, 58};
+        p = {95, 100, 46};
     } else if (who == "Odile_Hartley") {
         for (int k = 0; k < e.cells; ++k) {
             cairo_save(c.cr());
@@ -621,7 +621,7 @@ void Heroine(Canvas& c, const Entry& e) {
     l.clothes = o.clothes;
     l.accent = o.accent;
     std::string mood = "Mood" + e.Param("mood");
-    DrawPerson(c, l, ExpressionOf(mood, 0), 95, 105, 58, c.Height());
+    DrawPerson(c, l, ExpressionOf(mood, 0), 95, 100, 46, c.Height());
 }
 
 void Costume(Canvas& c, const Entry& e) {
