@@ -326,7 +326,15 @@ SceneLook SceneOf(const std::string& name) {
     else if (has("loadingscreen")) { s = {Rgb(250, 210, 160), Rgb(200, 140, 150), Rgb(120, 110, 150), "title", "Quillmere"}; }
     else if (has("bfs")) { s = {Rgb(30, 28, 36), Rgb(30, 28, 36), Rgb(30, 28, 36), "logo", "Brackenfold"}; }
     else if (has("ending_locked")) { s = {Rgb(120, 110, 110), Rgb(90, 80, 84), Rgb(70, 64, 66), "locked", "?"}; }
-    else if (has("ending")) { s = {Rgb(250, 206, 150), Rgb(240, 160, 120), Rgb(120, 150, 110), "ending", ""}; }
+    else if (has("ending")) {
+        static const SceneLook skies[] = {
+            {Rgb(250, 206, 150), Rgb(240, 160, 120), Rgb(120, 150, 110), "ending", ""},
+            {Rgb(160, 200, 236), Rgb(220, 236, 244), Rgb(110, 160, 100), "ending", ""},
+            {Rgb(230, 170, 200), Rgb(250, 220, 190), Rgb(130, 140, 110), "ending", ""},
+            {Rgb(120, 110, 170), Rgb(240, 170, 140), Rgb(90, 110, 100), "ending", ""},
+        };
+        s = skies[StableHash(name) % 4];
+    }
     else if (has("inventory")) { s = {Rgb(236, 218, 190), Rgb(210, 186, 150), Rgb(150, 110, 80), "wardrobe", ""}; }
     else if (has("crafting")) { s = {Rgb(214, 190, 150), Rgb(190, 160, 120), Rgb(130, 90, 60), "table", ""}; }
     else if (has("memorymatch")) { s = {Rgb(200, 220, 200), Rgb(170, 200, 170), Rgb(110, 130, 100), "table", ""}; }
@@ -343,6 +351,8 @@ void Tree(Canvas& c, double x, double ground, double size, Rng& rng) {
         c.Fill(Sage.Darker(rng.Range(0, 0.25)));
     }
 }
+
+int TrailingNumber(const std::string& s);
 
 void Scene(Canvas& c, const std::string& name) {
     SceneLook s = SceneOf(name);
@@ -454,6 +464,64 @@ void Scene(Canvas& c, const std::string& name) {
     } else if (f == "title" || f == "logo" || f == "locked" || f == "credits") {
         // Text-led pictures; drawn below.
     }
+    if (f == "desk") {
+        // What lies on the desk tells which kind of work the picture follows.
+        std::string lower = name;
+        for (char& ch : lower) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+        auto has = [&](const char* k) { return lower.find(k) != std::string::npos; };
+        if (has("comics")) {
+            for (int i = 0; i < 3; ++i) {
+                c.RoundRect(230 + i * 110, 200, 100, 130, 3);
+                c.Fill(Cream);
+                c.RoundRect(230 + i * 110, 200, 100, 130, 3);
+                c.Stroke(Ink, 3);
+                c.Ellipse(280 + i * 110, 250, 20, 14);
+                c.Fill(Cream.Darker(0.1));
+                c.Ellipse(280 + i * 110, 250, 20, 14);
+                c.Stroke(Ink, 2);
+            }
+        } else if (has("dresses")) {
+            c.Ellipse(400, 200, 50, 30);
+            c.Fill(Rose);
+            cairo_move_to(cr, 350, 215);
+            cairo_line_to(cr, 310, 380);
+            cairo_line_to(cr, 490, 380);
+            cairo_line_to(cr, 450, 215);
+            cairo_close_path(cr);
+            c.FillVertical(200, 380, Rose, Rose.Darker(0.2));
+            c.RoundRect(396, 380, 8, 40, 2);
+            c.Fill(DarkWood);
+        } else if (has("painting")) {
+            cairo_move_to(cr, 330, 420);
+            cairo_line_to(cr, 400, 150);
+            cairo_line_to(cr, 470, 420);
+            c.Stroke(Wood, 8);
+            c.RoundRect(320, 170, 160, 130, 3);
+            c.Fill(Cream);
+            cairo_rectangle(cr, 330, 180, 140, 110);
+            c.FillVertical(180, 290, Sky, Sage);
+            c.Ellipse(440, 205, 12, 12);
+            c.Fill(Honey);
+        } else if (has("writing") || has("listings")) {
+            c.RoundRect(320, 300, 160, 110, 4);
+            c.Fill(Cream);
+            for (int i = 0; i < 6; ++i) {
+                cairo_move_to(cr, 335, 318 + i * 14);
+                cairo_line_to(cr, 465 - (i % 3) * 20, 318 + i * 14);
+            }
+            c.Stroke(Teal.WithAlpha(0.6), 2);
+            cairo_move_to(cr, 470, 290);
+            cairo_line_to(cr, 430, 360);
+            c.Stroke(Honey.Darker(0.2), 6);
+        } else if (has("task")) {
+            c.RoundRect(330, 300, 140, 90, 6);
+            c.Fill(Rgb(70, 70, 80));
+            c.RoundRect(340, 308, 120, 72, 3);
+            c.FillVertical(308, 380, Sky, Teal);
+            c.RoundRect(310, 388, 180, 12, 3);
+            c.Fill(Rgb(110, 110, 120));
+        }
+    }
     if (f == "room" || f == "desk" || f == "table") {
         c.RoundRect(560, 60, 180, 200, 6);
         c.Fill(Cream);
@@ -491,7 +559,11 @@ void Scene(Canvas& c, const std::string& name) {
             DrawPerson(c, LookOf(who), ExpressionOf("smile", 1), 520, 300, 70, h + 10);
         }
         DrawPerson(c, LookOf("Heroine"), ExpressionOf("MoodD", 0), 300, 300, 70, h + 10);
-        std::string caption = who == "Generic" ? "A New Chapter" : who == "Dressmaker" ? "The Dressmaker" : "With " + who;
+        static const char* generic[] = {"", "", "A New Chapter", "Her Own Studio", "Gallery Opening", "Seaside Days",
+                                        "The Art Teacher", "Comics by the Dozen", "A Famous Painter", "A Quiet Life",
+                                        "Moving On", "The Illustrator", "Around the World"};
+        int n = TrailingNumber(name);
+        std::string caption = who == "Generic" ? generic[std::clamp(n, 2, 12)] : who == "Dressmaker" ? "The Dressmaker" : "With " + who;
         c.Text(caption, w / 2, 60, 44, Cream, 1, Face::Menu, 3, Terracotta.Darker(0.3));
     }
 }
