@@ -530,9 +530,18 @@ void Scene(Canvas& c, const std::string& name) {
     }
     if (f == "title") {
         Look heroine = LookOf("Heroine");
-        DrawPerson(c, heroine, ExpressionOf("smile", 0), 200, 330, 80, h + 10);
-        c.Text(s.title, 560, 200, 80, Cream, 1, Face::Menu, 4, Terracotta.Darker(0.3));
-        c.Text("Tidewater Road", 560, 270, 36, Honey.Lighter(0.4), 1, Face::Menu, 2.5, DarkWood);
+        bool titleScreen = name == "title";
+        if (titleScreen) {
+            // The title screen's menu stands at the right (x 510-760, y 130-420): the name goes
+            // bottom left, beside the heroine.
+            DrawPerson(c, heroine, ExpressionOf("smile", 0), 130, 300, 72, h + 10);
+            c.Text(s.title, 330, 470, 72, Cream, 1, Face::Menu, 4, Terracotta.Darker(0.3));
+            c.Text("Tidewater Road", 330, 535, 34, Honey.Lighter(0.4), 1, Face::Menu, 2.5, DarkWood);
+        } else {
+            DrawPerson(c, heroine, ExpressionOf("smile", 0), 200, 330, 80, h + 10);
+            c.Text(s.title, 560, 200, 80, Cream, 1, Face::Menu, 4, Terracotta.Darker(0.3));
+            c.Text("Tidewater Road", 560, 270, 36, Honey.Lighter(0.4), 1, Face::Menu, 2.5, DarkWood);
+        }
     } else if (f == "logo") {
         c.Ellipse(w / 2, h / 2 - 30, 50, 50);
         c.Fill(Terracotta);
@@ -1064,7 +1073,7 @@ void Pointer(Canvas& c, const Entry& e) {
     static const Colour paints[] = {Terracotta, Teal, Honey, Sage, Rose, Plum, Sky.Darker(0.2), Red};
     Colour paint = paints[(n - 1) % 8];
     cairo_save(cr);
-    cairo_translate(cr, 0, 0);
+    cairo_translate(cr, 1, 1);
     cairo_rotate(cr, -M_PI / 4);
     // In this frame +y runs from the tip along the brush.
     double len = 38;
