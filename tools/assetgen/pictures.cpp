@@ -531,6 +531,28 @@ void Scene(Canvas& c, const std::string& name) {
     if (f == "title") {
         Look heroine = LookOf("Heroine");
         bool titleScreen = name == "title";
+        // Tidewater: a low sun over the sea, a shore and a road winding into town.
+        c.Ellipse(620, 330, 70, 70);
+        c.Fill(Rgb(255, 226, 160));
+        cairo_rectangle(cr, 0, 340, w, 90);
+        c.FillVertical(340, 430, Teal.Lighter(0.25), Teal);
+        for (int i = 0; i < 8; ++i) {
+            cairo_move_to(cr, 420 + i * 40 - 15, 352 + (i % 3) * 18);
+            cairo_line_to(cr, 420 + i * 40 + 15, 352 + (i % 3) * 18);
+        }
+        c.Stroke(Rgb(255, 240, 200, 0.6), 2);
+        cairo_rectangle(cr, 0, 430, w, h - 430);
+        c.FillVertical(430, h, Rgb(226, 196, 150), Rgb(196, 160, 118));
+        for (int i = 0; i < 5; ++i) {
+            double x = 40 + i * 60, bh = 50 + (i % 2) * 25;
+            c.RoundRect(x, 340 - bh, 48, bh, 3);
+            c.Fill(std::vector<Colour>{Terracotta, Honey, Rose, Sage, Cream}[i].Darker(0.1));
+            cairo_move_to(cr, x - 4, 340 - bh);
+            cairo_line_to(cr, x + 24, 340 - bh - 22);
+            cairo_line_to(cr, x + 52, 340 - bh);
+            cairo_close_path(cr);
+            c.Fill(DarkWood);
+        }
         if (titleScreen) {
             // The title screen's menu stands at the right (x 510-760, y 130-420): the name goes
             // bottom left, beside the heroine.
