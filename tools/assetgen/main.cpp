@@ -2,6 +2,7 @@
 //
 //   assetgen generate --manifest FILE --data DIR --group NAME [--override DIR] [--stamp FILE]
 //   assetgen contact-sheet --manifest FILE --data DIR --out DIR
+//   assetgen slice --manifest FILE --groups a,b,c --out DIR
 //
 // "generate" writes every manifest entry of one build group under DIR (DIR stands for "Data/"). A
 // file of the same name under the override folder is copied instead of being generated.
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -77,6 +79,36 @@ int RunGenerate(const std::map<std::string, std::string>& opt) {
     return 0;
 }
 
+// Writes one manifest per build group, each only when its contents changed, so that the build
+// reruns just the groups whose lines were edited.
+int RunSlice(const std::map<std::string, std::string>& opt) {
+    std::ifstream in(opt.at("--manifest"), std::ios::binary);
+    if (!in) throw std::runtime_error("cannot open manifest " + opt.at("--manifest"));
+    ReadManifest(opt.at("--manifest"));  // refuses a malformed manifest before anything is written
+    fs::path out = opt.at("--out");
+    fs::create_directories(out);
+    std::map<std::string, std::string> slices;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::size_t tab = 0;
+        for (int i = 0; i < 7 && tab != std::string::npos; ++i) tab = line.find('\t', tab + 1);
+        std::size_t end = tab == std::string::npos ? std::string::npos : line.find('\t', tab + 1);
+        if (tab == std::string::npos || end == std::string::npos) throw std::runtime_error("malformed line: " + line);
+        slices[line.substr(tab + 1, end - tab - 1)] += line + "\n";
+    }
+    std::stringstream groups(opt.at("--groups"));
+    std::string group;
+    while (std::getline(groups, group, ',')) {
+        fs::path file = out / (group + ".tsv");
+        std::ifstream old(file, std::ios::binary);
+        std::string previous((std::istreambuf_iterator<char>(old)), {});
+        if (previous == slices[group] && fs::exists(file)) continue;
+        std::ofstream(file, std::ios::binary) << slices[group];
+    }
+    return 0;
+}
+
 // One sheet per picture folder: every picture scaled into a cell, its name below.
 int RunContactSheet(const std::map<std::string, std::string>& opt) {
     auto entries = ReadManifest(opt.at("--manifest"));
@@ -128,6 +160,7 @@ int main(int argc, char** argv) {
         for (int i = 2; i + 1 < argc; i += 2) opt[argv[i]] = argv[i + 1];
         if (mode == "generate") return RunGenerate(opt);
         if (mode == "contact-sheet") return RunContactSheet(opt);
+        if (mode == "slice") return RunSlice(opt);
         throw std::runtime_error("unknown mode " + mode);
     } catch (const std::exception& ex) {
         std::fprintf(stderr, "assetgen: %s\n", ex.what());
