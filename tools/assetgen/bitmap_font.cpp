@@ -100,14 +100,19 @@ std::vector<Target> TargetsOf(const std::string& table) {
     return t;
 }
 
-bool MeetsTargets(const std::vector<int>& heights, const std::vector<Target>& targets) {
+// How far the measured line heights stay inside their whole-pixel bands (0 or less: outside).
+// The layouts take the integer part, so a height just above a whole number would be one rounding
+// error away from the line below.
+double Margin(const std::vector<int>& heights, const std::vector<Target>& targets) {
     double sum = 0;
     for (int h : heights) sum += double(h) / kPageH * kPageH;
+    double margin = 1;
     for (const Target& t : targets) {
         double measured = sum / (heights.size() - 1) * t.scale;
-        if (int(measured) != t.lineHeight) return false;
+        if (int(measured) != t.lineHeight) return 0;
+        margin = std::min(margin, std::min(measured - t.lineHeight, t.lineHeight + 1 - measured));
     }
-    return true;
+    return margin;
 }
 
 bool Pack(std::vector<Glyph>& glyphs) {
@@ -137,22 +142,29 @@ bool Pack(std::vector<Glyph>& glyphs) {
     return true;
 }
 
-// Finds the smallest size whose capitals give the wanted line heights and whose glyphs fit one page.
+// Finds the size whose capitals give the wanted line heights with the widest margin and whose
+// glyphs fit one page.
 Rasterised RasteriseTable(const std::string& table) {
     std::vector<Target> targets = TargetsOf(table);
     Face face(table.rfind("Dialog", 0) == 0 ? kDialogFace : kMenuFace);
     const int probe[] = {'A', 'B', 'C', 'X', 'Y', 'Z'};
+    std::vector<std::pair<double, int>> candidates;  // (margin, size)
     for (int size64 = 6 * 64; size64 <= 48 * 64; size64 += 4) {
         face.SetSize(size64);
         std::vector<int> heights;
         for (int c : probe) heights.push_back(face.Render(c).h);
-        if (!MeetsTargets(heights, targets)) continue;
+        double margin = Margin(heights, targets);
+        if (margin > 0) candidates.push_back({margin, size64});
+    }
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first + 1e-9; });
+    for (const auto& [margin, size64] : candidates) {
+        face.SetSize(size64);
         Rasterised r;
         for (int code : FontCodes()) r.glyphs.push_back(face.Render(code));
-        if (!Pack(r.glyphs)) throw std::runtime_error("glyphs of " + table + " do not fit one page");
-        return r;
+        if (Pack(r.glyphs)) return r;
     }
-    throw std::runtime_error("no size of " + table + " meets its line heights");
+    throw std::runtime_error("no size of " + table + " meets its line heights on one page");
 }
 
 const Rasterised& TableOf(const std::string& table) {
