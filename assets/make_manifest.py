@@ -119,7 +119,10 @@ def picture(r):
 
     # ---- graphics ----
     if kind == 'jpg':
-        return put('scenes', 'scene_jpg', W or 400, H or 300, scene=base)
+        # Dialog plates take their size from the picture; the names give the width.
+        plates = {'metal300': (300, 190), 'metal400': (400, 230), 'metal550': (550, 400), 'BFS': (400, 300)}
+        ww, hh = plates.get(base, (W, H))
+        return put('scenes', 'scene_jpg', ww, hh, scene=base)
     m = re.match(r'(.*)_(\d+)x(\d+)x(\d+)$', base)
     if m and cells:
         stem = m.group(1)
