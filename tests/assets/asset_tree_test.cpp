@@ -226,7 +226,8 @@ TEST(AssetPictures, BlinkStripsCloseTheEyes) {
         if (e.Param("which").find("blink") == std::string::npos && e.recipe == "emote_blink") continue;
         Image strip = Load(e);
         EXPECT_NE(Cell(strip, e.cellW, e.cellH, 0).rgba, Cell(strip, e.cellW, e.cellH, 2).rgba) << e.path;
-        EXPECT_GT(OpaquePixels(Cell(strip, e.cellW, e.cellH, 0)), 0) << e.path << ": the eyes lie outside the cell";
+        EXPECT_EQ(OpaquePixels(Cell(strip, e.cellW, e.cellH, 0)), 0) << e.path << ": open eyes are the portrait's own";
+        EXPECT_GT(OpaquePixels(Cell(strip, e.cellW, e.cellH, 2)), 0) << e.path << ": the eyes lie outside the cell";
     }
 }
 

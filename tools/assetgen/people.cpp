@@ -182,6 +182,8 @@ static void EyeAt(Canvas& c, const Look& l, double x, double y, double s, Eyes e
 }
 
 void DrawEyePatch(Canvas& c, const Look& look, double hx, double hy, double r, int state) {
+    // Open eyes leave the cell empty: the portrait's own eyes (happy, cross, tired ...) show.
+    if (state == 0) return;
     double s = r * 0.17;
     double ex = r * 0.36, ey = hy + r * 0.05;
     for (int side = -1; side <= 1; side += 2) {

@@ -35,7 +35,8 @@ Expression ExpressionOf(const std::string& word, int variant);
 // Draws a person: head centred at (hx, hy) with head radius r, shoulders and body down to `bottom`.
 void DrawPerson(Canvas& c, const Look& look, const Expression& e, double hx, double hy, double r, double bottom);
 
-// Draws only the eyes of a face (for blink strips): state 0 open, 1 half closed, 2 closed.
+// Draws only the eyes of a face (for blink strips): state 0 open (nothing drawn, the portrait's
+// own eyes show), 1 half closed, 2 closed.
 void DrawEyePatch(Canvas& c, const Look& look, double hx, double hy, double r, int state);
 
 }  // namespace assetgen
