@@ -223,7 +223,36 @@ void DrawPerson(Canvas& c, const Look& l, const Expression& e, double hx, double
         cairo_curve_to(cr, hx + r * 1.1, waist - r * 0.6, hx + r * 1.4, top + r * 1.6, hx + r * 1.45, top + r * 0.6);
         cairo_curve_to(cr, hx + r * 1.45, top + r * 0.1, hx + r * 1.0, top + r * 0.02, hx + r * 0.45, top);
         cairo_close_path(cr);
+        cairo_path_t* body = cairo_copy_path(cr);
         c.FillVertical(top, bottom, l.clothes.Lighter(0.12), l.clothes.Darker(0.15));
+        if (l.pattern != 0) {
+            // Outfits tell themselves apart by their cloth: stripes, dots or an apron.
+            cairo_save(cr);
+            cairo_new_path(cr);
+            cairo_append_path(cr, body);
+            cairo_clip(cr);
+            if (l.pattern == 1) {
+                for (double x = hx - r * 2; x < hx + r * 2; x += r * 0.35) {
+                    cairo_move_to(cr, x, top);
+                    cairo_line_to(cr, x, bottom);
+                }
+                c.Stroke(l.accent.WithAlpha(0.45), r * 0.1);
+            } else if (l.pattern == 2) {
+                for (double y = top + r * 0.4; y < bottom; y += r * 0.4)
+                    for (double x = hx - r * 2 + std::fmod(y, r * 0.4); x < hx + r * 2; x += r * 0.4) {
+                        c.Ellipse(x, y, r * 0.06, r * 0.06);
+                        c.Fill(l.accent.WithAlpha(0.7));
+                    }
+            } else {
+                c.RoundRect(hx - r * 0.8, top + r * 0.9, r * 1.6, bottom - top, r * 0.2);
+                c.Fill(Cream.WithAlpha(0.9));
+                c.Ellipse(hx - r * 0.3, top + r * 1.6, r * 0.12, r * 0.09);
+                c.Ellipse(hx + r * 0.25, top + r * 2.0, r * 0.1, r * 0.08);
+                c.Fill(Terracotta);
+            }
+            cairo_restore(cr);
+        }
+        cairo_path_destroy(body);
         if (waist < bottom) {
             c.RoundRect(hx - r * 1.18, waist - r * 0.12, r * 2.36, r * 0.24, r * 0.08);
             c.Fill(l.accent.Darker(0.2));

@@ -13,6 +13,7 @@ struct Look {
     bool beard = false;
     bool hat = false;
     bool book = false;
+    int pattern = 0;      // cloth: 0 plain, 1 stripes, 2 dots, 3 apron
 };
 
 // The look of a character by the name used in picture names ("Cassius", "Corwin", "Mom" ...).

@@ -699,6 +699,7 @@ void BlinkStrip(Canvas& c, const Entry& e) {
 
 struct Outfit {
     Colour clothes, accent;
+    int pattern = 0;
 };
 
 Outfit OutfitOf(int set, char type) {
@@ -713,8 +714,16 @@ Outfit OutfitOf(int set, char type) {
         {Terracotta, Honey},                   // 08
     };
     Outfit o = sets[std::clamp(set, 1, 8) - 1];
-    if (type == 'B') o.clothes = o.clothes.Darker(0.2);
-    if (type == 'C') o.clothes = o.clothes.Lighter(0.3);
+    if (set == 2) o.pattern = 2;  // pajamas
+    if (set == 3) o.pattern = 3;  // the artist's smock
+    if (type == 'B') {
+        o.clothes = o.clothes.Darker(0.2);
+        o.pattern = 1;
+    }
+    if (type == 'C') {
+        o.clothes = o.clothes.Lighter(0.3);
+        o.pattern = 2;
+    }
     return o;
 }
 
@@ -723,6 +732,7 @@ void Heroine(Canvas& c, const Entry& e) {
     Outfit o = OutfitOf(e.IntParam("set"), e.Param("type", "A")[0]);
     l.clothes = o.clothes;
     l.accent = o.accent;
+    l.pattern = o.pattern;
     std::string mood = "Mood" + e.Param("mood");
     DrawPerson(c, l, ExpressionOf(mood, 0), 95, 100, 46, c.Height());
 }
@@ -746,7 +756,32 @@ void Costume(Canvas& c, const Entry& e) {
     cairo_line_to(cr, w / 2 + 58, 90);
     cairo_line_to(cr, w / 2 + 40, 40);
     cairo_close_path(cr);
+    cairo_path_t* dress = cairo_copy_path(cr);
     c.FillVertical(40, h, o.clothes.Lighter(0.15), o.clothes.Darker(0.15));
+    if (o.pattern != 0) {
+        cairo_save(cr);
+        cairo_new_path(cr);
+        cairo_append_path(cr, dress);
+        cairo_clip(cr);
+        if (o.pattern == 1) {
+            for (double x = 10; x < w; x += 14) {
+                cairo_move_to(cr, x, 40);
+                cairo_line_to(cr, x, h);
+            }
+            c.Stroke(o.accent.WithAlpha(0.45), 4);
+        } else if (o.pattern == 2) {
+            for (double y = 50; y < h; y += 14)
+                for (double x = 10 + std::fmod(y, 14.0); x < w; x += 14) {
+                    c.Ellipse(x, y, 2.5, 2.5);
+                    c.Fill(o.accent.WithAlpha(0.7));
+                }
+        } else {
+            c.RoundRect(w / 2 - 30, 80, 60, h, 8);
+            c.Fill(Cream.WithAlpha(0.9));
+        }
+        cairo_restore(cr);
+    }
+    cairo_path_destroy(dress);
     cairo_move_to(cr, w / 2 - 20, 40);
     cairo_line_to(cr, w / 2, 62);
     cairo_line_to(cr, w / 2 + 20, 40);
