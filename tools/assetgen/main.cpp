@@ -68,7 +68,12 @@ int RunGenerate(const std::map<std::string, std::string>& opt) {
         // Written under a temporary name first, so that an interrupted run leaves no half file.
         fs::path tmp = out;
         tmp += ".part";
-        Generate(e, tmp.string());
+        try {
+            Generate(e, tmp.string());
+        } catch (...) {
+            fs::remove(tmp);
+            throw;
+        }
         fs::rename(tmp, out);
         ++made;
     }
