@@ -253,3 +253,13 @@ TEST(AssetPictures, CraftBoardTilesAreAllDifferent) {
     }
     EXPECT_EQ(int(tiles.size()), count);
 }
+
+TEST(AssetPictures, NoPictureIsEmptyButTheBlankPage) {
+    for (const auto& e : Manifest()) {
+        if (e.kind != "png" || e.Base() == "blank01") continue;
+        Image img = Load(e);
+        int visible = 0;
+        for (int i = 0; i < img.width * img.height; ++i) visible += img.rgba[i * 4 + 3] > 0;
+        EXPECT_GT(visible, 0) << e.path << " draws nothing";
+    }
+}
