@@ -7,6 +7,10 @@
 
 #include "platform/default_font.h"
 
+#if defined(QUILLMERE_HAVE_X11)
+#include <SDL2/SDL_syswm.h>
+#endif
+
 namespace platform {
 
 std::unique_ptr<Graphics> CreateGLGraphics() { return std::make_unique<sdl::GLGraphics>(); }
@@ -73,6 +77,30 @@ GLuint MakeTexture(const Pixmap& pixels, bool filtered) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, pixels.rgba.data());
     return tex;
+}
+
+// True on an X server that no window manager looks after (a bare Xvfb): nobody would act on a
+// full-screen request there, so the window is made to cover the screen by hand instead.
+bool WithoutWindowManager(SDL_Window* window) {
+#if defined(QUILLMERE_HAVE_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    Display* display = info.info.x11.display;
+    Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    int status = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False,
+                                    XA_WINDOW, &type, &format, &items, &after, &data);
+    bool present = status == Success && data != nullptr && items > 0;
+    if (data) XFree(data);
+    return !present;
+#else
+    (void)window;
+    return false;
+#endif
 }
 
 }  // namespace
@@ -236,9 +264,25 @@ bool GLGraphics::SetFullScreen(bool on) {
         return true;
     }
     Flush();
-    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
+    if (WithoutWindowManager(window_)) {
+        // A borderless window over the whole display is what desktop full screen looks like.
+        SDL_Rect bounds{0, 0, logical_w_, logical_h_};
+        int display = SDL_GetWindowDisplayIndex(window_);
+        if (on && SDL_GetDisplayBounds(display < 0 ? 0 : display, &bounds) == 0) {
+            SDL_SetWindowBordered(window_, SDL_FALSE);
+            SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+            SDL_SetWindowSize(window_, bounds.w, bounds.h);
+        } else {
+            SDL_SetWindowBordered(window_, SDL_TRUE);
+            SDL_SetWindowSize(window_, logical_w_, logical_h_);
+            SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
+    } else {
+        if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+            return false;
+        if (!on) SDL_SetWindowSize(window_, logical_w_, logical_h_);
+    }
     fullscreen_ = on;
-    if (!on) SDL_SetWindowSize(window_, logical_w_, logical_h_);
     if (!offscreen_) ApplyFrameState();
     return true;
 }
