@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <cmath>
 #include <thread>
 
@@ -26,14 +27,17 @@ constexpr float kPi = 3.14159265358979f;
 // its destructor does not delete names that no longer mean anything.
 int g_live_context = 0;
 int g_context_counter = 0;
+GLGraphics* g_live_backend = nullptr;
 
 struct GLImageCache : TextureCache {
     int context = 0;
     std::vector<GLuint> textures;
     std::vector<std::uint64_t> revisions;
     ~GLImageCache() override {
-        if (context != 0 && context == g_live_context && !textures.empty())
-            glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
+        if (context == 0 || context != g_live_context || textures.empty()) return;
+        // Draws recorded earlier in the frame may still name these textures.
+        if (g_live_backend) g_live_backend->ExecutePending();
+        glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
     }
 };
 
@@ -108,6 +112,9 @@ bool WithoutWindowManager(SDL_Window* window) {
 GLGraphics::GLGraphics() = default;
 
 GLGraphics::~GLGraphics() {
+    if (g_live_backend == this) g_live_backend = nullptr;
+    SDL_DelEventWatch(&GLGraphics::WatchEvents, this);
+    commands_.clear();
     font_.reset();
     if (context_) {
         if (white_texture_) glDeleteTextures(1, &white_texture_);
@@ -158,6 +165,7 @@ bool GLGraphics::Open(const WindowSettings& settings, std::string& error) {
     SetFullScreen(settings.fullscreen);
     SetVSync(settings.vsync);
     open_ = true;
+    exposed_ = true;
     last_present_ns_ = NowNs();
     return true;
 }
@@ -170,6 +178,8 @@ bool GLGraphics::CreateContext(std::string& error) {
     }
     SDL_GL_MakeCurrent(window_, context_);
     g_live_context = ++g_context_counter;
+    g_live_backend = this;
+    SDL_AddEventWatch(&GLGraphics::WatchEvents, this);
 
     Pixmap white(1, 1);
     white.WritePixel(0, 0, 0xFFFFFFFFu);
@@ -246,14 +256,32 @@ void GLGraphics::ApplyFrameState() {
     glOrtho(0, logical_w_, logical_h_, 0, -1, 1);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    clip_dirty_ = true;
     applied_clip_ = {-1, -1, -1, -1};
     applied_blend_ = 0;
-    batch_texture_ = 0;
+    applied_texture_ = 0;
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+int GLGraphics::WatchEvents(void* self, SDL_Event* event) {
+    if (event->type == SDL_WINDOWEVENT) {
+        switch (event->window.event) {
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_RESIZED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+                static_cast<GLGraphics*>(self)->exposed_ = true;
+                break;
+            default:
+                break;
+        }
+    }
+    return 1;
 }
 
 void GLGraphics::Close() {
-    Flush();
+    ExecutePending();
     if (window_) SDL_HideWindow(window_);
     open_ = false;
 }
@@ -263,7 +291,8 @@ bool GLGraphics::SetFullScreen(bool on) {
         fullscreen_ = on;
         return true;
     }
-    Flush();
+    ExecutePending();
+    exposed_ = true;
     if (WithoutWindowManager(window_)) {
         // A borderless window over the whole display is what desktop full screen looks like.
         SDL_Rect bounds{0, 0, logical_w_, logical_h_};
@@ -364,53 +393,91 @@ void GLGraphics::WaitFramePeriod() {
     }
 }
 
+bool GLGraphics::SameAsLastFrame() const {
+    if (frame_changed_ || executed_ != 0 || exposed_) return false;
+    if (commands_.size() != last_commands_.size() || vertices_.size() != last_vertices_.size())
+        return false;
+    for (std::size_t i = 0; i < commands_.size(); ++i) {
+        const Command& a = commands_[i];
+        const Command& b = last_commands_[i];
+        if (a.clear != b.clear || a.texture != b.texture || a.blend != b.blend ||
+            a.clear_color != b.clear_color || a.first != b.first || a.count != b.count ||
+            a.clip.x != b.clip.x || a.clip.y != b.clip.y || a.clip.w != b.clip.w ||
+            a.clip.h != b.clip.h)
+            return false;
+    }
+    return vertices_.empty() ||
+           std::memcmp(vertices_.data(), last_vertices_.data(), vertices_.size() * sizeof(Vertex)) == 0;
+}
+
 void GLGraphics::Flip(int sync) {
     if (!window_ || !context_) return;
-    Flush();
     int interval = sync == 1 ? 1 : 0;
     if (interval != swap_interval_) {
         SDL_GL_SetSwapInterval(interval);
         swap_interval_ = interval;
     }
-    if (offscreen_) {
-        int w = 0, h = 0;
-        SDL_GL_GetDrawableSize(window_, &w, &h);
-        Rect r = Letterbox(w, h);
-        glDisable(GL_SCISSOR_TEST);
-        g_fbo.BindFramebuffer(GL_FRAMEBUFFER, 0);
-        if (r.x > 0 || r.y > 0) {
-            glClearColor(0, 0, 0, 1);
-            glClear(GL_COLOR_BUFFER_BIT);
-        }
-        g_fbo.BindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
-        g_fbo.BlitFramebuffer(0, 0, logical_w_, logical_h_, r.x, r.y, r.x + r.w, r.y + r.h,
-                              GL_COLOR_BUFFER_BIT,
-                              (r.w == logical_w_ && r.h == logical_h_) ? GL_NEAREST : GL_LINEAR);
-        g_fbo.BindFramebuffer(GL_FRAMEBUFFER, 0);
-        SDL_GL_SwapWindow(window_);
-    } else {
-        SDL_GL_SwapWindow(window_);
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    if (w != drawable_w_ || h != drawable_h_) {
+        drawable_w_ = w;
+        drawable_h_ = h;
+        exposed_ = true;
     }
+    // A frame that repeats the last one exactly is already on screen: presenting it again
+    // would only cost time (a lot of it with software rendering). Now and then it is presented
+    // all the same, in case an uncovered window got no word of it.
+    if (SameAsLastFrame() && frames_unchanged_ < kMaxUnchangedFrames) {
+        ++frames_unchanged_;
+        batches_last_frame_ = 0;
+    } else {
+        Execute();
+        frames_unchanged_ = 0;
+        exposed_ = false;
+        if (offscreen_) {
+            Rect r = Letterbox(w, h);
+            glDisable(GL_SCISSOR_TEST);
+            g_fbo.BindFramebuffer(GL_FRAMEBUFFER, 0);
+            if (r.x > 0 || r.y > 0) {
+                glClearColor(0, 0, 0, 1);
+                glClear(GL_COLOR_BUFFER_BIT);
+            }
+            g_fbo.BindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+            g_fbo.BlitFramebuffer(0, 0, logical_w_, logical_h_, r.x, r.y, r.x + r.w, r.y + r.h,
+                                  GL_COLOR_BUFFER_BIT,
+                                  (r.w == logical_w_ && r.h == logical_h_) ? GL_NEAREST : GL_LINEAR);
+            g_fbo.BindFramebuffer(GL_FRAMEBUFFER, 0);
+        }
+        SDL_GL_SwapWindow(window_);
+        batches_last_frame_ = batches_;
+        ApplyFrameState();
+    }
+    batches_ = 0;
+    std::swap(commands_, last_commands_);
+    std::swap(vertices_, last_vertices_);
+    commands_.clear();
+    vertices_.clear();
+    executed_ = 0;
+    frame_changed_ = false;
     if (sync != 0) WaitFramePeriod();
     else last_present_ns_ = NowNs();
-    ApplyFrameState();
-    batches_last_frame_ = batches_;
-    batches_ = 0;
 }
 
 void GLGraphics::Cls() {
     if (!context_) return;
-    Flush();
-    glClearColor(state_.cls_red / 255.0f, state_.cls_green / 255.0f, state_.cls_blue / 255.0f, 1.0f);
-    clip_dirty_ = true;
-    Use(batch_texture_);  // applies the clipping rectangle
-    glClear(GL_COLOR_BUFFER_BIT);
+    Command c;
+    c.clear = true;
+    c.clip = CurrentClip();
+    c.clear_color = 0xFF000000u | (static_cast<std::uint32_t>(state_.cls_red) << 16) |
+                    (static_cast<std::uint32_t>(state_.cls_green) << 8) |
+                    static_cast<std::uint32_t>(state_.cls_blue);
+    commands_.push_back(c);
 }
 
 Pixmap GLGraphics::GrabBackBuffer(int x, int y, int w, int h) {
     Pixmap out(w, h);
     if (!context_ || out.Empty()) return out;
-    Flush();
+    ExecutePending();
     // Only the part inside the logical screen is read; the rest stays black.
     int x0 = std::max(x, 0), y0 = std::max(y, 0);
     int x1 = std::min(x + w, logical_w_), y1 = std::min(y + h, logical_h_);
@@ -464,7 +531,9 @@ GLuint GLGraphics::TextureFor(Image& image, int frame) {
     }
     auto f = static_cast<std::size_t>(frame);
     if (cache->textures[f] == 0 || cache->revisions[f] != image.CellRevision(frame)) {
-        Flush();
+        // Draws recorded before new pixels arrive must still show the old ones.
+        if (cache->textures[f] != 0) ExecutePending();
+        frame_changed_ = true;
         bool filtered = (image.Flags() & (FILTEREDIMAGE | MIPMAPPEDIMAGE)) != 0;
         if (cache->textures[f] == 0) {
             cache->textures[f] = MakeTexture(image.Cell(frame), filtered);
@@ -476,7 +545,7 @@ GLuint GLGraphics::TextureFor(Image& image, int frame) {
                             GL_UNSIGNED_BYTE, cell.rgba.data());
         }
         cache->revisions[f] = image.CellRevision(frame);
-        glBindTexture(GL_TEXTURE_2D, batch_texture_);
+        glBindTexture(GL_TEXTURE_2D, applied_texture_);
     }
     return cache->textures[f];
 }
@@ -485,99 +554,120 @@ void GLGraphics::Precache(Image& image) {
     for (int f = 0; f < image.Frames(); ++f) TextureFor(image, f);
 }
 
-// ---- batching ----
+// ---- recording and sending ----
 
 void GLGraphics::SetBlend(int mode) { Graphics::SetBlend(mode); }
 
-void GLGraphics::SetViewport(int x, int y, int w, int h) {
-    Graphics::SetViewport(x, y, w, h);
-    clip_dirty_ = true;
+void GLGraphics::SetViewport(int x, int y, int w, int h) { Graphics::SetViewport(x, y, w, h); }
+
+GLGraphics::Rect GLGraphics::CurrentClip() const {
+    if (state_.viewport_w > 0 && state_.viewport_h > 0)
+        return {state_.viewport_x, state_.viewport_y, state_.viewport_w, state_.viewport_h};
+    return {0, 0, logical_w_, logical_h_};
 }
 
-// Makes the batch ready for quads with this texture under the current blend and viewport,
-// sending what it holds first when any of them changes.
+// Makes the last recorded command ready to take triangles with this texture under the current
+// blend and viewport; a new command starts only when one of the three changes.
 void GLGraphics::Use(GLuint texture) {
-    if (!context_) return;
-    bool clip_changed = false;
-    Rect clip;
-    if (clip_dirty_) {
-        if (state_.viewport_w > 0 && state_.viewport_h > 0)
-            clip = {state_.viewport_x, state_.viewport_y, state_.viewport_w, state_.viewport_h};
-        else
-            clip = {0, 0, logical_w_, logical_h_};
-        clip_changed = clip.x != applied_clip_.x || clip.y != applied_clip_.y ||
-                       clip.w != applied_clip_.w || clip.h != applied_clip_.h;
+    Rect clip = CurrentClip();
+    if (!commands_.empty()) {
+        const Command& c = commands_.back();
+        if (!c.clear && c.texture == texture && c.blend == state_.blend && c.clip.x == clip.x &&
+            c.clip.y == clip.y && c.clip.w == clip.w && c.clip.h == clip.h &&
+            commands_.size() > executed_)
+            return;
     }
-    if (texture == batch_texture_ && state_.blend == applied_blend_ && !clip_changed) {
-        clip_dirty_ = false;
-        return;
-    }
-    Flush();
-    if (texture != batch_texture_) {
-        glBindTexture(GL_TEXTURE_2D, texture);
-        batch_texture_ = texture;
-    }
-    if (state_.blend != applied_blend_) {
-        switch (state_.blend) {
-            case MASKBLEND:
-                glDisable(GL_BLEND);
-                glEnable(GL_ALPHA_TEST);
-                break;
-            case SOLIDBLEND:
-                glDisable(GL_BLEND);
-                glDisable(GL_ALPHA_TEST);
-                break;
-            case LIGHTBLEND:
-                glEnable(GL_BLEND);
-                glDisable(GL_ALPHA_TEST);
-                glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-                break;
-            case SHADEBLEND:
-                glEnable(GL_BLEND);
-                glDisable(GL_ALPHA_TEST);
-                glBlendFunc(GL_DST_COLOR, GL_ZERO);
-                break;
-            default:
-                glEnable(GL_BLEND);
-                glDisable(GL_ALPHA_TEST);
-                glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-                break;
-        }
-        applied_blend_ = state_.blend;
-    }
-    if (clip_dirty_) {
-        {
-            applied_clip_ = clip;
-            if (clip.x <= 0 && clip.y <= 0 && clip.x + clip.w >= logical_w_ &&
-                clip.y + clip.h >= logical_h_) {
-                glDisable(GL_SCISSOR_TEST);
-            } else {
-                // Logical rectangle (top-left origin) to GL pixels (bottom-left origin).
-                double sx = static_cast<double>(target_.w) / logical_w_;
-                double sy = static_cast<double>(target_.h) / logical_h_;
-                int gx = target_.x + static_cast<int>(std::lround(clip.x * sx));
-                int gy = target_.y + static_cast<int>(std::lround((logical_h_ - clip.y - clip.h) * sy));
-                glEnable(GL_SCISSOR_TEST);
-                glScissor(gx, gy, static_cast<int>(std::lround(clip.w * sx)),
-                          static_cast<int>(std::lround(clip.h * sy)));
-            }
-        }
-        clip_dirty_ = false;
-    }
+    Command c;
+    c.texture = texture;
+    c.blend = state_.blend;
+    c.clip = clip;
+    c.first = vertices_.size();
+    commands_.push_back(c);
 }
 
-void GLGraphics::Flush() {
-    if (batch_.empty() || !context_) {
-        batch_.clear();
+void GLGraphics::ApplyClip(const Rect& clip) {
+    if (clip.x == applied_clip_.x && clip.y == applied_clip_.y && clip.w == applied_clip_.w &&
+        clip.h == applied_clip_.h)
+        return;
+    applied_clip_ = clip;
+    if (clip.x <= 0 && clip.y <= 0 && clip.x + clip.w >= logical_w_ && clip.y + clip.h >= logical_h_) {
+        glDisable(GL_SCISSOR_TEST);
         return;
     }
-    const char* base = reinterpret_cast<const char*>(batch_.data());
-    glVertexPointer(2, GL_FLOAT, sizeof(Vertex), base);
-    glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), base + 2 * sizeof(float));
-    glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), base + 4 * sizeof(float));
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
-    batch_.clear();
-    ++batches_;
+    // Logical rectangle (top-left origin) to GL pixels (bottom-left origin).
+    double sx = static_cast<double>(target_.w) / logical_w_;
+    double sy = static_cast<double>(target_.h) / logical_h_;
+    int gx = target_.x + static_cast<int>(std::lround(clip.x * sx));
+    int gy = target_.y + static_cast<int>(std::lround((logical_h_ - clip.y - clip.h) * sy));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(gx, gy, static_cast<int>(std::lround(clip.w * sx)), static_cast<int>(std::lround(clip.h * sy)));
+}
+
+void GLGraphics::ApplyBlend(int blend) {
+    if (blend == applied_blend_) return;
+    switch (blend) {
+        case MASKBLEND:
+            glDisable(GL_BLEND);
+            glEnable(GL_ALPHA_TEST);
+            break;
+        case SOLIDBLEND:
+            glDisable(GL_BLEND);
+            glDisable(GL_ALPHA_TEST);
+            break;
+        case LIGHTBLEND:
+            glEnable(GL_BLEND);
+            glDisable(GL_ALPHA_TEST);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+            break;
+        case SHADEBLEND:
+            glEnable(GL_BLEND);
+            glDisable(GL_ALPHA_TEST);
+            glBlendFunc(GL_DST_COLOR, GL_ZERO);
+            break;
+        default:
+            glEnable(GL_BLEND);
+            glDisable(GL_ALPHA_TEST);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+    }
+    applied_blend_ = blend;
+}
+
+// Sends the commands recorded since the last send to GL.
+void GLGraphics::Execute() {
+    if (!context_ || executed_ >= commands_.size()) return;
+    if (!vertices_.empty()) {
+        const char* base = reinterpret_cast<const char*>(vertices_.data());
+        glVertexPointer(2, GL_FLOAT, sizeof(Vertex), base);
+        glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), base + 2 * sizeof(float));
+        glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), base + 4 * sizeof(float));
+    }
+    for (std::size_t i = executed_; i < commands_.size(); ++i) {
+        const Command& c = commands_[i];
+        ApplyClip(c.clip);
+        if (c.clear) {
+            glClearColor(((c.clear_color >> 16) & 255) / 255.0f, ((c.clear_color >> 8) & 255) / 255.0f,
+                         (c.clear_color & 255) / 255.0f, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT);
+            continue;
+        }
+        if (c.count == 0) continue;
+        ApplyBlend(c.blend);
+        if (c.texture != applied_texture_) {
+            glBindTexture(GL_TEXTURE_2D, c.texture);
+            applied_texture_ = c.texture;
+        }
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(c.first), static_cast<GLsizei>(c.count));
+        ++batches_;
+    }
+    executed_ = commands_.size();
+}
+
+void GLGraphics::ExecutePending() {
+    if (executed_ < commands_.size()) {
+        Execute();
+        frame_changed_ = true;
+    }
 }
 
 std::uint32_t GLGraphics::VertexColor() const {
@@ -613,13 +703,15 @@ void GLGraphics::Quad(GLuint texture, float x, float y, float hx, float hy, floa
     std::uint32_t col = VertexColor();
     Vertex v[4] = {{sx[0], sy[0], u0, v0, col}, {sx[1], sy[1], u1, v0, col},
                    {sx[2], sy[2], u1, v1, col}, {sx[3], sy[3], u0, v1, col}};
-    batch_.insert(batch_.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
+    vertices_.insert(vertices_.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
+    commands_.back().count += 6;
 }
 
 void GLGraphics::Triangle(float ax, float ay, float bx, float by, float cx, float cy) {
     std::uint32_t col = VertexColor();
-    batch_.insert(batch_.end(), {Vertex{ax, ay, 0.5f, 0.5f, col}, Vertex{bx, by, 0.5f, 0.5f, col},
-                                 Vertex{cx, cy, 0.5f, 0.5f, col}});
+    vertices_.insert(vertices_.end(), {Vertex{ax, ay, 0.5f, 0.5f, col}, Vertex{bx, by, 0.5f, 0.5f, col},
+                                       Vertex{cx, cy, 0.5f, 0.5f, col}});
+    commands_.back().count += 3;
 }
 
 // ---- drawing ----

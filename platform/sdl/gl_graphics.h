@@ -5,8 +5,10 @@
 // frame (a framebuffer object) that the flip scales into the window with black bars, so the
 // logical back buffer keeps its contents between frames and can be grabbed at its own size;
 // without framebuffer objects the view is drawn straight into the letterboxed window instead.
-// Quads from all draw calls go into one vertex batch that is only sent when the texture, the
-// blend mode or the clipping rectangle changes.
+// A frame is recorded as a list of commands over one vertex array: quads that share texture,
+// blend mode and clipping rectangle form one command, sent as one GL draw. The list is sent at
+// the flip; a frame that repeats the previous one exactly is not sent again, since the screen
+// already shows it (this is what keeps a still screen cheap under software rendering).
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_opengl.h>
 
@@ -58,6 +60,8 @@ public:
     void DrawText(const std::string& text, float x, float y) override;
 
     SDL_Window* Window() const { return window_; }
+    // Sends what has been recorded of the frame so far to GL (before textures change or go).
+    void ExecutePending();
     // Number of times the vertex batch was sent since the last flip (for the benchmark).
     int BatchesLastFrame() const { return batches_last_frame_; }
 
@@ -69,14 +73,30 @@ private:
     struct Rect {
         int x = 0, y = 0, w = 0, h = 0;
     };
+    // One recorded step of a frame: a clear, or triangles sharing texture, blend and clip.
+    struct Command {
+        bool clear = false;
+        GLuint texture = 0;
+        int blend = 0;
+        Rect clip;
+        std::uint32_t clear_color = 0;
+        std::size_t first = 0;
+        std::size_t count = 0;
+    };
+    static constexpr int kMaxUnchangedFrames = 60;
+    static int WatchEvents(void* self, SDL_Event* event);
 
     bool CreateContext(std::string& error);
     bool CreateOffscreen();
     void ApplyFrameState();
     Rect Letterbox(int win_w, int win_h) const;
     GLuint TextureFor(Image& image, int frame);
+    Rect CurrentClip() const;
     void Use(GLuint texture);
-    void Flush();
+    void ApplyClip(const Rect& clip);
+    void ApplyBlend(int blend);
+    void Execute();
+    bool SameAsLastFrame() const;
     std::uint32_t VertexColor() const;
     // One quad from four local corners (before handle, scale and rotation) around (x, y).
     void Quad(GLuint texture, float x, float y, float hx, float hy, float x0, float y0, float x1,
@@ -97,11 +117,17 @@ private:
     GLuint fbo_texture_ = 0;
     Rect target_;  // where the logical view lies in the framebuffer being drawn to (GL pixels)
 
-    std::vector<Vertex> batch_;
-    GLuint batch_texture_ = 0;
+    // The frame being recorded and the one before it, to spot a frame that repeats.
+    std::vector<Vertex> vertices_, last_vertices_;
+    std::vector<Command> commands_, last_commands_;
+    std::size_t executed_ = 0;  // commands already sent this frame
+    bool frame_changed_ = true;  // textures changed or work was sent early
+    bool exposed_ = true;        // the window needs its picture again
+    int frames_unchanged_ = 0;
+    int drawable_w_ = 0, drawable_h_ = 0;
+    GLuint applied_texture_ = 0;
     int applied_blend_ = 0;
     Rect applied_clip_;
-    bool clip_dirty_ = true;
     GLuint white_texture_ = 0;
     std::shared_ptr<Image> font_;
     int batches_ = 0;
