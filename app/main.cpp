@@ -1,5 +1,6 @@
 // A first runnable program: opens the 800x600 window and shows what the platform layer can do
-// (a picture made in code, a turned and scaled strip frame, text in the built-in font) and
+// (a picture made in code, one from the embedded files, a turned and scaled strip frame, text
+// in the built-in font) and
 // answers the keyboard and the mouse. It makes way for the real start-up later.
 //
 // Keys: Left/Right pick the strip frame, F2 toggles full screen, F3 toggles vertical sync,
@@ -16,6 +17,7 @@
 #include "platform/image.h"
 #include "platform/input.h"
 #include "platform/keycodes.h"
+#include "platform/embedded_store.h"
 #include "platform/system.h"
 
 namespace {
@@ -87,8 +89,12 @@ int main() {
         return 1;
     }
 
+    RegisterEmbeddedData();
     ImagePtr picture = MakeTestPicture();
     ImagePtr strip = MakeStrip();
+    // A picture from the embedded tree, when the build has one, through the real loaders.
+    ImagePtr card = LoadImage("incbin::Data/graphics/testcard.png");
+    if (!card) std::fprintf(stderr, "no embedded test card\n");
     int frame = 0;
     float strip_scale = 1.5f;
     bool box_clicked = false;
@@ -141,6 +147,8 @@ int main() {
         g.SetColor(255, 255, 255);
         g.SetAlpha(1.0f);
         g.DrawImage(*picture, 40, 40);
+
+        if (card) g.DrawImageRect(*card, 600, 40, 128, 128);
 
         g.SetBlend(ALPHABLEND);
         g.SetRotation(30.0f);

@@ -65,6 +65,11 @@ expect "picture yellow quadrant" "$s" 160 130 60 40 $YELLOW
 expect "strip frame 0 at the centre of the turned square" "$s" 396 146 8 8 $RED
 expect_not "title text in the default font" "$s" 40 220 184 16 $BG
 expect "grey box" "$s" 510 410 60 30 $GREY
+if grep -q "no embedded test card" "$E2E_OUT/app-1.log"; then
+  echo "skip: this build embeds no test card"
+else
+  expect_not "test card loaded from the embedded files" "$s" 610 50 108 108 $BG
+fi
 
 xdotool key Right
 sleep 0.5
