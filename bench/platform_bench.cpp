@@ -76,6 +76,24 @@ int Quads() {
     for (auto& img : images) g.Precache(*img);
     constexpr int kQuads = 2000, kWarm = 30, kFrames = 300;
 
+    // What a frame costs with nothing on it but the clear: the flip's own share.
+    {
+        std::vector<double> frame_cpu, process_cpu;
+        for (int f = 0; f < kWarm + kFrames; ++f) {
+            double p0 = Seconds(CLOCK_PROCESS_CPUTIME_ID), t0 = Seconds(CLOCK_THREAD_CPUTIME_ID);
+            g.SetClsColor(10, 10, 20 + f % 2);  // a different frame each time: always presented
+            g.Cls();
+            g.Flip(0);
+            double t1 = Seconds(CLOCK_THREAD_CPUTIME_ID), p1 = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+            if (f >= kWarm) {
+                frame_cpu.push_back((t1 - t0) * 1000.0);
+                process_cpu.push_back((p1 - p0) * 1000.0);
+            }
+        }
+        std::printf("empty frame (clear and flip only): main thread %.3f ms, all threads %.3f ms\n",
+                    Median(frame_cpu), Median(process_cpu));
+    }
+
     struct Order {
         const char* name;
         bool grouped;

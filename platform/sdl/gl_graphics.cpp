@@ -395,7 +395,8 @@ void GLGraphics::WaitFramePeriod() {
 
 bool GLGraphics::SameAsLastFrame() const {
     if (frame_changed_ || executed_ != 0 || exposed_) return false;
-    if (commands_.size() != last_commands_.size() || vertices_.size() != last_vertices_.size())
+    if (commands_.size() != last_commands_.size() || vertices_.size() != last_vertices_.size() ||
+        indices_ != last_indices_)
         return false;
     for (std::size_t i = 0; i < commands_.size(); ++i) {
         const Command& a = commands_[i];
@@ -455,6 +456,8 @@ void GLGraphics::Flip(int sync) {
     batches_ = 0;
     std::swap(commands_, last_commands_);
     std::swap(vertices_, last_vertices_);
+    std::swap(indices_, last_indices_);
+    indices_.clear();
     commands_.clear();
     vertices_.clear();
     executed_ = 0;
@@ -581,7 +584,7 @@ void GLGraphics::Use(GLuint texture) {
     c.texture = texture;
     c.blend = state_.blend;
     c.clip = clip;
-    c.first = vertices_.size();
+    c.first = indices_.size();
     commands_.push_back(c);
 }
 
@@ -657,7 +660,7 @@ void GLGraphics::Execute() {
             glBindTexture(GL_TEXTURE_2D, c.texture);
             applied_texture_ = c.texture;
         }
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(c.first), static_cast<GLsizei>(c.count));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.count), GL_UNSIGNED_INT, indices_.data() + c.first);
         ++batches_;
     }
     executed_ = commands_.size();
@@ -703,14 +706,18 @@ void GLGraphics::Quad(GLuint texture, float x, float y, float hx, float hy, floa
     std::uint32_t col = VertexColor();
     Vertex v[4] = {{sx[0], sy[0], u0, v0, col}, {sx[1], sy[1], u1, v0, col},
                    {sx[2], sy[2], u1, v1, col}, {sx[3], sy[3], u0, v1, col}};
-    vertices_.insert(vertices_.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
+    auto base = static_cast<std::uint32_t>(vertices_.size());
+    vertices_.insert(vertices_.end(), {v[0], v[1], v[2], v[3]});
+    indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     commands_.back().count += 6;
 }
 
 void GLGraphics::Triangle(float ax, float ay, float bx, float by, float cx, float cy) {
     std::uint32_t col = VertexColor();
+    auto base = static_cast<std::uint32_t>(vertices_.size());
     vertices_.insert(vertices_.end(), {Vertex{ax, ay, 0.5f, 0.5f, col}, Vertex{bx, by, 0.5f, 0.5f, col},
                                        Vertex{cx, cy, 0.5f, 0.5f, col}});
+    indices_.insert(indices_.end(), {base, base + 1, base + 2});
     commands_.back().count += 3;
 }
 

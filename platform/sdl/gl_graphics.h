@@ -80,8 +80,8 @@ private:
         int blend = 0;
         Rect clip;
         std::uint32_t clear_color = 0;
-        std::size_t first = 0;
-        std::size_t count = 0;
+        std::size_t first = 0;  // first index
+        std::size_t count = 0;  // number of indices
     };
     static constexpr int kMaxUnchangedFrames = 60;
     static int WatchEvents(void* self, SDL_Event* event);
@@ -119,6 +119,7 @@ private:
 
     // The frame being recorded and the one before it, to spot a frame that repeats.
     std::vector<Vertex> vertices_, last_vertices_;
+    std::vector<std::uint32_t> indices_, last_indices_;  // triangles; a command is a range
     std::vector<Command> commands_, last_commands_;
     std::size_t executed_ = 0;  // commands already sent this frame
     bool frame_changed_ = true;  // textures changed or work was sent early
