@@ -31,13 +31,17 @@ GLGraphics* g_live_backend = nullptr;
 
 struct GLImageCache : TextureCache {
     int context = 0;
-    std::vector<GLuint> textures;
+    std::vector<GLGraphics::TextureSlot> slots;
     std::vector<std::uint64_t> revisions;
     ~GLImageCache() override {
-        if (context == 0 || context != g_live_context || textures.empty()) return;
+        if (context == 0 || context != g_live_context || !g_live_backend) return;
         // Draws recorded earlier in the frame may still name these textures.
-        if (g_live_backend) g_live_backend->ExecutePending();
-        glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
+        g_live_backend->ExecutePending();
+        for (const GLGraphics::TextureSlot& slot : slots) {
+            if (slot.texture == 0) continue;
+            if (slot.page >= 0) g_live_backend->ReleaseAtlasSlot(slot.page);
+            else glDeleteTextures(1, &slot.texture);
+        }
     }
 };
 
@@ -118,6 +122,7 @@ GLGraphics::~GLGraphics() {
     font_.reset();
     if (context_) {
         if (white_texture_) glDeleteTextures(1, &white_texture_);
+        for (AtlasPage& page : pages_) glDeleteTextures(1, &page.texture);
         if (fbo_texture_) glDeleteTextures(1, &fbo_texture_);
         if (fbo_) g_fbo.DeleteFramebuffers(1, &fbo_);
         g_live_context = 0;
@@ -520,37 +525,132 @@ Pixmap GLGraphics::GrabBackBuffer(int x, int y, int w, int h) {
 
 // ---- textures ----
 
-GLuint GLGraphics::TextureFor(Image& image, int frame) {
-    if (!context_ || image.Frames() == 0) return 0;
+const GLGraphics::TextureSlot* GLGraphics::TextureFor(Image& image, int frame) {
+    if (!context_ || image.Frames() == 0) return nullptr;
     frame = std::clamp(frame, 0, image.Frames() - 1);
     auto* cache = dynamic_cast<GLImageCache*>(image.Cache().get());
     if (!cache || cache->context != g_live_context) {
         auto fresh = std::make_unique<GLImageCache>();
         fresh->context = g_live_context;
-        fresh->textures.assign(static_cast<std::size_t>(image.Frames()), 0);
+        fresh->slots.resize(static_cast<std::size_t>(image.Frames()));
         fresh->revisions.assign(static_cast<std::size_t>(image.Frames()), 0);
         cache = fresh.get();
         image.Cache() = std::move(fresh);
     }
     auto f = static_cast<std::size_t>(frame);
-    if (cache->textures[f] == 0 || cache->revisions[f] != image.CellRevision(frame)) {
-        // Draws recorded before new pixels arrive must still show the old ones.
-        if (cache->textures[f] != 0) ExecutePending();
-        frame_changed_ = true;
+    TextureSlot& slot = cache->slots[f];
+    if (slot.texture == 0 || cache->revisions[f] != image.CellRevision(frame)) {
         bool filtered = (image.Flags() & (FILTEREDIMAGE | MIPMAPPEDIMAGE)) != 0;
-        if (cache->textures[f] == 0) {
-            cache->textures[f] = MakeTexture(image.Cell(frame), filtered);
-        } else {
-            const Pixmap& cell = image.Cell(frame);
-            glBindTexture(GL_TEXTURE_2D, cache->textures[f]);
-            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, cell.width, cell.height, GL_RGBA,
-                            GL_UNSIGNED_BYTE, cell.rgba.data());
-        }
+        Upload(image.Cell(frame), filtered, slot, slot.texture == 0);
         cache->revisions[f] = image.CellRevision(frame);
-        glBindTexture(GL_TEXTURE_2D, applied_texture_);
     }
-    return cache->textures[f];
+    return slot.texture ? &slot : nullptr;
+}
+
+int GLGraphics::NewPage(bool filtered) {
+    AtlasPage page;
+    page.filtered = filtered;
+    glGenTextures(1, &page.texture);
+    glBindTexture(GL_TEXTURE_2D, page.texture);
+    GLint filter = filtered ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // Only uploaded regions are ever sampled, so the page starts undefined but for the
+    // top-left 4x4 texels: white, the spot that untextured shapes sample.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kAtlasSize, kAtlasSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    std::vector<std::uint8_t> white(4 * 4 * 4, 255);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 4, 4, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
+    int ignored_x, ignored_y;
+    page.packer.Allocate(4, 4, ignored_x, ignored_y);
+    pages_.push_back(std::move(page));
+    glBindTexture(GL_TEXTURE_2D, applied_texture_);
+    return static_cast<int>(pages_.size()) - 1;
+}
+
+bool GLGraphics::PlaceOnPage(int page, int w, int h, TextureSlot& slot) {
+    int x, y;
+    if (!pages_[static_cast<std::size_t>(page)].packer.Allocate(w, h, x, y)) return false;
+    slot.texture = pages_[static_cast<std::size_t>(page)].texture;
+    slot.page = page;
+    slot.x = x;
+    slot.y = y;
+    ++pages_[static_cast<std::size_t>(page)].live;
+    return true;
+}
+
+void GLGraphics::ReleaseAtlasSlot(int page) {
+    if (page < 0 || page >= static_cast<int>(pages_.size())) return;
+    AtlasPage& p = pages_[static_cast<std::size_t>(page)];
+    if (p.live > 0 && --p.live == 0) {
+        p.packer.Reset();
+        int x, y;
+        p.packer.Allocate(4, 4, x, y);  // the white spot stays where it is
+    }
+}
+
+void GLGraphics::Upload(const Pixmap& cell, bool filtered, TextureSlot& slot, bool fresh) {
+    // Draws recorded before new pixels arrive must still show the old ones.
+    ExecutePending();
+    frame_changed_ = true;
+    bool atlas = cell.width <= kAtlasMaxCell && cell.height <= kAtlasMaxCell;
+    if (fresh && atlas) {
+        int pw = cell.width + 2, ph = cell.height + 2;
+        bool placed = false;
+        for (int i = 0; i < static_cast<int>(pages_.size()) && !placed; ++i)
+            if (pages_[static_cast<std::size_t>(i)].filtered == filtered) placed = PlaceOnPage(i, pw, ph, slot);
+        if (!placed) placed = PlaceOnPage(NewPage(filtered), pw, ph, slot);
+        if (!placed) atlas = false;
+        const float s = static_cast<float>(kAtlasSize);
+        slot.uv[0] = static_cast<float>(slot.x + 1) / s;
+        slot.uv[1] = static_cast<float>(slot.y + 1) / s;
+        slot.uv[2] = static_cast<float>(slot.x + 1 + cell.width) / s;
+        slot.uv[3] = static_cast<float>(slot.y + 1 + cell.height) / s;
+    }
+    if (slot.page >= 0) {
+        // The cell with a one-texel border copied from its own edges, so that filtering at
+        // the edges never picks up a neighbour on the page.
+        Pixmap padded = cell.Copy(-1, -1, cell.width + 2, cell.height + 2);
+        for (int y = 0; y < padded.height; ++y)
+            for (int x = 0; x < padded.width; ++x)
+                if (x == 0 || y == 0 || x == padded.width - 1 || y == padded.height - 1)
+                    padded.WritePixel(x, y, cell.ReadPixel(std::clamp(x - 1, 0, cell.width - 1),
+                                                           std::clamp(y - 1, 0, cell.height - 1)));
+        glBindTexture(GL_TEXTURE_2D, slot.texture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, slot.x, slot.y, padded.width, padded.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, padded.rgba.data());
+    } else if (fresh) {
+        slot.texture = MakeTexture(cell, filtered);
+        slot.page = -1;
+        slot.uv[0] = 0.0f;
+        slot.uv[1] = 0.0f;
+        slot.uv[2] = 1.0f;
+        slot.uv[3] = 1.0f;
+    } else {
+        glBindTexture(GL_TEXTURE_2D, slot.texture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, cell.width, cell.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        cell.rgba.data());
+    }
+    glBindTexture(GL_TEXTURE_2D, applied_texture_);
+}
+
+void GLGraphics::WhiteSpot(GLuint& texture, float& u, float& v) const {
+    if (!commands_.empty() && !commands_.back().clear) {
+        for (const AtlasPage& page : pages_) {
+            if (page.texture == commands_.back().texture) {
+                texture = page.texture;
+                u = v = 2.0f / static_cast<float>(kAtlasSize);
+                return;
+            }
+        }
+    }
+    texture = white_texture_;
+    u = v = 0.5f;
 }
 
 void GLGraphics::Precache(Image& image) {
@@ -712,53 +812,72 @@ void GLGraphics::Quad(GLuint texture, float x, float y, float hx, float hy, floa
     commands_.back().count += 6;
 }
 
-void GLGraphics::Triangle(float ax, float ay, float bx, float by, float cx, float cy) {
+void GLGraphics::Triangle(float ax, float ay, float bx, float by, float cx, float cy, float u,
+                          float v) {
     std::uint32_t col = VertexColor();
     auto base = static_cast<std::uint32_t>(vertices_.size());
-    vertices_.insert(vertices_.end(), {Vertex{ax, ay, 0.5f, 0.5f, col}, Vertex{bx, by, 0.5f, 0.5f, col},
-                                       Vertex{cx, cy, 0.5f, 0.5f, col}});
+    vertices_.insert(vertices_.end(), {Vertex{ax, ay, u, v, col}, Vertex{bx, by, u, v, col},
+                                       Vertex{cx, cy, u, v, col}});
     indices_.insert(indices_.end(), {base, base + 1, base + 2});
     commands_.back().count += 3;
 }
 
 // ---- drawing ----
 
+namespace {
+// A frame's own texture coordinates (0..1 across the cell) mapped into its slot.
+inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+}  // namespace
+
 void GLGraphics::DrawImage(Image& image, float x, float y, int frame) {
-    GLuint tex = TextureFor(image, frame);
-    if (!tex) return;
+    const TextureSlot* slot = TextureFor(image, frame);
+    if (!slot) return;
     const auto& tc = image.TexCoords(frame);
-    Quad(tex, x, y, image.HandleX(), image.HandleY(), 0, 0, static_cast<float>(image.Width()),
-         static_cast<float>(image.Height()), tc[0], tc[1], tc[2], tc[3]);
+    const float* uv = slot->uv;
+    Quad(slot->texture, x, y, image.HandleX(), image.HandleY(), 0, 0,
+         static_cast<float>(image.Width()), static_cast<float>(image.Height()),
+         Lerp(uv[0], uv[2], tc[0]), Lerp(uv[1], uv[3], tc[1]), Lerp(uv[0], uv[2], tc[2]),
+         Lerp(uv[1], uv[3], tc[3]));
 }
 
 void GLGraphics::DrawImageRect(Image& image, float x, float y, float w, float h, int frame) {
-    GLuint tex = TextureFor(image, frame);
-    if (!tex) return;
+    const TextureSlot* slot = TextureFor(image, frame);
+    if (!slot) return;
     const auto& tc = image.TexCoords(frame);
+    const float* uv = slot->uv;
     float hx = image.HandleX() * w / static_cast<float>(image.Width());
     float hy = image.HandleY() * h / static_cast<float>(image.Height());
-    Quad(tex, x, y, hx, hy, 0, 0, w, h, tc[0], tc[1], tc[2], tc[3]);
+    Quad(slot->texture, x, y, hx, hy, 0, 0, w, h, Lerp(uv[0], uv[2], tc[0]),
+         Lerp(uv[1], uv[3], tc[1]), Lerp(uv[0], uv[2], tc[2]), Lerp(uv[1], uv[3], tc[3]));
 }
 
 void GLGraphics::DrawSubImageRect(Image& image, float x, float y, float w, float h, float sx,
                                   float sy, float sw, float sh, float hx, float hy, int frame) {
-    GLuint tex = TextureFor(image, frame);
-    if (!tex) return;
+    const TextureSlot* slot = TextureFor(image, frame);
+    if (!slot) return;
     const auto& tc = image.TexCoords(frame);
+    const float* uv = slot->uv;
     float iw = static_cast<float>(image.Width()), ih = static_cast<float>(image.Height());
-    float du = tc[2] - tc[0], dv = tc[3] - tc[1];
-    Quad(tex, x, y, hx, hy, 0, 0, w, h, tc[0] + du * sx / iw, tc[1] + dv * sy / ih,
-         tc[0] + du * (sx + sw) / iw, tc[1] + dv * (sy + sh) / ih);
+    float u0 = Lerp(tc[0], tc[2], sx / iw), u1 = Lerp(tc[0], tc[2], (sx + sw) / iw);
+    float v0 = Lerp(tc[1], tc[3], sy / ih), v1 = Lerp(tc[1], tc[3], (sy + sh) / ih);
+    Quad(slot->texture, x, y, hx, hy, 0, 0, w, h, Lerp(uv[0], uv[2], u0), Lerp(uv[1], uv[3], v0),
+         Lerp(uv[0], uv[2], u1), Lerp(uv[1], uv[3], v1));
 }
 
 void GLGraphics::DrawRect(float x, float y, float w, float h) {
     if (!context_) return;
-    Quad(white_texture_, x, y, state_.handle_x, state_.handle_y, 0, 0, w, h, 0, 0, 1, 1);
+    GLuint tex;
+    float u, v;
+    WhiteSpot(tex, u, v);
+    Quad(tex, x, y, state_.handle_x, state_.handle_y, 0, 0, w, h, u, v, u, v);
 }
 
 void GLGraphics::DrawLine(float x1, float y1, float x2, float y2) {
     if (!context_) return;
-    Use(white_texture_);
+    GLuint tex;
+    float u, v;
+    WhiteSpot(tex, u, v);
+    Use(tex);
     // Both ends through the drawing transform, then a band line_width wide between the pixel
     // centres, reaching half a pixel past each end so both end pixels are covered.
     float c = 1.0f, s = 0.0f;
@@ -790,13 +909,16 @@ void GLGraphics::DrawLine(float x1, float y1, float x2, float y2) {
     float p1x = bx + ex + nx, p1y = by + ey + ny;
     float p2x = bx + ex - nx, p2y = by + ey - ny;
     float p3x = ax - ex - nx, p3y = ay - ey - ny;
-    Triangle(p0x, p0y, p1x, p1y, p2x, p2y);
-    Triangle(p0x, p0y, p2x, p2y, p3x, p3y);
+    Triangle(p0x, p0y, p1x, p1y, p2x, p2y, u, v);
+    Triangle(p0x, p0y, p2x, p2y, p3x, p3y, u, v);
 }
 
 void GLGraphics::DrawOval(float x, float y, float w, float h) {
     if (!context_) return;
-    Use(white_texture_);
+    GLuint tex;
+    float u, v;
+    WhiteSpot(tex, u, v);
+    Use(tex);
     float c = 1.0f, s = 0.0f;
     if (state_.rotation != 0.0f) {
         float rad = state_.rotation * kPi / 180.0f;
@@ -820,7 +942,7 @@ void GLGraphics::DrawOval(float x, float y, float w, float h) {
         float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(segments);
         float nx, ny;
         place(rx + rx * std::cos(a), ry + ry * std::sin(a), nx, ny);
-        Triangle(cx, cy, prevx, prevy, nx, ny);
+        Triangle(cx, cy, prevx, prevy, nx, ny, u, v);
         prevx = nx;
         prevy = ny;
     }
@@ -828,16 +950,20 @@ void GLGraphics::DrawOval(float x, float y, float w, float h) {
 
 void GLGraphics::Plot(float x, float y) {
     if (!context_) return;
-    Use(white_texture_);
+    GLuint tex;
+    float u, v;
+    WhiteSpot(tex, u, v);
+    Use(tex);
     float px = std::floor(x + state_.origin_x), py = std::floor(y + state_.origin_y);
-    Triangle(px, py, px + 1, py, px + 1, py + 1);
-    Triangle(px, py, px + 1, py + 1, px, py + 1);
+    Triangle(px, py, px + 1, py, px + 1, py + 1, u, v);
+    Triangle(px, py, px + 1, py + 1, px, py + 1, u, v);
 }
 
 void GLGraphics::DrawText(const std::string& text, float x, float y) {
     if (!font_ || text.empty()) return;
-    GLuint tex = TextureFor(*font_, 0);
-    if (!tex) return;
+    const TextureSlot* slot = TextureFor(*font_, 0);
+    if (!slot) return;
+    const float* uv = slot->uv;
     const float sheet_w = static_cast<float>(font_->Width());
     const float sheet_h = static_cast<float>(font_->Height());
     float pen = 0.0f;
@@ -846,9 +972,10 @@ void GLGraphics::DrawText(const std::string& text, float x, float y) {
         float gx = static_cast<float>((g % kDefaultFontSheetColumns) * kDefaultFontCellW);
         float gy = static_cast<float>((g / kDefaultFontSheetColumns) * kDefaultFontCellH);
         if (ch > ' ') {
-            Quad(tex, x, y, state_.handle_x, state_.handle_y, pen, 0, pen + kDefaultFontCellW,
-                 kDefaultFontCellH, gx / sheet_w, gy / sheet_h, (gx + kDefaultFontCellW) / sheet_w,
-                 (gy + kDefaultFontCellH) / sheet_h);
+            Quad(slot->texture, x, y, state_.handle_x, state_.handle_y, pen, 0,
+                 pen + kDefaultFontCellW, kDefaultFontCellH, Lerp(uv[0], uv[2], gx / sheet_w),
+                 Lerp(uv[1], uv[3], gy / sheet_h), Lerp(uv[0], uv[2], (gx + kDefaultFontCellW) / sheet_w),
+                 Lerp(uv[1], uv[3], (gy + kDefaultFontCellH) / sheet_h));
         }
         pen += kDefaultFontCellW;
     }

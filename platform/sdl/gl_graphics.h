@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/graphics.h"
+#include "platform/sdl/shelf_packer.h"
 
 namespace platform::sdl {
 
@@ -59,6 +60,17 @@ public:
     void Plot(float x, float y) override;
     void DrawText(const std::string& text, float x, float y) override;
 
+    // Where one cell's pixels live: a region of a shared atlas page, or a texture of its own
+    // for cells too big for a page.
+    struct TextureSlot {
+        GLuint texture = 0;
+        int page = -1;
+        int x = 0, y = 0;  // the padded region's corner on its page
+        float uv[4] = {0.0f, 0.0f, 1.0f, 1.0f};
+    };
+    // A cell on `page` is no longer used; a page with none left is reused from scratch.
+    void ReleaseAtlasSlot(int page);
+
     SDL_Window* Window() const { return window_; }
     // Sends what has been recorded of the frame so far to GL (before textures change or go).
     void ExecutePending();
@@ -90,7 +102,22 @@ private:
     bool CreateOffscreen();
     void ApplyFrameState();
     Rect Letterbox(int win_w, int win_h) const;
-    GLuint TextureFor(Image& image, int frame);
+    struct AtlasPage {
+        GLuint texture = 0;
+        bool filtered = false;
+        ShelfPacker packer{kAtlasSize, kAtlasSize};
+        int live = 0;
+    };
+    static constexpr int kAtlasSize = 2048;
+    static constexpr int kAtlasMaxCell = 512;
+
+    const TextureSlot* TextureFor(Image& image, int frame);
+    void Upload(const Pixmap& cell, bool filtered, TextureSlot& slot, bool fresh);
+    bool PlaceOnPage(int page, int w, int h, TextureSlot& slot);
+    int NewPage(bool filtered);
+    // A white texel to draw untextured shapes with, on the page in use when there is one so
+    // that shapes and pictures share a batch.
+    void WhiteSpot(GLuint& texture, float& u, float& v) const;
     Rect CurrentClip() const;
     void Use(GLuint texture);
     void ApplyClip(const Rect& clip);
@@ -101,7 +128,7 @@ private:
     // One quad from four local corners (before handle, scale and rotation) around (x, y).
     void Quad(GLuint texture, float x, float y, float hx, float hy, float x0, float y0, float x1,
               float y1, float u0, float v0, float u1, float v1);
-    void Triangle(float ax, float ay, float bx, float by, float cx, float cy);
+    void Triangle(float ax, float ay, float bx, float by, float cx, float cy, float u, float v);
     void WaitFramePeriod();
 
     SDL_Window* window_ = nullptr;
@@ -130,6 +157,7 @@ private:
     int applied_blend_ = 0;
     Rect applied_clip_;
     GLuint white_texture_ = 0;
+    std::vector<AtlasPage> pages_;
     std::shared_ptr<Image> font_;
     int batches_ = 0;
     int batches_last_frame_ = 0;
