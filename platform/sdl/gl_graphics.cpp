@@ -659,10 +659,6 @@ void GLGraphics::Precache(Image& image) {
 
 // ---- recording and sending ----
 
-void GLGraphics::SetBlend(int mode) { Graphics::SetBlend(mode); }
-
-void GLGraphics::SetViewport(int x, int y, int w, int h) { Graphics::SetViewport(x, y, w, h); }
-
 GLGraphics::Rect GLGraphics::CurrentClip() const {
     if (state_.viewport_w > 0 && state_.viewport_h > 0)
         return {state_.viewport_x, state_.viewport_y, state_.viewport_w, state_.viewport_h};

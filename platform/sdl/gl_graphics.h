@@ -47,9 +47,6 @@ public:
     Pixmap GrabBackBuffer(int x, int y, int w, int h) override;
     void Precache(Image& image) override;
 
-    void SetBlend(int mode) override;
-    void SetViewport(int x, int y, int w, int h) override;
-
     void DrawImage(Image& image, float x, float y, int frame = 0) override;
     void DrawImageRect(Image& image, float x, float y, float w, float h, int frame = 0) override;
     void DrawSubImageRect(Image& image, float x, float y, float w, float h, float sx, float sy,
