@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/default_font.h"
+#include "platform/trace.h"
 
 #if defined(QUILLMERE_HAVE_X11)
 #include <SDL2/SDL_syswm.h>
@@ -193,6 +194,12 @@ bool GLGraphics::CreateContext(std::string& error) {
     if (font_) font_->SetHandle(0, 0);
 
     offscreen_ = CreateOffscreen();
+    auto text = [](GLenum name) {
+        const auto* v = reinterpret_cast<const char*>(glGetString(name));
+        return std::string(v ? v : "?");
+    };
+    Trace("graphics: OpenGL " + text(GL_VERSION) + " on " + text(GL_RENDERER) +
+          (offscreen_ ? ", drawing off screen" : ", drawing straight into the window"));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_TEXTURE_2D);
@@ -300,6 +307,8 @@ bool GLGraphics::SetFullScreen(bool on) {
     exposed_ = true;
     if (WithoutWindowManager(window_)) {
         // A borderless window over the whole display is what desktop full screen looks like.
+        Trace(on ? "graphics: no window manager; covering the display by hand"
+                 : "graphics: no window manager; back to a window by hand");
         SDL_Rect bounds{0, 0, logical_w_, logical_h_};
         int display = SDL_GetWindowDisplayIndex(window_);
         if (on && SDL_GetDisplayBounds(display < 0 ? 0 : display, &bounds) == 0) {
