@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# End-to-end run of the first runnable program under a private Xvfb with Mesa's software
+# End-to-end run of the platform demo program under a private Xvfb with Mesa's software
 # OpenGL: real key and mouse events through XTEST, screenshots checked region by region.
-# Usage: first_program.sh QUILLMERE SEND_CLOSE OUTPUT_FOLDER
+# Usage: platform_demo.sh DEMO SEND_CLOSE OUTPUT_FOLDER
 set -uo pipefail
 APP="$1"
 SEND_CLOSE="$2"
@@ -18,7 +18,7 @@ RED="220 40 40"; GREEN="40 200 60"; BLUE="40 80 220"; YELLOW="230 210 40"; GREY=
 start_app() {
   "$APP" >"$E2E_OUT/app-$1.log" 2>&1 &
   E2E_APP_PID=$!
-  WID="$(timeout 20 xdotool search --sync --onlyvisible --name '^Quillmere$' | head -n1)"
+  WID="$(timeout 20 xdotool search --sync --onlyvisible --name '^Quillmere platform demo$' | head -n1)"
   if [ -z "$WID" ]; then
     echo "FAIL: no window appeared"; cat "$E2E_OUT/app-$1.log"; exit 1
   fi
