@@ -86,6 +86,9 @@ TEST(PixmapPixels, ReadWriteRoundTripAndOutsideIsSafe) {
     EXPECT_EQ(p.ReadPixel(0, -1), 0u);
     EXPECT_TRUE(Pixmap(0, 5).Empty());
     EXPECT_TRUE(Pixmap(-3, 5).rgba.empty());
+    EXPECT_TRUE(Pixmap(kMaxPixmapSide + 1, 1).Empty());
+    EXPECT_EQ(Image::Create(16384, 16384, 8, 0), nullptr);
+    EXPECT_EQ(Image::Create(0, 5, 1, 0), nullptr);
 }
 
 TEST(PixmapCopy, PartsOutsideTheSourceAreTransparent) {
