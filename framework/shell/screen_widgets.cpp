@@ -1,16 +1,19 @@
 // The screen's header sprite and menu.
-// Placeholder: the full version comes with sprites and button menus; until then no screen can
-// have either, so these are never reached with one.
+// Placeholder for the menu part: the full version comes with button menus; until then no
+// screen can have one, so those are never reached with one.
+#include "framework/shell/game.h"
+#include "framework/shell/game_image.h"
 #include "framework/shell/screen.h"
+#include "framework/toolkit/sprite.h"
 
 int TScreen::HeaderLoad(const std::string& file, float x, float y) {
-    (void)file;
-    (void)x;
-    (void)y;
+    Header = TSprite::Create(TGameImage::Create(Game->ImagePath + file + Ext, -1, 1), x, y);
     return 0;
 }
 
-void TScreen::HeaderDraw() {}
+void TScreen::HeaderDraw() {
+    if (Header) Header->Draw();
+}
 void TScreen::MenuManageNoSound() {}
 void TScreen::MenuKill() {}
 void TScreen::MenuManage() {}

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/shell/game.h"
+#include "framework/shell/fonts.h"
 #include "framework/shell/globals.h"
 #include "framework/shell/image_bank.h"
 #include "framework/shell/sound_bank.h"
@@ -154,7 +155,7 @@ void SetUp() {
     Game->SetMenuPath("incbin::Data/menus/");
 
     CreateBanks();
-    // The bitmap fonts are made here once the font files are in the asset tree.
+    CreateFonts();
 
     TitleScreen = std::make_shared<TTitleScreen>();
     OpeningScreen = std::make_shared<TOpeningScreen>();
