@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -79,11 +81,38 @@ TEST(AudioWaveE2E, AGameSoundReachesOpenALSoftsWaveOutput) {
 
     std::vector<unsigned char> bytes;
     ASSERT_TRUE(platform::LoadFileBytes(wave, bytes)) << wave;
-    ASSERT_GT(bytes.size(), 44u + 1000u);
+    // Walk the chunks: the format tells 16-bit integers from 32-bit floats.
+    auto u16 = [&](std::size_t at) { return static_cast<unsigned>(bytes[at] | (bytes[at + 1] << 8)); };
+    auto u32 = [&](std::size_t at) { return u16(at) | (u16(at + 2) << 16); };
+    unsigned format = 0, bits = 0;
+    std::size_t data = 0, dataSize = 0;
+    for (std::size_t at = 12; at + 8 <= bytes.size();) {
+        const std::string id(bytes.begin() + static_cast<long>(at), bytes.begin() + static_cast<long>(at) + 4);
+        const std::size_t size = u32(at + 4);
+        if (id == "fmt ") {
+            format = u16(at + 8);
+            bits = u16(at + 22);
+            if (format == 0xFFFE) format = u16(at + 32);  // the sub-format's tag
+        } else if (id == "data") {
+            data = at + 8;
+            dataSize = std::min(size, bytes.size() - data);
+            break;
+        }
+        at += 8 + size + (size & 1);
+    }
+    ASSERT_NE(data, 0u) << "no data chunk";
+    ASSERT_TRUE((format == 1 && bits == 16) || (format == 3 && bits == 32))
+        << "format " << format << " bits " << bits;
     long loud = 0;
-    for (std::size_t i = 44; i + 1 < bytes.size(); i += 2) {
-        const auto sample = static_cast<std::int16_t>(bytes[i] | (bytes[i + 1] << 8));
-        if (sample > 2000 || sample < -2000) ++loud;
+    for (std::size_t i = data; i + bits / 8 <= data + dataSize; i += bits / 8) {
+        float value;
+        if (bits == 16) {
+            value = static_cast<std::int16_t>(u16(i)) / 32768.0f;
+        } else {
+            const std::uint32_t raw = u32(i);
+            std::memcpy(&value, &raw, sizeof value);
+        }
+        if (value > 0.05f || value < -0.05f) ++loud;
     }
     EXPECT_GT(loud, 1000) << "the wave output is silent";
 }
