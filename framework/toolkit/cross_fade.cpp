@@ -2,9 +2,9 @@
 
 #include "framework/shell/game.h"
 #include "framework/shell/globals.h"
+#include "framework/shell/input.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
-#include "platform/input.h"
 
 namespace {
 
@@ -16,26 +16,13 @@ void ResetDrawState() {
     Gfx().SetColor(255, 255, 255);
 }
 
-void FlushHits() {
-    auto& input = platform::GetInput();
-    input.FlushKeys();
-    input.FlushMouse();
-}
+void FlushHits() { InputFlushAll(); }
 
-// The blocking loops keep the window alive; a hit on any mouse button or key ends them.
+// The blocking loops keep pumping window events; a hit on any mouse button or key ends them.
 bool PlayerCutShort() {
-    auto& input = platform::GetInput();
-    input.PollSystem();
-    platform::Event event;
-    while (input.PopEvent(event)) {
-    }
-    int clicks = 0;
-    for (int button = 1; button <= 3; ++button) clicks += input.MouseHit(button);
-    if (clicks != 0) return true;
-    for (int code = 0; code < 256; ++code) {
-        if (input.KeyHit(code) != 0) return true;
-    }
-    return false;
+    if (Game) Game->DoPeekEvent();
+    if (MouseHitCount() != 0) return true;
+    return AnyKeyHit() != 0;
 }
 
 float Now() { return static_cast<float>(platform::GetClock().Millisecs()); }

@@ -99,3 +99,81 @@ TEST_F(GameObjectTest, CrossFadeAlphaRisesOverItsLength) {
 }
 
 }  // namespace
+
+#include "framework/shell/input.h"
+#include "platform/fake/fake_clock.h"
+#include "platform/fake/fake_input.h"
+
+namespace {
+
+// Every flip moves the clock on by 10 ms, so the blocking fade runs through in a test.
+class TickingGraphics : public RecordingGraphics {
+public:
+    platform::FakeClock* clock = nullptr;
+    void Flip(int sync) override {
+        RecordingGraphics::Flip(sync);
+        if (clock) clock->Advance(10);
+    }
+};
+
+class FadeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!Game) Game = std::make_shared<TGame>();
+        gfx.clock = &*clock;
+        platform::SetGraphics(&gfx);
+        platform::SetInput(&input);
+        CreateKeyTables();
+    }
+    void TearDown() override {
+        platform::SetGraphics(nullptr);
+        platform::SetInput(nullptr);
+    }
+    platform::ScopedFakeClock clock{1000};
+    TickingGraphics gfx;
+    platform::fake::FakeInput input;
+};
+
+TEST_F(FadeTest, FadeOutRunsItsLengthDownToBlack) {
+    TFade fade;
+    fade.Init(100, platform::Image::Create(8, 8, 1, 0), nullptr);
+    EXPECT_EQ(fade.FadeDo(1), 1);
+    ASSERT_GE(gfx.flips, 10);
+    EXPECT_FLOAT_EQ(gfx.draws.front().state.alpha, 1.0f);
+    EXPECT_FLOAT_EQ(fade.Ratio, 0.0f);
+    EXPECT_EQ(gfx.State().blend, platform::SOLIDBLEND);
+    EXPECT_FLOAT_EQ(gfx.State().alpha, 1.0f);
+}
+
+TEST_F(FadeTest, NoLengthFinishesAtOnce) {
+    TFade fade;
+    fade.Init(0, platform::Image::Create(8, 8, 1, 0), nullptr);
+    EXPECT_EQ(fade.FadeDo(0), 1);
+    EXPECT_EQ(gfx.flips, 1);
+    EXPECT_FLOAT_EQ(fade.Ratio, 1.0f);
+}
+
+TEST_F(FadeTest, AKeyCutsTheFadeShortAndIsConsumed) {
+    TFade fade;
+    fade.Init(1000, platform::Image::Create(8, 8, 1, 0), nullptr);
+    input.ScriptKeyPress(platform::KEY_SPACE);
+    EXPECT_EQ(fade.FadeDo(0), -1);
+    EXPECT_EQ(gfx.flips, 0);
+    EXPECT_EQ(AnyKeyHit(), 0);
+}
+
+TEST_F(FadeTest, BackgroundFadesOutOverItsLastSecond) {
+    TFade fade;
+    fade.Init(3000, platform::Image::Create(8, 8, 1, 0), nullptr);
+    fade.Background = platform::Image::Create(8, 8, 1, 0);
+    fade.BackgroundFadeTime = 1000;
+    fade.Out = 1;
+    fade.MoveBackground(fade.StartTime + 1000, 1000);
+    EXPECT_GT(fade.BackgroundAlpha, 1.0f);
+    fade.MoveBackground(fade.StartTime + 2500, 2500);
+    EXPECT_FLOAT_EQ(fade.BackgroundAlpha, 0.5f);
+    fade.MoveBackground(fade.StartTime + 3000, 3000);
+    EXPECT_FLOAT_EQ(fade.BackgroundAlpha, 0.0f);
+}
+
+}  // namespace
