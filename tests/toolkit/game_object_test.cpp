@@ -103,6 +103,7 @@ TEST_F(GameObjectTest, CrossFadeAlphaRisesOverItsLength) {
 #include "framework/shell/input.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_input.h"
+#include "platform/keycodes.h"
 
 namespace {
 
