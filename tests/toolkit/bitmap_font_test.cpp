@@ -179,6 +179,25 @@ TEST_F(BitmapFontTest, ShadowPassDrawsBlackOffsetAndRestoresTheColour) {
     TextAlpha = 1;
 }
 
+TEST_F(BitmapFontTest, HandleModeKeepsGlyphsInPlaceAndWalksTheHandle) {
+    auto font = Menu18Like();
+    font->ChangeHandle = 1;
+    font->HandleX = 0;
+    font->HandleY = 0;
+    font->Draw("AB", 200, 100, 0, 0, 0, 0, 0);
+    ASSERT_EQ(gfx.draws.size(), 2u);
+    for (const DrawCall& call : gfx.draws) {
+        EXPECT_FLOAT_EQ(call.x, 200.0f);
+        EXPECT_FLOAT_EQ(call.y, 100.0f);
+    }
+    // The handle, in drawn pixels, is the pen's offset back from the point: A at -1, then B
+    // after A's advance of 16 at -16 - 1.
+    EXPECT_FLOAT_EQ(gfx.draws[0].handle_x * gfx.draws[0].w / 128, -1.0f);
+    EXPECT_FLOAT_EQ(gfx.draws[1].handle_x * gfx.draws[1].w / 128, -17.0f);
+    EXPECT_FLOAT_EQ(gfx.draws[1].handle_y * gfx.draws[1].h / 256, -2.0f);
+    EXPECT_DOUBLE_EQ(font->HandleX, -30.0);
+}
+
 TEST_F(BitmapFontTest, StringArrayStepsByTheLineHeight) {
     auto font = Menu18Like();
     font->DrawStringArray({"A", "A", "A"}, 0, 100, 0, 0, 0, 0, 0, 0, 0);

@@ -203,6 +203,20 @@ TEST_F(SpriteTest, DrawPutsTheDrawingStateBack) {
     EXPECT_FLOAT_EQ(gfx.State().rotation, 0.0f);
 }
 
+TEST_F(SpriteTest, GlowPassDrawsAdditivelyInTheGlowColour) {
+    TSprite sprite;
+    sprite.SetImage(Picture(10, 10));
+    sprite.SetGlow(1, 0.5f, 0, 0, 1);
+    sprite.Draw();
+    ASSERT_EQ(gfx.draws.size(), 2u);
+    EXPECT_EQ(gfx.draws[1].state.blend, platform::LIGHTBLEND);
+    EXPECT_EQ(gfx.draws[1].state.red, 127);
+    EXPECT_EQ(gfx.State().blend, platform::ALPHABLEND);
+    EXPECT_EQ(gfx.State().red, 255);
+    sprite.visible = 0;
+    EXPECT_EQ(sprite.DrawLight(1, 1, 1, 1, nullptr), 0);
+}
+
 TEST_F(SpriteTest, GlowPulsesBetweenItsBounds) {
     TSprite sprite;
     sprite.SetGlow(3, 0, 2, 0.2f, 1);
