@@ -141,12 +141,13 @@ bool TBitmapFont::ParseFnt(const std::string& text) {
 std::shared_ptr<TBitmapFont> TBitmapFont::Create(const std::string& url, int flags) {
     auto font = std::make_shared<TBitmapFont>();
     const std::string fntPath = "littleendian::" + url + ".fnt";
-    std::vector<unsigned char> bytes;
-    if (!platform::LoadFileBytes(fntPath, bytes)) {
-        ErrorLog("Error loading file " + fntPath, 1);
-        return font;
+    platform::StreamPtr stream = ReadFileOrDie(fntPath);
+    std::string text;
+    if (stream) {
+        text.resize(static_cast<std::size_t>(stream->Size()));
+        text.resize(stream->Read(text.data(), text.size()));
     }
-    if (!font->ParseFnt(std::string(bytes.begin(), bytes.end()))) {
+    if (!font->ParseFnt(text)) {
         ErrorLog("Error loading file " + fntPath, 1);
         return font;
     }
