@@ -1,5 +1,6 @@
 #include "framework/toolkit/sprite.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/toolkit/ticks.h"
@@ -33,6 +34,8 @@ int AnimFrameFromTime(float counter, int length, int frames, int direction) {
     } else {
         value = static_cast<double>(counter) * frames / length;
     }
+    // Keep absurd counters inside int before converting.
+    value = std::clamp(value, -1.0e9, 1.0e9);
     int frame = static_cast<int>(std::floor(value));
     if (frame >= frames) frame = frames - 1;
     return frame;
