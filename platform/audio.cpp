@@ -17,13 +17,25 @@ public:
     void SetRate(float) override {}
 };
 
+// A machine without a sound device: the OpenAL driver can be chosen, and nothing is heard.
 class SilentAudio : public Audio {
 public:
-    std::vector<std::string> DriverNames() override { return {"None"}; }
-    void EnableOpenALDrivers() override {}
-    bool SetDriver(const std::string& name) override { return name == "None"; }
-    std::string DriverName() const override { return "None"; }
+    std::vector<std::string> DriverNames() override {
+        if (openal_known_) return {"None", kOpenALGenericSoftware};
+        return {"None"};
+    }
+    void EnableOpenALDrivers() override { openal_known_ = true; }
+    bool SetDriver(const std::string& name) override {
+        const bool ok = name == "None" || (openal_known_ && name == kOpenALGenericSoftware);
+        driver_ = ok ? name : "None";
+        return ok;
+    }
+    std::string DriverName() const override { return driver_; }
     ChannelPtr AllocChannel() override { return std::make_shared<SilentChannel>(); }
+
+private:
+    bool openal_known_ = false;
+    std::string driver_ = "None";
 };
 
 SilentAudio& Silent() {

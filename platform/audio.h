@@ -5,13 +5,18 @@
 // sound is attached and has not ended (paused included) the channel counts as playing. Volume
 // is a factor 0..1, pan -1 (left) to 1 (right), rate a pitch factor. Drivers are chosen by
 // name; with the driver "None", or when no device opens, every call is a safe no-op and
-// channels never play. Sounds decode without a device, so loading works either way.
+// channels never play. The OpenAL driver stays chosen on a machine without a sound device, so
+// the stored choice does not depend on the machine. Sounds decode without a device, so loading
+// works either way.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace platform {
+
+// The name of the OpenAL Soft driver.
+inline constexpr const char* kOpenALGenericSoftware = "OpenAL Generic Software";
 
 enum SoundFlags : int {
     SOUND_LOOP = 1,
@@ -72,7 +77,8 @@ public:
     virtual std::vector<std::string> DriverNames() = 0;
     // Makes the OpenAL drivers known ("OpenAL Generic Software").
     virtual void EnableOpenALDrivers() = 0;
-    // True when the driver is now in use; otherwise the driver is "None".
+    // True when the driver is now in use (with or without a device behind it); otherwise the
+    // driver is "None".
     virtual bool SetDriver(const std::string& name) = 0;
     virtual std::string DriverName() const = 0;
     // Never null: without a device the channel is silent.

@@ -16,8 +16,6 @@ namespace platform {
 
 namespace {
 
-constexpr const char* kGenericSoftware = "OpenAL Generic Software";
-
 class OpenALAudio;
 OpenALAudio* instance = nullptr;
 
@@ -67,7 +65,7 @@ public:
 
     std::vector<std::string> DriverNames() override {
         std::vector<std::string> names{"None"};
-        if (openal_known_) names.push_back(kGenericSoftware);
+        if (openal_known_) names.push_back(kOpenALGenericSoftware);
         return names;
     }
     void EnableOpenALDrivers() override { openal_known_ = true; }
@@ -76,20 +74,21 @@ public:
         CloseDevice();
         driver_ = "None";
         if (name == "None") return true;
-        if (!openal_known_ || name != kGenericSoftware) return false;
+        if (!openal_known_ || name != kOpenALGenericSoftware) return false;
+        driver_ = name;
+        // Without a device the driver stays chosen and every channel stays silent.
         device_ = alcOpenDevice(nullptr);
         if (device_ == nullptr) {
-            Trace("audio: no OpenAL device");
-            return false;
+            Trace("audio: " + name + " without a device");
+            return true;
         }
         context_ = alcCreateContext(device_, nullptr);
         if (context_ == nullptr || alcMakeContextCurrent(context_) != ALC_TRUE) {
-            Trace("audio: no OpenAL context");
+            Trace("audio: " + name + " without a context");
             CloseDevice();
-            return false;
+            return true;
         }
         ++generation_;
-        driver_ = name;
         Trace("audio: driver " + name);
         return true;
     }

@@ -159,7 +159,11 @@ TEST(SilentAudio, EveryCallIsASafeNoOp) {
     platform::SetAudio(nullptr);
     auto& audio = platform::GetAudio();
     EXPECT_EQ(audio.DriverName(), "None");
-    EXPECT_FALSE(audio.SetDriver("OpenAL Generic Software"));
+    EXPECT_FALSE(audio.SetDriver("OpenAL Generic Software")) << "not yet made known";
+    audio.EnableOpenALDrivers();
+    EXPECT_TRUE(audio.SetDriver("OpenAL Generic Software")) << "chosen even with no device";
+    EXPECT_FALSE(audio.SetDriver("FreeAudio"));
+    EXPECT_EQ(audio.DriverName(), "None");
     auto channel = audio.PlaySound(Decode(Wav(1, 16, 10)));
     ASSERT_NE(channel, nullptr);
     channel->SetVolume(0.5f);
@@ -187,20 +191,17 @@ TEST(OpenALAudio, DriversByNameAndNoDeviceIsSafe) {
     early->Resume();
     EXPECT_FALSE(early->Playing());
     audio->EnableOpenALDrivers();
-    // Whether a device opens depends on the machine; either way the calls are safe.
-    const bool open = audio->SetDriver("OpenAL Generic Software");
-    EXPECT_EQ(audio->DriverName(), open ? "OpenAL Generic Software" : "None");
+    // Whether a device opens depends on the machine; either way the driver is chosen and the
+    // calls are safe (the wave-file end-to-end test hears it with a device).
+    EXPECT_TRUE(audio->SetDriver("OpenAL Generic Software"));
+    EXPECT_EQ(audio->DriverName(), "OpenAL Generic Software");
     auto channel = audio->PlaySound(sound);
     channel->SetVolume(0.2f);
     channel->SetPan(0.5f);
     channel->SetRate(1.5f);
-    if (open) {
-        EXPECT_TRUE(channel->Playing());
-    }
+    const bool heard = channel->Playing();
     channel->Pause();
-    if (open) {
-        EXPECT_TRUE(channel->Playing()) << "paused has not ended";
-    }
+    EXPECT_EQ(channel->Playing(), heard) << "paused has not ended";
     channel->Stop();
     EXPECT_FALSE(channel->Playing());
     EXPECT_TRUE(audio->SetDriver("None"));
