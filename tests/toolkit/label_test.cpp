@@ -142,6 +142,27 @@ TEST_F(LabelTest, ApplyScaleReplacesTheFontScaleUntilRestored) {
     EXPECT_FLOAT_EQ(style->H, static_cast<float>(18.6 * 1.23));
 }
 
+TEST_F(LabelTest, StyleApplySetsColourShadowAndTextAlpha) {
+    auto style = TFont::Create(nullptr, TColor::Create(10, 20, 30, 0.6f), TShadow::Create(3, 4, 0.2f),
+                               0, font, TColor::Create(200, 0, 0, 1), "style");
+    EXPECT_NEAR(style->H, 18.6f, 1e-4);
+    style->Apply();
+    EXPECT_EQ(gfx.State().red, 10);
+    EXPECT_FLOAT_EQ(gfx.State().alpha, 0.6f);
+    EXPECT_FLOAT_EQ(TextShadowX, 3.0f);
+    EXPECT_FLOAT_EQ(TextShadowAlpha, 0.2f);
+    EXPECT_FLOAT_EQ(TextAlpha, 0.6f);
+    TextAlpha = 0.9f;
+    style->ApplyInverse();
+    EXPECT_EQ(gfx.State().red, 200);
+    EXPECT_FLOAT_EQ(TextAlpha, 0.9f) << "the inverse look leaves the text alpha";
+    style->Kill();
+    EXPECT_EQ(style->BitmapFont, nullptr);
+    EXPECT_EQ(style->Name, "style");
+    SetTextShadow(1, 1, 0.5f);
+    TextAlpha = 1;
+}
+
 TEST_F(LabelTest, ShadowedStyleSetsTheTextShadow) {
     auto label = MakeLabel("A", 0);
     label->Shadow = TShadow::Create(2, 2, 0.25f);
