@@ -1,0 +1,146 @@
+#include "framework/shell/error_log.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <stdexcept>
+
+#include "framework/shell/globals_stub.h"
+#include "framework/toolkit/message_box.h"
+#include "platform/graphics.h"
+#include "platform/input.h"
+#include "platform/system.h"
+
+int ErrorsInGame = 1;
+int ErrorLogEnabled = 1;
+std::string ErrorLogFolder;
+int InitCheckpoint = 0;
+
+namespace {
+
+constexpr const char* kNotifierTitle = "Quillmere";
+
+// Written by hand rather than with strftime so that the month stays English in any locale.
+constexpr const char* kMonthNames[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+std::string TwoDigits(int v) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%02d", v);
+    return buffer;
+}
+
+[[noreturn]] void EndAtOnce() {
+    std::cout.flush();
+    std::cerr.flush();
+    std::_Exit(1);
+}
+
+}  // namespace
+
+std::string ErrorLogFileText(const std::string& message, const std::tm& t) {
+    const int month = (t.tm_mon >= 0 && t.tm_mon < 12) ? t.tm_mon : 0;
+    char year[16];
+    std::snprintf(year, sizeof year, "%04d", t.tm_year + 1900);
+    std::string text;
+    text += "Date: " + TwoDigits(t.tm_mday) + " " + kMonthNames[month] + " " + year + "\r\n";
+    text += "Time: " + TwoDigits(t.tm_hour) + ":" + TwoDigits(t.tm_min) + ":" + TwoDigits(t.tm_sec) +
+            "\r\n";
+    text += message + "\r\n";
+    return text;
+}
+
+bool WriteErrorLogFile(const std::string& folder, const std::string& message) {
+    const std::string path = folder + "ErrorLog.txt";
+    auto stream = platform::OpenWriteStream(path);
+    if (!stream) return false;
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    stream->WriteBytes(ErrorLogFileText(message, local));
+    stream->Close();
+    AfterFileWrite(path);
+    return true;
+}
+
+int ErrorLog(const std::string& message, int end) {
+    bool entered_polled = false;
+    if (ErrorsInGame == 1) {
+        if (platform::GetGraphics().IsOpen()) {
+            entered_polled = !platform::GetInput().PolledInputEnabled();
+            EnterPolledInput();
+            ShowMessageBox(message, 600, 100);
+        } else {
+            // A report made while no window is open (the driver check runs before one exists)
+            // has nothing to draw on, so it goes to the system notifier.
+            platform::GetSystem().Notify(kNotifierTitle, message, false);
+        }
+    } else {
+        platform::GetSystem().Notify(kNotifierTitle, message, false);
+        throw std::runtime_error(message);
+    }
+    if (ErrorLogEnabled == 1) WriteErrorLogFile(ErrorLogFolder, message);
+    if (end != 0) EndAtOnce();
+    // The game goes on: input must not stay polled, or the main loop's key tables would stay
+    // dead. A caller that was already polling keeps its mode.
+    if (entered_polled) LeavePolledInput();
+    return 0;
+}
+
+platform::ImagePtr LoadImageOrDie(const std::string& path, int flags) {
+    auto image = flags == -1 ? platform::LoadImage(path) : platform::LoadImage(path, flags);
+    if (!image) {
+        ErrorLog("Error loading bitmap " + path, 1);
+        EndAtOnce();
+    }
+    return image;
+}
+
+platform::ImagePtr LoadAnimImageOrDie(const std::string& path, int cell_w, int cell_h, int first,
+                                      int count, int flags) {
+    auto image = flags == -1 ? platform::LoadAnimImage(path, cell_w, cell_h, first, count)
+                             : platform::LoadAnimImage(path, cell_w, cell_h, first, count, flags);
+    if (!image) {
+        ErrorLog("Error loading anim bitmap " + path, 1);
+        EndAtOnce();
+    }
+    return image;
+}
+
+platform::StreamPtr ReadFileOrDie(const std::string& path) {
+    auto stream = platform::OpenReadStream(path);
+    if (!stream) {
+        ErrorLog("Error loading file " + path, 1);
+        EndAtOnce();
+    }
+    return stream;
+}
+
+std::string ExceptionReportText(std::exception_ptr caught, int checkpoint) {
+    try {
+        if (caught) std::rethrow_exception(caught);
+        return "";
+    } catch (const std::exception& e) {
+        if (checkpoint != 0) return "(" + std::to_string(checkpoint) + ") " + e.what();
+        return e.what();
+    } catch (const std::string& text) {
+        return text;
+    } catch (const char* text) {
+        return text ? text : "";
+    } catch (...) {
+        return "Unknown error";
+    }
+}
+
+int ReportException(std::exception_ptr caught) {
+    auto& graphics = platform::GetGraphics();
+    if (graphics.IsOpen()) graphics.Close();
+    platform::GetInput().ShowSystemPointer(true);
+    platform::GetSystem().Notify(kNotifierTitle, ExceptionReportText(caught, InitCheckpoint), false);
+    return 0;
+}
+
+int AfterFileWrite(const std::string& path) {
+    (void)path;
+    return 0;
+}
