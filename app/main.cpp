@@ -1,1 +1,3 @@
-int main() { return 0; }
+#include "framework/shell/startup.h"
+
+int main() { StartUp(); }
