@@ -5,16 +5,11 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "framework/shell/globals_stub.h"
+#include "framework/shell/input.h"
 #include "framework/toolkit/message_box.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/system.h"
-
-int ErrorsInGame = 1;
-int ErrorLogEnabled = 1;
-std::string ErrorLogFolder;
-int InitCheckpoint = 0;
 
 namespace {
 
@@ -30,10 +25,12 @@ std::string TwoDigits(int v) {
     return buffer;
 }
 
-[[noreturn]] void EndAtOnce() {
+// Not the clean exit: no good-exit marker, so the next start restores the default options.
+// The status and the text on the error stream are those of an error nobody caught.
+[[noreturn]] void EndAtOnce(const std::string& message) {
     std::cout.flush();
-    std::cerr.flush();
-    std::_Exit(1);
+    std::cerr << message << std::endl;
+    std::_Exit(255);
 }
 
 }  // namespace
@@ -80,7 +77,7 @@ int ErrorLog(const std::string& message, int end) {
         throw std::runtime_error(message);
     }
     if (ErrorLogEnabled == 1) WriteErrorLogFile(ErrorLogFolder, message);
-    if (end != 0) EndAtOnce();
+    if (end != 0) EndAtOnce(message);
     // The game goes on: input must not stay polled, or the main loop's key tables would stay
     // dead. A caller that was already polling keeps its mode.
     if (entered_polled) LeavePolledInput();
@@ -91,7 +88,7 @@ platform::ImagePtr LoadImageOrDie(const std::string& path, int flags) {
     auto image = flags == -1 ? platform::LoadImage(path) : platform::LoadImage(path, flags);
     if (!image) {
         ErrorLog("Error loading bitmap " + path, 1);
-        EndAtOnce();
+        EndAtOnce("Error loading bitmap " + path);
     }
     return image;
 }
@@ -102,7 +99,7 @@ platform::ImagePtr LoadAnimImageOrDie(const std::string& path, int cell_w, int c
                              : platform::LoadAnimImage(path, cell_w, cell_h, first, count, flags);
     if (!image) {
         ErrorLog("Error loading anim bitmap " + path, 1);
-        EndAtOnce();
+        EndAtOnce("Error loading anim bitmap " + path);
     }
     return image;
 }
@@ -111,7 +108,7 @@ platform::StreamPtr ReadFileOrDie(const std::string& path) {
     auto stream = platform::OpenReadStream(path);
     if (!stream) {
         ErrorLog("Error loading file " + path, 1);
-        EndAtOnce();
+        EndAtOnce("Error loading file " + path);
     }
     return stream;
 }

@@ -5,17 +5,12 @@
 #include <exception>
 #include <string>
 
+#include "framework/shell/globals.h"
 #include "platform/image.h"
 #include "platform/stream.h"
 
-// 1: failures show the game's own message box; 0: the system notifier (before the window).
-extern int ErrorsInGame;
-// 1: ErrorLog also writes its file.
-extern int ErrorLogEnabled;
-// Folder of "ErrorLog.txt", ending in a separator ("" until the shared folder is known).
-extern std::string ErrorLogFolder;
-// The last start-up or window-creation step reached; shown with an escaped error.
-extern int InitCheckpoint;
+// The globals that steer the report (ErrorsInGame, ErrorLogEnabled, ErrorLogFolder,
+// InitCheckpoint) are the framework's, in globals.h.
 
 // Shows the message and writes "ErrorLog.txt"; ends the program at once when `end` is not 0
 // (not a clean exit: no good-exit marker). Before the window exists (ErrorsInGame 0) it

@@ -18,6 +18,16 @@ bool IsGameWindow(int window) { return window == 1 && platform::GetGraphics().Is
 
 }  // namespace
 
+std::string GetSpecialFolder(int csidl) {
+    if (csidl != CSIDL_COMMON_APPDATA) return "";
+    const std::string home = platform::DataHomeFolder();
+    return home.empty() ? "" : home + "/";
+}
+
+int GrantFolderFullAccess(const std::string& path) { return GrantUsersFullAccess(path); }
+
+int GrantUsersFullAccess(const std::string& path) { return platform::FolderExists(path) ? 1 : 0; }
+
 int SingleInstanceGuard(const std::string& name) {
     // Lives as long as the process, like the lock it holds.
     static platform::InstanceLock lock;

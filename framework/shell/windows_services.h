@@ -73,6 +73,17 @@ public:
 using TPointPtr = std::shared_ptr<TPoint>;
 using TRectPtr = std::shared_ptr<TRect>;
 
+constexpr int CSIDL_COMMON_APPDATA = 35;
+
+// The folder the game keeps shared data below, with a separator: for the all-users
+// application-data folder that is the user's data home ($XDG_DATA_HOME or ~/.local/share),
+// since each user's data stays private here. "" for any other folder or when there is none.
+std::string GetSpecialFolder(int csidl);
+// Opening the shared folder to every user of the machine is not wanted here (the folder is
+// private to its user), so there is nothing to grant: 1 when the folder exists, else 0.
+int GrantFolderFullAccess(const std::string& path);
+int GrantUsersFullAccess(const std::string& path);
+
 // Ends the process at once and silently when another copy holds the lock of that name. The
 // lock (an flock) is held until the process ends.
 int SingleInstanceGuard(const std::string& name);

@@ -6,14 +6,9 @@
 #include <stdexcept>
 
 #include "framework/shell/error_log.h"
-#include "framework/shell/globals_stub.h"
+#include "framework/shell/globals.h"
 #include "framework/toolkit/text_helpers.h"
 #include "platform/graphics.h"
-
-float TextShadowX = 1.0f;
-float TextShadowY = 1.0f;
-float TextShadowAlpha = 0.5f;
-float TextAlpha = 1.0f;
 
 namespace {
 

@@ -8,17 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "framework/shell/globals.h"
 #include "framework/toolkit/color.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
 #include "platform/stream.h"
 
-// Offset and alpha of every text shadow, and the alpha of shadowed text: the shadow is drawn
-// at TextShadowAlpha * TextAlpha and the text itself at TextAlpha.
-extern float TextShadowX;
-extern float TextShadowY;
-extern float TextShadowAlpha;
-extern float TextAlpha;
+// The text-shadow globals TextShadowX, TextShadowY, TextShadowAlpha and TextAlpha (globals.h)
+// hold the offset and alpha of every text shadow and the alpha of shadowed text: the shadow
+// is drawn at TextShadowAlpha * TextAlpha and the text itself at TextAlpha.
 
 // ---- screen and state ----
 int FlipScreen();

@@ -1,6 +1,7 @@
 #include "framework/toolkit/message_box.h"
 
-#include "framework/shell/globals_stub.h"
+#include "framework/shell/globals.h"
+#include "framework/shell/input.h"
 #include "framework/toolkit/draw_helpers.h"
 #include "framework/toolkit/text_helpers.h"
 #include "platform/clock.h"

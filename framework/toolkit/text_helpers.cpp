@@ -10,7 +10,7 @@
 #include <numbers>
 
 #include "framework/shell/error_log.h"
-#include "framework/shell/globals_stub.h"
+#include "framework/shell/globals.h"
 #include "platform/image.h"
 #include "platform/system.h"
 

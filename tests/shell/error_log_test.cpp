@@ -126,7 +126,7 @@ TEST_F(ErrorLogTest, AnUnwritableFolderOnlySkipsTheFile) {
 TEST_F(ErrorLogTest, EndEndsTheProgramAfterWritingTheFile) {
     GTEST_FLAG_SET(death_test_style, "fast");
     OpenWindow();
-    EXPECT_EXIT(ErrorLog("fatal", 1), ::testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(ErrorLog("fatal", 1), ::testing::ExitedWithCode(255), "fatal");
     EXPECT_NE(LogText().find("fatal\r\n"), std::string::npos);
     EXPECT_FALSE(fs::exists(folder / "GoodExit.dat"));
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/shell/input.h"
 #include "framework/toolkit/color.h"
 #include "framework/toolkit/message_box.h"
 #include "platform/fake/fake_graphics.h"
@@ -347,7 +348,9 @@ TEST_F(DrawHelpers, MessageBoxIsCentredWrappedAndIgnoresEarlierKeys) {
     const std::string text =
         "A fairly long report that cannot possibly fit on one line of a box that is only six "
         "hundred pixels wide, so it wraps.";
+    EnterPolledInput();  // as its callers do
     ShowMessageBox(text, 600, 100);
+    LeavePolledInput();
     EXPECT_EQ(gfx.Flips(), 1);  // one frame before the key of the second poll
 
     const auto rects = CallsNamed("DrawRect");
