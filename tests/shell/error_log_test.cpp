@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <clocale>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <functional>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -32,6 +32,22 @@ public:
         FakeInput::PollSystem();
     }
 };
+
+// "9" stands for any digit and "M" for any letter; everything else must match as it is.
+bool MatchesPattern(const std::string& text, const std::string& pattern) {
+    if (text.size() != pattern.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (pattern[i] == '9') {
+            if (!std::isdigit(c)) return false;
+        } else if (pattern[i] == 'M') {
+            if (!std::isalpha(c)) return false;
+        } else if (text[i] != pattern[i]) {
+            return false;
+        }
+    }
+    return true;
+}
 
 std::string ReadWhole(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -80,11 +96,13 @@ TEST_F(ErrorLogTest, InGameReportShowsTheBoxWritesThreeLinesAndGoesOn) {
     OpenWindow();
     EXPECT_EQ(ErrorLog("Error loading bitmap incbin::Data/graphics/x.png", 0), 0);
     const std::string text = LogText();
-    const std::regex three_lines(
-        "Date: \\d\\d (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) \\d{4}\r\n"
-        "Time: \\d\\d:\\d\\d:\\d\\d\r\n"
-        "Error loading bitmap incbin::Data/graphics/x\\.png\r\n");
-    EXPECT_TRUE(std::regex_match(text, three_lines)) << text;
+    EXPECT_TRUE(MatchesPattern(text,
+                               "Date: 99 MMM 9999\r\n"
+                               "Time: 99:99:99\r\n"
+                               "Error loading bitmap incbin::Data/graphics/x.png\r\n"))
+        << text;
+    const std::string month = text.substr(9, 3);
+    EXPECT_NE(std::string("JanFebMarAprMayJunJulAugSepOctNovDec").find(month), std::string::npos) << month;
     const auto* prompt = gfx.Last("DrawText");
     ASSERT_NE(prompt, nullptr);
     EXPECT_EQ(prompt->text, "<press any key>");
