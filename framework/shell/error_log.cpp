@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr const char* kNotifierTitle = "Quillmere";
+// The notifier's caption: the window's, once start-up has set it.
+std::string NotifierTitle() { return AppTitle.empty() ? std::string("Quillmere") : AppTitle; }
 
 // Written by hand rather than with strftime so that the month stays English in any locale.
 constexpr const char* kMonthNames[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -70,10 +71,10 @@ int ErrorLog(const std::string& message, int end) {
         } else {
             // A report made while no window is open (the driver check runs before one exists)
             // has nothing to draw on, so it goes to the system notifier.
-            platform::GetSystem().Notify(kNotifierTitle, message, false);
+            platform::GetSystem().Notify(NotifierTitle(), message, false);
         }
     } else {
-        platform::GetSystem().Notify(kNotifierTitle, message, false);
+        platform::GetSystem().Notify(NotifierTitle(), message, false);
         throw std::runtime_error(message);
     }
     if (ErrorLogEnabled == 1) WriteErrorLogFile(ErrorLogFolder, message);
@@ -133,7 +134,7 @@ int ReportException(std::exception_ptr caught) {
     auto& graphics = platform::GetGraphics();
     if (graphics.IsOpen()) graphics.Close();
     platform::GetInput().ShowSystemPointer(true);
-    platform::GetSystem().Notify(kNotifierTitle, ExceptionReportText(caught, InitCheckpoint), false);
+    platform::GetSystem().Notify(NotifierTitle(), ExceptionReportText(caught, InitCheckpoint), false);
     return 0;
 }
 

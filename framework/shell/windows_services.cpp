@@ -93,10 +93,16 @@ int GetDesktopSize(int& width, int& height) {
 TRectPtr GetWindowRectOf(int window) {
     auto rect = std::make_shared<TRect>();
     if (IsGameWindow(window)) {
-        // Only the size is known; the window system keeps the position to itself.
+        // The client area's place on the screen when the window system tells it (the frame
+        // around it is the window manager's); its size is the logical screen's.
         auto& graphics = platform::GetGraphics();
-        rect->R = graphics.LogicalWidth();
-        rect->B = graphics.LogicalHeight();
+        int left = 0, top = 0;
+        if (graphics.ClientPosition(left, top)) {
+            rect->L = left;
+            rect->T = top;
+        }
+        rect->R = rect->L + graphics.LogicalWidth();
+        rect->B = rect->T + graphics.LogicalHeight();
     }
     return rect;
 }
@@ -108,6 +114,8 @@ std::shared_ptr<TWindowInfo> GetWindowInfoOf(int window) {
     info->cbSize = 60;
     if (IsGameWindow(window)) {
         const auto rect = GetWindowRectOf(window);
+        info->wl = info->cl = static_cast<std::uint32_t>(rect->L);
+        info->wt = info->ct = static_cast<std::uint32_t>(rect->T);
         info->wr = info->cr = static_cast<std::uint32_t>(rect->R);
         info->wb = info->cb = static_cast<std::uint32_t>(rect->B);
         info->dwWindowStatus = platform::GetGraphics().HasFocus() ? 1 : 0;
