@@ -5,6 +5,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "framework/shell/game.h"
 #include "framework/shell/input.h"
 #include "framework/toolkit/message_box.h"
 #include "platform/graphics.h"
@@ -82,6 +83,8 @@ int ErrorLog(const std::string& message, int end) {
     // The game goes on: input must not stay polled, or the main loop's key tables would stay
     // dead. A caller that was already polling keeps its mode.
     if (entered_polled) LeavePolledInput();
+    // The box stalled the main loop; that time must not come back as a burst of ticks.
+    if (Game && Game->FixedRateLogic) Game->FixedRateLogic->Init();
     return 0;
 }
 
