@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "framework/shell/error_log.h"
 
@@ -103,6 +105,33 @@ TEST_F(IniFileTest, ReplaceIniValueCopiesWithTheKeyReplaced) {
     EXPECT_EQ(ReadWhole(folder / "out.ini"), "SOUND=1\r\nPROFILE NAME=Cy\r\nFOREIGN=kept\r\n");
     EXPECT_EQ(ReplaceIniValue((folder / "none.ini").string(), (folder / "out2.ini").string(), "k", "v"), 0);
     EXPECT_FALSE(fs::exists(folder / "out2.ini"));
+}
+
+TEST_F(IniFileTest, AnyFileContentLoadsAndRoundTrips) {
+    // Arbitrary bytes, heavy on the characters the reader cares about.
+    std::mt19937 random(1234);
+    const std::string alphabet = std::string("=\r\n \t$%-0123456789aSOUNDvolumeFADE", 36) + std::string(1, '\0');
+    for (int round = 0; round < 200; ++round) {
+        std::string text;
+        const int length = static_cast<int>(random() % 200);
+        for (int i = 0; i < length; ++i) {
+            text += (random() % 4 == 0) ? static_cast<char>(random() % 256) : alphabet[random() % alphabet.size()];
+        }
+        if (round % 3 == 0) text = "SOUND VOLUME=" + text;
+        WriteWhole(folder / "options.ini", text);
+        ini.Load();
+        ASSERT_EQ(ini.Count(), 5);
+        std::vector<std::string> first;
+        for (const auto& line : ini.Lines) first.push_back(line->Value);
+        // What was written reads back as the same values.
+        TIniFile again;
+        again.FileName = ini.FileName;
+        for (const auto& line : ini.Lines) again.Add(line->Name, "unset");
+        again.Load();
+        for (std::size_t i = 0; i < first.size(); ++i) {
+            ASSERT_EQ(again.Lines[i]->Value, first[i]) << "round " << round;
+        }
+    }
 }
 
 TEST(IniHelpers, ReleaseAppFileMapsDebugBuildsToTheReleaseName) {
