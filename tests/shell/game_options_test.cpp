@@ -154,7 +154,9 @@ TEST_F(OptionsTest, MarkerMatrix) {
         EXPECT_FALSE(fs::exists(Folder() / "GoodExit.dat"));
         EXPECT_FALSE(fs::exists(Folder() / "inichanged.dat"));
         ASSERT_EQ(fresh.Notifications().size(), c.restored_message ? 1u : 0u);
-        if (c.restored_message) EXPECT_EQ(fresh.Notifications()[0].text, "Default ini file restored!");
+        if (c.restored_message) {
+            EXPECT_EQ(fresh.Notifications()[0].text, "Default ini file restored!");
+        }
         platform::SetSystem(&sys);
     }
 }
