@@ -110,7 +110,7 @@ TEST_F(IniFileTest, ReplaceIniValueCopiesWithTheKeyReplaced) {
 TEST_F(IniFileTest, AnyFileContentLoadsAndRoundTrips) {
     // Arbitrary bytes, heavy on the characters the reader cares about.
     std::mt19937 random(1234);
-    const std::string alphabet = std::string("=\r\n \t$%-0123456789aSOUNDvolumeFADE", 36) + std::string(1, '\0');
+    const std::string alphabet = std::string("=\r\n \t$%-0123456789aSOUNDvolumeFADE") + std::string(1, '\0');
     for (int round = 0; round < 200; ++round) {
         std::string text;
         const int length = static_cast<int>(random() % 200);
