@@ -67,10 +67,12 @@ int SetWindowIcon(const std::string& file, int window) {
 
 int SetProcessPriority(int process, int thread) {
     (void)thread;
-    const int nice_value = process == 1 ? -5 : process == 2 ? -10 : 0;
+    // "Normal" is the niceness the program was started with, so a player's own `nice` stays.
+    static const int started_with = getpriority(PRIO_PROCESS, 0);
+    const int wanted = process == 1 ? started_with - 5 : process == 2 ? started_with - 10 : started_with;
     // Raising the priority needs privileges the game normally lacks; like the call it stands
     // in for, a refusal is not an error.
-    if (getpriority(PRIO_PROCESS, 0) != nice_value) setpriority(PRIO_PROCESS, 0, nice_value);
+    if (getpriority(PRIO_PROCESS, 0) != wanted) setpriority(PRIO_PROCESS, 0, wanted);
     return 0;
 }
 
