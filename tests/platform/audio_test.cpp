@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -221,6 +222,34 @@ TEST(FakeAudio, RecordsChannelOperations) {
     EXPECT_TRUE(channel->Playing());
     audio.FinishAll();
     EXPECT_FALSE(channel->Playing());
+}
+
+}  // namespace
+
+namespace {
+
+// Mangled sound files decode to something or to nothing, never past their bytes.
+TEST(SoundDecode, MangledFilesDecodeSafely) {
+    std::mt19937 random(99);
+    const std::string sources[] = {Wav(2, 16, 200), Ogg(1)};
+    for (const std::string& source : sources) {
+        for (int round = 0; round < 150; ++round) {
+            std::string bytes = source;
+            const int edits = 1 + static_cast<int>(random() % 8);
+            for (int i = 0; i < edits; ++i) {
+                const std::size_t at = random() % bytes.size();
+                if (random() % 4 == 0) {
+                    bytes.resize(at + 4);
+                } else {
+                    bytes[at] = static_cast<char>(random() % 256);
+                }
+            }
+            auto sound = Decode(bytes);
+            if (sound) {
+                EXPECT_EQ(sound->Samples().size() % sound->ChannelCount(), 0u);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "framework/toolkit/bitmap_font.h"
 #include "tests/toolkit/font_fixture.h"
 #include "tests/toolkit/toolkit_fixture.h"
@@ -220,6 +222,35 @@ TEST_F(BitmapFontTest, MissingFilesAreFatal) {
             }
         },
         std::runtime_error);
+}
+
+}  // namespace
+
+namespace {
+
+// Mangled font files: whatever the bytes, reading stays inside the tables.
+TEST(BitmapFontRobustness, MangledFilesReadSafely) {
+    std::mt19937 random(1234);
+    const std::string base = Menu18LikeFnt();
+    for (int round = 0; round < 300; ++round) {
+        std::string text = base;
+        const int edits = 1 + static_cast<int>(random() % 40);
+        for (int i = 0; i < edits; ++i) {
+            const std::size_t at = random() % text.size();
+            switch (random() % 3) {
+                case 0: text[at] = static_cast<char>(random() % 256); break;
+                case 1: text.erase(at, random() % 20); break;
+                default: text.insert(at, "id=-9999 x=99999999 width=-99 =\\n"); break;
+            }
+            if (text.empty()) text = "x";
+        }
+        TBitmapFont font;
+        if (!font.ParseFnt(text)) continue;
+        EXPECT_LE(font.NumExtraChars, TBitmapFont::kMaxExtraChars);
+        font.StringWidth(text.substr(0, 50));
+        font.StringHeight(text.substr(0, 50));
+        font.TruncateString(text.substr(0, 50), 100);
+    }
 }
 
 }  // namespace
