@@ -1,0 +1,50 @@
+// The byte stream readers (16-bit strings, lines, little-endian values, raw bytes), driven by
+// the input itself: each byte read as an opcode picks the next read, so every reader meets
+// every kind of short or odd data, over both the read-only and the growing memory stream.
+#include <cstdint>
+#include <string>
+
+#include "platform/stream.h"
+
+namespace {
+
+void Drive(platform::Stream& stream) {
+    // Each step consumes at least the opcode byte, so the loop ends; the cap bounds the work.
+    for (int step = 0; step < 4096 && !stream.Eof(); ++step) {
+        switch (stream.ReadByte() % 9) {
+        case 0: stream.ReadShort(); break;
+        case 1: stream.ReadInt(); break;
+        case 2: stream.ReadFloat(); break;
+        case 3: stream.ReadDouble(); break;
+        case 4: stream.ReadString16(); break;
+        case 5: stream.ReadLine(); break;
+        case 6: stream.ReadBytes(stream.ReadByte()); break;
+        case 7: {
+            // A seek anywhere, including outside the stream (refused); forward only, so the
+            // loop still ends.
+            const std::int64_t target = stream.Pos() + static_cast<std::int8_t>(stream.ReadByte());
+            if (target > stream.Pos()) stream.Seek(target);
+            break;
+        }
+        default: stream.ReadByte(); break;
+        }
+    }
+    // Reading on past the end yields zeros and never fails.
+    stream.ReadString16();
+    stream.ReadLine();
+    stream.ReadInt();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    platform::MemoryStream memory(data, size);
+    Drive(memory);
+    platform::BufferStream buffer(std::string(reinterpret_cast<const char*>(data), size));
+    Drive(buffer);
+    // A stream made from the bytes, as the loaders open one.
+    if (auto opened = platform::OpenMemoryStream(data, size)) {
+        while (!opened->Eof()) opened->ReadLine();
+    }
+    return 0;
+}
