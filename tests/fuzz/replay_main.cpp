@@ -1,6 +1,8 @@
-// Runs a fuzz target without libFuzzer: every seed file once, then a fixed number of
-// deterministic mutations of them (byte flips, truncations, insertions, ...), so the normal and
-// the sanitizer builds exercise the readers on bad input on every test run.
+// Runs a fuzz target without libFuzzer: every corpus file once, then a fixed number of
+// deterministic mutations of the seeds (byte flips, truncations, insertions, ...), so the normal
+// and the sanitizer builds exercise the readers on bad input on every test run.
+// Files named "regress-*" reproduce a fixed fault and are replayed as they stand only: a small
+// change to one can turn it into a legal but huge input (a picture at the size limit).
 //
 //   <target> [-mutations=N] [-seed=S] corpus_dir_or_file...
 #include <algorithm>
@@ -106,8 +108,11 @@ int main(int argc, char** argv) {
     std::sort(files.begin(), files.end());
 
     std::vector<std::vector<std::uint8_t>> seeds;
-    for (const auto& file : files) seeds.push_back(ReadFile(file));
-    for (const auto& input : seeds) Run(input);
+    for (const auto& file : files) {
+        std::vector<std::uint8_t> input = ReadFile(file);
+        Run(input);
+        if (file.filename().string().rfind("regress-", 0) != 0) seeds.push_back(std::move(input));
+    }
     Run({});
 
     std::mt19937 rng(static_cast<std::mt19937::result_type>(seed));
@@ -117,6 +122,7 @@ int main(int argc, char** argv) {
         for (unsigned s = 0; s < steps; ++s) MutateOnce(input, rng);
         Run(input);
     }
-    std::printf("%zu seed inputs and %ld mutations ran\n", seeds.size(), seeds.empty() ? 0 : mutations);
+    std::printf("%zu inputs and %ld mutations of %zu seeds ran\n", files.size(),
+                seeds.empty() ? 0 : mutations, seeds.size());
     return 0;
 }
