@@ -24,7 +24,7 @@ for t in "${targets[@]}"; do
   echo "== $t: $seconds s"
   # Pictures may be as large as 16384 x 16384 by design, so a decode may take 1 GiB.
   if ! UBSAN_OPTIONS=print_stacktrace=1 "build-fuzz/tests/fuzz/${t}_fuzzer" \
-      -max_total_time="$seconds" -rss_limit_mb=3072 -malloc_limit_mb=3072 -timeout=20 \
+      -max_total_time="$seconds" -rss_limit_mb=4096 -malloc_limit_mb=4096 -timeout=20 \
       -print_final_stats=1 -artifact_prefix="build-fuzz/crashes/${t}-" \
       "build-fuzz/corpus/$t" "tests/fuzz/corpus/$t"; then
     status=1

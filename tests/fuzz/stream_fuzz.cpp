@@ -1,10 +1,13 @@
 // The byte stream readers (16-bit strings, lines, little-endian values, raw bytes), driven by
 // the input itself: each byte read as an opcode picks the next read, so every reader meets
-// every kind of short or odd data, over both the read-only and the growing memory stream.
+// every kind of short or odd data, over each kind of stream: memory, growing buffer, embedded
+// file and disk file.
 #include <cstdint>
 #include <string>
 
+#include "platform/fake/fake_embedded.h"
 #include "platform/stream.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -40,11 +43,17 @@ void Drive(platform::Stream& stream) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     platform::MemoryStream memory(data, size);
     Drive(memory);
-    platform::BufferStream buffer(std::string(reinterpret_cast<const char*>(data), size));
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    platform::BufferStream buffer(bytes);
     Drive(buffer);
-    // A stream made from the bytes, as the loaders open one.
-    if (auto opened = platform::OpenMemoryStream(data, size)) {
-        while (!opened->Eof()) opened->ReadLine();
+    // Opened by path, as the loaders open their files.
+    platform::ScopedEmbeddedFiles files;
+    files.Add("Data/Fuzz.bin", bytes);
+    if (auto embedded = platform::OpenReadStream("littleendian::incbin::Data/Fuzz.bin")) {
+        Drive(*embedded);
+    }
+    if (auto disk = platform::OpenReadStream(fuzz::ScratchFolder::Write("Fuzz.bin", data, size))) {
+        Drive(*disk);
     }
     return 0;
 }
