@@ -36,3 +36,5 @@ function(quillmere_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}")
 endfunction()
+
+include(${CMAKE_CURRENT_LIST_DIR}/Embed.cmake)

@@ -1,8 +1,12 @@
 #pragma once
 // The files compiled into the executable, looked up by their exact "Data/..." name.
+//
+// Registration happens at start-up; afterwards lookups allocate nothing. There is no listing:
+// a file is found by its whole name, byte for byte, case included.
 #include <cstddef>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -18,15 +22,27 @@ public:
     // 1 when added, 0 when the name is taken already (the first registration stays).
     int Add(const std::string& name, const unsigned char* data, std::size_t size);
     // nullptr when the name was never registered. Names compare byte for byte.
-    const EmbeddedFile* Find(const std::string& name) const;
+    const EmbeddedFile* Find(std::string_view name) const;
     std::size_t Count() const { return files_.size(); }
     void Clear();
 
 private:
-    std::map<std::string, EmbeddedFile> files_;
+    std::map<std::string, EmbeddedFile, std::less<>> files_;
 };
 
-// Registers the game's generated Data/ tree (written by the build). Safe to call twice.
+// One row of a generated table of embedded files.
+struct EmbeddedEntry {
+    const char* name;
+    const unsigned char* data;
+    std::size_t size;
+};
+
+// Adds the rows in order (first registration of a name wins); returns how many were new.
+std::size_t RegisterEmbeddedEntries(const EmbeddedEntry* entries, std::size_t count);
+
+// Registers the game's generated Data/ tree. The build generates this function into the
+// executable (library quillmere_embedded); programs built without the tree get one that
+// registers nothing. Safe to call twice.
 void RegisterEmbeddedData();
 
 }  // namespace platform

@@ -1,10 +1,16 @@
 #pragma once
 // The window and the 2D drawing state machine.
 //
-// The game sees an 800x600 logical screen. Drawing state (colour, alpha, blend, scale, rotation,
-// origin, handle, viewport) persists until changed, as the game's drawing code expects.
-// Rotation is in degrees, turning clockwise on screen. Two backends: the real OpenGL one and
-// the recording fake for tests.
+// The game sees an 800x600 logical screen whatever the window's real size; full screen is the
+// desktop's own mode with the logical view scaled and letterboxed. Drawing state (colour, alpha,
+// blend, scale, rotation, origin, handle, viewport) persists until changed, as the game's
+// drawing code expects. Two backends: the real OpenGL one over SDL2 and the recording fake for
+// tests (platform/fake/fake_graphics.h).
+//
+// How a picture is placed: the frame's pixel (px, py) lands at
+//     (x, y) + origin + R(rotation) * ((px, py) - image handle) * scale
+// where R turns clockwise on screen (y grows downwards). Rectangles, ovals, lines, plots and
+// text use the drawing state's handle in place of the image handle.
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,11 +21,11 @@
 namespace platform {
 
 enum BlendMode : int {
-    MASKBLEND = 1,   // alpha test: opaque or nothing
-    SOLIDBLEND = 2,  // no blending
+    MASKBLEND = 1,   // alpha test: each pixel opaque or nothing
+    SOLIDBLEND = 2,  // no blending: alpha ignored
     ALPHABLEND = 3,  // src * a + dst * (1 - a)
-    LIGHTBLEND = 4,  // additive
-    SHADEBLEND = 5,  // multiply
+    LIGHTBLEND = 4,  // additive: dst + src * a
+    SHADEBLEND = 5,  // multiply: dst * src
 };
 
 struct GraphicsMode {
@@ -34,20 +40,21 @@ struct DrawState {
     float alpha = 1.0f;
     int blend = MASKBLEND;
     float scale_x = 1.0f, scale_y = 1.0f;
-    float rotation = 0.0f;
+    float rotation = 0.0f;  // degrees, clockwise on screen
     float origin_x = 0.0f, origin_y = 0.0f;
-    float handle_x = 0.0f, handle_y = 0.0f;  // for rects, ovals, text and lines
+    float handle_x = 0.0f, handle_y = 0.0f;  // for rects, ovals, text, lines and plots
+    // Drawing outside this logical rectangle is clipped; w or h of 0 means the whole screen.
     int viewport_x = 0, viewport_y = 0, viewport_w = 0, viewport_h = 0;
     int cls_red = 0, cls_green = 0, cls_blue = 0;
     float line_width = 1.0f;
 };
 
 struct WindowSettings {
-    int width = 800;
+    int width = 800;   // the logical size
     int height = 600;
     bool fullscreen = false;
-    int depth = 32;
-    int hertz = 60;
+    int depth = 32;    // informative: the desktop's own depth is used
+    int hertz = 60;    // informative: the desktop's own rate is used
     bool vsync = true;
     std::string title;
 };
@@ -57,8 +64,10 @@ public:
     virtual ~Graphics() = default;
 
     // ---- window ----
-    // False with a reason in `error` when no window can be made.
+    // Opens the window, or applies new settings to the open one (keeping the GL context and
+    // so every texture). False with a reason in `error` when no window can be made.
     virtual bool Open(const WindowSettings& settings, std::string& error) = 0;
+    // Hides the window; textures stay valid for the next Open.
     virtual void Close() = 0;
     virtual bool IsOpen() const = 0;
     // Desktop full screen with the logical view letterboxed, or a window; keeps every texture.
@@ -68,24 +77,34 @@ public:
     virtual void SetTitle(const std::string& title) = 0;
     virtual void SetIcon(const Pixmap& icon) = 0;
     virtual bool HasFocus() const = 0;
-    // Window pixels to logical pixels (letterbox and scale undone).
+    // Window pixels to logical pixels (letterbox and scale undone); may lie outside 0..799.
     virtual void WindowToLogical(int wx, int wy, int& lx, int& ly) const = 0;
+    // The other way (for warping the pointer); the identity unless the backend scales.
+    virtual void LogicalToWindow(int lx, int ly, int& wx, int& wy) const { wx = lx; wy = ly; }
+    // Screen position of the window's client area; false when unknown.
+    virtual bool ClientPosition(int& x, int& y) const { (void)x; (void)y; return false; }
+    // Refresh rate of the window's display in Hz; -1 when unknown.
+    virtual int RefreshRate() const { return -1; }
     // Logical size of the screen (800x600 once open).
     int LogicalWidth() const { return logical_w_; }
     int LogicalHeight() const { return logical_h_; }
 
-    // sync 1: wait for vertical blank; 0: at once; -1: timed to the display rate.
+    // Presents the frame. sync 1: wait for the vertical blank; where the driver does not
+    // honour that (as under Xvfb) the flip itself sleeps out the rest of the display's frame
+    // period, so a still screen costs next to nothing. 0: at once. -1: timed to the display
+    // rate by the flip itself. The logical back buffer keeps its contents after a flip.
     virtual void Flip(int sync) = 0;
+    // Fills the viewport with the clear colour.
     virtual void Cls() = 0;
-    // Back buffer pixels in logical coordinates.
+    // Back buffer pixels in logical coordinates (clipped to the screen; outside is black).
     virtual Pixmap GrabBackBuffer(int x, int y, int w, int h) = 0;
     // Makes the image's textures now rather than at first draw.
     virtual void Precache(Image& image) = 0;
 
     // ---- state ----
-    virtual void SetColor(int r, int g, int b);
-    virtual void SetAlpha(float a);
-    virtual void SetBlend(int mode);
+    virtual void SetColor(int r, int g, int b);  // each clamped to 0..255
+    virtual void SetAlpha(float a);              // clamped to 0..1
+    virtual void SetBlend(int mode);             // values outside 1..5 are ignored
     virtual void SetScale(float sx, float sy);
     virtual void SetRotation(float degrees);
     virtual void SetOrigin(float x, float y);
@@ -96,18 +115,22 @@ public:
     const DrawState& State() const { return state_; }
 
     // ---- drawing ----
+    // Frames out of range are clamped into the strip; a null or empty image draws nothing.
     virtual void DrawImage(Image& image, float x, float y, int frame = 0) = 0;
     // The frame stretched to w x h (before scale), handle scaled with it.
     virtual void DrawImageRect(Image& image, float x, float y, float w, float h, int frame = 0) = 0;
-    // Part (sx, sy, sw, sh) of a frame drawn to w x h with its own handle (hx, hy).
+    // Part (sx, sy, sw, sh) of a frame, in cell pixels, drawn to w x h with its own handle
+    // (hx, hy) in target pixels.
     virtual void DrawSubImageRect(Image& image, float x, float y, float w, float h, float sx,
                                   float sy, float sw, float sh, float hx, float hy,
                                   int frame = 0) = 0;
+    // Filled.
     virtual void DrawRect(float x, float y, float w, float h) = 0;
     virtual void DrawLine(float x1, float y1, float x2, float y2) = 0;
+    // Filled, inside the w x h box.
     virtual void DrawOval(float x, float y, float w, float h) = 0;
     virtual void Plot(float x, float y) = 0;
-    // The built-in default image font.
+    // The built-in default image font (8 x 16 cells), top-left of the text at (x, y).
     virtual void DrawText(const std::string& text, float x, float y) = 0;
     static int TextWidth(const std::string& text);
     static int TextHeight(const std::string& text);

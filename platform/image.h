@@ -26,9 +26,13 @@ struct TextureCache {
 
 class Image {
 public:
-    // A picture cut into `frames` cells of cell_w x cell_h, left to right, top to bottom.
+    // A picture cut into cells of cell_w x cell_h, left to right, top to bottom; cells that
+    // would run past the right or bottom edge are not made. A cell size of 0 or less means
+    // the whole picture. `first` and `count` pick the cells (count -1: all from `first`).
+    // nullptr when no cell is left. The pixels are taken as they are (see MaskBlack).
     static std::shared_ptr<Image> FromPixmap(const Pixmap& source, int cell_w, int cell_h,
                                              int first, int count, int flags);
+    // `frames` transparent cells of w x h; nullptr for a size or count below 1.
     static std::shared_ptr<Image> Create(int w, int h, int frames, int flags);
 
     int Width() const { return width_; }     // one cell
@@ -49,12 +53,17 @@ public:
     // Replaces a cell's pixels (same size); the texture is remade on the next draw.
     void SetCell(int frame, const Pixmap& pixels);
 
-    // Texture coordinates per frame (u0, v0, u1, v1), 0..1 across the cell; writable.
+    // Texture coordinates per frame (u0, v0, u1, v1), 0..1 across the cell itself (no
+    // power-of-two padding); writable, so a caller may draw part of a frame and set them back.
+    // Defaults are (0, 0, 1, 1). Frames out of range are clamped like Cell.
     std::array<float, 4>& TexCoords(int frame);
     const std::array<float, 4>& TexCoords(int frame) const;
+    void ResetTexCoords(int frame);
 
-    // Changes whenever pixels change, so backends know to upload again.
+    // Changes whenever any pixel changes, so backends know to upload again; CellRevision tells
+    // which cell changed.
     std::uint64_t Revision() const { return revision_; }
+    std::uint64_t CellRevision(int frame) const;
     std::unique_ptr<TextureCache>& Cache() { return cache_; }
 
     std::size_t MemoryBytes() const;
@@ -67,13 +76,15 @@ private:
     float handle_y_ = 0;
     std::vector<Pixmap> cells_;
     std::vector<std::array<float, 4>> tex_coords_;
+    std::vector<std::uint64_t> cell_revisions_;
     std::uint64_t revision_ = 1;
     std::unique_ptr<TextureCache> cache_;
 };
 
 using ImagePtr = std::shared_ptr<Image>;
 
-// The default load: masked when the picture has no alpha channel, filtered as flags say.
+// The default load from any stream path: with MASKEDIMAGE a picture without transparency of
+// its own gets pure black made transparent. nullptr when the file is missing or undecodable.
 ImagePtr LoadImage(const std::string& path, int flags = MASKEDIMAGE | FILTEREDIMAGE);
 // A strip of cell_w x cell_h cells; first and count pick the cells (count -1: all).
 ImagePtr LoadAnimImage(const std::string& path, int cell_w, int cell_h, int first, int count,

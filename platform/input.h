@@ -47,6 +47,7 @@ public:
     // Screen position of the system cursor; false when unknown.
     virtual bool CursorScreenPosition(int& x, int& y) { (void)x; (void)y; return false; }
     virtual void ShowSystemPointer(bool show) { (void)show; }
+    // Moves the pointer to a logical position (the SDL backend also warps the system cursor).
     virtual void MoveMouse(int x, int y);
 
     // ---- event queue ----
@@ -56,9 +57,11 @@ public:
     std::size_t QueueSize() const { return queue_.size(); }
 
     // ---- polled state ----
-    // Hit counts are cleared when read.
+    // Kept current by Post whatever the mode, so switching to polled mode finds it fresh.
+    // Hit counts are cleared when read. Codes outside 0..255 and buttons outside 1..3 read 0.
     int KeyHit(int code);
     int KeyDown(int code) const;
+    // The next typed character, 0 when none (at most 256 wait; later ones are dropped).
     int GetChar();
     int MouseHit(int button);
     int MouseDown(int button) const;
@@ -71,7 +74,8 @@ public:
     void EnablePolledInput(bool on);
     bool PolledInputEnabled() const { return polled_; }
 
-    // Feeds one event as the backend (or a test) saw it: updates the polled view and queues it.
+    // Feeds one event as the backend (or a test) saw it: updates the polled view and queues it
+    // (dropped from the queue while it is full). KeyRepeat changes no key state.
     void Post(const Event& event);
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
-// Decoded pictures in memory: 8-bit RGBA, rows top to bottom.
+// Decoded pictures in memory: 8-bit RGBA, rows top to bottom, no padding between rows.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,22 +10,31 @@ namespace platform {
 struct Pixmap {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> rgba;  // width * height * 4 bytes
+    std::vector<std::uint8_t> rgba;  // width * height * 4 bytes: R, G, B, A
 
     Pixmap() = default;
+    // A transparent black picture; a size of 0 or less in either direction makes it empty.
     Pixmap(int w, int h);
 
     bool Empty() const { return width <= 0 || height <= 0; }
-    // ARGB as one 32-bit value; 0 outside the picture.
+    // ARGB as one 32-bit value (alpha in bits 24-31, blue in 0-7); 0 outside the picture.
     std::uint32_t ReadPixel(int x, int y) const;
     // Ignored outside the picture.
     void WritePixel(int x, int y, std::uint32_t argb);
+    // A w x h window of the picture; the parts that lie outside it are transparent black.
     Pixmap Copy(int x, int y, int w, int h) const;
 };
 
-// PNG or JPEG (told apart by their signature) from any stream path. False on failure.
+// PNG or JPEG (told apart by their signature) from any stream path ("incbin::", disk, ...).
+// False on failure, leaving `out` as it was. `had_alpha` tells whether the file carried
+// transparency (an alpha channel or a transparent palette entry); JPEG never does.
 bool LoadPixmap(const std::string& path, Pixmap& out, bool* had_alpha = nullptr);
-bool DecodePixmap(const unsigned char* data, std::size_t size, Pixmap& out, bool* had_alpha = nullptr);
+bool DecodePixmap(const unsigned char* data, std::size_t size, Pixmap& out,
+                  bool* had_alpha = nullptr);
+// Pure black (0, 0, 0) becomes fully transparent: how masked pictures without an alpha
+// channel get their holes.
+void MaskBlack(Pixmap& pixmap);
+// Disk path only. Written to a temporary file and renamed, so a failure leaves no half file.
 bool SavePixmapPNG(const Pixmap& pixmap, const std::string& path);
 
 }  // namespace platform

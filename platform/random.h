@@ -22,10 +22,13 @@ int Rand(int n);
 double Rnd();
 // Uniform in [lo, hi).
 double Rnd(double lo, double hi);
+// Uniform in [0, 1), in single precision (never rounds up to 1).
 float RndFloat();
 
-// Seeds from the clock the first time, does nothing afterwards.
+// Seeds from the clock the first time, does nothing afterwards. The game asks for a fresh
+// seed before many rolls; honouring that would make rolls in the same millisecond repeat.
 void SeedRandomFromClock();
+// An explicit seed always takes effect (tools and tests that want a fixed sequence).
 void SeedRandom(std::uint32_t seed);
 
 RandomSource& GetRandom();

@@ -11,17 +11,25 @@
 namespace platform {
 
 // ---- folders and files ----
+// "$XDG_DATA_HOME" when it is an absolute path, else "$HOME/.local/share"; no trailing "/".
+std::string DataHomeFolder();
 // "$XDG_DATA_HOME/<company>/<product>/" (default ~/.local/share/...), with a trailing "/".
-// Created private to the user (0700) when missing; "" when it cannot be made.
+// Every folder on the way that is missing is created private to the user (0700); "" when it
+// cannot be made. An empty company or product is left out.
 std::string SharedDataFolder(const std::string& company, const std::string& product);
+// Creates the folder and its missing parents (0700 when private, else 0755); true when the
+// folder exists afterwards.
 bool CreateFolder(const std::string& path, bool private_to_user = true);
 bool FolderExists(const std::string& path);
+// A regular file (not a folder) at the path.
 bool DiskFileExists(const std::string& path);
 bool DeleteDiskFile(const std::string& path);
 bool RenameDiskFile(const std::string& from, const std::string& to);
 // Names in a folder, without "." and "..", in byte order.
 std::vector<std::string> ListFolder(const std::string& path);
-// Writes to a temporary file beside `path`, flushes it and renames it over `path`.
+// Writes to a temporary file beside `path`, flushes it to the disk and renames it over `path`,
+// so a crash leaves either the old file or the new one. An existing file keeps its mode; a
+// new one is private to the user. False (and nothing changed) when any step fails.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes);
 // Folder of the executable with a trailing "/", and its file name without extension.
 std::string ExecutableFolder();
@@ -34,8 +42,10 @@ public:
     ~InstanceLock();
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
-    // False when another process holds the lock of that name.
-    bool Acquire(const std::string& name);
+    // Locks "<name>.lock" in $XDG_RUNTIME_DIR, else in `fallback_folder`, else in the data
+    // home folder. False only when another holder has the lock; when no lock file can be made
+    // at all the game is let through (nothing to guard with) and the trace channel says so.
+    bool Acquire(const std::string& name, const std::string& fallback_folder = "");
     void Release();
     bool Held() const { return fd_ >= 0; }
 

@@ -1,0 +1,30 @@
+// Loading pictures through the stream layer, kept apart from the pixel code so that code
+// which only decodes from memory does not pull in the streams.
+#include <vector>
+
+#include "platform/image.h"
+#include "platform/pixmap.h"
+#include "platform/stream.h"
+
+namespace platform {
+
+bool LoadPixmap(const std::string& path, Pixmap& out, bool* had_alpha) {
+    std::vector<unsigned char> bytes;
+    if (!LoadFileBytes(path, bytes)) return false;
+    return DecodePixmap(bytes.data(), bytes.size(), out, had_alpha);
+}
+
+ImagePtr LoadAnimImage(const std::string& path, int cell_w, int cell_h, int first, int count,
+                       int flags) {
+    Pixmap pixmap;
+    bool had_alpha = false;
+    if (!LoadPixmap(path, pixmap, &had_alpha)) return nullptr;
+    if ((flags & MASKEDIMAGE) && !had_alpha) MaskBlack(pixmap);
+    return Image::FromPixmap(pixmap, cell_w, cell_h, first, count, flags);
+}
+
+ImagePtr LoadImage(const std::string& path, int flags) {
+    return LoadAnimImage(path, 0, 0, 0, 1, flags);
+}
+
+}  // namespace platform

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "platform/system.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempDir {
+public:
+    TempDir() {
+        std::string tmpl = (fs::temp_directory_path() / "quillmere-files-XXXXXX").string();
+        path_ = mkdtemp(tmpl.data());
+    }
+    ~TempDir() { fs::remove_all(path_); }
+    const std::string& Path() const { return path_; }
+    std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+// Sets an environment variable for one test and restores it afterwards.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value) setenv(name, value, 1);
+        else unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (old_) setenv(name_, old_->c_str(), 1);
+        else unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+mode_t ModeOf(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
+}
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(SharedDataFolder, IsCreatedPrivateUnderXdgDataHome) {
+    TempDir tmp;
+    ScopedEnv xdg("XDG_DATA_HOME", (tmp.Path() + "/share").c_str());
+    const std::string expected = tmp.Path() + "/share/Brackenfold/Quillmere/";
+    EXPECT_EQ(SharedDataFolder("Brackenfold", "Quillmere"), expected);
+    EXPECT_TRUE(FolderExists(expected));
+    for (const std::string& made : {tmp.Path() + "/share", tmp.Path() + "/share/Brackenfold", expected}) {
+        SCOPED_TRACE(made);
+        EXPECT_EQ(ModeOf(made), 0700u);
+    }
+    // A second start finds it and changes nothing.
+    EXPECT_EQ(SharedDataFolder("Brackenfold", "Quillmere"), expected);
+}
+
+TEST(SharedDataFolder, FallsBackToHomeWhenXdgIsUnsetOrRelative) {
+    TempDir tmp;
+    ScopedEnv home("HOME", tmp.Path().c_str());
+    for (const char* xdg : {static_cast<const char*>(nullptr), "relative/share"}) {
+        SCOPED_TRACE(xdg ? xdg : "(unset)");
+        ScopedEnv env("XDG_DATA_HOME", xdg);
+        EXPECT_EQ(SharedDataFolder("Brackenfold", "Quillmere"),
+                  tmp.Path() + "/.local/share/Brackenfold/Quillmere/");
+    }
+}
+
+TEST(SharedDataFolder, IsEmptyWhenItCannotBeMade) {
+    TempDir tmp;
+    std::ofstream(tmp.File("plain")) << "a file where a folder should be";
+    ScopedEnv xdg("XDG_DATA_HOME", tmp.File("plain").c_str());
+    EXPECT_EQ(SharedDataFolder("Brackenfold", "Quillmere"), "");
+}
+
+TEST(Folders, CreateListRenameDelete) {
+    TempDir tmp;
+    const std::string profiles = tmp.File("data/profiles");
+    ASSERT_TRUE(CreateFolder(profiles, false));
+    EXPECT_EQ(ModeOf(profiles) & 0700, 0700u);
+    EXPECT_TRUE(CreateFolder(profiles));  // already there
+    for (const char* name : {"b.dat", "Ann.dat", "a.dat"}) std::ofstream(profiles + "/" + name) << name;
+    EXPECT_EQ(ListFolder(profiles), (std::vector<std::string>{"Ann.dat", "a.dat", "b.dat"}));
+    EXPECT_TRUE(ListFolder(tmp.File("missing")).empty());
+
+    EXPECT_TRUE(DiskFileExists(profiles + "/a.dat"));
+    EXPECT_FALSE(DiskFileExists(profiles));  // a folder is not a file
+    EXPECT_FALSE(FolderExists(profiles + "/a.dat"));
+    EXPECT_TRUE(RenameDiskFile(profiles + "/a.dat", profiles + "/c.dat"));
+    EXPECT_EQ(Slurp(profiles + "/c.dat"), "a.dat");
+    EXPECT_TRUE(DeleteDiskFile(profiles + "/c.dat"));
+    EXPECT_FALSE(DeleteDiskFile(profiles + "/c.dat"));
+    EXPECT_FALSE(RenameDiskFile(profiles + "/c.dat", profiles + "/d.dat"));
+}
+
+TEST(WriteFileAtomically, ReplacesTheFileAndLeavesNoTemporaryBehind) {
+    TempDir tmp;
+    const std::string path = tmp.File("Ann.dat");
+    ASSERT_TRUE(WriteFileAtomically(path, std::string("first\0bytes", 11)));
+    EXPECT_EQ(Slurp(path), std::string("first\0bytes", 11));
+    EXPECT_EQ(ModeOf(path), 0600u);
+    chmod(path.c_str(), 0640);
+    ASSERT_TRUE(WriteFileAtomically(path, "second"));
+    EXPECT_EQ(Slurp(path), "second");
+    EXPECT_EQ(ModeOf(path), 0640u);  // the old file's mode is kept
+    EXPECT_EQ(ListFolder(tmp.Path()), std::vector<std::string>{"Ann.dat"});
+}
+
+TEST(WriteFileAtomically, FailsWithoutTouchingAnything) {
+    TempDir tmp;
+    EXPECT_FALSE(WriteFileAtomically(tmp.File("missing folder/x.dat"), "x"));
+    // The target is a folder: the rename fails and the temporary file is removed.
+    ASSERT_TRUE(CreateFolder(tmp.File("taken")));
+    EXPECT_FALSE(WriteFileAtomically(tmp.File("taken"), "x"));
+    EXPECT_EQ(ListFolder(tmp.Path()), std::vector<std::string>{"taken"});
+}
+
+TEST(ExecutablePath, NamesThisProgram) {
+    EXPECT_EQ(ExecutableName(), "unit_platform");
+    std::string folder = ExecutableFolder();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ(folder.back(), '/');
+    EXPECT_TRUE(DiskFileExists(folder + "unit_platform"));
+}
+
+TEST(InstanceLock, SecondHolderIsRefusedUntilTheFirstLetsGo) {
+    TempDir tmp;
+    ScopedEnv runtime("XDG_RUNTIME_DIR", tmp.Path().c_str());
+    InstanceLock first, second;
+    ASSERT_TRUE(first.Acquire("Quillmere"));
+    EXPECT_TRUE(first.Held());
+    EXPECT_TRUE(DiskFileExists(tmp.File("Quillmere.lock")));
+    EXPECT_FALSE(second.Acquire("Quillmere"));
+    EXPECT_FALSE(second.Held());
+
+    // Another process is refused too.
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        InstanceLock other;
+        _exit(other.Acquire("Quillmere") ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    first.Release();
+    EXPECT_TRUE(second.Acquire("Quillmere"));
+    EXPECT_TRUE(InstanceLock().Acquire("Other"));
+}
+
+TEST(InstanceLock, UsesTheFallbackFolderWithoutARuntimeFolder) {
+    TempDir tmp;
+    ScopedEnv runtime("XDG_RUNTIME_DIR", nullptr);
+    InstanceLock lock;
+    ASSERT_TRUE(lock.Acquire("../Quillmere", tmp.Path()));
+    // The name cannot reach outside the folder.
+    EXPECT_EQ(ListFolder(tmp.Path()), std::vector<std::string>{".._Quillmere.lock"});
+}
+
+}  // namespace
+}  // namespace platform

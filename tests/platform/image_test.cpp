@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include <jpeglib.h>
+#include <png.h>
+
+#include "platform/image.h"
+#include "platform/pixmap.h"
+
+using namespace platform;
+
+namespace {
+
+// A picture whose pixel (x, y) is opaque with red = x, green = y, blue = 7.
+Pixmap Gradient(int w, int h) {
+    Pixmap p(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) p.WritePixel(x, y, 0xFF000007u | (x << 16) | (y << 8));
+    return p;
+}
+
+std::vector<unsigned char> EncodePNG(const Pixmap& p, bool with_alpha) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = p.width;
+    image.height = p.height;
+    std::vector<std::uint8_t> src;
+    if (with_alpha) {
+        image.format = PNG_FORMAT_RGBA;
+        src = p.rgba;
+    } else {
+        image.format = PNG_FORMAT_RGB;
+        for (std::size_t i = 0; i < p.rgba.size(); i += 4) src.insert(src.end(), &p.rgba[i], &p.rgba[i + 3]);
+    }
+    png_alloc_size_t size = 0;
+    EXPECT_TRUE(png_image_write_to_memory(&image, nullptr, &size, 0, src.data(), 0, nullptr));
+    std::vector<unsigned char> out(size);
+    EXPECT_TRUE(png_image_write_to_memory(&image, out.data(), &size, 0, src.data(), 0, nullptr));
+    out.resize(size);
+    return out;
+}
+
+std::vector<unsigned char> EncodeJPEG(int w, int h, unsigned char r, unsigned char g, unsigned char b) {
+    jpeg_compress_struct info;
+    jpeg_error_mgr err;
+    info.err = jpeg_std_error(&err);
+    jpeg_create_compress(&info);
+    unsigned char* mem = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &mem, &size);
+    info.image_width = w;
+    info.image_height = h;
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 95, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<unsigned char> row(static_cast<std::size_t>(w) * 3);
+    for (int x = 0; x < w; ++x) { row[x * 3] = r; row[x * 3 + 1] = g; row[x * 3 + 2] = b; }
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    std::vector<unsigned char> out(mem, mem + size);
+    jpeg_destroy_compress(&info);
+    free(mem);
+    return out;
+}
+
+TEST(PixmapPixels, ReadWriteRoundTripAndOutsideIsSafe) {
+    Pixmap p(3, 2);
+    p.WritePixel(2, 1, 0x80102030u);
+    EXPECT_EQ(p.ReadPixel(2, 1), 0x80102030u);
+    p.WritePixel(3, 0, 0xFFFFFFFFu);
+    p.WritePixel(-1, 0, 0xFFFFFFFFu);
+    EXPECT_EQ(p.ReadPixel(3, 0), 0u);
+    EXPECT_EQ(p.ReadPixel(0, -1), 0u);
+    EXPECT_TRUE(Pixmap(0, 5).Empty());
+    EXPECT_TRUE(Pixmap(-3, 5).rgba.empty());
+}
+
+TEST(PixmapCopy, PartsOutsideTheSourceAreTransparent) {
+    Pixmap src = Gradient(4, 4);
+    Pixmap c = src.Copy(2, 2, 4, 4);
+    EXPECT_EQ(c.ReadPixel(0, 0), src.ReadPixel(2, 2));
+    EXPECT_EQ(c.ReadPixel(1, 1), src.ReadPixel(3, 3));
+    EXPECT_EQ(c.ReadPixel(2, 0), 0u);
+    EXPECT_EQ(c.ReadPixel(0, 3), 0u);
+}
+
+TEST(ImageCutting, CellsRunLeftToRightThenTopToBottom) {
+    Pixmap src = Gradient(30, 20);  // 3 x 2 cells of 10 x 10
+    struct Case { int first, count, frames, first_cell_x, first_cell_y; };
+    const Case cases[] = {
+        {0, -1, 6, 0, 0},
+        {2, 3, 3, 20, 0},
+        {4, 10, 2, 10, 10},  // count cut to what the strip holds
+    };
+    for (const Case& c : cases) {
+        auto img = Image::FromPixmap(src, 10, 10, c.first, c.count, 0);
+        ASSERT_NE(img, nullptr);
+        EXPECT_EQ(img->Frames(), c.frames);
+        EXPECT_EQ(img->Width(), 10);
+        EXPECT_EQ(img->ReadPixel(0, 0, 0), src.ReadPixel(c.first_cell_x, c.first_cell_y)) << c.first;
+        EXPECT_EQ(img->ReadPixel(9, 9, 0), src.ReadPixel(c.first_cell_x + 9, c.first_cell_y + 9));
+    }
+    EXPECT_EQ(Image::FromPixmap(src, 10, 10, 6, 1, 0), nullptr);
+    EXPECT_EQ(Image::FromPixmap(src, 40, 10, 0, -1, 0), nullptr);  // no whole cell fits
+    EXPECT_EQ(Image::FromPixmap(Pixmap(), 1, 1, 0, -1, 0), nullptr);
+}
+
+TEST(ImageCutting, AVeryWideStripKeepsEachCellApart) {
+    auto img = Image::FromPixmap(Gradient(200, 3), 2, 3, 0, -1, 0);
+    ASSERT_EQ(img->Frames(), 100);
+    EXPECT_EQ(img->ReadPixel(1, 0, 99), 0xFF000007u | (199 << 16));
+}
+
+TEST(ImageFrames, OutOfRangeFramesAreClamped) {
+    auto img = Image::FromPixmap(Gradient(20, 10), 10, 10, 0, -1, 0);
+    EXPECT_EQ(img->ReadPixel(0, 0, 7), img->ReadPixel(0, 0, 1));
+    EXPECT_EQ(img->ReadPixel(0, 0, -3), img->ReadPixel(0, 0, 0));
+    img->WritePixel(0, 0, 0xFF123456u, 9);
+    EXPECT_EQ(img->ReadPixel(0, 0, 1), 0xFF123456u);
+}
+
+TEST(ImagePixels, WritesBumpTheRevisionOfTheirCellOnly) {
+    auto img = Image::Create(4, 4, 2, 0);
+    auto rev0 = img->CellRevision(0);
+    auto rev1 = img->CellRevision(1);
+    img->WritePixel(1, 1, 0xFFFFFFFFu, 1);
+    EXPECT_EQ(img->CellRevision(0), rev0);
+    EXPECT_GT(img->CellRevision(1), rev1);
+    auto before = img->Revision();
+    img->WritePixel(4, 0, 0xFFFFFFFFu, 0);  // outside: nothing changes
+    EXPECT_EQ(img->Revision(), before);
+    img->SetCell(0, Pixmap(3, 3));  // wrong size: refused
+    EXPECT_EQ(img->Revision(), before);
+}
+
+TEST(ImageTexCoords, WritablePerFrameAndReset) {
+    auto img = Image::Create(8, 8, 2, 0);
+    img->TexCoords(1) = {0.25f, 0.0f, 0.5f, 1.0f};
+    EXPECT_FLOAT_EQ(img->TexCoords(1)[2], 0.5f);
+    EXPECT_FLOAT_EQ(img->TexCoords(0)[2], 1.0f);
+    img->ResetTexCoords(1);
+    EXPECT_FLOAT_EQ(img->TexCoords(1)[0], 0.0f);
+}
+
+TEST(ImageHandle, AutoMidHandleAppliesToImagesMadeAfterIt) {
+    SetAutoMidHandle(true);
+    auto a = Image::Create(10, 6, 1, 0);
+    SetAutoMidHandle(false);
+    auto b = Image::Create(10, 6, 1, 0);
+    EXPECT_FLOAT_EQ(a->HandleX(), 5.0f);
+    EXPECT_FLOAT_EQ(a->HandleY(), 3.0f);
+    EXPECT_FLOAT_EQ(b->HandleX(), 0.0f);
+}
+
+TEST(Masking, PureBlackOnlyBecomesTransparent) {
+    Pixmap p(3, 1);
+    p.WritePixel(0, 0, 0xFF000000u);
+    p.WritePixel(1, 0, 0xFF010000u);
+    p.WritePixel(2, 0, 0xFF000001u);
+    MaskBlack(p);
+    EXPECT_EQ(p.ReadPixel(0, 0) >> 24, 0u);
+    EXPECT_EQ(p.ReadPixel(1, 0) >> 24, 255u);
+    EXPECT_EQ(p.ReadPixel(2, 0) >> 24, 255u);
+}
+
+TEST(Decoding, PNGWithAndWithoutAlpha) {
+    Pixmap src = Gradient(5, 3);
+    src.WritePixel(1, 1, 0x40FF0000u);
+    Pixmap out;
+    bool alpha = false;
+    auto rgba = EncodePNG(src, true);
+    ASSERT_TRUE(DecodePixmap(rgba.data(), rgba.size(), out, &alpha));
+    EXPECT_TRUE(alpha);
+    EXPECT_EQ(out.width, 5);
+    EXPECT_EQ(out.ReadPixel(1, 1), 0x40FF0000u);
+    EXPECT_EQ(out.ReadPixel(4, 2), src.ReadPixel(4, 2));
+
+    auto rgb = EncodePNG(Gradient(5, 3), false);
+    ASSERT_TRUE(DecodePixmap(rgb.data(), rgb.size(), out, &alpha));
+    EXPECT_FALSE(alpha);
+    EXPECT_EQ(out.ReadPixel(3, 2), Gradient(5, 3).ReadPixel(3, 2));
+}
+
+TEST(Decoding, JPEGIsOpaqueAndCloseInColour) {
+    auto jpg = EncodeJPEG(16, 8, 200, 100, 50);
+    Pixmap out;
+    bool alpha = true;
+    ASSERT_TRUE(DecodePixmap(jpg.data(), jpg.size(), out, &alpha));
+    EXPECT_FALSE(alpha);
+    ASSERT_EQ(out.width, 16);
+    ASSERT_EQ(out.height, 8);
+    std::uint32_t p = out.ReadPixel(8, 4);
+    EXPECT_EQ(p >> 24, 255u);
+    EXPECT_NEAR(int((p >> 16) & 255), 200, 4);
+    EXPECT_NEAR(int((p >> 8) & 255), 100, 4);
+    EXPECT_NEAR(int(p & 255), 50, 4);
+}
+
+TEST(Decoding, BrokenDataFailsWithoutTouchingTheOutput) {
+    auto png = EncodePNG(Gradient(4, 4), true);
+    auto jpg = EncodeJPEG(8, 8, 1, 2, 3);
+    std::vector<std::vector<unsigned char>> bad = {
+        {},
+        {'G', 'I', 'F', '8', '9', 'a'},
+        std::vector<unsigned char>(png.begin(), png.begin() + png.size() / 2),
+        std::vector<unsigned char>(jpg.begin(), jpg.begin() + 20),
+        std::vector<unsigned char>(png.begin(), png.begin() + 8),
+    };
+    for (const auto& data : bad) {
+        Pixmap out(1, 1);
+        EXPECT_FALSE(DecodePixmap(data.data(), data.size(), out)) << data.size();
+        EXPECT_EQ(out.width, 1);
+    }
+}
+
+TEST(Encoding, SavedPNGDecodesToTheSamePixels) {
+    Pixmap src = Gradient(7, 5);
+    src.WritePixel(0, 0, 0x00000000u);
+    auto path = std::filesystem::temp_directory_path() / "quillmere_image_test.png";
+    ASSERT_TRUE(SavePixmapPNG(src, path.string()));
+    std::ifstream in(path, std::ios::binary);
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), {});
+    std::filesystem::remove(path);
+    Pixmap out;
+    ASSERT_TRUE(DecodePixmap(bytes.data(), bytes.size(), out));
+    EXPECT_EQ(out.rgba, src.rgba);
+    EXPECT_FALSE(SavePixmapPNG(src, "/nonexistent-folder/x.png"));
+    EXPECT_FALSE(SavePixmapPNG(Pixmap(), path.string()));
+}
+
+}  // namespace
