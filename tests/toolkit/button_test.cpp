@@ -179,7 +179,9 @@ TEST_F(ButtonTest, EnterAndSpaceClickAnOKButtonAnywhere) {
         EXPECT_EQ(button->Clicked, c.clicked) << c.what;
         EXPECT_EQ(button->MouseOver, c.clicked) << c.what;
         // Enter and Space are taken from the key layer whether or not they clicked.
-        if (c.key != platform::KEY_A) EXPECT_EQ(InputKeyHit(c.key), 0) << c.what;
+        if (c.key != platform::KEY_A) {
+            EXPECT_EQ(InputKeyHit(c.key), 0) << c.what;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "framework/toolkit/button.h"
 #include "framework/toolkit/button_shift.h"
 #include "framework/toolkit/menu.h"
+#include "platform/keycodes.h"
 #include "widget_test_support.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "framework/toolkit/color.h"
 #include "framework/toolkit/dialog_ok.h"
 #include "framework/toolkit/dialog_text_input.h"
+#include "framework/toolkit/label.h"
 #include "framework/toolkit/menu.h"
 #include "framework/toolkit/text_input.h"
 #include "platform/keycodes.h"
@@ -159,6 +160,14 @@ protected:
         prompt->BoxBorderH = 90;
         return prompt;
     }
+    // Types one character per tick, as a person does.
+    void TypeSlowly(TDialogTextInput& prompt, const std::string& text) {
+        for (unsigned char c : text) {
+            NewTick();
+            CharRingPush(c);
+            EXPECT_EQ(prompt.Manage(), 0);
+        }
+    }
     // Runs ticks until the prompt answers or the typed input is used up.
     int Run(TDialogTextInput& prompt, int ticks) {
         for (int i = 0; i < ticks; ++i) {
@@ -175,7 +184,7 @@ TEST_F(PromptTest, AcceptsWithFirstLetterUpperCased) {
     prompt->Start();
     EXPECT_EQ(Game->BlockKeys, 1);
     EXPECT_EQ(Game->IgnoreEscapeKey, 1);
-    Type("abc");
+    TypeSlowly(*prompt, "abc");
     PressEnter();
     EXPECT_EQ(Run(*prompt, 10), 1);
     EXPECT_EQ(prompt->TextInput->Text, "Abc");
@@ -189,7 +198,7 @@ TEST_F(PromptTest, TextsNotStartingWithALetterStayAsTyped) {
         CreateKeyTables();
         auto prompt = MakePrompt(1);
         prompt->Start();
-        Type(typed);
+        TypeSlowly(*prompt, typed);
         PressEnter();
         EXPECT_EQ(Run(*prompt, 10), 1) << typed;
         EXPECT_EQ(prompt->TextInput->Text, typed);
@@ -224,8 +233,7 @@ TEST_F(PromptTest, EmptyTextAllowedIsAcceptedUnchanged) {
 TEST_F(PromptTest, OKButtonAccepts) {
     auto prompt = MakePrompt(1);
     prompt->Start();
-    Type("zoe");
-    Run(*prompt, 3);
+    TypeSlowly(*prompt, "zoe");
     auto ok = prompt->Menu->FindButton("OK");
     NewTick();
     Press(static_cast<int>(ok->x) + 5, static_cast<int>(ok->y) + 5);
@@ -248,7 +256,7 @@ TEST_F(PromptTest, SpaceTypesASpace) {
 TEST_F(PromptTest, EscapeCancelsOnlyWithACancelButton) {
     auto withCancel = MakePrompt(1);
     withCancel->Start();
-    Type("ab");
+    TypeSlowly(*withCancel, "ab");
     PressEscape();
     EXPECT_EQ(Run(*withCancel, 5), -1);
     EXPECT_EQ(withCancel->TextInput->Text, "");
@@ -256,7 +264,7 @@ TEST_F(PromptTest, EscapeCancelsOnlyWithACancelButton) {
 
     auto noCancel = MakePrompt(0);
     noCancel->Start();
-    Type("ab");
+    TypeSlowly(*noCancel, "ab");
     PressEscape();
     EXPECT_EQ(Run(*noCancel, 5), 0);
     EXPECT_EQ(noCancel->Active, 1);
@@ -293,7 +301,7 @@ TEST_F(PromptTest, RefusedTextShowsTheErrorBoxThenTypingResumes) {
         return box;
     };
     prompt->Start();
-    Type("bob");
+    TypeSlowly(*prompt, "bob");
     PressEnter();
     EXPECT_EQ(Run(*prompt, 6), 0);
     EXPECT_EQ(shown, "That name is taken.");
@@ -314,7 +322,7 @@ TEST_F(PromptTest, RefusedTextShowsTheErrorBoxThenTypingResumes) {
     EXPECT_EQ(Game->IgnoreEscapeKey, 1);
     EXPECT_EQ(prompt->TextInput->Text, "Bob");
 
-    Type("by");
+    TypeSlowly(*prompt, "by");
     PressEnter();
     EXPECT_EQ(Run(*prompt, 6), 1);
     EXPECT_EQ(prompt->TextInput->Text, "Bobby");
