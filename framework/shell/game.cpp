@@ -1,0 +1,194 @@
+#include "framework/shell/game.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "framework/shell/globals.h"
+#include "framework/shell/input.h"
+#include "framework/shell/loading_screen.h"
+#include "platform/graphics.h"
+#include "platform/trace.h"
+
+std::shared_ptr<TGame> Game;
+
+TGame::TGame() {
+    // Owned objects in their fixed order of creation.
+    CreateIni();
+    FixedRateLogic = std::make_shared<TFixedRateLogic>();
+    LogicTime = std::make_shared<TDebugVar>();
+    DrawTime = std::make_shared<TDebugVar>();
+    CodeTime = std::make_shared<TDebugVar>();
+    FPS = std::make_shared<TFPSCounter>();
+    LoadingScreen = std::make_shared<TLoadingScreen>();
+    ExitScreen = std::make_shared<TExitScreen>();
+    GameFade = std::make_shared<TGameFade>();
+    Mouse = std::make_shared<TMousePointer>();
+    // HighScores: made by the high-score code when it exists.
+}
+
+TGame::~TGame() = default;
+
+// ---------------------------------------------------------------- the frame
+
+int TGame::MainLogicLoop() {
+    FixedRateLogic->Calc();
+    if (NoTiming) FixedRateLogic->NumTicks = NoTimingTicks;
+    LogicTime->Start();
+
+    const double ticks = FixedRateLogic->NumTicks;
+    const int whole = static_cast<int>(std::floor(ticks));
+    for (int i = 1; i <= whole; ++i) {
+        FixedRateLogic->SetDelta(1.0f);
+        if (LogicWrapper() == -1) return -1;
+    }
+    const double rest = std::fmod(ticks, 1.0);
+    if (rest > 0) {
+        FixedRateLogic->SetDelta(static_cast<float>(rest));
+        if (LogicWrapper() == -1) return -1;
+    }
+    LogicTime->Calc();
+    return 1;
+}
+
+int TGame::LogicWrapper() {
+    Mouse->ClearMouseHit();
+    Mouse->Manage();
+    DoPeekEvent();
+    ReadKeys();
+    if (InstantExit) return -1;
+    if (Paused || Suspended) return 0;
+    GameFade->Manage();
+    if (!GameFade->Active || GameFade->AllowAnim) {
+        ScreenChange();
+        Current().Logic();
+    }
+    return 1;
+}
+
+int TGame::ScreenDraw() {
+    DrawTime->Start();
+    if (NoDraw) {
+        NoDraw = 0;
+        return 0;
+    }
+    Current().Draw();
+    if (!GameFade->Active) ShowPaused();
+    if (FadeMouse == 1) Mouse->Draw();
+    GameFade->Draw();
+    if (GameFade->Active) ShowPaused();
+    if (FadeMouse == 0) Mouse->Draw();
+    DrawTime->Calc();
+    DebugPrint();
+    PostDraw();
+    return 0;
+}
+
+int TGame::PostDraw() {
+    platform::GetGraphics().Flip(FlipSync);
+    return 0;
+}
+
+// ---------------------------------------------------------------- screen switching
+
+int TGame::ScreenChange() {
+    if (!GameFade->GetDone() || GameFade->Out != 1) return 0;
+    if (Current().StopKill == 0) Current().Kill();
+    if (!DestinationTScreen) {
+        const std::string screen_name = CurrentTScreen ? CurrentTScreen->name : std::string();
+        ErrorLog("Screen '" + screen_name + "' does not have a destination screen set!", 1);
+        return 0;
+    }
+    if (platform::TraceEnabled()) {
+        platform::Trace("Switching from screen '" + Current().name + "' to '" +
+                        DestinationTScreen->name + "'");
+    }
+    LastTScreen = CurrentTScreen;
+    if (DestinationTScreen == ExitScreen) {
+        InstantExit = 1;
+        CurrentTScreen = ExitScreen;
+    } else {
+        DestinationTScreen->PreStart();
+    }
+    InputFlushAll();
+    return 0;
+}
+
+TScreen& TGame::Current() {
+    if (!CurrentTScreen) throw std::runtime_error("No current screen");
+    return *CurrentTScreen;
+}
+
+int TGame::Fading() { return GameFade->Active; }
+
+int TGame::FadeOff() {
+    NoFade = 1;
+    return 0;
+}
+
+// ---------------------------------------------------------------- speed modes
+
+int TGame::FastOn() {
+    Fast = 1;
+    LastFlipSync = FlipSync;
+    FlipSync = 0;
+    FixedRateLogic->Init();
+    FixedRateLogic->HistoryClear();
+    return 0;
+}
+
+int TGame::FastOff() {
+    if (Fast != 1) return 0;
+    Fast = 0;
+    FlipSync = LastFlipSync;
+    FixedRateLogic->Init();
+    FixedRateLogic->HistoryClear();
+    return 0;
+}
+
+int TGame::SlowMotionOn() {
+    SlowMotion = 1;
+    CurrentSpeed = SlowMotionSpeed;
+    FixedRateLogic->Framerate = FixedRateLogic->FramerateDefault * SlowMotionSpeed;
+    FixedRateLogic->CalcMS();
+    FixedRateLogic->Init();
+    return 0;
+}
+
+int TGame::SlowMotionOff() {
+    SlowMotion = 0;
+    CurrentSpeed = 1.0f;
+    FixedRateLogic->Framerate = static_cast<float>(FixedRateLogic->FramerateDefault);
+    FixedRateLogic->CalcMS();
+    FixedRateLogic->Init();
+    return 0;
+}
+
+int TGame::SetFlipSync() {
+    FlipSync = VSync ? 1 : 0;
+    return 0;
+}
+
+// ---------------------------------------------------------------- conversions
+
+float TGame::CalcAnimLength(int ms) {
+    return static_cast<float>(ms) / FixedRateLogic->MS / CurrentSpeed;
+}
+
+float TGame::CalcAnimLengthFromFloat(float ms) { return ms / FixedRateLogic->MS / CurrentSpeed; }
+
+int TGame::CalcMilliSecsFromFrames(int ticks) {
+    return static_cast<int>(static_cast<float>(ticks) * FixedRateLogic->MS * CurrentSpeed);
+}
+
+// ---------------------------------------------------------------- end
+
+int TGame::Kill() {
+    ChannelStop(MusicChannel);
+    ChannelStop(SpeechChannel);
+    ChannelStop(EscapeChannel);
+    MusicChannel.reset();
+    SpeechChannel.reset();
+    EscapeChannel.reset();
+    ChannelsKill();
+    return 0;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The whole-screen fade between screens. A fade-out to black triggers the screen switch; a
+// fade-in brings the next screen up. The music channel passed in and the speech channel follow
+// the brightness. Any key or click ends a fade at once.
+#include <memory>
+
+namespace platform {
+class Channel;
+}
+class TGameChannel;
+
+class TGameFade {
+public:
+    virtual ~TGameFade() = default;
+
+    int Length = 0;        // ticks
+    float Counter = 0.0f;  // ticks elapsed
+    int Active = 0;
+    int Out = 1;           // 1 to black, 0 from black
+    float Ratio = 0.0f;    // 1 fully visible, 0 black
+    int Done = 0;
+    std::shared_ptr<platform::Channel> Channel;
+    std::shared_ptr<TGameChannel> Channel2;
+    int Channel2IsGameChannelArray = 1;
+    int AllowAnim = 0;
+    int FadeInAborted = 0;
+    float FadeCounterBeforeAbort = 0.0f;
+    int SetToFullOnAbort = 1;
+    int AbortKey = 0;
+
+    virtual int Init(float ms, int out, const std::shared_ptr<platform::Channel>& channel,
+                     int allowAnim, int startCounter);
+    virtual int Finish();
+    virtual int Manage();
+    virtual int CalcRatio();
+    virtual int FadeChannels();
+    virtual int Draw();
+    virtual int GetDone();
+};

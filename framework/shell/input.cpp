@@ -1,0 +1,201 @@
+#include "framework/shell/input.h"
+
+#include "framework/shell/game.h"
+#include "platform/clock.h"
+#include "platform/input.h"
+
+std::array<int, KEY_TABLE_SIZE> KeyHitFlags{};
+std::array<int, KEY_TABLE_SIZE> KeyDownFlags{};
+std::array<int, KEY_TABLE_SIZE> CharRing{};
+int CharRingRead = 0;
+int CharRingWrite = 0;
+int PolledInputMode = 0;
+int MouseOutsideWindow = 0;
+
+namespace {
+
+bool ValidCode(int code) { return code >= 0 && code < KEY_TABLE_SIZE; }
+
+platform::Input& In() { return platform::GetInput(); }
+
+}  // namespace
+
+void CreateKeyTables() {
+    KeyHitFlags.fill(0);
+    KeyDownFlags.fill(0);
+    CharRing.fill(0);
+    CharRingRead = 0;
+    CharRingWrite = 0;
+}
+
+void KeyTablePress(int code) {
+    if (!ValidCode(code)) return;
+    KeyDownFlags[code] = 1;
+    KeyHitFlags[code] += 1;
+}
+
+void KeyTableRelease(int code) {
+    if (!ValidCode(code)) return;
+    KeyDownFlags[code] = 0;
+}
+
+void KeyTableSetHit(int code, int count) {
+    if (ValidCode(code)) KeyHitFlags[code] = count;
+}
+
+int CharRingPush(int character) {
+    if (CharRingWrite - CharRingRead >= KEY_TABLE_SIZE) return 0;
+    CharRing[CharRingWrite & (KEY_TABLE_SIZE - 1)] = character;
+    CharRingWrite += 1;
+    return 1;
+}
+
+int InputKeyHit(int code) {
+    if (!ValidCode(code)) return 0;
+    if (PolledInputMode) return In().KeyHit(code);
+    if (KeyHitFlags[code] != 0) {
+        KeyHitFlags[code] = 0;
+        return 1;
+    }
+    return 0;
+}
+
+int InputKeyDown(int code) {
+    if (!ValidCode(code)) return 0;
+    if (PolledInputMode) return In().KeyDown(code);
+    return KeyDownFlags[code];
+}
+
+int InputGetChar() {
+    if (PolledInputMode) return In().GetChar();
+    if (CharRingRead == CharRingWrite) return 0;
+    const int character = CharRing[CharRingRead & (KEY_TABLE_SIZE - 1)];
+    CharRingRead += 1;
+    return character;
+}
+
+int InputAnyKeyHit() {
+    for (int code = 0; code < KEY_TABLE_SIZE; ++code) {
+        if (KeyHitFlags[code] == 1) return 1;
+    }
+    return 0;
+}
+
+int InputFirstKeyHit() {
+    for (int code = 0; code < KEY_TABLE_SIZE; ++code) {
+        if (KeyHitFlags[code] == 1) return code;
+    }
+    return -1;
+}
+
+int InputFlushKeys() {
+    if (PolledInputMode) {
+        In().FlushKeys();
+        return 0;
+    }
+    KeyHitFlags.fill(0);
+    KeyDownFlags.fill(0);
+    CharRingRead = 0;
+    CharRingWrite = 0;
+    return 0;
+}
+
+int InputFlushMouse() {
+    if (PolledInputMode) {
+        In().FlushMouse();
+        return 0;
+    }
+    if (Game) Game->Mouse->ClearButtons();
+    return 0;
+}
+
+int InputFlushAll() {
+    InputFlushKeys();
+    InputFlushMouse();
+    return 0;
+}
+
+int AnyKeyHit() {
+    for (int code = 0; code < KEY_TABLE_SIZE; ++code) {
+        if (InputKeyHit(code)) return 1;
+    }
+    return 0;
+}
+
+int AnyMouseHit() {
+    for (int button = 1; button <= 3; ++button) {
+        if (In().MouseHit(button) != 0) return 1;
+    }
+    return 0;
+}
+
+int MouseHitCount() {
+    int total = 0;
+    for (int button = 1; button <= 3; ++button) total += In().MouseHit(button);
+    return total;
+}
+
+int EnterPolledInput() {
+    In().EnablePolledInput(true);
+    PolledInputMode = 1;
+    return 0;
+}
+
+int LeavePolledInput() {
+    In().EnablePolledInput(false);
+    PolledInputMode = 0;
+    In().PollSystem();
+    // Whatever piled up during a modal box must not reach the game.
+    platform::Event event;
+    while (In().PopEvent(event)) {
+    }
+    return 0;
+}
+
+int AnyKeyOrMouseHit() { return AnyKeyHit() || AnyMouseHit() ? 1 : 0; }
+
+int AnyMouseDown() {
+    for (int button = 1; button <= 3; ++button) {
+        if (In().MouseDown(button) != 0) return 1;
+    }
+    return 0;
+}
+
+int MouseDownCount() {
+    int total = 0;
+    for (int button = 1; button <= 3; ++button) total += In().MouseDown(button);
+    return total;
+}
+
+int WaitForKeyOrMouse() {
+    InputFlushAll();
+    while (!AnyKeyHit() && !AnyMouseHit()) {
+        In().PollSystem();
+    }
+    InputFlushAll();
+    return 0;
+}
+
+int WaitForKeyOrMouseTimed(float ms) {
+    auto& clock = platform::GetClock();
+    const auto start = clock.Millisecs();
+    while (static_cast<float>(clock.Millisecs() - start) <= ms) {
+        if (MouseHitCount() != 0 || AnyKeyHit() != 0) return -1;
+        In().PollSystem();
+        clock.Delay(1);
+    }
+    return 0;
+}
+
+int PollPointerInWindow() {
+    platform::Event event;
+    if (!In().PopEvent(event)) return 0;
+    if (event.kind == platform::EventKind::MouseLeave) {
+        In().ShowSystemPointer(true);
+        MouseOutsideWindow = 1;
+    } else if (event.kind == platform::EventKind::MouseEnter) {
+        In().ShowSystemPointer(false);
+        MouseOutsideWindow = 0;
+    }
+    return 0;
+}

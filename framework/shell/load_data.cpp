@@ -1,0 +1,15 @@
+// Placeholder: the data files, sounds and pictures are loaded here once the asset loading work
+// lands; until then only the screens are set up.
+#include "framework/shell/load_data.h"
+
+#include "framework/shell/game.h"
+#include "framework/shell/loading_screen.h"
+#include "game/screens/title_screen.h"
+
+int LoadData() {
+    Game->LoadingScreen->name = "loading";
+    TitleScreen->Load();
+    Game->LoadingScreen->Destination = TitleScreen;
+    Game->LoadingScreen->Start();
+    return 0;
+}

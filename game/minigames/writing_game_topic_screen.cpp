@@ -1,0 +1,3 @@
+#include "game/minigames/writing_game_topic_screen.h"
+
+std::shared_ptr<TWritingGameTopicScreen> WritingGameTopicScreen;

@@ -1,0 +1,3 @@
+#include "game/scenes/event_screen.h"
+
+std::shared_ptr<TEventScreen> EventScreen;

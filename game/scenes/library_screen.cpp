@@ -1,0 +1,3 @@
+#include "game/scenes/library_screen.h"
+
+std::shared_ptr<TLibraryScreen> LibraryScreen;

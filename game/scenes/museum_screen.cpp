@@ -1,0 +1,3 @@
+#include "game/scenes/museum_screen.h"
+
+std::shared_ptr<TMuseumScreen> MuseumScreen;

@@ -1,0 +1,3 @@
+#include "game/screens/application_results_screen.h"
+
+std::shared_ptr<TApplicationResultsScreen> ApplicationResultsScreen;

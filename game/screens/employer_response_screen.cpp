@@ -1,0 +1,3 @@
+#include "game/screens/employer_response_screen.h"
+
+std::shared_ptr<TEmployerResponseScreen> EmployerResponseScreen;

@@ -1,0 +1,3 @@
+#include "game/screens/end_save_option_screen.h"
+
+std::shared_ptr<TEndSaveOptionScreen> EndSaveOptionScreen;

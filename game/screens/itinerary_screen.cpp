@@ -1,0 +1,3 @@
+#include "game/screens/itinerary_screen.h"
+
+std::shared_ptr<TItineraryScreen> ItineraryScreen;

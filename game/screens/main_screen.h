@@ -1,0 +1,15 @@
+#pragma once
+// Placeholder: the screen's own content comes with the game's screens.
+#include <memory>
+
+#include "framework/shell/screen.h"
+
+class TMainScreen : public TScreen {
+public:
+    int Load() override;
+    int Start() override;
+    int Logic() override;
+    int Draw() override;
+};
+
+extern std::shared_ptr<TMainScreen> MainScreen;

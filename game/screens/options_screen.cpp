@@ -1,0 +1,16 @@
+#include "game/screens/options_screen.h"
+
+#include "framework/shell/game.h"
+#include "game/screens/title_screen.h"
+
+std::shared_ptr<TOptionsScreen> OptionsScreen;
+
+int TOptionsScreen::SetEscDestination() {
+    Game->DestinationTScreen = TitleScreen;
+    return 0;
+}
+
+int TOptionsScreen::Load() {
+    name = "options";
+    return 0;
+}

@@ -1,0 +1,3 @@
+#include "game/screens/sleep_screen.h"
+
+std::shared_ptr<TSleepScreen> SleepScreen;

@@ -1,0 +1,3 @@
+#include "game/screens/work_results_screen.h"
+
+std::shared_ptr<TWorkResultsScreen> WorkResultsScreen;

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# The real program under Xvfb: it starts, a second copy ends at once, F12 saves screenshots,
+# a click switches from the title page to the hub page through the fades, P pauses and
+# resumes, and Escape fades out and ends the program with status 0.
+# Usage: shell_e2e_test.sh <path to quillmere> <folder for the screenshots kept>
+set -euo pipefail
+exe="$1"
+keep="$2"
+mkdir -p "$keep"
+
+work=$(mktemp -d)
+export XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run" QUILLMERE_NO_DIALOGS=1
+mkdir -p "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+folder="$XDG_DATA_HOME/Brackenfold/Quillmere"
+
+game_pid=""
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+for _ in $(seq 1 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -1 "$work/display")"
+
+"$exe" & game_pid=$!
+window=""
+for _ in $(seq 1 100); do
+  window=$(xdotool search --name "^Quillmere: Tidewater Road Demo by Brackenfold$" 2>/dev/null | head -1 || true)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || fail "no window with the game's caption"
+
+# A second copy ends at once, quietly, and leaves the first running.
+timeout 10 "$exe" || fail "second copy did not end cleanly"
+kill -0 "$game_pid" || fail "first copy ended"
+
+xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+sleep 1.2                      # the title's fade-in is over
+xdotool key F12
+sleep 1.1                      # screenshot names carry whole seconds
+xdotool mousemove --window "$window" 400 300 click 1
+sleep 1.5                      # fade-out, switch, fade-in
+xdotool key F12
+sleep 0.3
+xdotool key p
+sleep 0.3
+xdotool key p
+sleep 0.3
+xdotool key Escape
+
+status=0
+for _ in $(seq 1 50); do
+  kill -0 "$game_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$game_pid" 2>/dev/null; then fail "Escape did not end the program"; fi
+wait "$game_pid" || status=$?
+game_pid=""
+[ "$status" -eq 0 ] || fail "exit status $status"
+
+mapfile -t shots < <(ls "$folder" | grep -E '^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{6} screenshot\.png$' | sort)
+[ "${#shots[@]}" -eq 2 ] || fail "expected 2 screenshots, found ${#shots[@]}: $(ls "$folder")"
+cp "$folder/${shots[0]}" "$keep/shell-title.png"
+cp "$folder/${shots[1]}" "$keep/shell-hub.png"
+
+pixel() { convert "$1" -format '%[pixel:p{10,10}]' info:; }
+title=$(pixel "$keep/shell-title.png")
+hub=$(pixel "$keep/shell-hub.png")
+[ "$title" != "$hub" ] || fail "both screenshots show the same page ($title)"
+echo "title $title, hub $hub"
+echo PASS

@@ -1,0 +1,19 @@
+#include "game/model/game_time.h"
+
+#include <gtest/gtest.h>
+
+#include "game/model/data_table.h"
+
+namespace {
+
+TEST(GameTimeTest, LoadFillsMonthAndWeekdayNames) {
+    RestoreDataTable();
+    TGameTime time;
+    time.Load();
+    EXPECT_EQ(time.monthnames[0], "January");
+    EXPECT_EQ(time.monthnames[11], "December");
+    EXPECT_EQ(time.daynames[0], "Sunday");
+    EXPECT_EQ(time.daynames[6], "Saturday");
+}
+
+}  // namespace

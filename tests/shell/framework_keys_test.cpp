@@ -1,0 +1,326 @@
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+
+#include "shell_fixture.h"
+
+namespace {
+
+class FrameworkKeysTest : public ShellTest {};
+
+// A screen that takes Escape for itself and reads it in its logic.
+class EscapeOwner : public RecordingScreen {
+public:
+    using RecordingScreen::RecordingScreen;
+    int escapes = 0;
+    int Start() override {
+        RecordingScreen::Start();
+        Game->IgnoreEscapeKey = 1;
+        return 0;
+    }
+    int Logic() override {
+        if (InputKeyHit(platform::KEY_ESCAPE)) ++escapes;
+        return 0;
+    }
+};
+
+// A screen whose Escape leads somewhere of its own, with a fade length of its own.
+class EscapeTo : public RecordingScreen {
+public:
+    using RecordingScreen::RecordingScreen;
+    ScreenPtr target;
+    int SetEscDestination() override {
+        Game->DestinationTScreen = target;
+        return 250;
+    }
+};
+
+TEST_F(FrameworkKeysTest, EscapeDuringAFadeInShowsTheScreenAtOnce) {
+    Enter("a");
+    Game->GameFade->Init(500, 0, nullptr, 1, 0);
+    Tick();
+    Press(platform::KEY_ESCAPE);
+    Tick();
+    EXPECT_EQ(Game->GameFade->Active, 0);
+    EXPECT_FLOAT_EQ(Game->GameFade->Ratio, 1.0f);
+    EXPECT_EQ(Game->GameFade->FadeInAborted, 1);
+    EXPECT_EQ(Game->GameFade->AbortKey, 0);
+}
+
+TEST_F(FrameworkKeysTest, EscapeDuringAFadeOutSwitchesAtOnce) {
+    Enter("a");
+    auto b = std::make_shared<RecordingScreen>("b", &log);
+    Game->DestinationTScreen = b;
+    Game->GameFade->Init(500, 1, nullptr, 1, 0);
+    Tick();
+    Press(platform::KEY_ESCAPE);
+    Tick();
+    EXPECT_EQ(Game->CurrentTScreen, b);
+}
+
+TEST_F(FrameworkKeysTest, EscapeWhilePausedEndsThePause) {
+    auto a = Enter("a");
+    Game->Paused = 1;
+    Press(platform::KEY_ESCAPE);
+    Tick();
+    EXPECT_EQ(Game->Paused, 0);
+    EXPECT_EQ(Game->GameFade->Active, 0);
+}
+
+TEST_F(FrameworkKeysTest, EscapeLeavesTheScreenForItsOwnDestination) {
+    Enter("a");
+    auto to = std::make_shared<EscapeTo>("esc", &log);
+    to->PreStart();
+    auto b = std::make_shared<RecordingScreen>("b", &log);
+    to->target = b;
+    Press(platform::KEY_ESCAPE);
+    Tick();
+    EXPECT_EQ(Game->DestinationTScreen, b);
+    EXPECT_EQ(Game->GameFade->Length, 50);
+    EXPECT_EQ(Game->GameFade->Out, 1);
+}
+
+TEST_F(FrameworkKeysTest, EscapeTakenByTheScreenReachesItInTheSameTick) {
+    auto owner = std::make_shared<EscapeOwner>("owner", &log);
+    owner->PreStart();
+    Press(platform::KEY_ESCAPE);
+    Tick();
+    EXPECT_EQ(owner->escapes, 1);
+    EXPECT_EQ(Game->GameFade->Active, 0);
+}
+
+TEST_F(FrameworkKeysTest, PauseKeyTogglesAndFlushes) {
+    auto a = Enter("a");
+    Press(KeyPause);
+    Press(65);
+    Tick();
+    EXPECT_EQ(Game->Paused, 1);
+    EXPECT_EQ(InputKeyHit(65), 0);
+    Press(KeyPause);
+    Tick();
+    EXPECT_EQ(Game->Paused, 0);
+}
+
+TEST_F(FrameworkKeysTest, ClickEndsThePauseButNeverStartsOne) {
+    auto a = Enter("a");
+    Click();
+    Tick();
+    EXPECT_EQ(Game->Paused, 0);
+    // The click was left for the screen's buttons.
+    EXPECT_EQ(Game->Mouse->mh, 1);
+    Game->Paused = 1;
+    Click();
+    Tick();
+    EXPECT_EQ(Game->Paused, 0);
+}
+
+TEST_F(FrameworkKeysTest, IgnoredPauseKeyDoesNothing) {
+    Enter("a");
+    Game->IgnorePauseKey = 1;
+    Press(KeyPause);
+    Tick();
+    EXPECT_EQ(Game->Paused, 0);
+}
+
+TEST_F(FrameworkKeysTest, CtrlXEndsTheProgramInTheSameTick) {
+    Enter("a");
+    Press(platform::KEY_LCONTROL);
+    Press(KeyQuit);
+    EXPECT_EQ(Tick(), -1);
+    EXPECT_EQ(Game->GameFade->Active, 0);
+}
+
+TEST_F(FrameworkKeysTest, XWithoutCtrlDoesNotQuit) {
+    Enter("a");
+    Press(KeyQuit);
+    EXPECT_EQ(Tick(), 1);
+}
+
+TEST_F(FrameworkKeysTest, DisabledKeysDoNothing) {
+    Enter("a");
+    KeyMusic = 0;
+    Game->Music = 1;
+    Game->MusicRestart = 0;
+    Press(77);
+    Tick();
+    EXPECT_EQ(Game->Music, 1);
+}
+
+TEST_F(FrameworkKeysTest, BlockedKeysStopEverythingButTheWindow) {
+    Enter("a");
+    Game->BlockKeys = 1;
+    Press(KeyPause);
+    Press(platform::KEY_ESCAPE);
+    EXPECT_EQ(Game->ReadKeys(), 0);
+    EXPECT_EQ(Game->Paused, 0);
+    EXPECT_EQ(Game->GameFade->Active, 0);
+}
+
+TEST_F(FrameworkKeysTest, DebugKeyIsDeadWhenIgnored) {
+    Enter("a");
+    Game->IgnoreDebugKey = 1;
+    Press(KeyDebug);
+    Tick();
+    EXPECT_EQ(Game->Debug, 0);
+    Game->IgnoreDebugKey = 0;
+    Press(KeyDebug);
+    Tick();
+    EXPECT_EQ(Game->Debug, 1);
+}
+
+TEST_F(FrameworkKeysTest, DebugOnlyKeysNeedTheOverlay) {
+    Enter("a");
+    Press(KeyFast);
+    Tick();
+    EXPECT_EQ(Game->Fast, 0);
+    Game->Debug = 1;
+    Press(KeyFast);
+    Tick();
+    EXPECT_EQ(Game->Fast, 1);
+    Press(KeyFlipSync);
+    Tick();
+    EXPECT_EQ(FlipSync, 1);  // 0 after fast mode, then one step on
+}
+
+TEST_F(FrameworkKeysTest, WindowCloseFadesToBlackThenEnds) {
+    Enter("a");
+    input.Post({platform::EventKind::AppTerminate, 0, 0, 0});
+    EXPECT_EQ(Tick(), 1);
+    EXPECT_EQ(Game->InstantExit, 0);
+    EXPECT_EQ(Game->DestinationTScreen, Game->ExitScreen);
+    int ticks = 1;
+    while (Tick() != -1 && ticks < 500) ++ticks;
+    // The fade takes ticks 1 to 100; the 101st tick ends the program.
+    EXPECT_EQ(ticks, 100);
+}
+
+TEST_F(FrameworkKeysTest, WindowCloseWithoutFadeEndsAtOnce) {
+    Enter("a");
+    Game->FadeOnExit = 0;
+    input.Post({platform::EventKind::AppTerminate, 0, 0, 0});
+    EXPECT_EQ(Tick(), -1);
+}
+
+TEST_F(FrameworkKeysTest, WindowCloseDuringAFadeInIsKeptUntilTheFadeEnds) {
+    Enter("a");
+    Game->GameFade->Init(500, 0, nullptr, 1, 0);
+    Tick();
+    input.Post({platform::EventKind::AppTerminate, 0, 0, 0});
+    Tick();
+    EXPECT_EQ(Game->PendingClose, 1);
+    int ticks = 0;
+    while (Tick() != -1 && ticks < 1000) ++ticks;
+    EXPECT_LT(ticks, 1000);
+    EXPECT_EQ(Game->CurrentTScreen, Game->ExitScreen);
+}
+
+TEST_F(FrameworkKeysTest, TerminateHookCanRefuseTheClose) {
+    Enter("a");
+    Game->TerminatedUserFunction = [] { return 1; };
+    input.Post({platform::EventKind::AppTerminate, 0, 0, 0});
+    Tick();
+    EXPECT_EQ(Game->GameFade->Active, 0);
+    EXPECT_EQ(Game->InstantExit, 0);
+}
+
+TEST_F(FrameworkKeysTest, SecondSuspendWhileSuspendedDoesNothing) {
+    Enter("a");
+    int suspends = 0;
+    Game->UserSuspendFunction = [&] { return ++suspends; };
+    input.Post({platform::EventKind::AppSuspend, 0, 0, 0});
+    Tick();
+    input.Post({platform::EventKind::AppSuspend, 0, 0, 0});
+    Tick();
+    EXPECT_EQ(suspends, 1);
+}
+
+TEST_F(FrameworkKeysTest, WindowCloseDuringAFadeOutEndsWhenItFinishes) {
+    Enter("a");
+    auto b = std::make_shared<RecordingScreen>("b", &log);
+    Game->DestinationTScreen = b;
+    Game->GameFade->Init(500, 1, nullptr, 1, 0);
+    for (int i = 0; i < 10; ++i) Tick();
+    input.Post({platform::EventKind::AppTerminate, 0, 0, 0});
+    int ticks = 0;
+    while (Tick() != -1 && ticks < 1000) ++ticks;
+    EXPECT_EQ(ticks, 90);  // the running fade-out simply finishes
+    EXPECT_EQ(Game->CurrentTScreen, Game->ExitScreen);
+    EXPECT_THAT(log, ::testing::Not(::testing::Contains("b.Load")));
+}
+
+struct FocusCase {
+    int music, speech;
+};
+
+class FocusTest : public FrameworkKeysTest, public ::testing::WithParamInterface<FocusCase> {};
+
+TEST_P(FocusTest, LosingAndRegainingFocusKeepsTheAudioSwitches) {
+    Enter("a");
+    Game->Music = GetParam().music;
+    Game->MusicRestart = 0;  // a track has been started
+    Game->Speech = GetParam().speech;
+    input.Post({platform::EventKind::AppSuspend, 0, 0, 0});
+    Tick();
+    EXPECT_EQ(Game->Music, 0);
+    EXPECT_EQ(Game->Speech, 0);
+    input.Post({platform::EventKind::AppResume, 0, 0, 0});
+    Tick();
+    EXPECT_EQ(Game->Music, GetParam().music);
+    EXPECT_EQ(Game->Speech, GetParam().speech);
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, FocusTest,
+                         ::testing::Values(FocusCase{0, 1}, FocusCase{1, 0}, FocusCase{1, 1}),
+                         [](const auto& info) {
+                             return "Music" + std::to_string(info.param.music) + "Speech" +
+                                    std::to_string(info.param.speech);
+                         });
+
+TEST_F(FrameworkKeysTest, ResumeWhilePausedKeepsTheAudioOffUntilThePauseEnds) {
+    Enter("a");
+    Game->MusicRestart = 0;
+    Press(KeyPause);
+    Tick();
+    EXPECT_EQ(Game->Music, 0);
+    input.Post({platform::EventKind::AppSuspend, 0, 0, 0});
+    Tick();
+    input.Post({platform::EventKind::AppResume, 0, 0, 0});
+    Tick();
+    EXPECT_EQ(Game->Suspended, 0);
+    EXPECT_EQ(Game->Music, 0);
+    EXPECT_EQ(Game->Speech, 0);
+    Press(KeyPause);
+    Tick();
+    EXPECT_EQ(Game->Music, 1);
+    EXPECT_EQ(Game->Speech, 1);
+}
+
+TEST_F(FrameworkKeysTest, ScreenshotNameFollowsThePattern) {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    // 2026-03-04 05:06:07 UTC
+    EXPECT_EQ(ScreenshotFileName(1772600767LL), "2026-03-04 050607 screenshot.png");
+}
+
+TEST_F(FrameworkKeysTest, F12SavesIntoTheDataFolderAndResetsTheTimer) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / "quillmere-shot-test";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    Enter("a");
+    Game->SubPath = folder.string() + "/";
+    Game->UseCorrectPath = 1;
+    Press(KeyScreenshot);
+    Tick();
+    int shots = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string file = entry.path().filename().string();
+        EXPECT_NE(file.find(" screenshot.png"), std::string::npos) << file;
+        ++shots;
+    }
+    EXPECT_EQ(shots, 1);
+    EXPECT_EQ(Game->FixedRateLogic->First, Game->FixedRateLogic->FirstMax);
+    fs::remove_all(folder);
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "shell_fixture.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+
+class ScreenSwitchTest : public ShellTest {
+protected:
+    void FadeOutTo(const ScreenPtr& destination) {
+        Game->DestinationTScreen = destination;
+        Game->GameFade->Init(500, 1, nullptr, 1, 0);
+    }
+    void RunTicks(int n) {
+        for (int i = 0; i < n; ++i) Tick();
+    }
+};
+
+TEST_F(ScreenSwitchTest, FadeOutSwitchesKillingTheOldAndStartingTheNew) {
+    auto a = Enter("a");
+    auto b = std::make_shared<RecordingScreen>("b", &log);
+    FadeOutTo(b);
+    RunTicks(99);
+    EXPECT_EQ(Game->CurrentTScreen, a);
+    Tick();  // the fade ends and the switch happens in the same tick
+    EXPECT_EQ(Game->CurrentTScreen, b);
+    EXPECT_EQ(Game->LastTScreen, a);
+    EXPECT_THAT(log, ElementsAre("a.Kill", "b.Load", "b.Start"));
+    // The destination keeps naming the screen last switched to.
+    EXPECT_EQ(Game->DestinationTScreen, b);
+}
+
+TEST_F(ScreenSwitchTest, FinishedFadeInNeverSwitches) {
+    auto a = Enter("a");
+    auto b = std::make_shared<RecordingScreen>("b", &log);
+    Game->DestinationTScreen = b;
+    Game->GameFade->Init(500, 0, nullptr, 1, 0);
+    RunTicks(150);
+    EXPECT_EQ(Game->CurrentTScreen, a);
+    EXPECT_THAT(log, ElementsAre("a.PostFadeIn"));
+}
+
+TEST_F(ScreenSwitchTest, FadeOutToTheSameScreenReloadsIt) {
+    auto a = Enter("a");
+    FadeOutTo(a);
+    RunTicks(100);
+    EXPECT_EQ(Game->CurrentTScreen, a);
+    EXPECT_THAT(log, ElementsAre("a.Kill", "a.Load", "a.Start"));
+}
+
+TEST_F(ScreenSwitchTest, ExitScreenEndsTheNextTickWithoutLoading) {
+    auto a = Enter("a");
+    FadeOutTo(Game->ExitScreen);
+    RunTicks(99);
+    EXPECT_EQ(Tick(), 1);
+    EXPECT_EQ(Game->InstantExit, 1);
+    EXPECT_EQ(Game->CurrentTScreen, Game->ExitScreen);
+    EXPECT_THAT(log, ElementsAre("a.Kill"));
+    EXPECT_EQ(Tick(), -1);
+}
+
+TEST_F(ScreenSwitchTest, StopKillAndStopInitAreHonoured) {
+    auto a = Enter("a");
+    auto b = std::make_shared<RecordingScreen>("b", &log);
+    a->StopKill = 1;
+    b->StopInit = 1;
+    FadeOutTo(b);
+    RunTicks(100);
+    EXPECT_EQ(Game->CurrentTScreen, b);
+    EXPECT_TRUE(log.empty());
+    b->ResetStops();
+    EXPECT_EQ(b->StopInit, 0);
+}
+
+TEST_F(ScreenSwitchTest, InputIsFlushedOnASwitch) {
+    auto a = Enter("a");
+    auto b = std::make_shared<RecordingScreen>("b", &log);
+    FadeOutTo(b);
+    RunTicks(99);
+    // Held keys and typed characters from the old screen do not reach the new one.
+    KeyTableSetHit(65, 2);
+    KeyTablePress(66);
+    CharRingPush('x');
+    Tick();
+    EXPECT_EQ(Game->CurrentTScreen, b);
+    EXPECT_EQ(InputKeyHit(65), 0);
+    EXPECT_EQ(InputKeyDown(66), 0);
+    EXPECT_EQ(InputGetChar(), 0);
+}
+
+TEST_F(ScreenSwitchTest, EscapeOnABaseScreenFadesToTheExit) {
+    auto a = Enter("a");
+    Press(platform::KEY_ESCAPE);
+    Tick();
+    EXPECT_EQ(Game->DestinationTScreen, Game->ExitScreen);
+    EXPECT_EQ(Game->GameFade->Active, 1);
+    EXPECT_EQ(Game->GameFade->Out, 1);
+    RunTicks(100);
+    EXPECT_EQ(Game->InstantExit, 1);
+}
+
+TEST_F(ScreenSwitchTest, MissingDestinationIsFatal) {
+    auto a = Enter("a");
+    Game->DestinationTScreen = nullptr;
+    Game->GameFade->Init(500, 1, nullptr, 1, 0);
+    Game->GameFade->Finish();
+    EXPECT_EXIT(
+        {
+            try {
+                Game->ScreenChange();
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "%s\n", e.what());
+            }
+            std::exit(255);
+        },
+        ::testing::ExitedWithCode(255), "Screen 'a' does not have a destination screen set!");
+}
+
+TEST_F(ScreenSwitchTest, StartTakesTheScreenAndHandsEscapeBack) {
+    Game->IgnoreEscapeKey = 1;
+    Game->Mouse->Active = 0;
+    auto a = Enter("a");
+    EXPECT_EQ(Game->CurrentTScreen, a);
+    EXPECT_EQ(Game->IgnoreEscapeKey, 0);
+    EXPECT_EQ(Game->Mouse->Active, 1);
+}
+
+}  // namespace
