@@ -1,7 +1,8 @@
 // The screen's header sprite and menu.
-// Placeholder: the full version comes with sprites and button menus; until then no screen can
-// have either, so these are never reached with one.
+// Placeholder for the header: the full version comes with sprites; until then no screen can
+// have one, so these are never reached with one.
 #include "framework/shell/screen.h"
+#include "framework/toolkit/menu.h"
 
 int TScreen::HeaderLoad(const std::string& file, float x, float y) {
     (void)file;
@@ -11,7 +12,16 @@ int TScreen::HeaderLoad(const std::string& file, float x, float y) {
 }
 
 void TScreen::HeaderDraw() {}
-void TScreen::MenuManageNoSound() {}
-void TScreen::MenuKill() {}
-void TScreen::MenuManage() {}
-void TScreen::MenuDraw() {}
+void TScreen::MenuManageNoSound() {
+    if (Menu) Menu->ManageNoSound();
+}
+void TScreen::MenuKill() {
+    if (Menu) Menu->Kill();
+    Menu = nullptr;
+}
+void TScreen::MenuManage() {
+    if (Menu) Menu->Manage();
+}
+void TScreen::MenuDraw() {
+    if (Menu) Menu->Draw(0, 0);
+}
