@@ -146,12 +146,11 @@ public:
     int Draw() override {
         auto& gfx = platform::GetGraphics();
         gfx.SetClsColor(40, 44, 52);
-        gfx.Cls();
+        TScreen::Draw();  // clears the screen, then the menu
         gfx.SetBlend(platform::ALPHABLEND);
         gfx.SetColor(255, 255, 255);
         gfx.DrawText("Money: " + std::to_string(Tally->value), 80, 120);
         List->Draw();
-        TScreen::Draw();
         if (Dialog) Dialog->Draw();
         return 0;
     }
@@ -251,11 +250,15 @@ int main() {
     AppTitle = "Quillmere widget demo";
     Game = std::make_shared<TGame>();
     Game->FixedRateLogic->Create();
+    Game->FixedRateLogic->Init();
     Game->ChannelsCreate(16);
     Game->SetImagePath((root / "graphics").string());
     Game->SetSoundPath((root / "sound").string());
     Game->SetMenuPath((root / "menus").string());
     Game->GraphicsCreate();
+    // The pointer follows the window's own motion events only: without a window manager the
+    // system cursor query answers a stale place while a button is held.
+    Game->FullScreen = 1;
     shift = TButtonShift::Create(0, 5);
 
     auto demo = std::make_shared<TWidgetDemoScreen>();

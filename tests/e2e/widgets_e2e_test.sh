@@ -115,7 +115,10 @@ click_at $((lx + 50)) "$row_y"
 expect '^list select 2 Cedar$'
 xdotool click 1
 expect '^list double 2$'
-xdotool key Down
+# The arrow keys are read as held keys: hold Down as a person does.
+xdotool keydown Down
+sleep 0.1
+xdotool keyup Down
 expect '^list select 3 Damson$'
 shot widgets-list
 
