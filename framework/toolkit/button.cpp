@@ -1,6 +1,6 @@
 #include "framework/toolkit/button.h"
 
-#include "framework/shell/channel_array.h"
+#include "framework/shell/game_channel.h"
 #include "framework/shell/game_image.h"
 #include "framework/shell/game_sound.h"
 #include "framework/shell/globals.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "framework/shell/channel_array.h"
+#include "framework/shell/game_channel.h"
 #include "framework/shell/game_image.h"
 #include "framework/shell/game_sound.h"
 #include "framework/shell/globals.h"

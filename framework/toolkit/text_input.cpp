@@ -6,6 +6,7 @@
 #include "framework/toolkit/bitmap_font.h"
 #include "framework/toolkit/color.h"
 #include "framework/toolkit/draw_helpers.h"
+#include "framework/toolkit/font.h"
 #include "platform/graphics.h"
 
 const char* const FileNameUnsafeChars = "\"|*\\/:;~?<>,+=%";
@@ -61,7 +62,8 @@ int TTextInput::Finish() {
 int TTextInput::GetWidth(const std::string& more) {
     const std::string line = Text + more;
     if (BitmapFont) return static_cast<int>(BitmapFont->StringWidth(line));
-    return platform::Graphics::TextWidth(line);
+    SetImageFont(Font);
+    return static_cast<int>(ImageFontTextWidth(line));
 }
 
 int TTextInput::Manage() {
@@ -126,13 +128,14 @@ void DrawPiece(const std::shared_ptr<TBitmapFont>& font, const std::shared_ptr<T
 
 float PieceWidth(const std::shared_ptr<TBitmapFont>& font, const std::string& text) {
     if (font) return static_cast<float>(font->StringWidth(text));
-    return static_cast<float>(platform::Graphics::TextWidth(text));
+    return ImageFontTextWidth(text);
 }
 
 }  // namespace
 
 int TTextInput::Draw() {
     if (Active == 0) return 0;
+    if (!BitmapFont) SetImageFont(Font);
     float pen = static_cast<float>(X);
     DrawPiece(BitmapFont, TextShadow, TextCol, Text, pen, static_cast<float>(Y));
     pen += PieceWidth(BitmapFont, Text);

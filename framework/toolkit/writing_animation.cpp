@@ -1,6 +1,6 @@
 #include "framework/toolkit/writing_animation.h"
 
-#include "framework/shell/channel_array.h"
+#include "framework/shell/game_channel.h"
 #include "framework/shell/game.h"
 #include "framework/shell/game_sound.h"
 #include "framework/toolkit/animation.h"
