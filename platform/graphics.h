@@ -73,6 +73,8 @@ public:
     // Desktop full screen with the logical view letterboxed, or a window; keeps every texture.
     virtual bool SetFullScreen(bool on) = 0;
     virtual bool FullScreen() const = 0;
+    // Records the vertical-sync setting of the window settings. What each frame does is
+    // decided by the sync argument of Flip, which the game derives from the same setting.
     virtual void SetVSync(bool on) = 0;
     virtual void SetTitle(const std::string& title) = 0;
     virtual void SetIcon(const Pixmap& icon) = 0;

@@ -43,7 +43,9 @@ std::shared_ptr<Image> Image::FromPixmap(const Pixmap& source, int cell_w, int c
 }
 
 std::shared_ptr<Image> Image::Create(int w, int h, int frames, int flags) {
-    if (w < 1 || h < 1 || frames < 1) return nullptr;
+    if (w < 1 || h < 1 || frames < 1 || w > kMaxPixmapSide || h > kMaxPixmapSide ||
+        static_cast<long long>(w) * h * frames > 256LL * 1024 * 1024)
+        return nullptr;
     auto image = std::make_shared<Image>();
     image->width_ = w;
     image->height_ = h;

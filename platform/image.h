@@ -32,7 +32,8 @@ public:
     // nullptr when no cell is left. The pixels are taken as they are (see MaskBlack).
     static std::shared_ptr<Image> FromPixmap(const Pixmap& source, int cell_w, int cell_h,
                                              int first, int count, int flags);
-    // `frames` transparent cells of w x h; nullptr for a size or count below 1.
+    // `frames` transparent cells of w x h; nullptr for a size or count below 1 or for more
+    // than a gigabyte of pixels.
     static std::shared_ptr<Image> Create(int w, int h, int frames, int flags);
 
     int Width() const { return width_; }     // one cell

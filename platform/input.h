@@ -94,7 +94,8 @@ Input& GetInput();
 // The caller keeps ownership; nullptr restores the built-in fake.
 void SetInput(Input* input);
 
-// The SDL backend; it needs the graphics backend for logical coordinates.
+// The SDL backend. Window positions become logical pixels through whatever GetGraphics() is
+// when each event arrives, so install the graphics backend first.
 std::unique_ptr<Input> CreateSDLInput();
 
 }  // namespace platform

@@ -1,5 +1,8 @@
 #pragma once
 // Windows virtual-key codes: the game's key tables are indexed by these.
+// Shift, Ctrl and Alt arrive as their left or right codes (160-165), never as 16, 17 or 18;
+// Enter on the keypad is 13 like the main Enter key. platform/sdl/key_table.cpp holds the
+// one table that maps the keyboard to these codes.
 namespace platform {
 
 constexpr int KEY_BACKSPACE = 8;

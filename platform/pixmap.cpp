@@ -10,7 +10,7 @@
 namespace platform {
 
 Pixmap::Pixmap(int w, int h) {
-    if (w > 0 && h > 0) {
+    if (w > 0 && h > 0 && w <= kMaxPixmapSide && h <= kMaxPixmapSide) {
         width = w;
         height = h;
         rgba.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0);
@@ -50,9 +50,7 @@ Pixmap Pixmap::Copy(int x, int y, int w, int h) const {
 
 namespace {
 
-// Pictures larger than this are refused rather than risking a huge allocation from a
-// corrupt header.
-constexpr std::uint32_t kMaxSide = 16384;
+constexpr std::uint32_t kMaxSide = kMaxPixmapSide;
 
 bool DecodePNG(const unsigned char* data, std::size_t size, Pixmap& out, bool* had_alpha) {
     png_image image;

@@ -7,13 +7,18 @@
 
 namespace platform {
 
+// Pictures wider or taller than this are refused (a corrupt header or a wild size must not
+// turn into a huge allocation).
+constexpr int kMaxPixmapSide = 16384;
+
 struct Pixmap {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;  // width * height * 4 bytes: R, G, B, A
 
     Pixmap() = default;
-    // A transparent black picture; a size of 0 or less in either direction makes it empty.
+    // A transparent black picture; a size of 0 or less, or above kMaxPixmapSide, in either
+    // direction makes it empty.
     Pixmap(int w, int h);
 
     bool Empty() const { return width <= 0 || height <= 0; }

@@ -68,13 +68,41 @@ public:
     virtual ~System() = default;
     // A message for the player outside the game's window (a dialog, else stderr).
     virtual void Notify(const std::string& title, const std::string& text, bool serious) = 0;
+    // The desktop's size, depth and refresh rate.
     virtual GraphicsMode DesktopMode() = 0;
+    // Every mode full screen can show; the logical 800x600 is always among them, since full
+    // screen is the desktop's own mode with the view letterboxed.
     virtual std::vector<GraphicsMode> DisplayModes() = 0;
+    // The system cursor in desktop pixels; false when unknown.
     virtual bool CursorPosition(int& x, int& y) = 0;
     virtual void WarpCursor(int x, int y) = 0;
     virtual MemoryStatus Memory() = 0;
-    // Not "Windows XP" here.
+    // The operating system's name and release; never "Windows XP" here.
     virtual std::string OSName() = 0;
+
+    // ---- services that only Windows has: how this platform answers ----
+    // There is no Direct3D 7 driver; OpenGL is the only one.
+    virtual bool Direct3D7Available() { return false; }
+    // The DirectX version text from the registry: there is no registry, so "".
+    virtual std::string DirectXRegistryVersion() { return {}; }
+    // Raising process or thread priority is not available to an ordinary user here: nothing
+    // changes and the answer is false.
+    virtual bool SetProcessPriority(int process, int thread) {
+        (void)process;
+        (void)thread;
+        return false;
+    }
+    // Video memory is not known: false.
+    virtual bool VideoMemory(std::uint64_t& total, std::uint64_t& available) {
+        (void)total;
+        (void)available;
+        return false;
+    }
+    // Setting the desktop wallpaper is not available: false.
+    virtual bool SetDesktopWallpaper(const std::string& path) {
+        (void)path;
+        return false;
+    }
 };
 
 // Before one is installed this is a fake that records notifications.

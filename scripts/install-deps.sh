@@ -12,7 +12,7 @@ PACKAGES=(
   fonts-dejavu-core fonts-comic-neue fonts-cantarell
   espeak-ng
   libgtest-dev libgmock-dev
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils imagemagick libx11-dev
   time
 )
 

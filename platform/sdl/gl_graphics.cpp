@@ -2,10 +2,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <cmath>
 #include <thread>
 
 #include "platform/default_font.h"
+#include "platform/trace.h"
+
+#if defined(QUILLMERE_HAVE_X11)
+#include <SDL2/SDL_syswm.h>
+#endif
 
 namespace platform {
 
@@ -22,14 +28,21 @@ constexpr float kPi = 3.14159265358979f;
 // its destructor does not delete names that no longer mean anything.
 int g_live_context = 0;
 int g_context_counter = 0;
+GLGraphics* g_live_backend = nullptr;
 
 struct GLImageCache : TextureCache {
     int context = 0;
-    std::vector<GLuint> textures;
+    std::vector<GLGraphics::TextureSlot> slots;
     std::vector<std::uint64_t> revisions;
     ~GLImageCache() override {
-        if (context != 0 && context == g_live_context && !textures.empty())
-            glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
+        if (context == 0 || context != g_live_context || !g_live_backend) return;
+        // Draws recorded earlier in the frame may still name these textures.
+        g_live_backend->ExecutePending();
+        for (const GLGraphics::TextureSlot& slot : slots) {
+            if (slot.texture == 0) continue;
+            if (slot.page >= 0) g_live_backend->ReleaseAtlasSlot(slot.page);
+            else glDeleteTextures(1, &slot.texture);
+        }
     }
 };
 
@@ -75,14 +88,42 @@ GLuint MakeTexture(const Pixmap& pixels, bool filtered) {
     return tex;
 }
 
+// True on an X server that no window manager looks after (a bare Xvfb): nobody would act on a
+// full-screen request there, so the window is made to cover the screen by hand instead.
+bool WithoutWindowManager(SDL_Window* window) {
+#if defined(QUILLMERE_HAVE_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    Display* display = info.info.x11.display;
+    Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    int status = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False,
+                                    XA_WINDOW, &type, &format, &items, &after, &data);
+    bool present = status == Success && data != nullptr && items > 0;
+    if (data) XFree(data);
+    return !present;
+#else
+    (void)window;
+    return false;
+#endif
+}
+
 }  // namespace
 
 GLGraphics::GLGraphics() = default;
 
 GLGraphics::~GLGraphics() {
+    if (g_live_backend == this) g_live_backend = nullptr;
+    SDL_DelEventWatch(&GLGraphics::WatchEvents, this);
+    commands_.clear();
     font_.reset();
     if (context_) {
         if (white_texture_) glDeleteTextures(1, &white_texture_);
+        for (AtlasPage& page : pages_) glDeleteTextures(1, &page.texture);
         if (fbo_texture_) glDeleteTextures(1, &fbo_texture_);
         if (fbo_) g_fbo.DeleteFramebuffers(1, &fbo_);
         g_live_context = 0;
@@ -130,6 +171,7 @@ bool GLGraphics::Open(const WindowSettings& settings, std::string& error) {
     SetFullScreen(settings.fullscreen);
     SetVSync(settings.vsync);
     open_ = true;
+    exposed_ = true;
     last_present_ns_ = NowNs();
     return true;
 }
@@ -142,6 +184,8 @@ bool GLGraphics::CreateContext(std::string& error) {
     }
     SDL_GL_MakeCurrent(window_, context_);
     g_live_context = ++g_context_counter;
+    g_live_backend = this;
+    SDL_AddEventWatch(&GLGraphics::WatchEvents, this);
 
     Pixmap white(1, 1);
     white.WritePixel(0, 0, 0xFFFFFFFFu);
@@ -150,6 +194,12 @@ bool GLGraphics::CreateContext(std::string& error) {
     if (font_) font_->SetHandle(0, 0);
 
     offscreen_ = CreateOffscreen();
+    auto text = [](GLenum name) {
+        const auto* v = reinterpret_cast<const char*>(glGetString(name));
+        return std::string(v ? v : "?");
+    };
+    Trace("graphics: OpenGL " + text(GL_VERSION) + " on " + text(GL_RENDERER) +
+          (offscreen_ ? ", drawing off screen" : ", drawing straight into the window"));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_TEXTURE_2D);
@@ -218,14 +268,32 @@ void GLGraphics::ApplyFrameState() {
     glOrtho(0, logical_w_, logical_h_, 0, -1, 1);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    clip_dirty_ = true;
     applied_clip_ = {-1, -1, -1, -1};
     applied_blend_ = 0;
-    batch_texture_ = 0;
+    applied_texture_ = 0;
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+int GLGraphics::WatchEvents(void* self, SDL_Event* event) {
+    if (event->type == SDL_WINDOWEVENT) {
+        switch (event->window.event) {
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_RESIZED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+                static_cast<GLGraphics*>(self)->exposed_ = true;
+                break;
+            default:
+                break;
+        }
+    }
+    return 1;
 }
 
 void GLGraphics::Close() {
-    Flush();
+    ExecutePending();
     if (window_) SDL_HideWindow(window_);
     open_ = false;
 }
@@ -235,10 +303,29 @@ bool GLGraphics::SetFullScreen(bool on) {
         fullscreen_ = on;
         return true;
     }
-    Flush();
-    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
+    ExecutePending();
+    exposed_ = true;
+    if (WithoutWindowManager(window_)) {
+        // A borderless window over the whole display is what desktop full screen looks like.
+        Trace(on ? "graphics: no window manager; covering the display by hand"
+                 : "graphics: no window manager; back to a window by hand");
+        SDL_Rect bounds{0, 0, logical_w_, logical_h_};
+        int display = SDL_GetWindowDisplayIndex(window_);
+        if (on && SDL_GetDisplayBounds(display < 0 ? 0 : display, &bounds) == 0) {
+            SDL_SetWindowBordered(window_, SDL_FALSE);
+            SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+            SDL_SetWindowSize(window_, bounds.w, bounds.h);
+        } else {
+            SDL_SetWindowBordered(window_, SDL_TRUE);
+            SDL_SetWindowSize(window_, logical_w_, logical_h_);
+            SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
+    } else {
+        if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+            return false;
+        if (!on) SDL_SetWindowSize(window_, logical_w_, logical_h_);
+    }
     fullscreen_ = on;
-    if (!on) SDL_SetWindowSize(window_, logical_w_, logical_h_);
     if (!offscreen_) ApplyFrameState();
     return true;
 }
@@ -320,53 +407,94 @@ void GLGraphics::WaitFramePeriod() {
     }
 }
 
+bool GLGraphics::SameAsLastFrame() const {
+    if (frame_changed_ || executed_ != 0 || exposed_) return false;
+    if (commands_.size() != last_commands_.size() || vertices_.size() != last_vertices_.size() ||
+        indices_ != last_indices_)
+        return false;
+    for (std::size_t i = 0; i < commands_.size(); ++i) {
+        const Command& a = commands_[i];
+        const Command& b = last_commands_[i];
+        if (a.clear != b.clear || a.texture != b.texture || a.blend != b.blend ||
+            a.clear_color != b.clear_color || a.first != b.first || a.count != b.count ||
+            a.clip.x != b.clip.x || a.clip.y != b.clip.y || a.clip.w != b.clip.w ||
+            a.clip.h != b.clip.h)
+            return false;
+    }
+    return vertices_.empty() ||
+           std::memcmp(vertices_.data(), last_vertices_.data(), vertices_.size() * sizeof(Vertex)) == 0;
+}
+
 void GLGraphics::Flip(int sync) {
     if (!window_ || !context_) return;
-    Flush();
     int interval = sync == 1 ? 1 : 0;
     if (interval != swap_interval_) {
         SDL_GL_SetSwapInterval(interval);
         swap_interval_ = interval;
     }
-    if (offscreen_) {
-        int w = 0, h = 0;
-        SDL_GL_GetDrawableSize(window_, &w, &h);
-        Rect r = Letterbox(w, h);
-        glDisable(GL_SCISSOR_TEST);
-        g_fbo.BindFramebuffer(GL_FRAMEBUFFER, 0);
-        if (r.x > 0 || r.y > 0) {
-            glClearColor(0, 0, 0, 1);
-            glClear(GL_COLOR_BUFFER_BIT);
-        }
-        g_fbo.BindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
-        g_fbo.BlitFramebuffer(0, 0, logical_w_, logical_h_, r.x, r.y, r.x + r.w, r.y + r.h,
-                              GL_COLOR_BUFFER_BIT,
-                              (r.w == logical_w_ && r.h == logical_h_) ? GL_NEAREST : GL_LINEAR);
-        g_fbo.BindFramebuffer(GL_FRAMEBUFFER, 0);
-        SDL_GL_SwapWindow(window_);
-    } else {
-        SDL_GL_SwapWindow(window_);
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    if (w != drawable_w_ || h != drawable_h_) {
+        drawable_w_ = w;
+        drawable_h_ = h;
+        exposed_ = true;
     }
+    // A frame that repeats the last one exactly is already on screen: presenting it again
+    // would only cost time (a lot of it with software rendering). Now and then it is presented
+    // all the same, in case an uncovered window got no word of it.
+    if (SameAsLastFrame() && frames_unchanged_ < kMaxUnchangedFrames) {
+        ++frames_unchanged_;
+        batches_last_frame_ = 0;
+    } else {
+        Execute();
+        frames_unchanged_ = 0;
+        exposed_ = false;
+        if (offscreen_) {
+            Rect r = Letterbox(w, h);
+            glDisable(GL_SCISSOR_TEST);
+            g_fbo.BindFramebuffer(GL_FRAMEBUFFER, 0);
+            if (r.x > 0 || r.y > 0) {
+                glClearColor(0, 0, 0, 1);
+                glClear(GL_COLOR_BUFFER_BIT);
+            }
+            g_fbo.BindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+            g_fbo.BlitFramebuffer(0, 0, logical_w_, logical_h_, r.x, r.y, r.x + r.w, r.y + r.h,
+                                  GL_COLOR_BUFFER_BIT,
+                                  (r.w == logical_w_ && r.h == logical_h_) ? GL_NEAREST : GL_LINEAR);
+            g_fbo.BindFramebuffer(GL_FRAMEBUFFER, 0);
+        }
+        SDL_GL_SwapWindow(window_);
+        batches_last_frame_ = batches_;
+        ApplyFrameState();
+    }
+    batches_ = 0;
+    std::swap(commands_, last_commands_);
+    std::swap(vertices_, last_vertices_);
+    std::swap(indices_, last_indices_);
+    indices_.clear();
+    commands_.clear();
+    vertices_.clear();
+    executed_ = 0;
+    frame_changed_ = false;
     if (sync != 0) WaitFramePeriod();
     else last_present_ns_ = NowNs();
-    ApplyFrameState();
-    batches_last_frame_ = batches_;
-    batches_ = 0;
 }
 
 void GLGraphics::Cls() {
     if (!context_) return;
-    Flush();
-    glClearColor(state_.cls_red / 255.0f, state_.cls_green / 255.0f, state_.cls_blue / 255.0f, 1.0f);
-    clip_dirty_ = true;
-    Use(batch_texture_);  // applies the clipping rectangle
-    glClear(GL_COLOR_BUFFER_BIT);
+    Command c;
+    c.clear = true;
+    c.clip = CurrentClip();
+    c.clear_color = 0xFF000000u | (static_cast<std::uint32_t>(state_.cls_red) << 16) |
+                    (static_cast<std::uint32_t>(state_.cls_green) << 8) |
+                    static_cast<std::uint32_t>(state_.cls_blue);
+    commands_.push_back(c);
 }
 
 Pixmap GLGraphics::GrabBackBuffer(int x, int y, int w, int h) {
     Pixmap out(w, h);
     if (!context_ || out.Empty()) return out;
-    Flush();
+    ExecutePending();
     // Only the part inside the logical screen is read; the rest stays black.
     int x0 = std::max(x, 0), y0 = std::max(y, 0);
     int x1 = std::min(x + w, logical_w_), y1 = std::min(y + h, logical_h_);
@@ -406,134 +534,248 @@ Pixmap GLGraphics::GrabBackBuffer(int x, int y, int w, int h) {
 
 // ---- textures ----
 
-GLuint GLGraphics::TextureFor(Image& image, int frame) {
-    if (!context_ || image.Frames() == 0) return 0;
+const GLGraphics::TextureSlot* GLGraphics::TextureFor(Image& image, int frame) {
+    if (!context_ || image.Frames() == 0) return nullptr;
     frame = std::clamp(frame, 0, image.Frames() - 1);
     auto* cache = dynamic_cast<GLImageCache*>(image.Cache().get());
     if (!cache || cache->context != g_live_context) {
         auto fresh = std::make_unique<GLImageCache>();
         fresh->context = g_live_context;
-        fresh->textures.assign(static_cast<std::size_t>(image.Frames()), 0);
+        fresh->slots.resize(static_cast<std::size_t>(image.Frames()));
         fresh->revisions.assign(static_cast<std::size_t>(image.Frames()), 0);
         cache = fresh.get();
         image.Cache() = std::move(fresh);
     }
     auto f = static_cast<std::size_t>(frame);
-    if (cache->textures[f] == 0 || cache->revisions[f] != image.CellRevision(frame)) {
-        Flush();
+    TextureSlot& slot = cache->slots[f];
+    if (slot.texture == 0 || cache->revisions[f] != image.CellRevision(frame)) {
         bool filtered = (image.Flags() & (FILTEREDIMAGE | MIPMAPPEDIMAGE)) != 0;
-        if (cache->textures[f] == 0) {
-            cache->textures[f] = MakeTexture(image.Cell(frame), filtered);
-        } else {
-            const Pixmap& cell = image.Cell(frame);
-            glBindTexture(GL_TEXTURE_2D, cache->textures[f]);
-            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, cell.width, cell.height, GL_RGBA,
-                            GL_UNSIGNED_BYTE, cell.rgba.data());
-        }
+        Upload(image.Cell(frame), filtered, slot, slot.texture == 0);
         cache->revisions[f] = image.CellRevision(frame);
-        glBindTexture(GL_TEXTURE_2D, batch_texture_);
     }
-    return cache->textures[f];
+    return slot.texture ? &slot : nullptr;
+}
+
+int GLGraphics::NewPage(bool filtered) {
+    AtlasPage page;
+    page.filtered = filtered;
+    glGenTextures(1, &page.texture);
+    glBindTexture(GL_TEXTURE_2D, page.texture);
+    GLint filter = filtered ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // Only uploaded regions are ever sampled, so the page starts undefined but for the
+    // top-left 4x4 texels: white, the spot that untextured shapes sample.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kAtlasSize, kAtlasSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    std::vector<std::uint8_t> white(4 * 4 * 4, 255);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 4, 4, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
+    int ignored_x, ignored_y;
+    page.packer.Allocate(4, 4, ignored_x, ignored_y);
+    pages_.push_back(std::move(page));
+    glBindTexture(GL_TEXTURE_2D, applied_texture_);
+    return static_cast<int>(pages_.size()) - 1;
+}
+
+bool GLGraphics::PlaceOnPage(int page, int w, int h, TextureSlot& slot) {
+    int x, y;
+    if (!pages_[static_cast<std::size_t>(page)].packer.Allocate(w, h, x, y)) return false;
+    slot.texture = pages_[static_cast<std::size_t>(page)].texture;
+    slot.page = page;
+    slot.x = x;
+    slot.y = y;
+    ++pages_[static_cast<std::size_t>(page)].live;
+    return true;
+}
+
+void GLGraphics::ReleaseAtlasSlot(int page) {
+    if (page < 0 || page >= static_cast<int>(pages_.size())) return;
+    AtlasPage& p = pages_[static_cast<std::size_t>(page)];
+    if (p.live > 0 && --p.live == 0) {
+        p.packer.Reset();
+        int x, y;
+        p.packer.Allocate(4, 4, x, y);  // the white spot stays where it is
+    }
+}
+
+void GLGraphics::Upload(const Pixmap& cell, bool filtered, TextureSlot& slot, bool fresh) {
+    // Draws recorded before new pixels arrive must still show the old ones.
+    ExecutePending();
+    frame_changed_ = true;
+    bool atlas = cell.width <= kAtlasMaxCell && cell.height <= kAtlasMaxCell;
+    if (fresh && atlas) {
+        int pw = cell.width + 2, ph = cell.height + 2;
+        bool placed = false;
+        for (int i = 0; i < static_cast<int>(pages_.size()) && !placed; ++i)
+            if (pages_[static_cast<std::size_t>(i)].filtered == filtered) placed = PlaceOnPage(i, pw, ph, slot);
+        if (!placed) placed = PlaceOnPage(NewPage(filtered), pw, ph, slot);
+        if (!placed) atlas = false;
+        const float s = static_cast<float>(kAtlasSize);
+        slot.uv[0] = static_cast<float>(slot.x + 1) / s;
+        slot.uv[1] = static_cast<float>(slot.y + 1) / s;
+        slot.uv[2] = static_cast<float>(slot.x + 1 + cell.width) / s;
+        slot.uv[3] = static_cast<float>(slot.y + 1 + cell.height) / s;
+    }
+    if (slot.page >= 0) {
+        // The cell with a one-texel border copied from its own edges, so that filtering at
+        // the edges never picks up a neighbour on the page.
+        Pixmap padded = cell.Copy(-1, -1, cell.width + 2, cell.height + 2);
+        for (int y = 0; y < padded.height; ++y)
+            for (int x = 0; x < padded.width; ++x)
+                if (x == 0 || y == 0 || x == padded.width - 1 || y == padded.height - 1)
+                    padded.WritePixel(x, y, cell.ReadPixel(std::clamp(x - 1, 0, cell.width - 1),
+                                                           std::clamp(y - 1, 0, cell.height - 1)));
+        glBindTexture(GL_TEXTURE_2D, slot.texture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, slot.x, slot.y, padded.width, padded.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, padded.rgba.data());
+    } else if (fresh) {
+        slot.texture = MakeTexture(cell, filtered);
+        slot.page = -1;
+        slot.uv[0] = 0.0f;
+        slot.uv[1] = 0.0f;
+        slot.uv[2] = 1.0f;
+        slot.uv[3] = 1.0f;
+    } else {
+        glBindTexture(GL_TEXTURE_2D, slot.texture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, cell.width, cell.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        cell.rgba.data());
+    }
+    glBindTexture(GL_TEXTURE_2D, applied_texture_);
+}
+
+void GLGraphics::WhiteSpot(GLuint& texture, float& u, float& v) const {
+    if (!commands_.empty() && !commands_.back().clear) {
+        for (const AtlasPage& page : pages_) {
+            if (page.texture == commands_.back().texture) {
+                texture = page.texture;
+                u = v = 2.0f / static_cast<float>(kAtlasSize);
+                return;
+            }
+        }
+    }
+    texture = white_texture_;
+    u = v = 0.5f;
 }
 
 void GLGraphics::Precache(Image& image) {
     for (int f = 0; f < image.Frames(); ++f) TextureFor(image, f);
 }
 
-// ---- batching ----
+// ---- recording and sending ----
 
-void GLGraphics::SetBlend(int mode) { Graphics::SetBlend(mode); }
-
-void GLGraphics::SetViewport(int x, int y, int w, int h) {
-    Graphics::SetViewport(x, y, w, h);
-    clip_dirty_ = true;
+GLGraphics::Rect GLGraphics::CurrentClip() const {
+    if (state_.viewport_w > 0 && state_.viewport_h > 0)
+        return {state_.viewport_x, state_.viewport_y, state_.viewport_w, state_.viewport_h};
+    return {0, 0, logical_w_, logical_h_};
 }
 
-// Makes the batch ready for quads with this texture under the current blend and viewport,
-// sending what it holds first when any of them changes.
+// Makes the last recorded command ready to take triangles with this texture under the current
+// blend and viewport; a new command starts only when one of the three changes.
 void GLGraphics::Use(GLuint texture) {
-    if (!context_) return;
-    bool clip_changed = false;
-    Rect clip;
-    if (clip_dirty_) {
-        if (state_.viewport_w > 0 && state_.viewport_h > 0)
-            clip = {state_.viewport_x, state_.viewport_y, state_.viewport_w, state_.viewport_h};
-        else
-            clip = {0, 0, logical_w_, logical_h_};
-        clip_changed = clip.x != applied_clip_.x || clip.y != applied_clip_.y ||
-                       clip.w != applied_clip_.w || clip.h != applied_clip_.h;
+    Rect clip = CurrentClip();
+    if (!commands_.empty()) {
+        const Command& c = commands_.back();
+        if (!c.clear && c.texture == texture && c.blend == state_.blend && c.clip.x == clip.x &&
+            c.clip.y == clip.y && c.clip.w == clip.w && c.clip.h == clip.h &&
+            commands_.size() > executed_)
+            return;
     }
-    if (texture == batch_texture_ && state_.blend == applied_blend_ && !clip_changed) {
-        clip_dirty_ = false;
-        return;
-    }
-    Flush();
-    if (texture != batch_texture_) {
-        glBindTexture(GL_TEXTURE_2D, texture);
-        batch_texture_ = texture;
-    }
-    if (state_.blend != applied_blend_) {
-        switch (state_.blend) {
-            case MASKBLEND:
-                glDisable(GL_BLEND);
-                glEnable(GL_ALPHA_TEST);
-                break;
-            case SOLIDBLEND:
-                glDisable(GL_BLEND);
-                glDisable(GL_ALPHA_TEST);
-                break;
-            case LIGHTBLEND:
-                glEnable(GL_BLEND);
-                glDisable(GL_ALPHA_TEST);
-                glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-                break;
-            case SHADEBLEND:
-                glEnable(GL_BLEND);
-                glDisable(GL_ALPHA_TEST);
-                glBlendFunc(GL_DST_COLOR, GL_ZERO);
-                break;
-            default:
-                glEnable(GL_BLEND);
-                glDisable(GL_ALPHA_TEST);
-                glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-                break;
-        }
-        applied_blend_ = state_.blend;
-    }
-    if (clip_dirty_) {
-        {
-            applied_clip_ = clip;
-            if (clip.x <= 0 && clip.y <= 0 && clip.x + clip.w >= logical_w_ &&
-                clip.y + clip.h >= logical_h_) {
-                glDisable(GL_SCISSOR_TEST);
-            } else {
-                // Logical rectangle (top-left origin) to GL pixels (bottom-left origin).
-                double sx = static_cast<double>(target_.w) / logical_w_;
-                double sy = static_cast<double>(target_.h) / logical_h_;
-                int gx = target_.x + static_cast<int>(std::lround(clip.x * sx));
-                int gy = target_.y + static_cast<int>(std::lround((logical_h_ - clip.y - clip.h) * sy));
-                glEnable(GL_SCISSOR_TEST);
-                glScissor(gx, gy, static_cast<int>(std::lround(clip.w * sx)),
-                          static_cast<int>(std::lround(clip.h * sy)));
-            }
-        }
-        clip_dirty_ = false;
-    }
+    Command c;
+    c.texture = texture;
+    c.blend = state_.blend;
+    c.clip = clip;
+    c.first = indices_.size();
+    commands_.push_back(c);
 }
 
-void GLGraphics::Flush() {
-    if (batch_.empty() || !context_) {
-        batch_.clear();
+void GLGraphics::ApplyClip(const Rect& clip) {
+    if (clip.x == applied_clip_.x && clip.y == applied_clip_.y && clip.w == applied_clip_.w &&
+        clip.h == applied_clip_.h)
+        return;
+    applied_clip_ = clip;
+    if (clip.x <= 0 && clip.y <= 0 && clip.x + clip.w >= logical_w_ && clip.y + clip.h >= logical_h_) {
+        glDisable(GL_SCISSOR_TEST);
         return;
     }
-    const char* base = reinterpret_cast<const char*>(batch_.data());
-    glVertexPointer(2, GL_FLOAT, sizeof(Vertex), base);
-    glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), base + 2 * sizeof(float));
-    glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), base + 4 * sizeof(float));
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
-    batch_.clear();
-    ++batches_;
+    // Logical rectangle (top-left origin) to GL pixels (bottom-left origin).
+    double sx = static_cast<double>(target_.w) / logical_w_;
+    double sy = static_cast<double>(target_.h) / logical_h_;
+    int gx = target_.x + static_cast<int>(std::lround(clip.x * sx));
+    int gy = target_.y + static_cast<int>(std::lround((logical_h_ - clip.y - clip.h) * sy));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(gx, gy, static_cast<int>(std::lround(clip.w * sx)), static_cast<int>(std::lround(clip.h * sy)));
+}
+
+void GLGraphics::ApplyBlend(int blend) {
+    if (blend == applied_blend_) return;
+    switch (blend) {
+        case MASKBLEND:
+            glDisable(GL_BLEND);
+            glEnable(GL_ALPHA_TEST);
+            break;
+        case SOLIDBLEND:
+            glDisable(GL_BLEND);
+            glDisable(GL_ALPHA_TEST);
+            break;
+        case LIGHTBLEND:
+            glEnable(GL_BLEND);
+            glDisable(GL_ALPHA_TEST);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+            break;
+        case SHADEBLEND:
+            glEnable(GL_BLEND);
+            glDisable(GL_ALPHA_TEST);
+            glBlendFunc(GL_DST_COLOR, GL_ZERO);
+            break;
+        default:
+            glEnable(GL_BLEND);
+            glDisable(GL_ALPHA_TEST);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+    }
+    applied_blend_ = blend;
+}
+
+// Sends the commands recorded since the last send to GL.
+void GLGraphics::Execute() {
+    if (!context_ || executed_ >= commands_.size()) return;
+    if (!vertices_.empty()) {
+        const char* base = reinterpret_cast<const char*>(vertices_.data());
+        glVertexPointer(2, GL_FLOAT, sizeof(Vertex), base);
+        glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), base + 2 * sizeof(float));
+        glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), base + 4 * sizeof(float));
+    }
+    for (std::size_t i = executed_; i < commands_.size(); ++i) {
+        const Command& c = commands_[i];
+        ApplyClip(c.clip);
+        if (c.clear) {
+            glClearColor(((c.clear_color >> 16) & 255) / 255.0f, ((c.clear_color >> 8) & 255) / 255.0f,
+                         (c.clear_color & 255) / 255.0f, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT);
+            continue;
+        }
+        if (c.count == 0) continue;
+        ApplyBlend(c.blend);
+        if (c.texture != applied_texture_) {
+            glBindTexture(GL_TEXTURE_2D, c.texture);
+            applied_texture_ = c.texture;
+        }
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.count), GL_UNSIGNED_INT, indices_.data() + c.first);
+        ++batches_;
+    }
+    executed_ = commands_.size();
+}
+
+void GLGraphics::ExecutePending() {
+    if (executed_ < commands_.size()) {
+        Execute();
+        frame_changed_ = true;
+    }
 }
 
 std::uint32_t GLGraphics::VertexColor() const {
@@ -569,53 +811,78 @@ void GLGraphics::Quad(GLuint texture, float x, float y, float hx, float hy, floa
     std::uint32_t col = VertexColor();
     Vertex v[4] = {{sx[0], sy[0], u0, v0, col}, {sx[1], sy[1], u1, v0, col},
                    {sx[2], sy[2], u1, v1, col}, {sx[3], sy[3], u0, v1, col}};
-    batch_.insert(batch_.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
+    auto base = static_cast<std::uint32_t>(vertices_.size());
+    vertices_.insert(vertices_.end(), {v[0], v[1], v[2], v[3]});
+    indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    commands_.back().count += 6;
 }
 
-void GLGraphics::Triangle(float ax, float ay, float bx, float by, float cx, float cy) {
+void GLGraphics::Triangle(float ax, float ay, float bx, float by, float cx, float cy, float u,
+                          float v) {
     std::uint32_t col = VertexColor();
-    batch_.insert(batch_.end(), {Vertex{ax, ay, 0.5f, 0.5f, col}, Vertex{bx, by, 0.5f, 0.5f, col},
-                                 Vertex{cx, cy, 0.5f, 0.5f, col}});
+    auto base = static_cast<std::uint32_t>(vertices_.size());
+    vertices_.insert(vertices_.end(), {Vertex{ax, ay, u, v, col}, Vertex{bx, by, u, v, col},
+                                       Vertex{cx, cy, u, v, col}});
+    indices_.insert(indices_.end(), {base, base + 1, base + 2});
+    commands_.back().count += 3;
 }
 
 // ---- drawing ----
 
+namespace {
+// A frame's own texture coordinates (0..1 across the cell) mapped into its slot.
+inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+}  // namespace
+
 void GLGraphics::DrawImage(Image& image, float x, float y, int frame) {
-    GLuint tex = TextureFor(image, frame);
-    if (!tex) return;
+    const TextureSlot* slot = TextureFor(image, frame);
+    if (!slot) return;
     const auto& tc = image.TexCoords(frame);
-    Quad(tex, x, y, image.HandleX(), image.HandleY(), 0, 0, static_cast<float>(image.Width()),
-         static_cast<float>(image.Height()), tc[0], tc[1], tc[2], tc[3]);
+    const float* uv = slot->uv;
+    Quad(slot->texture, x, y, image.HandleX(), image.HandleY(), 0, 0,
+         static_cast<float>(image.Width()), static_cast<float>(image.Height()),
+         Lerp(uv[0], uv[2], tc[0]), Lerp(uv[1], uv[3], tc[1]), Lerp(uv[0], uv[2], tc[2]),
+         Lerp(uv[1], uv[3], tc[3]));
 }
 
 void GLGraphics::DrawImageRect(Image& image, float x, float y, float w, float h, int frame) {
-    GLuint tex = TextureFor(image, frame);
-    if (!tex) return;
+    const TextureSlot* slot = TextureFor(image, frame);
+    if (!slot) return;
     const auto& tc = image.TexCoords(frame);
+    const float* uv = slot->uv;
     float hx = image.HandleX() * w / static_cast<float>(image.Width());
     float hy = image.HandleY() * h / static_cast<float>(image.Height());
-    Quad(tex, x, y, hx, hy, 0, 0, w, h, tc[0], tc[1], tc[2], tc[3]);
+    Quad(slot->texture, x, y, hx, hy, 0, 0, w, h, Lerp(uv[0], uv[2], tc[0]),
+         Lerp(uv[1], uv[3], tc[1]), Lerp(uv[0], uv[2], tc[2]), Lerp(uv[1], uv[3], tc[3]));
 }
 
 void GLGraphics::DrawSubImageRect(Image& image, float x, float y, float w, float h, float sx,
                                   float sy, float sw, float sh, float hx, float hy, int frame) {
-    GLuint tex = TextureFor(image, frame);
-    if (!tex) return;
+    const TextureSlot* slot = TextureFor(image, frame);
+    if (!slot) return;
     const auto& tc = image.TexCoords(frame);
+    const float* uv = slot->uv;
     float iw = static_cast<float>(image.Width()), ih = static_cast<float>(image.Height());
-    float du = tc[2] - tc[0], dv = tc[3] - tc[1];
-    Quad(tex, x, y, hx, hy, 0, 0, w, h, tc[0] + du * sx / iw, tc[1] + dv * sy / ih,
-         tc[0] + du * (sx + sw) / iw, tc[1] + dv * (sy + sh) / ih);
+    float u0 = Lerp(tc[0], tc[2], sx / iw), u1 = Lerp(tc[0], tc[2], (sx + sw) / iw);
+    float v0 = Lerp(tc[1], tc[3], sy / ih), v1 = Lerp(tc[1], tc[3], (sy + sh) / ih);
+    Quad(slot->texture, x, y, hx, hy, 0, 0, w, h, Lerp(uv[0], uv[2], u0), Lerp(uv[1], uv[3], v0),
+         Lerp(uv[0], uv[2], u1), Lerp(uv[1], uv[3], v1));
 }
 
 void GLGraphics::DrawRect(float x, float y, float w, float h) {
     if (!context_) return;
-    Quad(white_texture_, x, y, state_.handle_x, state_.handle_y, 0, 0, w, h, 0, 0, 1, 1);
+    GLuint tex;
+    float u, v;
+    WhiteSpot(tex, u, v);
+    Quad(tex, x, y, state_.handle_x, state_.handle_y, 0, 0, w, h, u, v, u, v);
 }
 
 void GLGraphics::DrawLine(float x1, float y1, float x2, float y2) {
     if (!context_) return;
-    Use(white_texture_);
+    GLuint tex;
+    float u, v;
+    WhiteSpot(tex, u, v);
+    Use(tex);
     // Both ends through the drawing transform, then a band line_width wide between the pixel
     // centres, reaching half a pixel past each end so both end pixels are covered.
     float c = 1.0f, s = 0.0f;
@@ -647,13 +914,16 @@ void GLGraphics::DrawLine(float x1, float y1, float x2, float y2) {
     float p1x = bx + ex + nx, p1y = by + ey + ny;
     float p2x = bx + ex - nx, p2y = by + ey - ny;
     float p3x = ax - ex - nx, p3y = ay - ey - ny;
-    Triangle(p0x, p0y, p1x, p1y, p2x, p2y);
-    Triangle(p0x, p0y, p2x, p2y, p3x, p3y);
+    Triangle(p0x, p0y, p1x, p1y, p2x, p2y, u, v);
+    Triangle(p0x, p0y, p2x, p2y, p3x, p3y, u, v);
 }
 
 void GLGraphics::DrawOval(float x, float y, float w, float h) {
     if (!context_) return;
-    Use(white_texture_);
+    GLuint tex;
+    float u, v;
+    WhiteSpot(tex, u, v);
+    Use(tex);
     float c = 1.0f, s = 0.0f;
     if (state_.rotation != 0.0f) {
         float rad = state_.rotation * kPi / 180.0f;
@@ -677,7 +947,7 @@ void GLGraphics::DrawOval(float x, float y, float w, float h) {
         float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(segments);
         float nx, ny;
         place(rx + rx * std::cos(a), ry + ry * std::sin(a), nx, ny);
-        Triangle(cx, cy, prevx, prevy, nx, ny);
+        Triangle(cx, cy, prevx, prevy, nx, ny, u, v);
         prevx = nx;
         prevy = ny;
     }
@@ -685,16 +955,20 @@ void GLGraphics::DrawOval(float x, float y, float w, float h) {
 
 void GLGraphics::Plot(float x, float y) {
     if (!context_) return;
-    Use(white_texture_);
+    GLuint tex;
+    float u, v;
+    WhiteSpot(tex, u, v);
+    Use(tex);
     float px = std::floor(x + state_.origin_x), py = std::floor(y + state_.origin_y);
-    Triangle(px, py, px + 1, py, px + 1, py + 1);
-    Triangle(px, py, px + 1, py + 1, px, py + 1);
+    Triangle(px, py, px + 1, py, px + 1, py + 1, u, v);
+    Triangle(px, py, px + 1, py + 1, px, py + 1, u, v);
 }
 
 void GLGraphics::DrawText(const std::string& text, float x, float y) {
     if (!font_ || text.empty()) return;
-    GLuint tex = TextureFor(*font_, 0);
-    if (!tex) return;
+    const TextureSlot* slot = TextureFor(*font_, 0);
+    if (!slot) return;
+    const float* uv = slot->uv;
     const float sheet_w = static_cast<float>(font_->Width());
     const float sheet_h = static_cast<float>(font_->Height());
     float pen = 0.0f;
@@ -703,9 +977,10 @@ void GLGraphics::DrawText(const std::string& text, float x, float y) {
         float gx = static_cast<float>((g % kDefaultFontSheetColumns) * kDefaultFontCellW);
         float gy = static_cast<float>((g / kDefaultFontSheetColumns) * kDefaultFontCellH);
         if (ch > ' ') {
-            Quad(tex, x, y, state_.handle_x, state_.handle_y, pen, 0, pen + kDefaultFontCellW,
-                 kDefaultFontCellH, gx / sheet_w, gy / sheet_h, (gx + kDefaultFontCellW) / sheet_w,
-                 (gy + kDefaultFontCellH) / sheet_h);
+            Quad(slot->texture, x, y, state_.handle_x, state_.handle_y, pen, 0,
+                 pen + kDefaultFontCellW, kDefaultFontCellH, Lerp(uv[0], uv[2], gx / sheet_w),
+                 Lerp(uv[1], uv[3], gy / sheet_h), Lerp(uv[0], uv[2], (gx + kDefaultFontCellW) / sheet_w),
+                 Lerp(uv[1], uv[3], (gy + kDefaultFontCellH) / sheet_h));
         }
         pen += kDefaultFontCellW;
     }

@@ -5,8 +5,10 @@
 // frame (a framebuffer object) that the flip scales into the window with black bars, so the
 // logical back buffer keeps its contents between frames and can be grabbed at its own size;
 // without framebuffer objects the view is drawn straight into the letterboxed window instead.
-// Quads from all draw calls go into one vertex batch that is only sent when the texture, the
-// blend mode or the clipping rectangle changes.
+// A frame is recorded as a list of commands over one vertex array: quads that share texture,
+// blend mode and clipping rectangle form one command, sent as one GL draw. The list is sent at
+// the flip; a frame that repeats the previous one exactly is not sent again, since the screen
+// already shows it (this is what keeps a still screen cheap under software rendering).
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_opengl.h>
 
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "platform/graphics.h"
+#include "platform/sdl/shelf_packer.h"
 
 namespace platform::sdl {
 
@@ -44,9 +47,6 @@ public:
     Pixmap GrabBackBuffer(int x, int y, int w, int h) override;
     void Precache(Image& image) override;
 
-    void SetBlend(int mode) override;
-    void SetViewport(int x, int y, int w, int h) override;
-
     void DrawImage(Image& image, float x, float y, int frame = 0) override;
     void DrawImageRect(Image& image, float x, float y, float w, float h, int frame = 0) override;
     void DrawSubImageRect(Image& image, float x, float y, float w, float h, float sx, float sy,
@@ -57,7 +57,20 @@ public:
     void Plot(float x, float y) override;
     void DrawText(const std::string& text, float x, float y) override;
 
+    // Where one cell's pixels live: a region of a shared atlas page, or a texture of its own
+    // for cells too big for a page.
+    struct TextureSlot {
+        GLuint texture = 0;
+        int page = -1;
+        int x = 0, y = 0;  // the padded region's corner on its page
+        float uv[4] = {0.0f, 0.0f, 1.0f, 1.0f};
+    };
+    // A cell on `page` is no longer used; a page with none left is reused from scratch.
+    void ReleaseAtlasSlot(int page);
+
     SDL_Window* Window() const { return window_; }
+    // Sends what has been recorded of the frame so far to GL (before textures change or go).
+    void ExecutePending();
     // Number of times the vertex batch was sent since the last flip (for the benchmark).
     int BatchesLastFrame() const { return batches_last_frame_; }
 
@@ -69,19 +82,50 @@ private:
     struct Rect {
         int x = 0, y = 0, w = 0, h = 0;
     };
+    // One recorded step of a frame: a clear, or triangles sharing texture, blend and clip.
+    struct Command {
+        bool clear = false;
+        GLuint texture = 0;
+        int blend = 0;
+        Rect clip;
+        std::uint32_t clear_color = 0;
+        std::size_t first = 0;  // first index
+        std::size_t count = 0;  // number of indices
+    };
+    static constexpr int kMaxUnchangedFrames = 60;
+    static int WatchEvents(void* self, SDL_Event* event);
 
     bool CreateContext(std::string& error);
     bool CreateOffscreen();
     void ApplyFrameState();
     Rect Letterbox(int win_w, int win_h) const;
-    GLuint TextureFor(Image& image, int frame);
+    struct AtlasPage {
+        GLuint texture = 0;
+        bool filtered = false;
+        ShelfPacker packer{kAtlasSize, kAtlasSize};
+        int live = 0;
+    };
+    static constexpr int kAtlasSize = 2048;
+    static constexpr int kAtlasMaxCell = 512;
+
+    const TextureSlot* TextureFor(Image& image, int frame);
+    void Upload(const Pixmap& cell, bool filtered, TextureSlot& slot, bool fresh);
+    bool PlaceOnPage(int page, int w, int h, TextureSlot& slot);
+    int NewPage(bool filtered);
+    // A white texel to draw untextured shapes with, on the page in use when there is one so
+    // that shapes and pictures share a batch.
+    void WhiteSpot(GLuint& texture, float& u, float& v) const;
+    Rect CurrentClip() const;
     void Use(GLuint texture);
-    void Flush();
+    void ApplyClip(const Rect& clip);
+    void ApplyBlend(int blend);
+    void Execute();
+    bool SameAsLastFrame() const;
     std::uint32_t VertexColor() const;
     // One quad from four local corners (before handle, scale and rotation) around (x, y).
     void Quad(GLuint texture, float x, float y, float hx, float hy, float x0, float y0, float x1,
               float y1, float u0, float v0, float u1, float v1);
-    void Triangle(float ax, float ay, float bx, float by, float cx, float cy);
+    void Triangle(float ax, float ay, float bx, float by, float cx, float cy, float u, float v);
     void WaitFramePeriod();
 
     SDL_Window* window_ = nullptr;
@@ -97,12 +141,20 @@ private:
     GLuint fbo_texture_ = 0;
     Rect target_;  // where the logical view lies in the framebuffer being drawn to (GL pixels)
 
-    std::vector<Vertex> batch_;
-    GLuint batch_texture_ = 0;
+    // The frame being recorded and the one before it, to spot a frame that repeats.
+    std::vector<Vertex> vertices_, last_vertices_;
+    std::vector<std::uint32_t> indices_, last_indices_;  // triangles; a command is a range
+    std::vector<Command> commands_, last_commands_;
+    std::size_t executed_ = 0;  // commands already sent this frame
+    bool frame_changed_ = true;  // textures changed or work was sent early
+    bool exposed_ = true;        // the window needs its picture again
+    int frames_unchanged_ = 0;
+    int drawable_w_ = 0, drawable_h_ = 0;
+    GLuint applied_texture_ = 0;
     int applied_blend_ = 0;
     Rect applied_clip_;
-    bool clip_dirty_ = true;
     GLuint white_texture_ = 0;
+    std::vector<AtlasPage> pages_;
     std::shared_ptr<Image> font_;
     int batches_ = 0;
     int batches_last_frame_ = 0;

@@ -10,6 +10,7 @@
 #include <jpeglib.h>
 #include <png.h>
 
+#include "platform/fake/fake_embedded.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
 
@@ -85,6 +86,9 @@ TEST(PixmapPixels, ReadWriteRoundTripAndOutsideIsSafe) {
     EXPECT_EQ(p.ReadPixel(0, -1), 0u);
     EXPECT_TRUE(Pixmap(0, 5).Empty());
     EXPECT_TRUE(Pixmap(-3, 5).rgba.empty());
+    EXPECT_TRUE(Pixmap(kMaxPixmapSide + 1, 1).Empty());
+    EXPECT_EQ(Image::Create(16384, 16384, 8, 0), nullptr);
+    EXPECT_EQ(Image::Create(0, 5, 1, 0), nullptr);
 }
 
 TEST(PixmapCopy, PartsOutsideTheSourceAreTransparent) {
@@ -238,6 +242,44 @@ TEST(Encoding, SavedPNGDecodesToTheSamePixels) {
     EXPECT_EQ(out.rgba, src.rgba);
     EXPECT_FALSE(SavePixmapPNG(src, "/nonexistent-folder/x.png"));
     EXPECT_FALSE(SavePixmapPNG(Pixmap(), path.string()));
+}
+
+TEST(Loading, MaskedPicturesWithoutAlphaLoseTheirBlackOnly) {
+    Pixmap src = Gradient(8, 4);  // blue 7 everywhere: nothing is pure black ...
+    src.WritePixel(0, 0, 0xFF000000u);  // ... but this one pixel
+    auto rgb = EncodePNG(src, false);
+    auto rgba = EncodePNG(src, true);
+    platform::ScopedEmbeddedFiles files;
+    files.Add("Data/graphics/rgb.png", std::string(rgb.begin(), rgb.end()));
+    files.Add("Data/graphics/rgba.png", std::string(rgba.begin(), rgba.end()));
+
+    struct Case { const char* path; int flags; std::uint32_t want_alpha; };
+    const Case cases[] = {
+        {"incbin::Data/graphics/rgb.png", MASKEDIMAGE, 0},          // masked: black is a hole
+        {"incbin::Data/graphics/rgb.png", 0, 255},                  // not masked: kept
+        {"incbin::Data/graphics/rgba.png", MASKEDIMAGE, 255},       // has its own alpha: kept
+        {"littleendian::incbin::Data/graphics/rgb.png", MASKEDIMAGE, 0},
+    };
+    for (const Case& c : cases) {
+        auto img = LoadImage(c.path, c.flags);
+        ASSERT_NE(img, nullptr) << c.path;
+        EXPECT_EQ(img->ReadPixel(0, 0) >> 24, c.want_alpha) << c.path << " " << c.flags;
+        EXPECT_EQ(img->ReadPixel(1, 0) >> 24, 255u);
+    }
+}
+
+TEST(Loading, StripsAreCutAndMissingFilesGiveNothing) {
+    auto png = EncodePNG(Gradient(40, 10), true);
+    platform::ScopedEmbeddedFiles files;
+    files.Add("Data/graphics/strip.png", std::string(png.begin(), png.end()));
+    auto strip = LoadAnimImage("incbin::Data/graphics/strip.png", 10, 10, 1, 2);
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->Frames(), 2);
+    EXPECT_EQ(strip->ReadPixel(0, 0, 0), Gradient(40, 10).ReadPixel(10, 0));
+    EXPECT_EQ(LoadImage("incbin::Data/graphics/missing.png"), nullptr);
+    EXPECT_EQ(LoadImage("incbin::data/graphics/strip.png"), nullptr);  // names are exact
+    Pixmap out;
+    EXPECT_FALSE(LoadPixmap("/nonexistent/picture.png", out));
 }
 
 }  // namespace

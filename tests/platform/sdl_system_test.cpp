@@ -29,3 +29,20 @@ TEST(NotifierText, GameBytesBecomeUTF8) {
 }
 
 }  // namespace
+
+#include "platform/fake/fake_system.h"
+
+namespace {
+
+TEST(WindowsOnlyServices, AnswerNotAvailable) {
+    platform::fake::FakeSystem sys;
+    platform::System& s = sys;
+    EXPECT_FALSE(s.Direct3D7Available());
+    EXPECT_EQ(s.DirectXRegistryVersion(), "");
+    EXPECT_FALSE(s.SetProcessPriority(2, 1));
+    std::uint64_t total = 7, available = 7;
+    EXPECT_FALSE(s.VideoMemory(total, available));
+    EXPECT_FALSE(s.SetDesktopWallpaper("/tmp/x.bmp"));
+}
+
+}  // namespace

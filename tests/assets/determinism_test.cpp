@@ -1,0 +1,93 @@
+// Generation is deterministic: running the generator again gives the very same bytes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "asset_paths.h"
+
+using namespace assettest;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
+
+TEST(AssetGeneration, RunningAgainGivesTheSameBytes) {
+    fs::path scratch = fs::temp_directory_path() / ("assetgen-again-" + std::to_string(::getpid()));
+    fs::remove_all(scratch);
+    // A fast subset that still covers fonts, pictures with captions, strips, WAV and Ogg.
+    const char* groups[] = {"fonts", "menus", "cards", "heroine", "sound", "speech"};
+    for (const char* group : groups) {
+        std::string command = "\"" + AssetgenProgram() + "\" generate --manifest \"" + ManifestFile() + "\" --data \"" +
+                              scratch.string() + "\" --group " + group + " --override \"" + OverrideDir() + "\"";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    }
+    int compared = 0;
+    for (const auto& e : Manifest()) {
+        bool inSubset = false;
+        for (const char* group : groups) inSubset = inSubset || e.group == group;
+        if (!inSubset) continue;
+        fs::path again = scratch / e.path.substr(5);
+        ASSERT_TRUE(fs::exists(again)) << again;
+        EXPECT_EQ(Bytes(again), Bytes(FileOf(e.path))) << e.path << " differs between two runs";
+        ++compared;
+    }
+    EXPECT_GT(compared, 200);
+    fs::remove_all(scratch);
+}
+
+namespace {
+
+int RunGenerator(const fs::path& manifest, const fs::path& data, const std::string& group, const fs::path& overrides) {
+    std::string command = "\"" + AssetgenProgram() + "\" generate --manifest \"" + manifest.string() + "\" --data \"" +
+                          data.string() + "\" --group " + group + " --override \"" + overrides.string() + "\" 2>/dev/null";
+    return std::system(command.c_str());
+}
+
+struct Scratch {
+    fs::path dir;
+    explicit Scratch(const std::string& name) : dir(fs::temp_directory_path() / (name + std::to_string(::getpid()))) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    ~Scratch() { fs::remove_all(dir); }
+};
+
+}  // namespace
+
+TEST(AssetGeneration, AHandMadeFileReplacesTheGeneratedOne) {
+    Scratch s("assetgen-override-");
+    std::ofstream(s.dir / "manifest.tsv") << "Data/sound/buttonMO.wav\twav\t\t\t\t\t\tsound\tsfx\teffect=buttonMO\n"
+                                             "Data/sound/buttonclick.wav\twav\t\t\t\t\t\tsound\tsfx\teffect=buttonclick\n";
+    fs::create_directories(s.dir / "own" / "sound");
+    std::ofstream(s.dir / "own" / "sound" / "buttonMO.wav", std::ios::binary) << "hand made";
+    ASSERT_EQ(RunGenerator(s.dir / "manifest.tsv", s.dir / "Data", "sound", s.dir / "own"), 0);
+    EXPECT_EQ(Bytes(s.dir / "Data" / "sound" / "buttonMO.wav"), "hand made");
+    EXPECT_EQ(Bytes(s.dir / "Data" / "sound" / "buttonclick.wav"), Bytes(FileOf("Data/sound/buttonclick.wav")));
+}
+
+TEST(AssetGeneration, RefusesBrokenManifestsWithoutLeavingHalfFiles) {
+    const char* cases[] = {
+        "Data/sound/x.wav\twav\t\t\t\t\t\tsound\tsfx\teffect=no_such_sound\n",  // unknown effect
+        "Data/sound/x.wav\twav\tsound\tsfx\n",                                   // too few fields
+        "Data/graphics/x.png\tpng\t30\t10\t10\t10\t2\tsound\tcard\tface=1\n",  // cells disagree with the size
+        "Data/../x.wav\twav\t\t\t\t\t\tsound\tsfx\teffect=buttonMO\n",          // outside the tree
+        "Data/graphics/x.png\tpng\t10\t10\t\t\t\tsound\tno_recipe\t\n",         // unknown recipe
+    };
+    for (const char* line : cases) {
+        Scratch s("assetgen-broken-");
+        std::ofstream(s.dir / "manifest.tsv") << line;
+        EXPECT_NE(RunGenerator(s.dir / "manifest.tsv", s.dir / "Data", "sound", s.dir / "own"), 0) << line;
+        bool leftovers = false;
+        if (fs::exists(s.dir / "Data"))
+            for (const auto& f : fs::recursive_directory_iterator(s.dir / "Data")) leftovers |= f.is_regular_file();
+        EXPECT_FALSE(leftovers) << line;
+    }
+}

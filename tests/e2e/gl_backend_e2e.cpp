@@ -1,0 +1,245 @@
+// The real OpenGL backend drawing into a real window (run under Xvfb by run_under_xvfb.sh):
+// what reaches the back buffer for each blend mode, transform, clip and picture operation.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/graphics.h"
+#include "platform/image.h"
+
+using namespace platform;
+
+namespace {
+
+std::unique_ptr<Graphics> g_graphics;
+
+class GLBackend : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (g_graphics) return;
+        g_graphics = CreateGLGraphics();
+        WindowSettings s;
+        s.title = "GL backend test";
+        s.vsync = false;
+        std::string error;
+        ASSERT_TRUE(g_graphics->Open(s, error)) << error;
+    }
+    void SetUp() override {
+        ASSERT_TRUE(g_graphics);
+        Graphics& g = *g_graphics;
+        g.SetViewport(0, 0, 0, 0);
+        g.SetOrigin(0, 0);
+        g.SetHandle(0, 0);
+        g.SetScale(1, 1);
+        g.SetRotation(0);
+        g.SetAlpha(1);
+        g.SetColor(255, 255, 255);
+        g.SetBlend(SOLIDBLEND);
+        g.SetClsColor(100, 100, 100);
+        g.Cls();
+    }
+    Graphics& G() { return *g_graphics; }
+    // The back buffer pixel as 0xRRGGBB.
+    std::uint32_t At(int x, int y) { return G().GrabBackBuffer(x, y, 1, 1).ReadPixel(0, 0) & 0xFFFFFFu; }
+    static ImagePtr Solid(int w, int h, std::uint32_t argb, int flags = 0) {
+        Pixmap p(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) p.WritePixel(x, y, argb);
+        return Image::FromPixmap(p, 0, 0, 0, 1, flags);
+    }
+};
+
+void ExpectNear(std::uint32_t got, std::uint32_t want, int tol = 3) {
+    for (int shift : {16, 8, 0}) {
+        int a = static_cast<int>((got >> shift) & 255), b = static_cast<int>((want >> shift) & 255);
+        EXPECT_NEAR(a, b, tol) << std::hex << "got " << got << " want " << want;
+    }
+}
+
+TEST_F(GLBackend, BlendModesMixWithWhatIsThere) {
+    struct Case { int blend; std::uint32_t want; };
+    // Source (200, 50, 0) at alpha 0.5 over (100, 100, 100).
+    const Case cases[] = {
+        {SOLIDBLEND, 0xC83200},
+        {ALPHABLEND, 0x964B32},
+        {LIGHTBLEND, 0xC87D64},
+        {SHADEBLEND, 0x4E1400},
+    };
+    float x = 10;
+    for (const Case& c : cases) {
+        G().SetBlend(c.blend);
+        G().SetColor(200, 50, 0);
+        G().SetAlpha(0.5f);
+        G().DrawRect(x, 10, 20, 20);
+        ExpectNear(At(static_cast<int>(x) + 10, 20), c.want);
+        x += 30;
+    }
+}
+
+TEST_F(GLBackend, MaskBlendDrawsOpaquePixelsAndSkipsTransparentOnes) {
+    Pixmap p(8, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x) p.WritePixel(x, y, x < 4 ? 0xFF00FF00u : 0x00000000u);
+    auto img = Image::FromPixmap(p, 0, 0, 0, 1, 0);
+    G().SetBlend(MASKBLEND);
+    G().DrawImage(*img, 50, 50);
+    ExpectNear(At(51, 51), 0x00FF00);
+    ExpectNear(At(56, 51), 0x646464);
+}
+
+TEST_F(GLBackend, RotationTurnsClockwiseOnScreen) {
+    auto bar = Solid(20, 2, 0xFFFF0000u);
+    bar->SetHandle(0, 1);
+    G().SetRotation(90);
+    G().DrawImage(*bar, 100, 100);
+    ExpectNear(At(100, 112), 0xFF0000);  // the bar now points down
+    ExpectNear(At(112, 100), 0x646464);
+    ExpectNear(At(100, 88), 0x646464);
+}
+
+TEST_F(GLBackend, ScaleHandleAndOriginPlaceThePicture) {
+    auto img = Solid(10, 10, 0xFF0000FFu);
+    img->MidHandle();
+    G().SetScale(2, 2);
+    G().SetOrigin(50, 0);
+    G().DrawImage(*img, 100, 100);  // covers 140..160 x 90..110
+    ExpectNear(At(141, 91), 0x0000FF);
+    ExpectNear(At(158, 108), 0x0000FF);
+    ExpectNear(At(138, 100), 0x646464);
+    ExpectNear(At(161, 100), 0x646464);
+    ExpectNear(At(150, 88), 0x646464);
+}
+
+TEST_F(GLBackend, ShapesUseTheDrawingHandle) {
+    G().SetHandle(5, 5);
+    G().SetColor(0, 255, 255);
+    G().DrawRect(200, 200, 10, 10);  // covers 195..205
+    ExpectNear(At(196, 196), 0x00FFFF);
+    ExpectNear(At(207, 207), 0x646464);
+    G().SetHandle(0, 0);
+    G().DrawOval(300, 300, 40, 20);
+    ExpectNear(At(320, 310), 0x00FFFF);
+    ExpectNear(At(301, 301), 0x646464);  // the corner of the box lies outside the oval
+    G().DrawLine(400, 50, 450, 50);
+    ExpectNear(At(425, 50), 0x00FFFF);
+    ExpectNear(At(425, 52), 0x646464);
+    G().Plot(500, 60);
+    ExpectNear(At(500, 60), 0x00FFFF);
+    ExpectNear(At(501, 60), 0x646464);
+}
+
+TEST_F(GLBackend, ViewportClipsDrawingAndClearing) {
+    G().SetViewport(0, 0, 50, 50);
+    G().SetColor(255, 0, 255);
+    G().DrawRect(0, 0, 100, 100);
+    ExpectNear(At(45, 45), 0xFF00FF);
+    ExpectNear(At(55, 55), 0x646464);
+    G().SetViewport(60, 60, 10, 10);
+    G().SetClsColor(0, 0, 0);
+    G().Cls();
+    ExpectNear(At(65, 65), 0x000000);
+    ExpectNear(At(75, 75), 0x646464);
+}
+
+TEST_F(GLBackend, GrabOutsideTheScreenIsBlack) {
+    Pixmap p = G().GrabBackBuffer(790, 590, 20, 20);
+    ASSERT_EQ(p.width, 20);
+    EXPECT_EQ(p.ReadPixel(5, 5) & 0xFFFFFFu, 0x646464u);
+    EXPECT_EQ(p.ReadPixel(15, 15) & 0xFFFFFFu, 0u);
+}
+
+TEST_F(GLBackend, TexCoordsAndSubRectsPickPartsOfAFrame) {
+    Pixmap p(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) p.WritePixel(x, y, x < 4 ? 0xFFFF0000u : 0xFF0000FFu);
+    auto img = Image::FromPixmap(p, 0, 0, 0, 1, 0);
+    img->TexCoords(0) = {0.5f, 0.0f, 1.0f, 1.0f};  // the right (blue) half stretched over 8x8
+    G().DrawImage(*img, 10, 100);
+    ExpectNear(At(11, 101), 0x0000FF);
+    img->ResetTexCoords(0);
+    G().DrawSubImageRect(*img, 30, 100, 16, 16, 0, 0, 4, 8, 0, 0);  // the red half, doubled
+    ExpectNear(At(44, 114), 0xFF0000);
+    G().DrawImageRect(*img, 60, 100, 32, 8);
+    ExpectNear(At(62, 104), 0xFF0000);
+    ExpectNear(At(90, 104), 0x0000FF);
+}
+
+TEST_F(GLBackend, NewPixelsShowAfterWritesAndEarlierDrawsKeepTheOldOnes) {
+    auto img = Solid(4, 4, 0xFFFF0000u);
+    G().DrawImage(*img, 10, 200);
+    img->WritePixel(0, 0, 0xFF00FF00u);
+    img->WritePixel(1, 0, 0xFF00FF00u);
+    G().DrawImage(*img, 20, 200);
+    ExpectNear(At(10, 200), 0xFF0000);
+    ExpectNear(At(20, 200), 0x00FF00);
+    ExpectNear(At(22, 202), 0xFF0000);
+}
+
+TEST_F(GLBackend, DefaultFontDrawsWithinItsCells) {
+    G().SetBlend(ALPHABLEND);
+    G().DrawText("HH", 100, 300);
+    Pixmap p = G().GrabBackBuffer(100, 300, 16, 16);
+    int lit = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) lit += (p.ReadPixel(x, y) & 0xFFFFFFu) == 0xFFFFFFu;
+    EXPECT_GT(lit, 20);
+    ExpectNear(At(117, 308), 0x646464);
+}
+
+TEST_F(GLBackend, RepeatedFramesStillShowChangesAfterwards) {
+    auto img = Solid(10, 10, 0xFFFFFF00u);
+    for (int i = 0; i < 3; ++i) {
+        G().Cls();
+        G().DrawImage(*img, 300, 400);
+        G().Flip(0);
+    }
+    G().Cls();
+    G().DrawImage(*img, 320, 400);
+    ExpectNear(At(305, 405), 0x646464);
+    ExpectNear(At(325, 405), 0xFFFF00);
+    G().Flip(0);
+}
+
+TEST_F(GLBackend, FullScreenAndBackKeepsTextures) {
+    auto img = Solid(6, 6, 0xFF123456u, FILTEREDIMAGE);
+    G().Precache(*img);
+    ASSERT_TRUE(G().SetFullScreen(true));
+    G().Flip(0);
+    ASSERT_TRUE(G().SetFullScreen(false));
+    G().Cls();
+    G().DrawImage(*img, 600, 500);
+    ExpectNear(At(603, 503), 0x123456);
+    G().Flip(0);
+}
+
+TEST_F(GLBackend, ManyPicturesComeAndGoWithoutRunningOutOfRoom) {
+    for (int round = 0; round < 40; ++round) {
+        std::vector<ImagePtr> batch;
+        for (int i = 0; i < 10; ++i) {
+            batch.push_back(Solid(300, 300, 0xFF000000u | static_cast<std::uint32_t>(round * 10 + i)));
+            G().DrawImage(*batch.back(), 0, 0);
+        }
+        G().Flip(0);
+    }
+    auto last = Solid(4, 4, 0xFF00FF00u);
+    G().Cls();
+    G().DrawImage(*last, 5, 5);
+    ExpectNear(At(6, 6), 0x00FF00);
+}
+
+TEST_F(GLBackend, SyncedFlipWaitsOutTheFramePeriodWhenTheDriverDoesNot) {
+    int hz = G().RefreshRate();
+    if (hz <= 0) hz = 60;
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 30; ++i) {
+        G().Cls();
+        G().Flip(1);
+    }
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GT(seconds, 29.0 / hz * 0.9);
+    EXPECT_LT(seconds, 30.0 / hz * 3.0);
+}
+
+}  // namespace

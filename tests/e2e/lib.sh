@@ -1,0 +1,86 @@
+# Shared helpers for end-to-end scripts: a private Xvfb, screenshots and region checks.
+# Source it, then call e2e_start_xvfb; cleanup runs on exit whatever happens.
+
+E2E_XVFB_PID=""
+E2E_APP_PID=""
+E2E_FAILURES=0
+
+e2e_cleanup() {
+  if [ -n "$E2E_APP_PID" ] && kill -0 "$E2E_APP_PID" 2>/dev/null; then
+    kill "$E2E_APP_PID" 2>/dev/null || true
+    sleep 0.5
+    kill -9 "$E2E_APP_PID" 2>/dev/null || true
+  fi
+  if [ -n "$E2E_XVFB_PID" ] && kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
+    kill "$E2E_XVFB_PID" 2>/dev/null || true
+    wait "$E2E_XVFB_PID" 2>/dev/null || true
+  fi
+}
+trap e2e_cleanup EXIT
+
+# Starts Xvfb on a display number it picks itself (so parallel runs never collide) and
+# exports DISPLAY and the software-rendering settings.
+e2e_start_xvfb() {
+  local size="${1:-1024x768x24}"
+  local fdfile
+  fdfile="$(mktemp)"
+  Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp -noreset 3>"$fdfile" 2>"$E2E_OUT/xvfb.log" &
+  E2E_XVFB_PID=$!
+  local i
+  for i in $(seq 1 100); do
+    if [ -s "$fdfile" ]; then break; fi
+    sleep 0.1
+  done
+  if [ ! -s "$fdfile" ]; then
+    echo "FAIL: Xvfb did not start"; cat "$E2E_OUT/xvfb.log"; rm -f "$fdfile"; exit 1
+  fi
+  export DISPLAY=":$(head -n1 "$fdfile" | tr -d '[:space:]')"
+  rm -f "$fdfile"
+  export LIBGL_ALWAYS_SOFTWARE=1 ALSOFT_DRIVERS=null QUILLMERE_NO_DIALOGS=1 SDL_VIDEODRIVER=x11
+  # Keep whatever the program writes out of the user's own folders.
+  export HOME="$E2E_OUT/home" XDG_DATA_HOME="$E2E_OUT/home/.local/share" XDG_RUNTIME_DIR="$E2E_OUT/run"
+  mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  echo "Xvfb on $DISPLAY"
+}
+
+e2e_shot() {  # name -> path of a root-window screenshot kept in the output folder
+  local path="$E2E_OUT/$1.png"
+  import -display "$DISPLAY" -window root "$path"
+  echo "$path"
+}
+
+# Mean colour "R G B" (0-255) of a w x h region at x,y of a picture.
+e2e_region_mean() {
+  convert "$1" -crop "${4}x${5}+${2}+${3}" +repage \
+    -format "%[fx:int(255*mean.r+0.5)] %[fx:int(255*mean.g+0.5)] %[fx:int(255*mean.b+0.5)]" info:
+}
+
+# Checks that a region's mean colour is within `tol` of R G B in every channel.
+# e2e_expect_region label shot x y w h R G B [tol]
+e2e_expect_region() {
+  local label="$1" shot="$2" x="$3" y="$4" w="$5" h="$6" r="$7" g="$8" b="$9" tol="${10:-12}"
+  local got
+  got="$(e2e_region_mean "$shot" "$x" "$y" "$w" "$h")"
+  read -r gr gg gb <<<"$got"
+  if [ $(( (gr-r)*(gr-r) > tol*tol || (gg-g)*(gg-g) > tol*tol || (gb-b)*(gb-b) > tol*tol )) -eq 1 ]; then
+    echo "FAIL: $label: region ${w}x${h}+${x}+${y} of $(basename "$shot") is ($got), expected ($r $g $b)"
+    E2E_FAILURES=$((E2E_FAILURES+1))
+  else
+    echo "ok: $label ($got)"
+  fi
+}
+
+# Checks that a region is not (close to) the given colour: something was drawn there.
+e2e_expect_region_not() {
+  local label="$1" shot="$2" x="$3" y="$4" w="$5" h="$6" r="$7" g="$8" b="$9" tol="${10:-6}"
+  local got
+  got="$(e2e_region_mean "$shot" "$x" "$y" "$w" "$h")"
+  read -r gr gg gb <<<"$got"
+  if [ $(( (gr-r)*(gr-r) <= tol*tol && (gg-g)*(gg-g) <= tol*tol && (gb-b)*(gb-b) <= tol*tol )) -eq 1 ]; then
+    echo "FAIL: $label: region ${w}x${h}+${x}+${y} of $(basename "$shot") is plain ($got)"
+    E2E_FAILURES=$((E2E_FAILURES+1))
+  else
+    echo "ok: $label ($got)"
+  fi
+}

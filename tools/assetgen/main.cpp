@@ -1,0 +1,174 @@
+// assetgen: draws, rasterises and synthesises the game's Data/ tree from the asset manifest.
+//
+//   assetgen generate --manifest FILE --data DIR --group NAME [--override DIR] [--stamp FILE]
+//   assetgen contact-sheet --manifest FILE --data DIR --out DIR
+//   assetgen slice --manifest FILE --groups a,b,c --out DIR
+//
+// "generate" writes every manifest entry of one build group under DIR (DIR stands for "Data/"). A
+// file of the same name under the override folder is copied instead of being generated.
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "bitmap_font.h"
+#include "canvas.h"
+#include "manifest.h"
+#include "pictures.h"
+#include "sound.h"
+
+namespace fs = std::filesystem;
+using namespace assetgen;
+
+namespace {
+
+std::string Relative(const Entry& e) {
+    const std::string prefix = "Data/";
+    if (e.path.compare(0, prefix.size(), prefix) != 0 || e.path.find("..") != std::string::npos)
+        throw std::runtime_error("manifest path outside Data/: " + e.path);
+    return e.path.substr(prefix.size());
+}
+
+void Generate(const Entry& e, const std::string& file) {
+    if (e.recipe == "font_glyphs") return WriteFontGlyphs(e.Param("font"), file);
+    if (e.recipe == "font_page") return WriteFontPage(e.Param("font"), file);
+    if (e.kind == "png") return WritePng(file, DrawPicture(e));
+    if (e.kind == "jpg") return WriteJpeg(file, DrawPicture(e));
+    Audio audio;
+    float quality = 0.3f;
+    if (e.recipe == "sfx") audio = MakeEffect(e.Param("effect"));
+    else if (e.recipe == "music") { audio = MakeMusic(e.Param("track")); quality = 0.1f; }
+    else if (e.recipe == "speech") audio = MakeSpeech(e.Param("text"), e.Base());
+    else throw std::runtime_error(e.path + ": no recipe " + e.recipe);
+    if (e.kind == "wav") return WriteWav(file, audio);
+    if (e.kind == "ogg") return WriteOgg(file, audio, quality, unsigned(StableHash(e.path)));
+    throw std::runtime_error(e.path + ": unknown kind " + e.kind);
+}
+
+int RunGenerate(const std::map<std::string, std::string>& opt) {
+    auto entries = ReadManifest(opt.at("--manifest"));
+    fs::path data = opt.at("--data");
+    std::string group = opt.at("--group");
+    fs::path overrides = opt.count("--override") ? fs::path(opt.at("--override")) : fs::path();
+    int made = 0, copied = 0;
+    for (const Entry& e : entries) {
+        if (e.group != group) continue;
+        fs::path out = data / Relative(e);
+        fs::create_directories(out.parent_path());
+        fs::path own = overrides.empty() ? fs::path() : overrides / Relative(e);
+        if (!own.empty() && fs::is_regular_file(own)) {
+            fs::copy_file(own, out, fs::copy_options::overwrite_existing);
+            ++copied;
+            continue;
+        }
+        // Written under a temporary name first, so that an interrupted run leaves no half file.
+        fs::path tmp = out;
+        tmp += ".part";
+        try {
+            Generate(e, tmp.string());
+        } catch (...) {
+            fs::remove(tmp);
+            throw;
+        }
+        fs::rename(tmp, out);
+        ++made;
+    }
+    if (made + copied == 0) throw std::runtime_error("group " + group + " has no entries");
+    if (opt.count("--stamp")) {
+        std::ofstream(opt.at("--stamp")) << group << " " << made << " generated, " << copied << " copied\n";
+    }
+    return 0;
+}
+
+// Writes one manifest per build group, each only when its contents changed, so that the build
+// reruns just the groups whose lines were edited.
+int RunSlice(const std::map<std::string, std::string>& opt) {
+    std::ifstream in(opt.at("--manifest"), std::ios::binary);
+    if (!in) throw std::runtime_error("cannot open manifest " + opt.at("--manifest"));
+    ReadManifest(opt.at("--manifest"));  // refuses a malformed manifest before anything is written
+    fs::path out = opt.at("--out");
+    fs::create_directories(out);
+    std::map<std::string, std::string> slices;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::size_t tab = 0;
+        for (int i = 0; i < 7 && tab != std::string::npos; ++i) tab = line.find('\t', tab + 1);
+        std::size_t end = tab == std::string::npos ? std::string::npos : line.find('\t', tab + 1);
+        if (tab == std::string::npos || end == std::string::npos) throw std::runtime_error("malformed line: " + line);
+        slices[line.substr(tab + 1, end - tab - 1)] += line + "\n";
+    }
+    std::stringstream groups(opt.at("--groups"));
+    std::string group;
+    while (std::getline(groups, group, ',')) {
+        fs::path file = out / (group + ".tsv");
+        std::ifstream old(file, std::ios::binary);
+        std::string previous((std::istreambuf_iterator<char>(old)), {});
+        if (previous == slices[group] && fs::exists(file)) continue;
+        std::ofstream(file, std::ios::binary) << slices[group];
+    }
+    return 0;
+}
+
+// One sheet per picture folder: every picture scaled into a cell, its name below.
+int RunContactSheet(const std::map<std::string, std::string>& opt) {
+    auto entries = ReadManifest(opt.at("--manifest"));
+    fs::path data = opt.at("--data"), out = opt.at("--out");
+    fs::create_directories(out);
+    std::map<std::string, std::vector<const Entry*>> folders;
+    for (const Entry& e : entries)
+        if (e.kind == "png" || e.kind == "jpg") folders[Relative(e).substr(0, Relative(e).find('/'))].push_back(&e);
+    const int cellW = 170, cellH = 150, thumbH = 120, columns = 8;
+    for (auto& [folder, list] : folders) {
+        int rows = int((list.size() + columns - 1) / columns);
+        Canvas sheet(columns * cellW, rows * cellH + 10);
+        cairo_rectangle(sheet.cr(), 0, 0, sheet.Width(), sheet.Height());
+        sheet.Fill(Rgb(120, 120, 128));
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const Entry& e = *list[i];
+            fs::path file = data / Relative(e);
+            Image img = e.kind == "png" ? ReadPng(file.string()) : ReadJpeg(file.string());
+            double x = double(i % columns) * cellW, y = double(i / columns) * cellH;
+            double s = std::min((cellW - 10.0) / img.width, (thumbH - 6.0) / img.height);
+            s = std::min(s, 1.0);
+            // Checks show what is transparent.
+            for (int cy = 0; cy < thumbH; cy += 10)
+                for (int cx = 0; cx < cellW - 4; cx += 10) {
+                    cairo_rectangle(sheet.cr(), x + 2 + cx, y + 2 + cy, 10, 10);
+                    sheet.Fill(((cx + cy) / 10) % 2 ? Rgb(200, 200, 200) : Rgb(236, 236, 236));
+                }
+            cairo_save(sheet.cr());
+            cairo_translate(sheet.cr(), x + (cellW - img.width * s) / 2, y + 4 + (thumbH - 6 - img.height * s) / 2);
+            cairo_scale(sheet.cr(), s, s);
+            sheet.Paste(img, 0, 0);
+            cairo_restore(sheet.cr());
+            std::string name = fs::path(e.path).filename().string();
+            sheet.Text(name, x + cellW / 2.0, y + thumbH + 12, sheet.FitSize(name, cellW - 6, 11, Face::Dialog),
+                       Rgb(255, 255, 255), 1, Face::Dialog);
+        }
+        WritePng((out / (folder + ".png")).string(), sheet.ToImage());
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        if (argc < 2) throw std::runtime_error("usage: assetgen generate|contact-sheet --option value ...");
+        std::string mode = argv[1];
+        std::map<std::string, std::string> opt;
+        for (int i = 2; i + 1 < argc; i += 2) opt[argv[i]] = argv[i + 1];
+        if (mode == "generate") return RunGenerate(opt);
+        if (mode == "contact-sheet") return RunContactSheet(opt);
+        if (mode == "slice") return RunSlice(opt);
+        throw std::runtime_error("unknown mode " + mode);
+    } catch (const std::exception& ex) {
+        std::fprintf(stderr, "assetgen: %s\n", ex.what());
+        return 1;
+    }
+}

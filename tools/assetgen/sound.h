@@ -1,0 +1,26 @@
+#pragma once
+// Sound effects, music and speech: synthesised or spoken by espeak-ng, written as 16-bit WAV or
+// Ogg Vorbis with a fixed stream serial number, so that the bytes never vary.
+#include <string>
+#include <vector>
+
+namespace assetgen {
+
+struct Audio {
+    int rate = 22050;
+    int channels = 1;
+    std::vector<float> samples;  // interleaved, -1..1
+    double Seconds() const { return double(samples.size()) / channels / rate; }
+};
+
+void WriteWav(const std::string& file, const Audio& audio);
+void WriteOgg(const std::string& file, const Audio& audio, float quality, unsigned serial);
+
+Audio MakeEffect(const std::string& name);
+Audio MakeMusic(const std::string& track);
+Audio MakeSpeech(const std::string& text, const std::string& name);
+
+// Decodes an Ogg Vorbis file; throws std::runtime_error when it is not one.
+Audio ReadOgg(const std::string& file);
+
+}  // namespace assetgen
