@@ -310,7 +310,7 @@ extern std::shared_ptr<TGame> Game;
 std::string ScreenshotFileName(long long when);
 
 // ---- services of the error report, the window and the system the shell calls ----
-// (their placeholders live in game_options.cpp and game_window.cpp until that work lands)
+// (defined in error_log.cpp and windows_services.cpp; see error_log.h and windows_services.h)
 int ErrorLog(const std::string& message, int end);
 // Reports an error caught at the top; a runtime error gets the start-up checkpoint in front.
 int ReportException(std::exception_ptr error);

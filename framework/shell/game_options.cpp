@@ -1,29 +1,83 @@
 // Options file, shared data folder and exit markers.
-// Placeholder: the full version comes with the options and error-log work; until then these do
-// only what the shell core needs (folders, paths, the timer set-up).
-#include <cstdio>
-#include <cstdlib>
-#include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "framework/shell/error_log.h"
 #include "framework/shell/game.h"
 #include "framework/shell/globals.h"
-#include "platform/graphics.h"
-#include "platform/image.h"
-#include "platform/input.h"
+#include "framework/shell/ini_file.h"
+#include "framework/shell/windows_services.h"
+#include "framework/toolkit/text_helpers.h"
 #include "platform/random.h"
 #include "platform/system.h"
 
 namespace {
+
+// The mixed-case names IniFill passes, in file order; TIniFile::Add upper-cases them.
+constexpr const char* kFullScreen = "Full Screen";
+constexpr const char* kSound = "Sound";
+constexpr const char* kMusic = "Music";
+constexpr const char* kSpeech = "Speech";
+constexpr const char* kSoundVolume = "Sound Volume";
+constexpr const char* kMusicVolume = "Music Volume";
+constexpr const char* kSpeechVolume = "Speech Volume";
+constexpr const char* kFade = "Fade";
+constexpr const char* kParticles = "Particles";
+constexpr const char* kPortalSplash = "Portal Splash";
+constexpr const char* kPortalSplash2 = "Portal Splash2";
+constexpr const char* kIntro = "Intro";
+constexpr const char* kVSync = "VSync";
+constexpr const char* kDriver = "Driver";
+constexpr const char* kSoundDriver = "Sound Driver";
+constexpr const char* kFullScreenProcess = "Full Screen Process Priority";
+constexpr const char* kFullScreenThread = "Full Screen Thread Priority";
+constexpr const char* kWindowedProcess = "Windowed Process Priority";
+constexpr const char* kWindowedThread = "Windowed Thread Priority";
+constexpr const char* kProfileName = "Profile Name";
+constexpr const char* kRegion = "Region";
+constexpr const char* kSubRegion = "Sub-Region";
+
+constexpr const char* kGoodExitFile = "GoodExit.dat";
+constexpr const char* kIniChangedFile = "inichanged.dat";
+constexpr const char* kSoundDriverNames[] = {"FreeAudio", "DirectSound", "OpenAL Generic Software"};
+
 std::string WithSeparator(const std::string& path) {
     if (path.empty() || path.back() == '/' || path.back() == '\\') return path;
     return path + "/";
 }
+
+std::string NamePart(const std::string& path) {
+    const auto slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string WithoutExtension(const std::string& path) {
+    const auto slash = path.find_last_of("/\\");
+    const auto dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path;
+    return path.substr(0, dot);
+}
+
+// Markers and the options file sit in the shared folder, or below the working folder when
+// the game does not use it.
+std::string MarkerPath(const TGame& game, const std::string& name) {
+    return game.UseCorrectPath == 1 ? game.SubPath + name : "data/" + name;
+}
+
+std::string OptionsFileBase(const TGame& game) {
+    if (game.UseCorrectPath == 1) return game.SubPath + WithoutExtension(NamePart(ReleaseAppFile()));
+    return WithoutExtension(ReleaseAppFile());
+}
+
+void WriteEmptyMarker(const std::string& path) {
+    if (platform::WriteFileAtomically(path, "")) AfterFileWrite(path);
+}
+
 }  // namespace
 
-void TGame::CreateIni() {}
+void TGame::CreateIni() { Ini = std::make_shared<TIniFile>(); }
 
 int TGame::Init(int soundDriverChoice) {
-    (void)soundDriverChoice;
     InitCheckpoint = 1;
     platform::SeedRandomFromClock();
     FixedRateLogic->Label = "Ticks   ";
@@ -31,8 +85,66 @@ int TGame::Init(int soundDriverChoice) {
     DrawTime->Label = "Draw    ";
     CodeTime->Label = "Code    ";
     FPS->Label = "FPS     ";
+
+    if (UseCorrectPath == 1) {
+        InitCheckpoint = 1001;
+        if (!platform::FolderExists(SubPath)) {
+            InitCheckpoint = 1002;
+            if (!platform::CreateFolder(SubPath, true)) ErrorLog("Cannot create shared data folder " + SubPath, 1);
+            InitCheckpoint = 1003;
+            const std::string windows = GetWindowsName();
+            if (windows != "Windows 95" && windows != "Windows 98" && windows != "Windows ME") {
+                InitCheckpoint = 1004;
+                if (!GrantFolderFullAccess(SubPath)) ErrorLog("Cannot give shared data folder full access!", 1);
+            }
+        }
+    }
+
+    InitCheckpoint = 3;
+    Ini->FileName = OptionsFileBase(*this);
+    InitCheckpoint = 4;
+    IniFill();
+
+    InitCheckpoint = 5;
+    const std::string options_path = Ini->FileName + ".ini";
+    const std::string default_path = DataPrefix + "data/Default.ini";
+    if (!platform::DiskFileExists(options_path) && platform::DiskFileExists(default_path)) {
+        std::vector<unsigned char> bytes;
+        if (platform::LoadFileBytes(default_path, bytes) &&
+            platform::WriteFileAtomically(options_path, std::string(bytes.begin(), bytes.end()))) {
+            AfterFileWrite(options_path);
+        }
+    }
+    Ini->Load();
+
+    InitCheckpoint = 6;
+    IniExtract();
+
+    InitCheckpoint = 6001;
+    if (!platform::FolderExists(ProfilePath)) {
+        InitCheckpoint = 6002;
+        if (!platform::CreateFolder(ProfilePath, true)) ErrorLog("Cannot create shared profiles folder " + ProfilePath, 1);
+        AfterFileWrite(ProfilePath);
+    }
+
     InitCheckpoint = 7;
     SetFlipSync();
+    InitCheckpoint = 8;
+    InitCheckpoint = 8001;
+
+    if (soundDriverChoice >= 1 && soundDriverChoice <= 3) {
+        ChangeSoundDriver(kSoundDriverNames[soundDriverChoice - 1], 0);
+    } else if (soundDriverChoice <= 0) {
+        ChangeSoundDriver(SoundDriver == "None" ? "FreeAudio" : SoundDriver, 0);
+    }
+
+    InitCheckpoint = 8002;
+    OSVersion = GetWindowsName();
+    if (OSVersion != "Windows XP") {
+        SoundDriver = "OpenAL Generic Software";
+        ChangeSoundDriver(SoundDriver, 0);
+    }
+
     InitCheckpoint = 8004;
     FixedRateLogic->Create();
     FixedRateLogic->Init();
@@ -40,14 +152,114 @@ int TGame::Init(int soundDriverChoice) {
     return 0;
 }
 
-int TGame::IniFill() { return 0; }
-int TGame::IniExtract() { return 0; }
-int TGame::IniUpdate(int flag) {
-    (void)flag;
+int TGame::IniFill() {
+    Ini->Clear();
+    auto add = [this](const char* name, int value) { Ini->Add(name, std::to_string(value)); };
+    add(kFullScreen, FullScreen);
+    add(kSound, Sound);
+    add(kMusic, Music);
+    add(kSpeech, Speech);
+    add(kSoundVolume, SoundVolume);
+    add(kMusicVolume, MusicVolume);
+    add(kSpeechVolume, SpeechVolume);
+    add(kFade, Fade);
+    add(kParticles, Particles);
+    add(kPortalSplash, PortalSplash);
+    add(kPortalSplash2, PortalSplash2);
+    add(kIntro, IntroShow);
+    add(kVSync, VSync);
+    add(kDriver, Driver);
+    Ini->Add(kSoundDriver, SoundDriver);
+    add(kFullScreenProcess, FullScreenProcess);
+    add(kFullScreenThread, FullScreenThread);
+    add(kWindowedProcess, WindowedProcess);
+    add(kWindowedThread, WindowedThread);
+    Ini->Add(kProfileName, ProfileName);
+    add(kRegion, Region);
+    add(kSubRegion, SubRegion);
     return 0;
 }
-int TGame::MakeGoodExit() { return 0; }
-int TGame::CheckGoodExit() { return 0; }
+
+int TGame::IniExtract() {
+    struct IntOption {
+        const char* name;
+        int* field;
+    };
+    const IntOption ints[] = {
+        {kFullScreen, &FullScreen},
+        {kSound, &Sound},
+        {kMusic, &Music},
+        {kSpeech, &Speech},
+        {kSoundVolume, &SoundVolume},
+        {kMusicVolume, &MusicVolume},
+        {kSpeechVolume, &SpeechVolume},
+        {kFade, &Fade},
+        {kParticles, &Particles},
+        {kPortalSplash, &PortalSplash},
+        {kPortalSplash2, &PortalSplash2},
+        {kIntro, &IntroShow},
+        {kVSync, &VSync},
+        {kDriver, &Driver},
+        {kFullScreenProcess, &FullScreenProcess},
+        {kFullScreenThread, &FullScreenThread},
+        {kWindowedProcess, &WindowedProcess},
+        {kWindowedThread, &WindowedThread},
+        {kRegion, &Region},
+        {kSubRegion, &SubRegion},
+    };
+    const std::string sound_driver_key = UpperCase(kSoundDriver);
+    const std::string profile_key = UpperCase(kProfileName);
+    for (const auto& line : Ini->Lines) {
+        if (!line) continue;
+        if (line->Name == sound_driver_key) {
+            SoundDriver = line->Value;
+        } else if (line->Name == profile_key) {
+            // The profile name becomes a file name in the profiles folder.
+            ProfileName = SafeProfileName(line->Value);
+        } else {
+            for (const auto& option : ints) {
+                if (line->Name == UpperCase(option.name)) *option.field = ParseInt(line->Value);
+            }
+        }
+    }
+    return 0;
+}
+
+int TGame::IniUpdate(int flag) {
+    IniFill();
+    Ini->Save();
+    if (flag != 0) WriteEmptyMarker(MarkerPath(*this, kIniChangedFile));
+    return 0;
+}
+
+int TGame::MakeGoodExit() {
+    if (!Game) return 0;
+    WriteEmptyMarker(MarkerPath(*Game, kGoodExitFile));
+    return 0;
+}
+
+int TGame::CheckGoodExit() {
+    const std::string good_exit = MarkerPath(*this, kGoodExitFile);
+    const std::string changed = MarkerPath(*this, kIniChangedFile);
+    if (platform::DiskFileExists(good_exit)) {
+        platform::DeleteDiskFile(good_exit);
+    } else if (platform::DiskFileExists(changed)) {
+        const std::string options_path = OptionsFileBase(*this) + ".ini";
+        const std::string profile = ReadIniValue(options_path, "profile name");
+        platform::DeleteDiskFile(options_path);
+        if (!ReplaceIniValue(DataPrefix + "data/Default.ini", options_path, "profile name", profile)) {
+            // No default file beside the program: the built-in defaults (the fields still hold
+            // them, as the options have not been read yet), keeping the player's profile.
+            Ini->FileName = OptionsFileBase(*this);
+            IniFill();
+            if (TIniLine* line = Ini->Find(UpperCase(kProfileName))) line->Value = profile;
+            Ini->Save();
+        }
+        platform::GetSystem().Notify(AppTitle, "Default ini file restored!", false);
+    }
+    platform::DeleteDiskFile(changed);
+    return 0;
+}
 
 int TGame::SetDefaultPaths() {
     SetImagePath(DataPrefix + "Data/graphics");
@@ -55,20 +267,19 @@ int TGame::SetDefaultPaths() {
     SetMusicPath(DataPrefix + "Data/music");
     SetSpeechPath(DataPrefix + "Data/speech");
     SetMenuPath(DataPrefix + "Data/menus");
-    SetProfilePath(DataPrefix + "profiles");
+    SetProfilePath(UseCorrectPath == 1 ? std::string("profiles") : DataPrefix + "Data/profiles");
+    SetTextPath(DataPrefix + "Data/text");
+    SetLevelsPath(DataPrefix + "Data/levels");
     return 0;
 }
 
 int TGame::SetSubPath(const std::string& path) {
     SubPath = WithSeparator(path);
-    if (UseCorrectPath == 1 && !path.empty()) {
-        const auto slash = path.find('/');
-        const std::string company = path.substr(0, slash);
-        const std::string product = slash == std::string::npos ? std::string() : path.substr(slash + 1);
-        SubPath = platform::SharedDataFolder(company, product);
+    if (UseCorrectPath == 1) {
+        SubPath = GetSpecialFolder(CSIDL_COMMON_APPDATA) + SubPath;
+        ApplySubPath();
     }
     ErrorLogFolder = SubPath;
-    ApplySubPath();
     return 0;
 }
 
@@ -88,38 +299,3 @@ int TGame::SetMenuPath(const std::string& path) { MenuPath = WithSeparator(path)
 int TGame::SetProfilePath(const std::string& path) { ProfilePath = WithSeparator(path); return 0; }
 int TGame::SetTextPath(const std::string& path) { TextPath = WithSeparator(path); return 0; }
 int TGame::SetLevelsPath(const std::string& path) { LevelsPath = WithSeparator(path); return 0; }
-
-// The error report: the system notifier and stderr; a fatal one ends the process.
-int ErrorLog(const std::string& message, int end) {
-    std::fprintf(stderr, "%s\n", message.c_str());
-    platform::GetSystem().Notify("Error", message, end != 0);
-    if (end != 0) std::exit(255);
-    return 0;
-}
-
-platform::ImagePtr LoadImageOrDie(const std::string& path, int flags) {
-    platform::ImagePtr image = flags == -1 ? platform::LoadImage(path)
-                                           : platform::LoadImage(path, flags);
-    if (!image) ErrorLog("Error loading bitmap " + path, 1);
-    return image;
-}
-
-int ReportException(std::exception_ptr error) {
-    std::string text;
-    try {
-        if (error) std::rethrow_exception(error);
-    } catch (const std::runtime_error& e) {
-        text = e.what();
-        if (InitCheckpoint != 0) text = "(" + std::to_string(InitCheckpoint) + ") " + text;
-    } catch (const std::exception& e) {
-        text = e.what();
-    } catch (...) {
-        text = "Unknown error";
-    }
-    auto& gfx = platform::GetGraphics();
-    if (gfx.IsOpen()) gfx.Close();
-    platform::GetInput().ShowSystemPointer(true);
-    std::fprintf(stderr, "%s\n", text.c_str());
-    platform::GetSystem().Notify("Error", text, true);
-    return 0;
-}

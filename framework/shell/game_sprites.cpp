@@ -1,10 +1,14 @@
 // The pause picture.
-// Placeholder: the full version comes with the sprites work (nothing in the game makes one).
 #include "framework/shell/game.h"
+#include "framework/shell/globals.h"
+#include "framework/toolkit/sprite.h"
 
 int TGame::SpritePausedCreate(const std::shared_ptr<TGameImage>& image) {
-    (void)image;
+    SpritePaused = TSprite::Create(image, 0, 0);
+    SpritePaused->Centre();
     return 0;
 }
 
-void TGame::DrawPausedSprite() {}
+void TGame::DrawPausedSprite() {
+    if (SpritePaused) SpritePaused->Draw();
+}

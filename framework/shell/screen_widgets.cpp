@@ -1,17 +1,18 @@
 // The screen's header sprite and menu.
-// Placeholder for the header: the full version comes with sprites; until then no screen can
-// have one, so these are never reached with one.
+#include "framework/shell/game.h"
+#include "framework/shell/game_image.h"
 #include "framework/shell/screen.h"
 #include "framework/toolkit/menu.h"
+#include "framework/toolkit/sprite.h"
 
 int TScreen::HeaderLoad(const std::string& file, float x, float y) {
-    (void)file;
-    (void)x;
-    (void)y;
+    Header = TSprite::Create(TGameImage::Create(Game->ImagePath + file + Ext, -1, 1), x, y);
     return 0;
 }
 
-void TScreen::HeaderDraw() {}
+void TScreen::HeaderDraw() {
+    if (Header) Header->Draw();
+}
 void TScreen::MenuManageNoSound() {
     if (Menu) Menu->ManageNoSound();
 }

@@ -8,7 +8,10 @@
 #include <string>
 
 #include "framework/shell/game.h"
+#include "framework/shell/fonts.h"
 #include "framework/shell/globals.h"
+#include "framework/shell/image_bank.h"
+#include "framework/shell/sound_bank.h"
 #include "framework/shell/input.h"
 #include "framework/shell/load_data.h"
 #include "framework/toolkit/button_shift.h"
@@ -68,6 +71,7 @@ constexpr const char* kCaption = "Quillmere: Tidewater Road Demo by Brackenfold"
 std::unique_ptr<platform::System> system_service;
 std::unique_ptr<platform::Graphics> graphics_service;
 std::unique_ptr<platform::Input> input_service;
+std::unique_ptr<platform::Audio> audio_service;
 
 void InitPlatform() {
     system_service = platform::CreateSDLSystem();
@@ -76,6 +80,8 @@ void InitPlatform() {
     platform::SetGraphics(graphics_service.get());
     input_service = platform::CreateSDLInput();
     platform::SetInput(input_service.get());
+    audio_service = platform::CreateOpenALAudio();
+    platform::SetAudio(audio_service.get());
 }
 
 // Hooks for automated runs: QUILLMERE_FIRST_FRAME_FILE receives the monotonic time of the
@@ -149,8 +155,8 @@ void SetUp() {
     Game->SetSpeechPath("incbin::Data/speech/");
     Game->SetMenuPath("incbin::Data/menus/");
 
-    // The image, sound and speech banks and the bitmap fonts are made here by their own code
-    // once it exists.
+    CreateBanks();
+    CreateFonts();
 
     TitleScreen = std::make_shared<TTitleScreen>();
     OpeningScreen = std::make_shared<TOpeningScreen>();

@@ -1,0 +1,40 @@
+#pragma once
+// The one way the framework reports a failure it cannot go on from, and the loaders that
+// turn a missing asset into such a report.
+#include <ctime>
+#include <exception>
+#include <string>
+
+#include "framework/shell/globals.h"
+#include "platform/image.h"
+#include "platform/stream.h"
+
+// The globals that steer the report (ErrorsInGame, ErrorLogEnabled, ErrorLogFolder,
+// InitCheckpoint) are the framework's, in globals.h.
+
+// Shows the message and writes "ErrorLog.txt"; ends the program at once when `end` is not 0
+// (not a clean exit: no good-exit marker). Before the window exists (ErrorsInGame 0) it
+// shows the system notifier and throws std::runtime_error with the message instead.
+int ErrorLog(const std::string& message, int end);
+
+// The three lines of the log file ("Date: ", "Time: ", the message), each ending in CR LF.
+// Month names are English whatever the locale.
+std::string ErrorLogFileText(const std::string& message, const std::tm& local_time);
+// Rewrites folder + "ErrorLog.txt" with the report; false when it cannot be created.
+bool WriteErrorLogFile(const std::string& folder, const std::string& message);
+
+// Loaders that never return a missing object: a failure is a fatal report naming the path.
+// flags -1 means the platform's default (masked and filtered).
+platform::ImagePtr LoadImageOrDie(const std::string& path, int flags = -1);
+platform::ImagePtr LoadAnimImageOrDie(const std::string& path, int cell_w, int cell_h, int first,
+                                      int count, int flags = -1);
+platform::StreamPtr ReadFileOrDie(const std::string& path);
+
+// The text shown for an error caught at the top: runtime errors (std::exception) get the
+// checkpoint in brackets in front when it is not 0; anything else is shown as it is.
+std::string ExceptionReportText(std::exception_ptr caught, int checkpoint);
+// Closes the window, shows the system pointer and the report through the system notifier.
+int ReportException(std::exception_ptr caught);
+
+// Called with the path of every file or folder the framework writes. Does nothing.
+int AfterFileWrite(const std::string& path);

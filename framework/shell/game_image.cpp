@@ -1,0 +1,104 @@
+#include "framework/shell/game_image.h"
+
+#include "framework/shell/error_log.h"
+#include "framework/toolkit/draw_helpers.h"
+#include "framework/toolkit/text_helpers.h"
+
+std::string UpperAscii(const std::string& text) {
+    std::string out = text;
+    for (char& c : out) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return out;
+}
+
+std::string BareFileName(const std::string& path) {
+    std::string::size_type slash = path.find_last_of("/\\");
+    std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
+    // "incbin::name.png" has no folder but a stream prefix.
+    std::string::size_type colons = file.rfind("::");
+    if (colons != std::string::npos) file = file.substr(colons + 2);
+    std::string::size_type dot = file.rfind('.');
+    if (dot != std::string::npos) file = file.substr(0, dot);
+    return file;
+}
+
+std::shared_ptr<TGameImage> TGameImage::Create(const std::string& path, int flags, int mid) {
+    auto entry = std::make_shared<TGameImage>();
+    entry->Load(path, flags, mid);
+    return entry;
+}
+
+std::shared_ptr<TGameImage> TGameImage::CreateAuto(const std::string& path, int cellW, int cellH,
+                                                   int first, int count, int flags, int mid) {
+    auto entry = std::make_shared<TGameImage>();
+    if (count > 1) {
+        entry->LoadAnim(path, cellW, cellH, first, count, flags, mid);
+    } else {
+        entry->Load(path, flags, mid);
+    }
+    return entry;
+}
+
+std::shared_ptr<TGameImage> TGameImage::CreateFromImage(const platform::ImagePtr& image,
+                                                        const std::string& name, int mid) {
+    auto entry = std::make_shared<TGameImage>();
+    entry->image = image;
+    entry->name = name;
+    entry->GetSize();
+    entry->MidHandle(mid);
+    return entry;
+}
+
+int TGameImage::Load(const std::string& path, int flags, int mid) {
+    name = UpperAscii(BareFileName(path));
+    image = LoadImageOrDie(path, flags);
+    GetSize();
+    MidHandle(mid);
+    return 0;
+}
+
+int TGameImage::LoadAnim(const std::string& path, int cellW, int cellH, int first, int count,
+                         int flags, int mid) {
+    name = UpperAscii(BareFileName(path));
+    image = LoadAnimImageOrDie(path, cellW, cellH, first, count, flags);
+    GetSize();
+    MidHandle(mid);
+    return 0;
+}
+
+int TGameImage::GetSize() {
+    if (!image) return 0;
+    w = image->Width();
+    h = image->Height();
+    w2 = static_cast<float>(w / 2);
+    h2 = static_cast<float>(h / 2);
+    return 0;
+}
+
+int TGameImage::MidHandle(int flag) {
+    if (flag != 0) {
+        if (image) image->MidHandle();
+        midhandled = 1;
+    } else {
+        if (image) image->SetHandle(0.0f, 0.0f);
+        midhandled = 0;
+    }
+    return 0;
+}
+
+int TGameImage::Precache() {
+    if (image) PrecacheImage(*image);
+    return 0;
+}
+
+std::int64_t TGameImage::CalcRAM() {
+    if (!image) return 0;
+    return static_cast<std::int64_t>(image->Width()) * 4 * image->Height() * image->Frames();
+}
+
+std::int64_t TGameImage::CalcVRAM() {
+    if (!image) return 0;
+    return static_cast<std::int64_t>(NextPowerOfTwo(image->Width())) * 4 *
+           NextPowerOfTwo(image->Height()) * image->Frames();
+}

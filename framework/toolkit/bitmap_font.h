@@ -1,0 +1,63 @@
+#pragma once
+// Bitmap fonts: a glyph table read from a ".fnt" text file and one page picture (".png")
+// holding every glyph. Strings are measured from the table and drawn glyph by glyph.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/image.h"
+
+class TBitmapFont {
+public:
+    // Codes 0..255 use their own slot; up to 150 codes of 256 or more follow from slot 256.
+    static constexpr int kSlots = 406;
+    static constexpr int kMaxExtraChars = 150;
+
+    virtual ~TBitmapFont() = default;
+
+    double CharGap = 0;
+    int ChangeHandle = 0;
+    double HandleX = 0, HandleY = 0;
+    double ScaleFactor = 0;
+    std::array<int, kSlots> ID{};
+    platform::ImagePtr Image;
+    std::uint16_t NumChars = 0;
+    std::uint16_t NumExtraChars = 0;
+    double TextureH = 0;
+    double TextureW = 0;
+    std::array<double, kSlots> width{};
+    std::array<double, kSlots> height{};
+    std::array<double, kSlots> xAdvance{};
+    std::array<double, kSlots> xOffset{};
+    std::array<double, kSlots> yOffset{};
+    std::array<double, kSlots> xPos{};
+    std::array<double, kSlots> yPos{};
+
+    // Reads url + ".fnt" and url + ".png"; either missing is fatal.
+    static std::shared_ptr<TBitmapFont> Create(const std::string& url, int flags);
+
+    virtual std::int64_t CalcVRAM();
+    virtual int Draw(const std::string& text, double x, double y, std::uint8_t centre,
+                     std::uint8_t right, int roundX, int roundY, int shadowPass);
+    virtual int DrawAligned(const std::string& text, double x, double y, int alignment,
+                            int roundX, int roundY, int shadowPass);
+    virtual int DrawAlignedWithShadow(const std::string& text, double x, double y, int alignment,
+                                      int roundX, int roundY);
+    virtual int DrawStringArray(const std::vector<std::string>& lines, double x, double y,
+                                std::uint8_t centre, std::uint8_t right, int roundX, int roundY,
+                                int shadow, int gap, int centreVertically);
+    virtual int FindChar(const std::string& character);
+    virtual int Kill();
+    virtual int Precache();
+    virtual double StringHeight(const std::string& text);
+    virtual double StringWidth(const std::string& text);
+    virtual std::string TruncateString(const std::string& text, int limit);
+
+    // Fills the glyph table from the text of a ".fnt" file; false when the page size reads 0.
+    bool ParseFnt(const std::string& text);
+
+private:
+    int SlotOf(unsigned char c) const;
+};
