@@ -1,9 +1,11 @@
 # Shared helpers for end-to-end scripts: a private Xvfb, screenshots and region checks.
-# Source it, then call e2e_start_xvfb; cleanup runs on exit whatever happens.
+# Set E2E_OUT (or call e2e_temp_out), source it, then call e2e_start_xvfb; cleanup runs on
+# exit whatever happens. The program under test goes in E2E_APP_PID so it is ended too.
 
 E2E_XVFB_PID=""
 E2E_APP_PID=""
 E2E_FAILURES=0
+E2E_REMOVE_OUT=""
 
 e2e_cleanup() {
   if [ -n "$E2E_APP_PID" ] && kill -0 "$E2E_APP_PID" 2>/dev/null; then
@@ -15,8 +17,32 @@ e2e_cleanup() {
     kill "$E2E_XVFB_PID" 2>/dev/null || true
     wait "$E2E_XVFB_PID" 2>/dev/null || true
   fi
+  if [ -n "$E2E_REMOVE_OUT" ]; then rm -rf "$E2E_OUT"; fi
 }
 trap e2e_cleanup EXIT
+
+# Makes E2E_OUT a fresh temporary folder, removed with everything in it on exit.
+e2e_temp_out() {
+  E2E_OUT="$(mktemp -d)"
+  E2E_REMOVE_OUT=1
+}
+
+# Waits up to the given seconds for E2E_APP_PID to end. On its end sets EXIT_CODE to its
+# status and returns 0; on a timeout sets EXIT_CODE to 124 and returns 1.
+e2e_wait_exit() {
+  local i
+  for i in $(seq 1 $(( $1 * 10 ))); do
+    if ! kill -0 "$E2E_APP_PID" 2>/dev/null; then
+      EXIT_CODE=0
+      wait "$E2E_APP_PID" || EXIT_CODE=$?
+      E2E_APP_PID=""
+      return 0
+    fi
+    sleep 0.1
+  done
+  EXIT_CODE=124
+  return 1
+}
 
 # Starts Xvfb on a display number it picks itself (so parallel runs never collide) and
 # exports DISPLAY and the software-rendering settings.

@@ -40,17 +40,6 @@ expect_not() {
   e2e_expect_region_not "$1" "$2" $(( $3 + WX )) $(( $4 + WY )) "$5" "$6" "${@:7}"
 }
 
-wait_exit() {  # seconds -> sets EXIT_CODE (124 on timeout)
-  local i
-  for i in $(seq 1 $(( $1 * 10 ))); do
-    if ! kill -0 "$E2E_APP_PID" 2>/dev/null; then
-      wait "$E2E_APP_PID"; EXIT_CODE=$?; E2E_APP_PID=""; return
-    fi
-    sleep 0.1
-  done
-  EXIT_CODE=124
-}
-
 # ---- run 1: the picture, keys, mouse, full screen and the close button ----
 start_app 1
 echo "window $WID at $WX,$WY size ${WW}x${WH}"
@@ -113,7 +102,7 @@ expect "windowed again: picture green quadrant" "$s" 160 50 60 40 $GREEN
 expect "windowed again: strip frame" "$s" 396 146 8 8 $GREEN
 
 "$SEND_CLOSE" "$WID"
-wait_exit 10
+e2e_wait_exit 10
 if [ "$EXIT_CODE" -ne 0 ]; then
   echo "FAIL: closing the window ended with $EXIT_CODE"; E2E_FAILURES=$((E2E_FAILURES+1))
   cat "$E2E_OUT/app-1.log"
@@ -124,7 +113,7 @@ fi
 # ---- run 2: Escape ends the program ----
 start_app 2
 xdotool key Escape
-wait_exit 10
+e2e_wait_exit 10
 if [ "$EXIT_CODE" -ne 0 ]; then
   echo "FAIL: Escape ended the program with $EXIT_CODE"; E2E_FAILURES=$((E2E_FAILURES+1))
   cat "$E2E_OUT/app-2.log"

@@ -8,32 +8,15 @@ exe="$1"
 keep="$2"
 mkdir -p "$keep"
 
-work=$(mktemp -d)
-export XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run" QUILLMERE_NO_DIALOGS=1
-mkdir -p "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
+e2e_temp_out
+e2e_start_xvfb 1024x768x24
 folder="$XDG_DATA_HOME/Brackenfold/Quillmere"
-
-game_pid=""
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-for _ in $(seq 1 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -1 "$work/display")"
-
-"$exe" & game_pid=$!
+"$exe" & E2E_APP_PID=$!
 window=""
 for _ in $(seq 1 100); do
   window=$(xdotool search --name "^Quillmere: Tidewater Road Demo by Brackenfold$" 2>/dev/null | head -1 || true)
@@ -44,7 +27,7 @@ done
 
 # A second copy ends at once, quietly, and leaves the first running.
 timeout 10 "$exe" || fail "second copy did not end cleanly"
-kill -0 "$game_pid" || fail "first copy ended"
+kill -0 "$E2E_APP_PID" || fail "first copy ended"
 
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 sleep 1.2                      # the title's fade-in is over
@@ -60,15 +43,8 @@ xdotool key p
 sleep 0.3
 xdotool key Escape
 
-status=0
-for _ in $(seq 1 50); do
-  kill -0 "$game_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$game_pid" 2>/dev/null; then fail "Escape did not end the program"; fi
-wait "$game_pid" || status=$?
-game_pid=""
-[ "$status" -eq 0 ] || fail "exit status $status"
+e2e_wait_exit 5 || fail "Escape did not end the program"
+[ "$EXIT_CODE" -eq 0 ] || fail "exit status $EXIT_CODE"
 
 mapfile -t shots < <(ls "$folder" | grep -E '^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{6} screenshot\.png$' | sort)
 [ "${#shots[@]}" -eq 2 ] || fail "expected 2 screenshots, found ${#shots[@]}: $(ls "$folder")"

@@ -9,21 +9,10 @@ exe="$1"
 keep="$2"
 mkdir -p "$keep"
 
-work=$(mktemp -d)
-export XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run" QUILLMERE_NO_DIALOGS=1
-mkdir -p "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-out="$work/out"
-
-demo_pid=""
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-cleanup() {
-  [ -n "$demo_pid" ] && kill "$demo_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
+e2e_temp_out
+out="$E2E_OUT/out"
 
 fail() {
   echo "FAIL: $*" >&2
@@ -32,14 +21,9 @@ fail() {
   exit 1
 }
 
-for _ in $(seq 1 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -1 "$work/display")"
+e2e_start_xvfb 1024x768x24
 
-"$exe" >"$out" 2>"$work/err" & demo_pid=$!
+"$exe" >"$out" 2>"$E2E_OUT/err" & E2E_APP_PID=$!
 window=""
 for _ in $(seq 1 100); do
   window=$(xdotool search --name "^Quillmere widget demo$" 2>/dev/null | head -1 || true)
@@ -138,15 +122,8 @@ read -r yx yy <<<"$(centre dialog YES)"
 click_at "$yx" "$yy"
 expect '^yesno 1$'
 
-status=0
-for _ in $(seq 1 50); do
-  kill -0 "$demo_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$demo_pid" 2>/dev/null; then fail "the demo did not end"; fi
-wait "$demo_pid" || status=$?
-demo_pid=""
-[ "$status" -eq 0 ] || fail "exit status $status"
+e2e_wait_exit 5 || fail "the demo did not end"
+[ "$EXIT_CODE" -eq 0 ] || fail "exit status $EXIT_CODE"
 grep -q '^bye$' "$out" || fail "no clean end"
 
 # The screenshots show something besides the background.
