@@ -832,6 +832,30 @@ void GLGraphics::Triangle(float ax, float ay, float bx, float by, float cx, floa
 namespace {
 // A frame's own texture coordinates (0..1 across the cell) mapped into its slot.
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+
+// Where a local point of a shape lands on screen under the state's handle, scale and rotation,
+// with the shape placed at (x, y) from the origin.
+class Placement {
+public:
+    Placement(const DrawState& state, float x, float y) : state_(state), x_(x), y_(y) {
+        if (state.rotation != 0.0f) {
+            float rad = state.rotation * kPi / 180.0f;
+            c_ = std::cos(rad);
+            s_ = std::sin(rad);
+        }
+    }
+    void operator()(float px, float py, float& ox, float& oy) const {
+        float lx = (px - state_.handle_x) * state_.scale_x;
+        float ly = (py - state_.handle_y) * state_.scale_y;
+        ox = x_ + state_.origin_x + lx * c_ - ly * s_;
+        oy = y_ + state_.origin_y + lx * s_ + ly * c_;
+    }
+
+private:
+    const DrawState& state_;
+    float x_, y_;
+    float c_ = 1.0f, s_ = 0.0f;
+};
 }  // namespace
 
 void GLGraphics::DrawImage(Image& image, float x, float y, int frame) {
@@ -885,17 +909,11 @@ void GLGraphics::DrawLine(float x1, float y1, float x2, float y2) {
     Use(tex);
     // Both ends through the drawing transform, then a band line_width wide between the pixel
     // centres, reaching half a pixel past each end so both end pixels are covered.
-    float c = 1.0f, s = 0.0f;
-    if (state_.rotation != 0.0f) {
-        float rad = state_.rotation * kPi / 180.0f;
-        c = std::cos(rad);
-        s = std::sin(rad);
-    }
+    const Placement transform(state_, 0.0f, 0.0f);
     auto place = [&](float px, float py, float& ox, float& oy) {
-        float lx = (px - state_.handle_x) * state_.scale_x;
-        float ly = (py - state_.handle_y) * state_.scale_y;
-        ox = state_.origin_x + lx * c - ly * s + 0.5f;
-        oy = state_.origin_y + lx * s + ly * c + 0.5f;
+        transform(px, py, ox, oy);
+        ox += 0.5f;
+        oy += 0.5f;
     };
     float ax, ay, bx, by;
     place(x1, y1, ax, ay);
@@ -924,18 +942,7 @@ void GLGraphics::DrawOval(float x, float y, float w, float h) {
     float u, v;
     WhiteSpot(tex, u, v);
     Use(tex);
-    float c = 1.0f, s = 0.0f;
-    if (state_.rotation != 0.0f) {
-        float rad = state_.rotation * kPi / 180.0f;
-        c = std::cos(rad);
-        s = std::sin(rad);
-    }
-    auto place = [&](float px, float py, float& ox, float& oy) {
-        float lx = (px - state_.handle_x) * state_.scale_x;
-        float ly = (py - state_.handle_y) * state_.scale_y;
-        ox = x + state_.origin_x + lx * c - ly * s;
-        oy = y + state_.origin_y + lx * s + ly * c;
-    };
+    const Placement place(state_, x, y);
     float rx = w * 0.5f, ry = h * 0.5f;
     float extent = std::max(std::fabs(rx * state_.scale_x), std::fabs(ry * state_.scale_y));
     int segments = std::clamp(static_cast<int>(extent * 1.5f), 12, 128);
