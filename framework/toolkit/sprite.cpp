@@ -463,6 +463,29 @@ const std::shared_ptr<TGameImage>& TSprite::DrawPicture() const {
     return AlternativeImage ? AlternativeImage : image;
 }
 
+void TSprite::DrawPosition(float& px, float& py) const {
+    px = x;
+    py = y;
+    if (UseOffset == 1) {
+        px += offx;
+        py += offy;
+    }
+}
+
+void TSprite::BeginTransform() {
+    auto& gfx = Gfx();
+    gfx.SetScale(BaseScaleX * ScaleX, BaseScaleY * ScaleY);
+    gfx.SetRotation(Rotation);
+    if (UseAlpha == 1) gfx.SetAlpha(Alpha);
+}
+
+void TSprite::EndTransform() {
+    auto& gfx = Gfx();
+    gfx.SetScale(1, 1);
+    gfx.SetRotation(0);
+    if (UseAlpha == 1) gfx.SetAlpha(1);
+}
+
 int TSprite::Draw() {
     DoDraw();
     if (GlowMode > 0) DrawLight(Glow, 1, 1, 1, nullptr);
@@ -471,20 +494,15 @@ int TSprite::Draw() {
 
 int TSprite::DoDraw() {
     if (visible == 0) return 0;
-    auto& gfx = Gfx();
-    gfx.SetScale(BaseScaleX * ScaleX, BaseScaleY * ScaleY);
-    gfx.SetRotation(Rotation);
-    if (UseAlpha == 1) gfx.SetAlpha(Alpha);
+    BeginTransform();
     if (Color) Color->ApplyNoAlpha();
     if (RoundCoords == 1) {
         DrawRounded();
     } else {
         DrawNormal();
     }
-    gfx.SetScale(1, 1);
-    gfx.SetRotation(0);
-    if (UseAlpha == 1) gfx.SetAlpha(1);
-    if (Color) gfx.SetColor(255, 255, 255);
+    EndTransform();
+    if (Color) Gfx().SetColor(255, 255, 255);
     return 0;
 }
 
@@ -493,11 +511,8 @@ int TSprite::DrawNormal() {
     if (!picture || !picture->image) return 0;
     const int f = ClampFrame(*picture, DrawFrame());
     DrawShadow(picture, f, 0);
-    float px = x, py = y;
-    if (UseOffset == 1) {
-        px += offx;
-        py += offy;
-    }
+    float px, py;
+    DrawPosition(px, py);
     Gfx().DrawImage(*picture->image, px, py, f);
     return 0;
 }
@@ -507,11 +522,8 @@ int TSprite::DrawRounded() {
     if (!picture || !picture->image) return 0;
     const int f = ClampFrame(*picture, DrawFrame());
     DrawShadow(picture, f, 0);
-    float px = x, py = y;
-    if (UseOffset == 1) {
-        px += offx;
-        py += offy;
-    }
+    float px, py;
+    DrawPosition(px, py);
     Gfx().DrawImage(*picture->image, std::floor(px + 0.5f), std::floor(py + 0.5f), f);
     return 0;
 }
@@ -544,21 +556,13 @@ int TSprite::DrawShadow(const std::shared_ptr<TGameImage>& picture, int f, int s
 int TSprite::DrawWithOffset() {
     const auto& picture = DrawPicture();
     if (!picture || !picture->image) return 0;
-    auto& gfx = Gfx();
-    gfx.SetScale(BaseScaleX * ScaleX, BaseScaleY * ScaleY);
-    gfx.SetRotation(Rotation);
-    if (UseAlpha == 1) gfx.SetAlpha(Alpha);
+    BeginTransform();
     const int f = ClampFrame(*picture, DrawFrame());
     DrawShadow(picture, f, 1);
-    float px = x, py = y;
-    if (UseOffset == 1) {
-        px += offx;
-        py += offy;
-    }
-    gfx.DrawImage(*picture->image, px - Game->ScrollX, py - Game->ScrollY, f);
-    gfx.SetScale(1, 1);
-    gfx.SetRotation(0);
-    if (UseAlpha == 1) gfx.SetAlpha(1);
+    float px, py;
+    DrawPosition(px, py);
+    Gfx().DrawImage(*picture->image, px - Game->ScrollX, py - Game->ScrollY, f);
+    EndTransform();
     return 0;
 }
 

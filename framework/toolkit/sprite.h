@@ -146,6 +146,11 @@ protected:
     // The frame to draw: the animation's while its counter runs, else ImageFrame.
     int DrawFrame() const;
     const std::shared_ptr<TGameImage>& DrawPicture() const;
+    // Where the picture goes: the position, moved by the offset when UseOffset is on.
+    void DrawPosition(float& px, float& py) const;
+    // The sprite's scale, rotation and (when used) alpha for one drawing, and back to plain.
+    void BeginTransform();
+    void EndTransform();
 };
 
 // The frame of a strip of `frames` for a tick counter; direction 0 runs the counter down.
