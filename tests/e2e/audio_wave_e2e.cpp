@@ -19,6 +19,7 @@
 #include "framework/shell/globals.h"
 #include "platform/audio.h"
 #include "platform/stream.h"
+#include "tests/support/wav.h"
 
 namespace {
 
@@ -28,23 +29,13 @@ std::string Folder() {
 }
 
 void WriteTone(const std::string& path) {
-    std::ofstream out(path, std::ios::binary);
     const int rate = 22050, samples = rate / 2;
-    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + samples * 2);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(samples * 2);
-    for (int i = 0; i < samples; ++i) u16(static_cast<std::uint16_t>((i / 25) % 2 ? 12000 : -12000));
+    std::string data;
+    for (int i = 0; i < samples; ++i) {
+        AppendLE16(data, static_cast<std::uint16_t>((i / 25) % 2 ? 12000 : -12000));
+    }
+    std::ofstream out(path, std::ios::binary);
+    out << PcmWav(1, 16, rate, data);
 }
 
 TEST(AudioWaveE2E, AGameSoundReachesOpenALSoftsWaveOutput) {

@@ -31,6 +31,7 @@
 #include "platform/input.h"
 #include "platform/pixmap.h"
 #include "platform/system.h"
+#include "tests/support/wav.h"
 
 namespace {
 
@@ -51,21 +52,7 @@ void Picture(const std::filesystem::path& path, int w, int h, std::uint32_t argb
 
 void Silence(const std::filesystem::path& path) {
     std::ofstream out(path, std::ios::binary);
-    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + 64);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(22050);
-    u32(44100);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(64);
-    for (int i = 0; i < 32; ++i) u16(0);
+    out << PcmWav(1, 16, 22050, std::string(64, '\0'));
 }
 
 // The demo's pictures and sounds, in the folders the game object reads from.

@@ -10,39 +10,20 @@
 
 #include "platform/audio.h"
 #include "platform/fake/fake_audio.h"
+#include "tests/support/wav.h"
 
 namespace {
 
 std::string Wav(int channels, int bits, int frames, int rate = 8000) {
-    std::string out;
-    auto u32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xff);
-    };
-    auto u16 = [&](std::uint16_t v) {
-        out += static_cast<char>(v & 0xff);
-        out += static_cast<char>(v >> 8);
-    };
-    const int bytes = frames * channels * bits / 8;
-    out += "RIFF";
-    u32(static_cast<std::uint32_t>(36 + bytes));
-    out += "WAVEfmt ";
-    u32(16);
-    u16(1);
-    u16(static_cast<std::uint16_t>(channels));
-    u32(static_cast<std::uint32_t>(rate));
-    u32(static_cast<std::uint32_t>(rate * channels * bits / 8));
-    u16(static_cast<std::uint16_t>(channels * bits / 8));
-    u16(static_cast<std::uint16_t>(bits));
-    out += "data";
-    u32(static_cast<std::uint32_t>(bytes));
+    std::string samples;
     for (int i = 0; i < frames * channels; ++i) {
         if (bits == 16) {
-            u16(static_cast<std::uint16_t>(i * 100));
+            AppendLE16(samples, static_cast<std::uint16_t>(i * 100));
         } else {
-            out += static_cast<char>(200);
+            samples += static_cast<char>(200);
         }
     }
-    return out;
+    return PcmWav(channels, bits, rate, samples);
 }
 
 // One second of a 440 Hz tone encoded with libvorbis.

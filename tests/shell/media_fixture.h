@@ -16,31 +16,15 @@
 #include "platform/fake/fake_embedded.h"
 #include "platform/pixmap.h"
 #include "platform/stream.h"
+#include "tests/support/wav.h"
 
 // A mono 16-bit WAV of `samples` samples of a square wave.
 inline std::string WavBytes(int samples = 64, int rate = 22050) {
-    std::string out;
-    auto u32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xff);
-    };
-    auto u16 = [&](std::uint16_t v) {
-        out += static_cast<char>(v & 0xff);
-        out += static_cast<char>(v >> 8);
-    };
-    out += "RIFF";
-    u32(36 + static_cast<std::uint32_t>(samples) * 2);
-    out += "WAVEfmt ";
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(static_cast<std::uint32_t>(rate));
-    u32(static_cast<std::uint32_t>(rate) * 2);
-    u16(2);
-    u16(16);
-    out += "data";
-    u32(static_cast<std::uint32_t>(samples) * 2);
-    for (int i = 0; i < samples; ++i) u16(static_cast<std::uint16_t>((i / 8) % 2 ? 8000 : -8000));
-    return out;
+    std::string data;
+    for (int i = 0; i < samples; ++i) {
+        AppendLE16(data, static_cast<std::uint16_t>((i / 8) % 2 ? 8000 : -8000));
+    }
+    return PcmWav(1, 16, rate, data);
 }
 
 // The bytes of a w x h PNG with `alpha` in every pixel.

@@ -22,6 +22,7 @@
 #include "platform/fake/fake_graphics.h"
 #include "platform/graphics.h"
 #include "platform/pixmap.h"
+#include "tests/support/wav.h"
 
 namespace widgets_test {
 
@@ -52,24 +53,8 @@ inline void WritePicture(const std::filesystem::path& path, int w, int h) {
 
 // A short 16-bit mono WAV of silence.
 inline void WriteSound(const std::filesystem::path& path) {
-    const std::uint32_t samples = 64;
-    const std::uint32_t dataBytes = samples * 2;
     std::ofstream out(path, std::ios::binary);
-    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + dataBytes);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(22050);
-    u32(22050 * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(dataBytes);
-    for (std::uint32_t i = 0; i < samples; ++i) u16(0);
+    out << PcmWav(1, 16, 22050, std::string(64 * 2, '\0'));
 }
 
 class WidgetTest : public ::testing::Test {
