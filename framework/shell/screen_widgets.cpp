@@ -1,9 +1,8 @@
 // The screen's header sprite and menu.
-// Placeholder for the menu part: the full version comes with button menus; until then no
-// screen can have one, so those are never reached with one.
 #include "framework/shell/game.h"
 #include "framework/shell/game_image.h"
 #include "framework/shell/screen.h"
+#include "framework/toolkit/menu.h"
 #include "framework/toolkit/sprite.h"
 
 int TScreen::HeaderLoad(const std::string& file, float x, float y) {
@@ -14,7 +13,16 @@ int TScreen::HeaderLoad(const std::string& file, float x, float y) {
 void TScreen::HeaderDraw() {
     if (Header) Header->Draw();
 }
-void TScreen::MenuManageNoSound() {}
-void TScreen::MenuKill() {}
-void TScreen::MenuManage() {}
-void TScreen::MenuDraw() {}
+void TScreen::MenuManageNoSound() {
+    if (Menu) Menu->ManageNoSound();
+}
+void TScreen::MenuKill() {
+    if (Menu) Menu->Kill();
+    Menu = nullptr;
+}
+void TScreen::MenuManage() {
+    if (Menu) Menu->Manage();
+}
+void TScreen::MenuDraw() {
+    if (Menu) Menu->Draw(0, 0);
+}

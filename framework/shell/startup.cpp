@@ -15,6 +15,7 @@
 #include "framework/shell/sound_bank.h"
 #include "framework/shell/input.h"
 #include "framework/shell/load_data.h"
+#include "framework/toolkit/button_shift.h"
 #include "game/minigames/card.h"
 #include "game/minigames/craft_game_screen.h"
 #include "game/minigames/memory_match_screen.h"
@@ -216,7 +217,7 @@ void StartUp() {
         }
         LoadData();
         InputFlushAll();
-        // The button shift is made here by the menu code once it exists.
+        shift = TButtonShift::Create(0, 5);
         PlayTime->Start();
         // The profile-creation hook is installed here by the profile code once it exists.
         GameTime->Load();

@@ -1,0 +1,64 @@
+#include "framework/toolkit/pop_up.h"
+
+#include "framework/toolkit/animation.h"
+#include "platform/graphics.h"
+
+std::shared_ptr<TPopUp> TPopUp::Create(const std::string& text, float sx, float sy, float ex,
+                                       float ey, int movetime, int holdtime, std::uint16_t r,
+                                       std::uint16_t g, std::uint16_t b) {
+    auto pop = std::make_shared<TPopUp>();
+    pop->text = text;
+    pop->sx = sx;
+    pop->sy = sy;
+    pop->ex = ex;
+    pop->ey = ey;
+    pop->r = r;
+    pop->g = g;
+    pop->b = b;
+    pop->x = sx;
+    pop->y = sy;
+    if (movetime <= 0) movetime = 1;  // the steps divide by it
+    pop->popanim = TAnimation::Create(movetime, 0, 0, 0);
+    pop->cremx = (ex - sx) / static_cast<float>(movetime);
+    pop->cremy = (ey - sy) / static_cast<float>(movetime);
+    pop->popanim->AddPhase(holdtime);
+    pop->popanim->AddPhase(25);
+    return pop;
+}
+
+int TPopUp::Start() {
+    if (!popanim) return 0;
+    popanim->Start();
+    running = 1;
+    return 0;
+}
+
+int TPopUp::Kill() {
+    popanim = nullptr;
+    return 0;
+}
+
+int TPopUp::Manage() {
+    if (!popanim) return 0;
+    popanim->Manage();
+    if (popanim->CurrentPhase == 0) {
+        x += cremx;
+        y += cremy;
+    } else if (popanim->CurrentPhase == 2) {
+        x = sx;
+        y = sy;
+        popanim->Reset();
+        popanim->Active = 0;
+        running = 0;
+    }
+    return 0;
+}
+
+int TPopUp::Draw() {
+    if (!popanim || popanim->Active != 1) return 0;
+    auto& gfx = platform::GetGraphics();
+    gfx.SetColor(r, g, b);
+    gfx.DrawText(text, x, y);
+    gfx.SetColor(255, 255, 255);
+    return 0;
+}

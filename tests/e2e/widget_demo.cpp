@@ -1,0 +1,279 @@
+// A small screen that shows the framework's widgets for the end-to-end test: a menu, a message,
+// a yes/no question, a name prompt, a list box and a number tally. It draws its own pictures
+// into a scratch folder at start, so it needs nothing from the game's assets, and it writes one
+// line to standard output for every answer a widget gives, for the test to read.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "framework/shell/fixed_rate_logic.h"
+#include "framework/shell/game.h"
+#include "framework/shell/globals.h"
+#include "framework/shell/input.h"
+#include "framework/shell/mouse_pointer.h"
+#include "framework/shell/screen.h"
+#include "framework/toolkit/box.h"
+#include "framework/toolkit/button.h"
+#include "framework/toolkit/button_shift.h"
+#include "framework/toolkit/color.h"
+#include "framework/toolkit/dialog_ok.h"
+#include "framework/toolkit/dialog_text_input.h"
+#include "framework/toolkit/dialog_yes_no.h"
+#include "framework/toolkit/fast_tally.h"
+#include "framework/toolkit/font.h"
+#include "framework/toolkit/list_box.h"
+#include "framework/toolkit/menu.h"
+#include "framework/toolkit/text_input.h"
+#include "platform/graphics.h"
+#include "platform/input.h"
+#include "platform/pixmap.h"
+#include "platform/system.h"
+
+namespace {
+
+void Say(const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+void Picture(const std::filesystem::path& path, int w, int h, std::uint32_t argb) {
+    platform::Pixmap pixmap(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool edge = x < 2 || y < 2 || x >= w - 2 || y >= h - 2;
+            pixmap.WritePixel(x, y, edge ? 0xFFFFFFFFu : argb);
+        }
+    platform::SavePixmapPNG(pixmap, path.string());
+}
+
+void Silence(const std::filesystem::path& path) {
+    std::ofstream out(path, std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4);
+    u32(36 + 64);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(22050);
+    u32(44100);
+    u16(2);
+    u16(16);
+    out.write("data", 4);
+    u32(64);
+    for (int i = 0; i < 32; ++i) u16(0);
+}
+
+// The demo's pictures and sounds, in the folders the game object reads from.
+void MakeAssets(const std::filesystem::path& root) {
+    const auto menus = root / "menus";
+    const auto sound = root / "sound";
+    std::filesystem::create_directories(menus);
+    std::filesystem::create_directories(root / "graphics");
+    std::filesystem::create_directories(sound);
+    const struct {
+        const char* name;
+        int w, h;
+        std::uint32_t colour;
+    } buttons[] = {
+        {"OK", 100, 40, 0xFF2E7D32u},      {"Yes", 100, 40, 0xFF1565C0u},
+        {"No", 100, 40, 0xFFC62828u},      {"Cancel", 100, 40, 0xFF6D4C41u},
+        {"Message", 160, 40, 0xFF00838Fu}, {"Question", 160, 40, 0xFF4527A0u},
+        {"Name", 160, 40, 0xFFEF6C00u},
+    };
+    for (const auto& b : buttons) {
+        Picture(menus / (std::string(b.name) + ".png"), b.w, b.h, b.colour);
+        Picture(menus / (std::string(b.name) + "MO.png"), b.w, b.h, b.colour | 0x00404040u);
+    }
+    Silence(sound / "buttonMO.wav");
+    Silence(sound / "buttonclick.wav");
+}
+
+class TWidgetDemoScreen : public TScreen {
+public:
+    int Load() override {
+        Menu = TMenu::Create("buttonMO", "buttonclick", 0, 200, 20);
+        Menu->AddQuick("Message", "");
+        Menu->AddQuick("Question", "");
+        Menu->AddQuick("Name", "");
+        Menu->SetX(520);
+        for (const auto& button : *Menu)
+            Say("button " + button->name + " " + std::to_string(static_cast<int>(button->x)) +
+                " " + std::to_string(static_cast<int>(button->y)) + " " +
+                std::to_string(button->w) + " " + std::to_string(button->h));
+
+        List = TListBox::Create(10, 5, 0, 1, 500);
+        for (const char* row : {"Alder", "Birch", "Cedar", "Damson", "Elm", "Fir", "Gean"})
+            List->Strings.push_back(row);
+        List->Limit = 5;
+        List->SetCoords(80, 200, 240, 200);
+        List->SetupFont(nullptr, TColor::Create(255, 255, 255, 1), nullptr, nullptr, nullptr);
+        List->SetupBox(TColor::Create(20, 30, 60, 1));
+        Say("list 80 200 " + std::to_string(List->LineHeight));
+
+        Tally = TFastTally::Create(0, 345, 60);
+        return 0;
+    }
+
+    int Start() override {
+        TScreen::Start();
+        Game->IgnoreEscapeKey = 1;  // the demo never fades out on Escape
+        Tally->Start();
+        return 0;
+    }
+
+    int Logic() override {
+        if (Tally && Tally->Manage() == 1) Say("tally " + std::to_string(Tally->value));
+        if (Dialog) {
+            const int result = Dialog->Manage();
+            if (result != 0) Answer(result);
+            return 0;
+        }
+        TScreen::Logic();
+        if (shift->Manage(Menu, 1) == 1) Open(shift->name);
+        const int before = List->Index;
+        List->Manage();
+        if (List->Index != before) Say("list select " + std::to_string(List->Index) + " " + List->Value);
+        const int twice = List->GetDoubleClicked();
+        if (twice != -1) Say("list double " + std::to_string(twice));
+        return 0;
+    }
+
+    int Draw() override {
+        auto& gfx = platform::GetGraphics();
+        gfx.SetClsColor(40, 44, 52);
+        TScreen::Draw();  // clears the screen, then the menu
+        gfx.SetBlend(platform::ALPHABLEND);
+        gfx.SetColor(255, 255, 255);
+        gfx.DrawText("Money: " + std::to_string(Tally->value), 80, 120);
+        List->Draw();
+        if (Dialog) Dialog->Draw();
+        return 0;
+    }
+
+private:
+    void Open(const std::string& name) {
+        Say("menu " + name);
+        Which = name;
+        if (name == "MESSAGE") {
+            auto dialog = TDialogOK::Create("Hello from the widget demo.", nullptr, 0, 0, 0);
+            Dress(*dialog);
+            dialog->SetTransitions(300, 300, 0.5f, 1);
+            dialog->Start();
+            Dialog = dialog;
+        } else if (name == "QUESTION") {
+            auto dialog = TDialogYesNo::Create("Leave the demo?", nullptr, 0, 0, 0, 1);
+            Dress(*dialog);
+            dialog->Start();
+            Dialog = dialog;
+        } else if (name == "NAME") {
+            auto prompt = TDialogTextInput::Create("Your name:", "", 10, nullptr, 400, 0, 0, 0);
+            prompt->TextInput->MakeCharsFileNameSafe();
+            prompt->Gap = 38;
+            prompt->MenuCreate(1, 50);
+            Dress(*prompt);
+            prompt->SetupText(nullptr, TColor::Create(255, 255, 255, 1),
+                              TShadow::Create(1, 1, 0.6f), 0, nullptr);
+            prompt->BoxBorderH = 90;
+            prompt->ErrorCheckFunc = [](const std::string& text, std::string& message) {
+                if (text == "Nobody") {
+                    message = "That name is taken.";
+                    return -1;
+                }
+                return 1;
+            };
+            prompt->ErrorDialogFunc = [](const std::string& message) {
+                Say("refused " + message);
+                auto box = TDialogOK::Create(message, nullptr, 0, 0, 0);
+                box->Shadow = TShadow::Create(3, 3, 0.4f);
+                box->Start();
+                return box;
+            };
+            prompt->Start();
+            Dialog = prompt;
+        }
+        if (Dialog && Dialog->Menu) {
+            for (const auto& button : *Dialog->Menu)
+                Say("dialog " + button->name + " " + std::to_string(static_cast<int>(button->x)) +
+                    " " + std::to_string(static_cast<int>(button->y)) + " " +
+                    std::to_string(button->w) + " " + std::to_string(button->h));
+        }
+    }
+
+    void Dress(TDialog& dialog) {
+        dialog.Shadow = TShadow::Create(3, 3, 0.4f);
+        dialog.SetupCaption(nullptr, TColor::Create(255, 255, 255, 1), TShadow::Create(1, 1, 0.6f),
+                            nullptr);
+    }
+
+    void Answer(int result) {
+        std::string line;
+        if (Which == "MESSAGE") line = "message " + std::to_string(result);
+        if (Which == "QUESTION") line = "yesno " + std::to_string(result);
+        if (Which == "NAME") {
+            auto prompt = std::static_pointer_cast<TDialogTextInput>(Dialog);
+            line = "name " + std::to_string(result) + " " + prompt->TextInput->Text;
+        }
+        Say(line);
+        Dialog->Kill();
+        Dialog = nullptr;
+        if (Which == "QUESTION" && result == 1) Game->InstantExit = 1;
+    }
+
+    std::shared_ptr<TListBox> List;
+    std::shared_ptr<TFastTally> Tally;
+    std::shared_ptr<TDialog> Dialog;
+    std::string Which;
+};
+
+}  // namespace
+
+int main() {
+    auto system = platform::CreateSDLSystem();
+    platform::SetSystem(system.get());
+    auto graphics = platform::CreateGLGraphics();
+    platform::SetGraphics(graphics.get());
+    auto input = platform::CreateSDLInput();
+    platform::SetInput(input.get());
+
+    const auto root = std::filesystem::temp_directory_path() /
+                      ("quillmere_widget_demo_" + std::to_string(::getpid()));
+    MakeAssets(root);
+
+    CreateKeyTables();
+    ScreenWidth = 800;
+    ScreenHeight = 600;
+    AppTitle = "Quillmere widget demo";
+    Game = std::make_shared<TGame>();
+    Game->FixedRateLogic->Create();
+    Game->FixedRateLogic->Init();
+    Game->ChannelsCreate(16);
+    Game->SetImagePath((root / "graphics").string());
+    Game->SetSoundPath((root / "sound").string());
+    Game->SetMenuPath((root / "menus").string());
+    Game->GraphicsCreate();
+    // The pointer follows the window's own motion events only: without a window manager the
+    // system cursor query answers a stale place while a button is held.
+    Game->FullScreen = 1;
+    shift = TButtonShift::Create(0, 5);
+
+    auto demo = std::make_shared<TWidgetDemoScreen>();
+    demo->Load();
+    demo->Start();
+    Say("ready");
+    int status = 0;
+    for (;;) {
+        if (Game->MainLogicLoop() == -1) break;
+        Game->ScreenDraw();
+    }
+    Say("bye");
+    std::error_code ignored;
+    std::filesystem::remove_all(root, ignored);
+    platform::GetGraphics().Close();
+    std::fflush(stdout);
+    std::_Exit(status);
+}
