@@ -103,6 +103,15 @@ bool DecodeJPEG(const unsigned char* data, std::size_t size, Pixmap& out, bool* 
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, const_cast<unsigned char*>(data), static_cast<unsigned long>(size));
     jpeg_read_header(&info, TRUE);
+    // Checked before decompression starts: for a progressive file that already allocates and
+    // fills buffers for the whole picture, gigabytes for a wild size in a few hundred bytes.
+    if (info.image_width == 0 || info.image_height == 0 || info.image_width > kMaxSide ||
+        info.image_height > kMaxSide) {
+        jpeg_destroy_decompress(&info);
+        delete result;
+        delete row;
+        return false;
+    }
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
     if (info.output_width == 0 || info.output_height == 0 || info.output_width > kMaxSide ||
