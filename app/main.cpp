@@ -1,3 +1,3 @@
-#include "framework/shell/startup.h"
+#include "app/startup.h"
 
 int main() { StartUp(); }

@@ -239,6 +239,10 @@ int RuntimeRand(int min, int max) {
 
 void RuntimeSeedRand(int seed) { std::srand(static_cast<unsigned>(seed)); }
 
+void StopChannelIfAny(const platform::ChannelPtr& channel) {
+    if (channel) channel->Stop();
+}
+
 int ParseInt(const std::string& text) {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;

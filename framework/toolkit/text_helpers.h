@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio.h"
 #include "platform/stream.h"
 
 namespace platform {
@@ -51,6 +52,8 @@ float ScaleDegreeRatio(int degree);
 void MillisecsToMinSec(float ms, int& minutes, int& seconds);
 int RuntimeRand(int min, int max);
 void RuntimeSeedRand(int seed);
+// Stops the channel; a null channel is left alone.
+void StopChannelIfAny(const platform::ChannelPtr& channel);
 // The platform's text-to-integer conversion: leading blanks, an optional sign, "$" for
 // hexadecimal and "%" for binary; reading stops at the first other character; no digits give 0.
 int ParseInt(const std::string& text);

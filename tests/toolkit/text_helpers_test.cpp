@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/shell/error_log.h"
+#include "platform/fake/fake_audio.h"
 #include "platform/stream.h"
 
 namespace {
@@ -239,3 +240,12 @@ TEST(TextHelpers, CheckSectionHeaderUpperCasesTheLineOnly) {
 }
 
 }  // namespace
+
+TEST(TextHelpers, StopChannelIfAnyStopsARealChannelAndIgnoresNone) {
+    platform::fake::FakeAudio audio;
+    auto channel = audio.AllocChannel();
+    StopChannelIfAny(channel);
+    EXPECT_EQ(audio.Count("stop"), 1);
+    StopChannelIfAny(nullptr);
+    EXPECT_EQ(audio.Count("stop"), 1);
+}

@@ -1,6 +1,6 @@
 // Placeholder: the data files, sounds and pictures are loaded here once the asset loading work
 // lands; until then only the screens are set up.
-#include "framework/shell/load_data.h"
+#include "app/load_data.h"
 
 #include "framework/shell/game.h"
 #include "framework/shell/loading_screen.h"

@@ -1,4 +1,4 @@
-#include "framework/shell/startup.h"
+#include "app/startup.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +14,7 @@
 #include "framework/shell/image_bank.h"
 #include "framework/shell/sound_bank.h"
 #include "framework/shell/input.h"
-#include "framework/shell/load_data.h"
+#include "app/load_data.h"
 #include "framework/toolkit/button_shift.h"
 #include "game/minigames/card.h"
 #include "game/minigames/craft_game_screen.h"
