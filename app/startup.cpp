@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/shell/game.h"
+#include "framework/shell/game_channel.h"
 #include "framework/shell/fonts.h"
 #include "framework/shell/globals.h"
 #include "framework/shell/image_bank.h"
@@ -130,8 +131,9 @@ void SetUp() {
     Game->SetSubPathWrapper("Brackenfold/Quillmere");
     Game->CheckGoodExit();
     Game->Init(0);
-    Game->ChannelsCreate(16);  // the pool's MaxVol becomes 16 with it
+    Game->ChannelsCreate(16);
     Game->IgnoreEscapeKey = 1;
+    if (Game->Channels) Game->Channels->MaxVol = 16.0f;
     Game->DebugDisplayX = 5;
     Game->DebugDisplayY = 5;
 

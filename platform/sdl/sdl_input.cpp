@@ -85,6 +85,17 @@ void SDLInput::Translate(const SDL_Event& e) {
 
 bool SDLInput::CursorScreenPosition(int& x, int& y) {
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
+    // While the pointer is over our window, SDL's window-relative position follows every motion
+    // event. The global query is cached on X11 and only refreshed by raw motion events, which
+    // some servers never send (synthetic input under Xvfb), so it can lag far behind.
+    if (SDL_Window* window = SDL_GetMouseFocus()) {
+        int wx = 0, wy = 0, mx = 0, my = 0;
+        SDL_GetWindowPosition(window, &wx, &wy);
+        SDL_GetMouseState(&mx, &my);
+        x = wx + mx;
+        y = wy + my;
+        return true;
+    }
     SDL_GetGlobalMouseState(&x, &y);
     return true;
 }

@@ -51,6 +51,10 @@ mapfile -t shots < <(ls "$folder" | grep -E '^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{6
 cp "$folder/${shots[0]}" "$keep/shell-title.png"
 cp "$folder/${shots[1]}" "$keep/shell-hub.png"
 
+# The clean exit leaves its marker, and the options file was written at the start.
+[ -f "$folder/GoodExit.dat" ] || fail "no good-exit marker after the clean exit: $(ls "$folder")"
+[ -f "$folder/quillmere.ini" ] || fail "no options file: $(ls "$folder")"
+
 pixel() { convert "$1" -format '%[pixel:p{10,10}]' info:; }
 title=$(pixel "$keep/shell-title.png")
 hub=$(pixel "$keep/shell-hub.png")

@@ -243,9 +243,6 @@ int main() {
     Game->SetSoundPath((root / "sound").string());
     Game->SetMenuPath((root / "menus").string());
     Game->GraphicsCreate();
-    // The pointer follows the window's own motion events only: without a window manager the
-    // system cursor query answers a stale place while a button is held.
-    Game->FullScreen = 1;
     shift = TButtonShift::Create(0, 5);
 
     auto demo = std::make_shared<TWidgetDemoScreen>();

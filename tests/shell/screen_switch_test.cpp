@@ -109,6 +109,7 @@ TEST_F(ScreenSwitchTest, MissingDestinationIsFatal) {
     Game->GameFade->Finish();
     EXPECT_EXIT(
         {
+            ErrorLogEnabled = 0;  // the report's file is not this test's business
             try {
                 Game->ScreenChange();
             } catch (const std::exception& e) {
