@@ -16,6 +16,7 @@
 #include "framework/shell/input.h"
 #include "app/load_data.h"
 #include "framework/toolkit/button_shift.h"
+#include "framework/toolkit/particle_list.h"
 #include "game/minigames/card.h"
 #include "game/minigames/craft_game_screen.h"
 #include "game/minigames/memory_match_screen.h"
@@ -127,6 +128,8 @@ void SetUp() {
     ScreenHeight = 600;
     ErrorsInGame = 0;
 
+    // The toolkit's part of the objects the game object makes.
+    InstallPointerParticleList();
     Game = std::make_shared<TGame>();
     Game->SetSubPathWrapper("Brackenfold/Quillmere");
     Game->CheckGoodExit();
