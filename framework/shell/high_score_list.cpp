@@ -37,6 +37,14 @@ std::uint8_t Stored(char c) {
 char Restored(std::uint8_t b) {
     return static_cast<char>(static_cast<std::uint8_t>(b + THighScoreList::kNameByteOffset));
 }
+
+std::shared_ptr<THighScore> Entry(const std::string& name, int score, int level) {
+    auto entry = std::make_shared<THighScore>();
+    entry->name = name;
+    entry->score = score;
+    entry->level = level;
+    return entry;
+}
 }  // namespace
 
 int THighScoreList::Create(const std::string& path, int maxNameLength) {
@@ -47,22 +55,14 @@ int THighScoreList::Create(const std::string& path, int maxNameLength) {
 }
 
 int THighScoreList::Add(const std::string& name, int score, int level) {
-    auto entry = std::make_shared<THighScore>();
-    entry->name = name;
-    entry->score = score;
-    entry->level = level;
-    Items.push_back(entry);
+    Items.push_back(Entry(name, score, level));
     return 0;
 }
 
 int THighScoreList::Insert(const std::string& name, int score, int level) {
-    auto entry = std::make_shared<THighScore>();
-    entry->name = name;
-    entry->score = score;
-    entry->level = level;
     auto it = Items.begin();
     while (it != Items.end() && (*it)->score > score) ++it;
-    Items.insert(it, entry);
+    Items.insert(it, Entry(name, score, level));
     return 0;
 }
 

@@ -4,18 +4,14 @@
 // letter-box bars. It draws its own pictures into a scratch folder at start and writes one
 // line to standard output for every change the test waits for.
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
-#include "framework/shell/fixed_rate_logic.h"
 #include "framework/shell/game.h"
 #include "framework/shell/game_image.h"
 #include "framework/shell/game_sound.h"
-#include "framework/shell/globals.h"
 #include "framework/shell/input.h"
 #include "framework/shell/mouse_pointer.h"
 #include "framework/shell/screen.h"
@@ -31,34 +27,20 @@
 #include "framework/toolkit/tool_tip.h"
 #include "platform/embedded_store.h"
 #include "platform/graphics.h"
-#include "platform/input.h"
-#include "platform/keycodes.h"
 #include "platform/pixmap.h"
 #include "platform/random.h"
-#include "platform/system.h"
-#include "tests/support/wav.h"
+#include "tests/e2e/demo_support.h"
 
 namespace {
+
+using demo::Picture;
+using demo::Say;
+using demo::Silence;
 
 constexpr int kSlideKey = ' ';  // S is a framework key (sound)
 constexpr int kQuitKey = 'Q';
 constexpr int kSparks = 24;
 constexpr float kSparkIntervalMs = 20;
-
-void Say(const std::string& line) {
-    std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
-}
-
-void Picture(const std::filesystem::path& path, int w, int h, std::uint32_t argb) {
-    platform::Pixmap pixmap(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const bool edge = x < 2 || y < 2 || x >= w - 2 || y >= h - 2;
-            pixmap.WritePixel(x, y, edge ? 0xFFFFFFFFu : argb);
-        }
-    platform::SavePixmapPNG(pixmap, path.string());
-}
 
 // A soft round spark: opaque in the middle, fading to clear at its rim.
 void Spark(const std::filesystem::path& path, int size) {
@@ -73,16 +55,10 @@ void Spark(const std::filesystem::path& path, int size) {
     platform::SavePixmapPNG(pixmap, path.string());
 }
 
-void Silence(const std::filesystem::path& path) {
-    std::ofstream out(path, std::ios::binary);
-    out << PcmWav(1, 16, 22050, std::string(64, '\0'));
-}
-
 void MakeAssets(const std::filesystem::path& root) {
     const auto menus = root / "menus";
     const auto graphics = root / "graphics";
     const auto sound = root / "sound";
-    for (const auto& folder : {menus, graphics, sound}) std::filesystem::create_directories(folder);
     Picture(menus / "Hint.png", 160, 40, 0xFF00838Fu);
     Picture(menus / "HintMO.png", 160, 40, 0xFF40C3CFu);
     Picture(graphics / "tip.png", 220, 44, 0xFFF5E6B8u);
@@ -234,44 +210,15 @@ private:
 }  // namespace
 
 int main() {
-    auto system = platform::CreateSDLSystem();
-    platform::SetSystem(system.get());
-    auto graphics = platform::CreateGLGraphics();
-    platform::SetGraphics(graphics.get());
-    auto input = platform::CreateSDLInput();
-    platform::SetInput(input.get());
-    platform::RegisterEmbeddedData();
-
-    const auto root = std::filesystem::temp_directory_path() /
-                      ("quillmere_periphery_demo_" + std::to_string(::getpid()));
+    demo::RealPlatform real;
+    platform::RegisterEmbeddedData();  // the tip's font
+    const auto root = demo::ScratchRoot("periphery_demo");
     MakeAssets(root);
-
-    CreateKeyTables();
-    ScreenWidth = 800;
-    ScreenHeight = 600;
-    AppTitle = "Quillmere periphery demo";
     InstallPointerParticleList();
-    Game = std::make_shared<TGame>();
-    Game->FixedRateLogic->Create();
-    Game->FixedRateLogic->Init();
-    Game->ChannelsCreate(16);
-    Game->SetImagePath((root / "graphics").string());
-    Game->SetSoundPath((root / "sound").string());
-    Game->SetMenuPath((root / "menus").string());
-    Game->GraphicsCreate();
+    demo::CreateGame(root, "Quillmere periphery demo");
     Game->Mouse->Load("pointer");
 
-    auto demo = std::make_shared<TPeripheryDemoScreen>();
-    demo->PreStart();
-    Say("ready");
-    for (;;) {
-        if (Game->MainLogicLoop() == -1) break;
-        Game->ScreenDraw();
-    }
-    Say("bye");
-    std::error_code ignored;
-    std::filesystem::remove_all(root, ignored);
-    platform::GetGraphics().Close();
-    std::fflush(stdout);
-    std::_Exit(0);
+    auto screen = std::make_shared<TPeripheryDemoScreen>();
+    screen->PreStart();
+    demo::Run(root);
 }

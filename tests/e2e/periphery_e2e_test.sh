@@ -13,79 +13,53 @@ mkdir -p "$keep"
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 e2e_temp_out
-out="$E2E_OUT/out"
-
-fail() {
-  echo "FAIL: $*" >&2
-  echo "--- demo output:" >&2
-  cat "$out" >&2 || true
-  exit 1
-}
-
 e2e_start_xvfb 1024x768x24
+e2e_demo_start "$exe" "Quillmere periphery demo"
+out="$E2E_DEMO_OUT"
+window="$E2E_WINDOW"
 
-"$exe" >"$out" 2>"$E2E_OUT/err" & E2E_APP_PID=$!
-window=""
-for _ in $(seq 1 100); do
-  window=$(xdotool search --name "^Quillmere periphery demo$" 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && grep -q '^ready$' "$out" && break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no demo window"
-xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-sleep 0.5
-
-# Waits until the demo has printed a line matching the pattern (up to the given seconds).
-expect() {
-  local tries=$(( ${2:-5} * 10 ))
-  for _ in $(seq 1 "$tries"); do
-    grep -qE "$1" "$out" && return 0
-    sleep 0.1
-  done
-  fail "expected a line matching: $1"
-}
 # Only the window, so positions in the picture are the demo's own.
 shot() { import -window "$window" "$keep/$1.png"; }
 
 read -r _ _ bx by bw bh <<<"$(grep -E '^button HINT ' "$out" | tail -1)"
-[ -n "${bx:-}" ] || fail "no button announced"
+[ -n "${bx:-}" ] || e2e_demo_fail "no button announced"
 
 # The tool tip: rest on the button, then leave.
 xdotool mousemove --window "$window" 50 550
 sleep 0.2
 xdotool mousemove --window "$window" $((bx + bw / 2)) $((by + bh / 2))
-expect '^tip up$'
-expect '^tip opaque$'
+e2e_demo_expect '^tip up$'
+e2e_demo_expect '^tip opaque$'
 shot periphery-tip
-grep -q '^tip gone$' "$out" && fail "the tip went while the pointer rested on the button"
+grep -q '^tip gone$' "$out" && e2e_demo_fail "the tip went while the pointer rested on the button"
 xdotool mousemove --window "$window" 60 520
-expect '^tip gone$'
+e2e_demo_expect '^tip gone$'
 
 # A click away from the button starts a generator at the pointer.
 xdotool mousemove --window "$window" 600 450
 sleep 0.2
 xdotool click 1
-expect '^generator start 600 450$'
+e2e_demo_expect '^generator start 600 450$'
 sleep 0.25
 shot periphery-particles
-expect '^generator done$'
-expect '^particles gone [0-9]+$' 10
+e2e_demo_expect '^generator done$'
+e2e_demo_expect '^particles gone [0-9]+$' 10
 sparks=$(grep -E '^particles gone ' "$out" | tail -1 | awk '{print $3}')
-[ "$sparks" -ge 2 ] || fail "no sparks were alive together ($sparks)"
+[ "$sparks" -ge 2 ] || e2e_demo_fail "no sparks were alive together ($sparks)"
 
 # The slide show: the second slide cross-fades in between the bars.
 xdotool mousemove --window "$window" 20 20
 xdotool key space
-expect '^slides start$'
-expect '^slide 2$'
+e2e_demo_expect '^slides start$'
+e2e_demo_expect '^slide 2$'
 sleep 0.5
 shot periphery-slides
-expect '^slides end$' 10
+e2e_demo_expect '^slides end$' 10
 
 xdotool key q
-e2e_wait_exit 5 || fail "the demo did not end"
-[ "$EXIT_CODE" -eq 0 ] || fail "exit status $EXIT_CODE"
-grep -q '^bye$' "$out" || fail "no clean end"
+e2e_wait_exit 5 || e2e_demo_fail "the demo did not end"
+[ "$EXIT_CODE" -eq 0 ] || e2e_demo_fail "exit status $EXIT_CODE"
+grep -q '^bye$' "$out" || e2e_demo_fail "no clean end"
 
 # The pictures: the tip's paper colour below the button, sparks near the click, black bars
 # above and below a picture band that mixes the two slides.
@@ -102,5 +76,5 @@ e2e_expect_region "bottom bar" "$keep/periphery-slides.png" 0 530 800 70 0 0 0 4
 e2e_expect_region_not "picture band is not black" "$keep/periphery-slides.png" 100 200 600 200 0 0 0
 tip_y=$((by + bh / 2 + 18 + 5))
 e2e_expect_region "tip below the pointer" "$keep/periphery-tip.png" $((bx + bw / 2 + 20)) $((tip_y + 4)) 20 8 245 230 184 20
-[ "$E2E_FAILURES" -eq 0 ] || fail "$E2E_FAILURES picture checks failed"
+[ "$E2E_FAILURES" -eq 0 ] || e2e_demo_fail "$E2E_FAILURES picture checks failed"
 echo "periphery e2e: ok"
