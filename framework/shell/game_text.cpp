@@ -3,6 +3,7 @@
 #include "framework/shell/error_log.h"
 #include "framework/shell/game.h"
 #include "framework/toolkit/text_helpers.h"
+#include "platform/trace.h"
 
 namespace {
 const std::string kSection = "TEXT";
@@ -25,6 +26,7 @@ int TGameText::Read(const std::string& file) {
     const platform::StreamPtr stream = ReadFileOrDie(Game->TextPath + file);
     if (!stream) return 0;
     ReadText(ReadAll(*stream));
+    platform::Trace("TGameText.Read(): " + std::to_string(Blocks.size()) + " blocks from " + file);
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include "framework/shell/error_log.h"
 #include "platform/stream.h"
 #include "platform/system.h"
+#include "platform/trace.h"
 
 namespace {
 struct DefaultEntry {
@@ -69,7 +70,10 @@ int THighScoreList::Insert(const std::string& name, int score, int level) {
 int THighScoreList::Load() {
     Items.clear();
     const platform::StreamPtr stream = platform::OpenReadStream(filepath);
-    if (!stream) return CreateDefault();
+    if (!stream) {
+        platform::Trace("THighScoreList.Load(): no file " + filepath + ", making the default table");
+        return CreateDefault();
+    }
     while (!stream->Eof()) {
         std::string name;
         // Past the end the stream reads zeros, which end the name.
