@@ -8,7 +8,13 @@ namespace {
 constexpr int kPhaseEnded = 1;
 }  // namespace
 
-int TSlideLine::PhaseIndex() const { return std::clamp(CurrentPhase, 0, MAX_PHASES - 1); }
+std::size_t TSlideLine::PhaseIndex() const {
+    return static_cast<std::size_t>(std::clamp(CurrentPhase, 0, MAX_PHASES - 1));
+}
+
+std::size_t TSlideLine::LastPhaseIndex() const {
+    return static_cast<std::size_t>(std::clamp(TotalPhases - 1, 0, MAX_PHASES - 1));
+}
 
 int TSlideLine::InitLine(const std::string& line, int startX, int startY, int endX, int endY,
                          int ms) {
@@ -34,20 +40,20 @@ int TSlideLine::AddPhaseSpecial(int startX, int startY, int endX, int endY, int 
 }
 
 int TSlideLine::CalcDistance() {
-    const auto i = static_cast<std::size_t>(PhaseIndex());
+    const std::size_t i = PhaseIndex();
     DX = EndX[i] - StartX[i];
     DY = EndY[i] - StartY[i];
     return 0;
 }
 
 float TSlideLine::GetX() {
-    if (Active == 0) return EndX[static_cast<std::size_t>(std::clamp(TotalPhases - 1, 0, MAX_PHASES - 1))];
-    return StartX[static_cast<std::size_t>(PhaseIndex())] + (1.0f - GetRatio()) * DX;
+    if (Active == 0) return EndX[LastPhaseIndex()];
+    return StartX[PhaseIndex()] + (1.0f - GetRatio()) * DX;
 }
 
 float TSlideLine::GetY() {
-    if (Active == 0) return EndY[static_cast<std::size_t>(std::clamp(TotalPhases - 1, 0, MAX_PHASES - 1))];
-    return StartY[static_cast<std::size_t>(PhaseIndex())] + (1.0f - GetRatio()) * DY;
+    if (Active == 0) return EndY[LastPhaseIndex()];
+    return StartY[PhaseIndex()] + (1.0f - GetRatio()) * DY;
 }
 
 int TSlideLine::Manage() {

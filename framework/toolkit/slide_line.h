@@ -33,7 +33,8 @@ public:
     int AttachObject(const std::shared_ptr<void>& object);
 
 private:
-    int PhaseIndex() const;
+    std::size_t PhaseIndex() const;
+    std::size_t LastPhaseIndex() const;
 };
 
 class TSlideLineList {
