@@ -136,7 +136,7 @@ std::uint32_t DeviceCategory(int device) { return kCategoryDevice + static_cast<
 
 int TWin32TabletDriver::Open() {
     if (WTInfoA(kCategoryInterface, 0, nullptr) == 0) return GiveUp("No tablets connected!");
-    hwnd = GetActiveWindow();
+    hwnd = GetWintabApi().GetActiveWindow();
     if (hwnd == 0) return GiveUp("Failed to initialize tablet, no windows open!");
     const auto block = TBank::Create(kInfoBlockSize);
     if (WTInfoA(DeviceCategory(0), kDeviceName, block.get()) == 0)

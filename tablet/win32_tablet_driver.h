@@ -3,6 +3,7 @@
 // whenever a value is asked for, and the raw packet turned into the driver interface's
 // normalised values. Whenever the tablet cannot be used it says why on standard output and
 // hands over to the mouse (UseMouseSimTablet).
+#include <cstddef>
 #include <cstdint>
 #include <string>
 

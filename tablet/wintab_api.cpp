@@ -1,10 +1,12 @@
 #include "tablet/wintab_api.h"
 
+#include "platform/graphics.h"
 #include "tablet/wintab_entry.h"
 
 namespace {
 
-// This system has no tablet library: it never loads and so never binds an entry.
+// This system has no tablet library: it never loads and so never binds an entry. The game has
+// one window, which counts as active while it is open.
 class NoWintabApi : public WintabApi {
 public:
     bool LoadLibrary() override { return false; }
@@ -14,7 +16,10 @@ public:
     Handle WTOpenA(Handle, Bytes&, int) override { return 0; }
     int WTClose(Handle) override { return 0; }
     int WTPacketsGet(Handle, int, Bytes&) override { return 0; }
-    Handle GetActiveWindow() override { return 0; }
+    Handle GetActiveWindow() override { return platform::GetGraphics().IsOpen() ? kGameWindow : 0; }
+
+private:
+    static constexpr Handle kGameWindow = 1;
 };
 
 NoWintabApi g_none;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 namespace {
 
@@ -83,5 +82,3 @@ int WTPacketsGet(WintabApi::Handle context, int maxPackets, TBank& packets) {
     CopyInto(answer, packets);
     return std::max(moved, 0);
 }
-
-WintabApi::Handle GetActiveWindow() { return GetWintabApi().GetActiveWindow(); }

@@ -33,6 +33,3 @@ WintabApi::Handle WTOpenA(WintabApi::Handle window, TBank& context, int enable);
 int WTClose(WintabApi::Handle context);
 // Copies up to `maxPackets` packets into `packets` within its size; the number of packets moved.
 int WTPacketsGet(WintabApi::Handle context, int maxPackets, TBank& packets);
-
-// The window that has the focus; 0 when none.
-WintabApi::Handle GetActiveWindow();

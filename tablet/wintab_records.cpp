@@ -1,7 +1,6 @@
 #include "tablet/wintab_records.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 

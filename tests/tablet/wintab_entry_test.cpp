@@ -25,8 +25,16 @@ TEST_F(WintabEntryTest, OnThisSystemNothingBindsAndEveryEntryAnswersZero) {
     EXPECT_EQ(WTOpenA(1, *bank, 1), 0u);
     EXPECT_EQ(WTClose(1), 0);
     EXPECT_EQ(WTPacketsGet(1, 1, *bank), 0);
-    EXPECT_EQ(GetActiveWindow(), 0u);
     EXPECT_EQ(BoundWintabEntries(), nullptr);
+    EXPECT_EQ(wintab.loads, 0) << "the scripted library is out of the way";
+}
+
+TEST_F(WintabEntryTest, OnThisSystemTheGamesWindowIsActiveWhileItIsOpen) {
+    SetWintabApi(nullptr);
+    EXPECT_EQ(GetWintabApi().GetActiveWindow(), 0u);
+    std::string error;
+    ASSERT_TRUE(graphics.Open({}, error));
+    EXPECT_NE(GetWintabApi().GetActiveWindow(), 0u);
 }
 
 TEST_F(WintabEntryTest, AMissingLibraryIsTriedAgainOnEveryCall) {
