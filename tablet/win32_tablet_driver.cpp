@@ -12,7 +12,7 @@ namespace {
 
 using namespace wintab_info;
 
-// Answers are read through one block of this size; names and reports are never longer.
+// Answers are read through a block of this size; anything longer is cut at its end.
 constexpr std::size_t kInfoBlockSize = 1024;
 
 // How the driver sets up its context.
@@ -46,9 +46,8 @@ constexpr std::array<Flag, 4> kHardwareFlags = {{
 
 // Packet items by bit, from the lowest.
 constexpr std::array<const char*, 14> kPacketItemNames = {
-    "Context",  "Status", "Time", "Changed", "Serial Number", "Cursor", "Buttons",
-    "X",        "Y",      "Z",    "Normal Pressure", "Tangent Pressure", "Orientation",
-    "Rotation",
+    "Context", "Status", "Time", "Changed",         "Serial Number",    "Cursor",      "Buttons",
+    "X",       "Y",      "Z",    "Normal Pressure", "Tangent Pressure", "Orientation", "Rotation",
 };
 
 struct LabelledItem {
@@ -83,8 +82,8 @@ constexpr std::array<LabelledItem, 2> kTripleAxisItems = {{
     {kDeviceOrientation, "    Orientation Features:\n"},
     {kDeviceRotation, "    Rotation Features:\n"},
 }};
-constexpr std::array<const char*, 3> kTripleAxisLabels = {
-    "      X Axis:\n", "      Y Axis:\n", "      Z Axis:\n"};
+constexpr std::array<const char*, 3> kTripleAxisLabels = {"      X Axis:\n", "      Y Axis:\n",
+                                                          "      Z Axis:\n"};
 
 constexpr const char* kSixBlanks = "      ";
 constexpr const char* kEightBlanks = "        ";
@@ -130,7 +129,9 @@ void SetScale(float& scale, std::int32_t range) {
     if (range != 0) scale = 1.0f / static_cast<float>(range);
 }
 
-std::uint32_t DeviceCategory(int device) { return kCategoryDevice + static_cast<std::uint32_t>(device); }
+std::uint32_t DeviceCategory(int device) {
+    return kCategoryDevice + static_cast<std::uint32_t>(device);
+}
 
 }  // namespace
 
@@ -274,14 +275,11 @@ float TWin32TabletDriver::Fix2Float(std::int32_t value) {
 
 void TWin32TabletDriver::AxisBlock(const TBank& block, int count, std::size_t offset,
                                    const std::string& indent) {
-    myInfo += indent + "Minimum: " +
-              std::to_string(AnswerInt(block, count, offset + tagAXIS::kMinOffset)) + "\n";
-    myInfo += indent + "Maximum: " +
-              std::to_string(AnswerInt(block, count, offset + tagAXIS::kMaxOffset)) + "\n";
-    myInfo += indent + "Units: " +
-              std::to_string(AnswerInt(block, count, offset + tagAXIS::kUnitsOffset)) + "\n";
-    myInfo += indent + "Resolution: " +
-              FloatText(Fix2Float(AnswerInt(block, count, offset + tagAXIS::kResolutionOffset))) +
+    const auto field = [&](std::size_t at) { return AnswerInt(block, count, offset + at); };
+    myInfo += indent + "Minimum: " + std::to_string(field(tagAXIS::kMinOffset)) + "\n";
+    myInfo += indent + "Maximum: " + std::to_string(field(tagAXIS::kMaxOffset)) + "\n";
+    myInfo += indent + "Units: " + std::to_string(field(tagAXIS::kUnitsOffset)) + "\n";
+    myInfo += indent + "Resolution: " + FloatText(Fix2Float(field(tagAXIS::kResolutionOffset))) +
               "\n";
 }
 

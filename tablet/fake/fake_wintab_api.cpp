@@ -31,7 +31,8 @@ void FakeWintabApi::SetInfoInts(std::uint32_t category, std::uint32_t index,
     SetInfo(category, index, Ints(values));
 }
 
-void FakeWintabApi::SetInfoText(std::uint32_t category, std::uint32_t index, const std::string& text) {
+void FakeWintabApi::SetInfoText(std::uint32_t category, std::uint32_t index,
+                                const std::string& text) {
     Bytes bytes(text.begin(), text.end());
     bytes.push_back(0);
     SetInfo(category, index, std::move(bytes));

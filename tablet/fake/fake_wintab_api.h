@@ -20,15 +20,16 @@ public:
     bool libraryPresent = true;
     std::set<int> missingOrdinals;  // entries the library does not offer
     Handle activeWindow = 0x100;
-    Handle openResult = 0x200;      // what WTOpenA returns
-    int closeResult = 1;            // what WTClose returns
-    std::deque<tagPACKET> queue;    // packets waiting to be read
+    Handle openResult = 0x200;    // what WTOpenA returns
+    int closeResult = 1;          // what WTClose returns
+    std::deque<tagPACKET> queue;  // packets waiting to be read
     // Called with the context description on every WTOpenA, to rewrite it as a library may.
     std::function<void(Bytes&)> onOpen;
 
     void SetInfo(std::uint32_t category, std::uint32_t index, Bytes answer);
     // Answers made of little-endian 32-bit integers.
-    void SetInfoInts(std::uint32_t category, std::uint32_t index, const std::vector<std::int32_t>& values);
+    void SetInfoInts(std::uint32_t category, std::uint32_t index,
+                     const std::vector<std::int32_t>& values);
     // A zero-terminated text.
     void SetInfoText(std::uint32_t category, std::uint32_t index, const std::string& text);
     void RemoveInfo(std::uint32_t category, std::uint32_t index);
@@ -39,13 +40,13 @@ public:
     void ScriptTablet(std::int32_t extentX, std::int32_t extentY, std::int32_t extentZ);
 
     // ---- what tests look at ----
-    int loads = 0;            // attempts to load the library
+    int loads = 0;             // attempts to load the library
     std::vector<int> lookups;  // the ordinal of every entry looked up
     int frees = 0;
-    int entryCalls = 0;       // calls of any of the four entries
+    int entryCalls = 0;  // calls of any of the four entries
     int packetCalls = 0;
-    std::vector<Handle> closed;        // every handle WTClose was given
-    Bytes openedContext;               // the description WTOpenA was given last
+    std::vector<Handle> closed;  // every handle WTClose was given
+    Bytes openedContext;         // the description WTOpenA was given last
     Handle openedWindow = 0;
     int openedEnable = 0;
     int opens = 0;

@@ -93,7 +93,8 @@ TEST_F(MouseTabletTest, AScreenWithoutExtentGivesPositionZero) {
         int width, height;
         float expectX, expectY;
     };
-    const std::vector<Row> rows = {{0, 600, 0.0f, 0.5f}, {800, 0, 0.5f, 0.0f}, {-800, -600, 0.0f, 0.0f}};
+    const std::vector<Row> rows = {
+        {0, 600, 0.0f, 0.5f}, {800, 0, 0.5f, 0.0f}, {-800, -600, 0.0f, 0.0f}};
     for (const Row& row : rows) {
         platform::WindowSettings settings;
         settings.width = row.width;

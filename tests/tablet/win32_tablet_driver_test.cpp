@@ -100,11 +100,23 @@ TEST_F(WintabDriverTest, WithoutAContextEveryQueryAnswersZeroAndReadsNoPacket) {
     wintab.queue = {Packet(5000, 2500)};
     auto driver = MakeWintabDriver();
     const std::vector<std::function<double()>> queries = {
-        TabletX, TabletY, TabletZ, TabletNormalPressure, TabletTangentPressure, TabletTiltX,
-        TabletTiltY, TabletTiltZ, TabletRotationX, TabletRotationY, TabletRotationZ,
-        TabletButtons, TabletCursor,
-        [&] { return driver->GetContext(); }, [&] { return driver->GetStatus(); },
-        [&] { return driver->GetTime(); }, [&] { return driver->GetChanged(); },
+        TabletX,
+        TabletY,
+        TabletZ,
+        TabletNormalPressure,
+        TabletTangentPressure,
+        TabletTiltX,
+        TabletTiltY,
+        TabletTiltZ,
+        TabletRotationX,
+        TabletRotationY,
+        TabletRotationZ,
+        TabletButtons,
+        TabletCursor,
+        [&] { return driver->GetContext(); },
+        [&] { return driver->GetStatus(); },
+        [&] { return driver->GetTime(); },
+        [&] { return driver->GetChanged(); },
         [&] { return driver->GetSerialNumber(); }};
     for (std::size_t i = 0; i < queries.size(); ++i) EXPECT_EQ(queries[i](), 0.0) << "query " << i;
     EXPECT_EQ(wintab.packetCalls, 0);
@@ -169,15 +181,15 @@ TEST_F(WintabDriverTest, EachFailureSaysWhyAndHandsOverToTheMouse) {
         int expect;
     };
     const std::vector<Row> rows = {
-        {"No tablets connected!",
-         [](auto& w) { w.RemoveInfo(kCategoryInterface, 0); }, false, TabletOpen, 0},
+        {"No tablets connected!", [](auto& w) { w.RemoveInfo(kCategoryInterface, 0); }, false,
+         TabletOpen, 0},
         {"Failed to initialize tablet, no windows open!", [](auto& w) { w.activeWindow = 0; },
          false, TabletOpen, 0},
-        {"Failed to examine tablet!",
-         [](auto& w) { w.RemoveInfo(kCategoryDevice, kDeviceName); }, false, TabletOpen, 0},
+        {"Failed to examine tablet!", [](auto& w) { w.RemoveInfo(kCategoryDevice, kDeviceName); },
+         false, TabletOpen, 0},
         {"Tablet failed to initialize!",
-         [](auto& w) { w.RemoveInfo(kCategoryDefaultContext, kContextWhole); }, false,
-         TabletOpen, 0},
+         [](auto& w) { w.RemoveInfo(kCategoryDefaultContext, kContextWhole); }, false, TabletOpen,
+         0},
         {"Tablet failed to initialize!", [](auto& w) { w.openResult = 0; }, false, TabletOpen, 0},
         // The report is still whole when reopening the context after it fails.
         {"Tablet failed to initialize!", [](auto& w) { w.openResult = 0; }, true,
@@ -242,32 +254,30 @@ TEST_F(WintabDriverTest, OnThisSystemTheDriverFallsBackToTheMouse) {
 // Each scale comes from one query; a query that fails, answers too short or gives a range of 0
 // must keep the scale the driver had, never divide by 0 or read what an earlier answer left.
 TEST_F(WintabDriverTest, AScaleKeepsItsValueWhenItsQueryGivesNothingToUse) {
-    using Scale = float TWin32TabletDriver::*;
+    using D = TWin32TabletDriver;
+    using Scale = float D::*;
     struct Row {
         const char* what;
         std::uint32_t category, index;
         std::vector<std::int32_t> answer;  // empty: the query fails
         std::vector<Scale> kept;
     };
+    const std::uint32_t context = kCategoryDefaultContext;
+    const std::uint32_t device = kCategoryDevice;
     const std::vector<Row> rows = {
-        {"X extent missing", kCategoryDefaultContext, kContextOutExtX, {}, {&TWin32TabletDriver::scaleX}},
-        {"X extent 0", kCategoryDefaultContext, kContextOutExtX, {0}, {&TWin32TabletDriver::scaleX}},
-        {"Y extent 0", kCategoryDefaultContext, kContextOutExtY, {0}, {&TWin32TabletDriver::scaleY}},
-        {"Z extent 0", kCategoryDefaultContext, kContextOutExtZ, {0}, {&TWin32TabletDriver::scaleZ}},
-        {"normal pressure missing", kCategoryDevice, kDeviceNormalPressure, {},
-         {&TWin32TabletDriver::scaleNp}},
-        {"normal pressure maximum 0", kCategoryDevice, kDeviceNormalPressure, {0, 0, 0, 0},
-         {&TWin32TabletDriver::scaleNp}},
-        {"tangent pressure missing", kCategoryDevice, kDeviceTangentPressure, {},
-         {&TWin32TabletDriver::scaleTp}},
-        {"orientation missing", kCategoryDevice, kDeviceOrientation, {},
-         {&TWin32TabletDriver::scaleTiltX, &TWin32TabletDriver::scaleTiltY,
-          &TWin32TabletDriver::scaleTiltZ}},
-        {"orientation answers one axis only", kCategoryDevice, kDeviceOrientation, {0, 7200, 0, 0},
-         {&TWin32TabletDriver::scaleTiltY, &TWin32TabletDriver::scaleTiltZ}},
-        {"rotation missing", kCategoryDevice, kDeviceRotation, {},
-         {&TWin32TabletDriver::scaleRotX, &TWin32TabletDriver::scaleRotY,
-          &TWin32TabletDriver::scaleRotZ}},
+        {"X extent missing", context, kContextOutExtX, {}, {&D::scaleX}},
+        {"X extent 0", context, kContextOutExtX, {0}, {&D::scaleX}},
+        {"Y extent 0", context, kContextOutExtY, {0}, {&D::scaleY}},
+        {"Z extent 0", context, kContextOutExtZ, {0}, {&D::scaleZ}},
+        {"normal pressure missing", device, kDeviceNormalPressure, {}, {&D::scaleNp}},
+        {"normal pressure maximum 0", device, kDeviceNormalPressure, {0, 0, 0, 0}, {&D::scaleNp}},
+        {"tangent pressure missing", device, kDeviceTangentPressure, {}, {&D::scaleTp}},
+        {"orientation missing", device, kDeviceOrientation, {},
+         {&D::scaleTiltX, &D::scaleTiltY, &D::scaleTiltZ}},
+        {"orientation answers one axis only", device, kDeviceOrientation, {0, 7200, 0, 0},
+         {&D::scaleTiltY, &D::scaleTiltZ}},
+        {"rotation missing", device, kDeviceRotation, {},
+         {&D::scaleRotX, &D::scaleRotY, &D::scaleRotZ}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -278,8 +288,10 @@ TEST_F(WintabDriverTest, AScaleKeepsItsValueWhenItsQueryGivesNothingToUse) {
         const TWin32TabletDriver before = *driver;
         EXPECT_FLOAT_EQ(before.scaleTiltX, 1.0f / 3600.0f);
 
-        if (row.answer.empty()) wintab.RemoveInfo(row.category, row.index);
-        else wintab.SetInfoInts(row.category, row.index, row.answer);
+        if (row.answer.empty())
+            wintab.RemoveInfo(row.category, row.index);
+        else
+            wintab.SetInfoInts(row.category, row.index, row.answer);
         ASSERT_EQ(driver->Init(0), 1);
         for (Scale scale : row.kept) EXPECT_EQ((*driver).*scale, before.*scale);
 
