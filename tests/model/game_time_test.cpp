@@ -10,10 +10,10 @@ TEST(GameTimeTest, LoadFillsMonthAndWeekdayNames) {
     RestoreDataTable();
     TGameTime time;
     time.Load();
-    EXPECT_EQ(time.monthnames[0], "January");
-    EXPECT_EQ(time.monthnames[11], "December");
-    EXPECT_EQ(time.daynames[0], "Sunday");
-    EXPECT_EQ(time.daynames[6], "Saturday");
+    EXPECT_EQ(time.month[0], "January");
+    EXPECT_EQ(time.month[11], "December");
+    EXPECT_EQ(time.dayofweek[0], "Sunday");
+    EXPECT_EQ(time.dayofweek[6], "Saturday");
 }
 
 }  // namespace
