@@ -92,25 +92,40 @@ private:
     platform::Stream& stream_;
 };
 
-// Reads fields from a memory image through the shared cursor.
+// Reads fields from a memory image through the shared cursor. Once a read has run past the
+// image, everything after it reads as zero bytes, as a stream does past its end; the 16-bit
+// cursor could otherwise wrap round into the image again.
 class MemImageReader {
 public:
     explicit MemImageReader(const MemImage& image) : image_(image) {}
     void Text(std::string& v) {
-        const std::uint16_t n = MemReadShort(Check(2));
-        v = MemReadString(Check(n), n);
+        const std::uint16_t n = Passed(2) ? 0 : MemReadShort(image_);
+        if (Passed(n)) {
+            v = std::string(n, '\0');
+            return;
+        }
+        v = MemReadString(image_, n);
     }
-    void Byte(std::uint8_t& v) { v = MemReadByte(Check(1)); }
-    void Short(std::uint16_t& v, Coded c = Coded::None) { v = DecodeShort(MemReadShort(Check(2)), c); }
-    void Int(std::int32_t& v, Coded c = Coded::None) { v = DecodeInt(MemReadInt(Check(4)), c); }
-    void IntAsFloat(float& v, Coded c) { v = static_cast<float>(DecodeInt(MemReadInt(Check(4)), c)); }
+    void Byte(std::uint8_t& v) { v = Passed(1) ? 0 : MemReadByte(image_); }
+    void Short(std::uint16_t& v, Coded c = Coded::None) {
+        v = DecodeShort(Passed(2) ? 0 : MemReadShort(image_), c);
+    }
+    void Int(std::int32_t& v, Coded c = Coded::None) { v = DecodeInt(Passed(4) ? 0 : MemReadInt(image_), c); }
+    void IntAsFloat(float& v, Coded c) {
+        v = static_cast<float>(DecodeInt(Passed(4) ? 0 : MemReadInt(image_), c));
+    }
     bool PastEnd() const { return past_end_; }
 
 private:
-    // Notes a read of n bytes at the cursor that reaches past the image.
-    const MemImage& Check(std::size_t n) {
+    // True when an earlier read already ran past the image (the cursor then just moves on);
+    // notes a read of n bytes that runs past it now, which still reads the bytes that are there.
+    bool Passed(std::size_t n) {
+        if (past_end_) {
+            MemReadCursor = static_cast<std::uint16_t>(MemReadCursor + n);
+            return true;
+        }
         if (static_cast<std::size_t>(MemReadCursor) + n > image_.size) past_end_ = true;
-        return image_;
+        return false;
     }
     MemImage image_;
     bool past_end_ = false;
