@@ -12,21 +12,11 @@
 
 int LoadData() {
     Game->LoadingScreen->name = "loading";
-    LoadItemTable();
-    LoadBasicTaskTable();
-    LoadPremiumTaskTable();
-    LoadProfessionalTaskTable();
-    LoadPersonalTaskTable();
-    RestoreBasicTaskTable();
+    LoadDataTables();
     RegisterWardrobePictures();
     Player->Init(0);
     TitleScreen->Load();
-    LoadOpeningDirectory();
-    LoadHelpDirectory();
-    LoadLibraryDirectory();
-    LoadMuseumDirectory();
-    LoadParkDirectory();
-    LoadPhoneDirectory();
+    LoadDialogDirectories();
     Game->LoadingScreen->Destination = TitleScreen;
     Game->LoadingScreen->Start();
     return 0;

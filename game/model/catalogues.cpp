@@ -8,9 +8,6 @@ std::shared_ptr<TProgressedSkillList> ProgressedSkillList;
 
 namespace {
 
-// The basic table while the other three are read through basictaskmap.
-std::shared_ptr<TTaskMap> kept_basic_tasks;
-
 // A new map holding the same task objects.
 std::shared_ptr<TTaskMap> CopyOfBasicTasks() {
     return std::make_shared<TTaskMap>(basictaskmap ? *basictaskmap : TTaskMap());
@@ -37,52 +34,30 @@ void CreateCatalogues() {
     personaltaskmap = std::make_shared<TTaskMap>();
 }
 
-int LoadItemTable() {
+int LoadDataTables(const std::function<void()>& step) {
+    const auto stepped = [&] {
+        if (step) step();
+    };
     if (!ItmFile) ItmFile = std::make_shared<TITM_FILE>();
     ItmFile->itm_addy = ITEM_TABLE_FILE;
-    return ItmFile->LoadItmFile();
-}
-
-int LoadBasicTaskTable() {
+    ItmFile->LoadItmFile();
+    stepped();
     ReadTaskFile(BASIC_TASK_FILE);
-    kept_basic_tasks = CopyOfBasicTasks();
-    return 0;
-}
-
-int LoadPremiumTaskTable() {
+    const auto kept_basic_tasks = CopyOfBasicTasks();
+    stepped();
     ReadTaskFile(PREMIUM_TASK_FILE);
     premiumtaskmap = CopyOfBasicTasks();
-    return 0;
-}
-
-int LoadProfessionalTaskTable() {
+    stepped();
     ReadTaskFile(PRO_TASK_FILE);
     protaskmap = CopyOfBasicTasks();
-    return 0;
-}
-
-int LoadPersonalTaskTable() {
+    stepped();
     ReadTaskFile(PERSONAL_TASK_FILE);
     personaltaskmap = CopyOfBasicTasks();
     for (auto& [name, task] : *personaltaskmap) {
         if (task) task->jobclass = TTask::PERSONAL;
     }
-    return 0;
-}
-
-int RestoreBasicTaskTable() {
-    basictaskmap = kept_basic_tasks ? std::make_shared<TTaskMap>(*kept_basic_tasks)
-                                    : std::make_shared<TTaskMap>();
-    return 0;
-}
-
-int LoadDataTables() {
-    LoadItemTable();
-    LoadBasicTaskTable();
-    LoadPremiumTaskTable();
-    LoadProfessionalTaskTable();
-    LoadPersonalTaskTable();
-    RestoreBasicTaskTable();
+    stepped();
+    basictaskmap = std::make_shared<TTaskMap>(*kept_basic_tasks);
     return 0;
 }
 

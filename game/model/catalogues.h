@@ -2,6 +2,7 @@
 // The item and task catalogues filled from the data tables at start-up, and the loading steps
 // that fill them. Catalogue records are only read; everything the heroine owns is a copy.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,18 +25,11 @@ inline constexpr const char* PERSONAL_TASK_FILE = "incbin::Data/tsk files/Quillm
 // Makes the catalogues (and the always empty skillmap), empty, in their fixed order.
 void CreateCatalogues();
 
-// The loading steps, in the order the start-up runs them. Each task table is read through
-// basictaskmap; the others are copies of that map (the same record objects), and the basic
-// table is put back at the end.
-int LoadItemTable();
-int LoadBasicTaskTable();
-int LoadPremiumTaskTable();
-int LoadProfessionalTaskTable();
-// Also marks every personal project with its class.
-int LoadPersonalTaskTable();
-int RestoreBasicTaskTable();
-// All five steps above, for callers that need no loading bar between them.
-int LoadDataTables();
+// The start-up's loading of the item table and the four task tables, calling `step` after
+// each file (the loading bar). Each task table is read through basictaskmap; the others are
+// copies of that map (the same record objects), personal projects are marked with their class,
+// and the basic table is put back at the end.
+int LoadDataTables(const std::function<void()>& step = {});
 
 // Names of the nine pointer pictures.
 extern std::array<std::string, 9> PointerNames;

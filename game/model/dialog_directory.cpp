@@ -89,37 +89,14 @@ std::shared_ptr<TDialogDirectory> MakeDialogDirectory(std::span<const std::strin
     return directory;
 }
 
-int LoadOpeningDirectory() {
-    OpeningDirectory = MakeDialogDirectory(OPENING_PAGES);
-    return 0;
-}
-int LoadHelpDirectory() {
-    HelpDirectory = MakeDialogDirectory(HELP_PAGES);
-    return 0;
-}
-int LoadLibraryDirectory() {
-    LibraryDirectory = MakeDialogDirectory(LIBRARY_PAGES);
-    return 0;
-}
-int LoadMuseumDirectory() {
-    MuseumDirectory = MakeDialogDirectory(MUSEUM_PAGES);
-    return 0;
-}
-int LoadParkDirectory() {
-    ParkDirectory = MakeDialogDirectory(PARK_PAGES);
-    return 0;
-}
-int LoadPhoneDirectory() {
-    PhoneDirectory = MakeDialogDirectory(PHONE_PAGES);
-    return 0;
-}
-
-int LoadDialogDirectories() {
-    LoadOpeningDirectory();
-    LoadHelpDirectory();
-    LoadLibraryDirectory();
-    LoadMuseumDirectory();
-    LoadParkDirectory();
-    LoadPhoneDirectory();
+int LoadDialogDirectories(const std::function<void()>& step) {
+    const std::pair<std::shared_ptr<TDialogDirectory>*, std::span<const std::string_view>> directories[] = {
+        {&OpeningDirectory, OPENING_PAGES}, {&HelpDirectory, HELP_PAGES},   {&LibraryDirectory, LIBRARY_PAGES},
+        {&MuseumDirectory, MUSEUM_PAGES},   {&ParkDirectory, PARK_PAGES}, {&PhoneDirectory, PHONE_PAGES},
+    };
+    for (const auto& [directory, pages] : directories) {
+        *directory = MakeDialogDirectory(pages);
+        if (step) step();
+    }
     return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Page directories: the pages a scene may open a visit with, by name, walked in byte order.
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -39,12 +40,6 @@ extern const std::span<const std::string_view> PHONE_PAGES;
 // A new directory holding the given pages (those that exist).
 std::shared_ptr<TDialogDirectory> MakeDialogDirectory(std::span<const std::string_view> pages);
 
-// The start-up's loading steps, one per directory.
-int LoadOpeningDirectory();
-int LoadHelpDirectory();
-int LoadLibraryDirectory();
-int LoadMuseumDirectory();
-int LoadParkDirectory();
-int LoadPhoneDirectory();
-// All six, for callers that need no loading bar between them.
-int LoadDialogDirectories();
+// The start-up's filling of the six directories, in their order, calling `step` after each
+// (the loading bar).
+int LoadDialogDirectories(const std::function<void()>& step = {});

@@ -1,7 +1,5 @@
 #include "game/model/dif_file.h"
 
-#include <stdexcept>
-
 #include "framework/shell/game_image.h"
 #include "game/model/file_replace.h"
 #include "game/model/record_io.h"
@@ -138,11 +136,8 @@ int TDIF_File::WriteDifStream(platform::Stream& stream) const {
 }
 
 int TDIF_File::SaveDifFile(const std::string& path) {
-    if (!MayWriteDataFile(path)) return -1;
-    platform::BufferStream bytes;
-    WriteDifStream(bytes);
-    if (!WriteDataFile(path, bytes.Bytes())) throw std::runtime_error("Failed to create '.dif' file.");
-    return 0;
+    return SaveDataFile(path, [this](platform::Stream& out) { WriteDifStream(out); },
+                        "Failed to create '.dif' file.");
 }
 
 std::shared_ptr<TDIF_File> CopyDialog(const std::shared_ptr<TDIF_File>& page) {

@@ -1,5 +1,7 @@
 #include "game/model/file_replace.h"
 
+#include <stdexcept>
+
 #include "framework/shell/game_image.h"
 #include "platform/system.h"
 
@@ -12,4 +14,13 @@ bool MayWriteDataFile(const std::string& path) {
 
 bool WriteDataFile(const std::string& path, const std::string& bytes) {
     return platform::WriteFileAtomically(path, bytes);
+}
+
+int SaveDataFile(const std::string& path, const std::function<void(platform::Stream&)>& write,
+                 const char* failure) {
+    if (!MayWriteDataFile(path)) return -1;
+    platform::BufferStream bytes;
+    write(bytes);
+    if (!WriteDataFile(path, bytes.Bytes())) throw std::runtime_error(failure);
+    return 0;
 }

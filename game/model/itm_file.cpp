@@ -1,7 +1,5 @@
 #include "game/model/itm_file.h"
 
-#include <stdexcept>
-
 #include "framework/shell/error_log.h"
 #include "framework/shell/game_image.h"
 #include "game/model/catalogues.h"
@@ -91,10 +89,6 @@ int TITM_FILE::WriteItmStream(platform::Stream& stream) {
 }
 
 int TITM_FILE::SaveItmFile(const std::string& path) {
-    const std::string target = path.empty() ? itm_addy : path;
-    if (!MayWriteDataFile(target)) return -1;
-    platform::BufferStream bytes;
-    WriteItmStream(bytes);
-    if (!WriteDataFile(target, bytes.Bytes())) throw std::runtime_error("Failed to create '.itm' file.");
-    return 0;
+    return SaveDataFile(path.empty() ? itm_addy : path, [this](platform::Stream& out) { WriteItmStream(out); },
+                        "Failed to create '.itm' file.");
 }

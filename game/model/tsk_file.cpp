@@ -1,7 +1,5 @@
 #include "game/model/tsk_file.h"
 
-#include <stdexcept>
-
 #include "framework/shell/error_log.h"
 #include "framework/shell/game_image.h"
 #include "game/model/catalogues.h"
@@ -104,10 +102,6 @@ int TTSK_File::WriteTskStream(platform::Stream& stream) {
 }
 
 int TTSK_File::SaveTskFile(const std::string& path) {
-    const std::string target = path.empty() ? task_addy : path;
-    if (!MayWriteDataFile(target)) return -1;
-    platform::BufferStream bytes;
-    WriteTskStream(bytes);
-    if (!WriteDataFile(target, bytes.Bytes())) throw std::runtime_error("Failed to create .tsk file.");
-    return 0;
+    return SaveDataFile(path.empty() ? task_addy : path, [this](platform::Stream& out) { WriteTskStream(out); },
+                        "Failed to create .tsk file.");
 }
