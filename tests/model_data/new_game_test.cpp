@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "framework/shell/image_bank.h"
+#include "framework/toolkit/bitmap_font.h"
 #include "framework/toolkit/game_object.h"
 #include "game/model/catalogues.h"
 #include "game/model/dialog_directory.h"
@@ -53,6 +54,18 @@ TEST_F(NewGameTest, TablesFillTheCatalogues) {
                             [](const auto& entry) { return entry.second->jobclass == 0; }));
     for (const auto& [name, task] : *basictaskmap) {
         EXPECT_EQ(task->turnstocomplete, 2 * task->daystocomplete) << name;
+    }
+}
+
+TEST_F(NewGameTest, TaskTitlesFitTheirField) {
+    // Titles are centred in a 342-pixel field in the Menu18 font on the boards and lists.
+    constexpr double kTitleField = 342.0;
+    auto font = TBitmapFont::Create("incbin::Data/fonts/Menu18", -1);
+    ASSERT_NE(font, nullptr);
+    for (const auto& map : {basictaskmap, premiumtaskmap, protaskmap, personaltaskmap}) {
+        for (const auto& [name, task] : *map) {
+            EXPECT_LE(font->StringWidth(name), kTitleField) << name;
+        }
     }
 }
 
