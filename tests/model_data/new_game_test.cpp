@@ -145,8 +145,13 @@ TEST_F(NewGameTest, ReplayKeepsHardWonProgressOnly) {
     Player->inventory.at("Token - A Grade")->count = 7;
     Player->inventory.at("Know Odile")->count = 1;
     Player->tasks.begin()->second->isworkingon = 1;
+    GameTime->UpDateTime(12);
+    GameTime->turn = 4;
 
     Player->Init(1);
+    EXPECT_EQ((std::array<int, 5>{GameTime->dwe, GameTime->day, GameTime->monnum, GameTime->tuenum, GameTime->turn}),
+              (std::array<int, 5>{0, 1, 1, 1, 0}))
+        << "a replay starts from a new calendar too";
     EXPECT_EQ((std::array<int, 6>{Player->technicalskill, Player->level, Player->socialskill, Player->socialLevel,
                                   Player->renown, Player->renownlevel}),
               (std::array<int, 6>{450, 4, 35, 3, 62, 6}));
