@@ -2,6 +2,8 @@
 // and line at fault, its output made twice, and the game's own content.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -252,7 +254,7 @@ TEST(DatacContent, TheGamesContentPassesAndCompilesTheSameTwice) {
     EXPECT_EQ(first.count("itm files/quillmere07.itm"), 1u);
     EXPECT_EQ(first.count("tsk files/QuillmereProfessionalTasks.tsk"), 1u);
 
-    const auto folder = std::filesystem::temp_directory_path() / "quillmere_datac_test";
+    const auto folder = std::filesystem::temp_directory_path() / ("quillmere_datac_test_" + std::to_string(getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder / "dif files");
     {

@@ -2,6 +2,8 @@
 // meet short, empty and missing files.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <climits>
 #include <stdexcept>
 
@@ -253,7 +255,8 @@ TEST_F(DataFilesTest, MemoryImageReadersReadWhatTheStreamReadersRead) {
 }
 
 TEST_F(DataFilesTest, WritersAskBeforeReplacingAndReportWhatTheyCannotCreate) {
-    const auto folder = std::filesystem::temp_directory_path() / "quillmere_writer_test";
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("quillmere_writer_test_" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     const std::string path = (folder / "table.itm").string();
     ASSERT_TRUE(WriteDataFile(path, "old"));

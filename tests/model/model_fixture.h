@@ -3,6 +3,8 @@
 // pictures in an image bank, fatal reports that throw, and catalogues made afresh.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -33,7 +35,9 @@ protected:
 
     // A PNG of the given size in "Data/graphics/<name>.png".
     void AddPicture(const std::string& name, int w, int h) {
-        const auto path = std::filesystem::temp_directory_path() / ("quillmere_model_" + name + ".png");
+        // Tests run in parallel processes: each writes its own scratch file.
+        const auto path = std::filesystem::temp_directory_path() /
+                          ("quillmere_model_" + std::to_string(getpid()) + "_" + name + ".png");
         platform::Pixmap pixmap(w, h);
         ASSERT_TRUE(platform::SavePixmapPNG(pixmap, path.string()));
         std::vector<unsigned char> bytes;
