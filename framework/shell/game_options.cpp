@@ -8,6 +8,7 @@
 #include "framework/shell/ini_file.h"
 #include "framework/shell/windows_services.h"
 #include "framework/toolkit/text_helpers.h"
+#include "platform/audio.h"
 #include "platform/random.h"
 #include "platform/system.h"
 
@@ -148,7 +149,13 @@ int TGame::Init(int soundDriverChoice) {
     InitCheckpoint = 8004;
     FixedRateLogic->Create();
     FixedRateLogic->Init();
+
+    // The fixed channels come after the driver, so they belong to the driver in use.
     InitCheckpoint = 2;
+    auto& audio = platform::GetAudio();
+    MusicChannel = audio.AllocChannel();
+    SpeechChannel = audio.AllocChannel();
+    EscapeChannel = audio.AllocChannel();
     return 0;
 }
 
