@@ -42,10 +42,11 @@ public:
     ~InstanceLock();
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
-    // Locks "<name>.lock" in $XDG_RUNTIME_DIR, else in `fallback_folder`, else in the data
-    // home folder. False only when another holder has the lock; when no lock file can be made
-    // at all the game is let through (nothing to guard with) and the trace channel says so.
-    bool Acquire(const std::string& name, const std::string& fallback_folder = "");
+    // Locks "<name>.lock" in `folder` (made private to the user when missing): the folder whose
+    // files the holder writes, so that every copy writing there meets the same lock. False only
+    // when another holder has the lock; when no lock file can be made at all the game is let
+    // through (nothing to guard with) and the trace channel says so.
+    bool Acquire(const std::string& name, const std::string& folder);
     void Release();
     bool Held() const { return fd_ >= 0; }
 

@@ -76,7 +76,7 @@ int ErrorLog(const std::string& message, int end) {
         }
     } else {
         platform::GetSystem().Notify(NotifierTitle(), message, false);
-        throw std::runtime_error(message);
+        throw ReportedError(message);
     }
     if (ErrorLogEnabled == 1) WriteErrorLogFile(ErrorLogFolder, message);
     if (end != 0) EndAtOnce(message);

@@ -28,10 +28,10 @@ int GrantFolderFullAccess(const std::string& path) { return GrantUsersFullAccess
 
 int GrantUsersFullAccess(const std::string& path) { return platform::FolderExists(path) ? 1 : 0; }
 
-int SingleInstanceGuard(const std::string& name) {
+int SingleInstanceGuard(const std::string& name, const std::string& folder) {
     // Lives as long as the process, like the lock it holds.
     static platform::InstanceLock lock;
-    if (!lock.Held() && !lock.Acquire(name)) {
+    if (!lock.Held() && !lock.Acquire(name, folder)) {
         std::cout.flush();
         std::_Exit(0);
     }

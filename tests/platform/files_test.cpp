@@ -112,37 +112,48 @@ TEST(ExecutablePath, NamesThisProgram) {
 
 TEST(InstanceLock, SecondHolderIsRefusedUntilTheFirstLetsGo) {
     TempDir tmp;
-    ScopedEnv runtime("XDG_RUNTIME_DIR", tmp.Path().c_str());
     InstanceLock first, second;
-    ASSERT_TRUE(first.Acquire("Quillmere"));
+    ASSERT_TRUE(first.Acquire("Quillmere", tmp.Path()));
     EXPECT_TRUE(first.Held());
     EXPECT_TRUE(DiskFileExists(tmp.File("Quillmere.lock")));
-    EXPECT_FALSE(second.Acquire("Quillmere"));
+    EXPECT_FALSE(second.Acquire("Quillmere", tmp.Path()));
     EXPECT_FALSE(second.Held());
 
-    // Another process is refused too.
+    // Another process is refused too, whatever its runtime folder says.
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        setenv("XDG_RUNTIME_DIR", "/tmp", 1);
         InstanceLock other;
-        _exit(other.Acquire("Quillmere") ? 1 : 0);
+        _exit(other.Acquire("Quillmere", tmp.Path()) ? 1 : 0);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
     first.Release();
-    EXPECT_TRUE(second.Acquire("Quillmere"));
-    EXPECT_TRUE(InstanceLock().Acquire("Other"));
+    EXPECT_TRUE(second.Acquire("Quillmere", tmp.Path()));
+    EXPECT_TRUE(InstanceLock().Acquire("Other", tmp.Path()));
 }
 
-TEST(InstanceLock, UsesTheFallbackFolderWithoutARuntimeFolder) {
+TEST(InstanceLock, LivesInTheGivenFolderWhichItMakesPrivate) {
     TempDir tmp;
-    ScopedEnv runtime("XDG_RUNTIME_DIR", nullptr);
+    const std::string folder = tmp.File("data/Quillmere");
     InstanceLock lock;
-    ASSERT_TRUE(lock.Acquire("../Quillmere", tmp.Path()));
+    ASSERT_TRUE(lock.Acquire("../Quillmere", folder));
     // The name cannot reach outside the folder.
-    EXPECT_EQ(ListFolder(tmp.Path()), std::vector<std::string>{".._Quillmere.lock"});
+    EXPECT_EQ(ListFolder(folder), std::vector<std::string>{".._Quillmere.lock"});
+    EXPECT_EQ(ModeOf(folder), 0700u);
+}
+
+TEST(InstanceLock, WithoutAFolderTheGameRunsUnguarded) {
+    TempDir tmp;
+    std::ofstream(tmp.File("plain")) << "a file, not a folder";
+    for (const std::string& folder : {std::string(), tmp.File("plain/below")}) {
+        InstanceLock lock;
+        EXPECT_TRUE(lock.Acquire("Quillmere", folder)) << folder;
+        EXPECT_FALSE(lock.Held()) << folder;
+    }
 }
 
 }  // namespace
