@@ -31,6 +31,10 @@ std::string ErrorLogFileText(const std::string& message, const std::tm& local_ti
 // Rewrites folder + "ErrorLog.txt" with the report; false when it cannot be created.
 bool WriteErrorLogFile(const std::string& folder, const std::string& message);
 
+// The fatal report of a loader that could not load: ErrorLog with `end` set, and the end of the
+// program even if that report returned.
+[[noreturn]] void LoadFailed(const std::string& message);
+
 // Loaders that never return a missing object: a failure is a fatal report naming the path.
 // flags -1 means the platform's default (masked and filtered).
 platform::ImagePtr LoadImageOrDie(const std::string& path, int flags = -1);
