@@ -56,7 +56,7 @@ int AddMaximiseBox(int window) {
     return 0;
 }
 int MinimiseWindow(int window) {
-    (void)window;
+    if (IsGameWindow(window)) platform::GetGraphics().Minimise();
     return 0;
 }
 int SetWindowIcon(const std::string& file, int window) {

@@ -351,6 +351,10 @@ void GLGraphics::SetIcon(const Pixmap& icon) {
     SDL_FreeSurface(surface);
 }
 
+void GLGraphics::Minimise() {
+    if (window_) SDL_MinimizeWindow(window_);
+}
+
 bool GLGraphics::HasFocus() const {
     return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0;
 }

@@ -37,6 +37,7 @@ public:
     void SetTitle(const std::string& title) override;
     void SetIcon(const Pixmap& icon) override;
     bool HasFocus() const override;
+    void Minimise() override;
     void WindowToLogical(int wx, int wy, int& lx, int& ly) const override;
     void LogicalToWindow(int lx, int ly, int& wx, int& wy) const override;
     bool ClientPosition(int& x, int& y) const override;

@@ -302,7 +302,7 @@ TEST_F(FrameworkKeysTest, ScreenshotNameFollowsThePattern) {
     EXPECT_EQ(ScreenshotFileName(1772600767LL), "2026-03-04 050607 screenshot.png");
 }
 
-TEST_F(FrameworkKeysTest, F12SavesIntoTheDataFolderAndResetsTheTimer) {
+TEST_F(FrameworkKeysTest, F12SavesAPrivateFileIntoTheDataFolderAndResetsTheTimer) {
     namespace fs = std::filesystem;
     const fs::path folder = fs::temp_directory_path() / "quillmere-shot-test";
     fs::remove_all(folder);
@@ -316,6 +316,8 @@ TEST_F(FrameworkKeysTest, F12SavesIntoTheDataFolderAndResetsTheTimer) {
     for (const auto& entry : fs::directory_iterator(folder)) {
         const std::string file = entry.path().filename().string();
         EXPECT_NE(file.find(" screenshot.png"), std::string::npos) << file;
+        EXPECT_EQ(entry.status().permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write)
+            << file << " is private like every other file in the data folder";
         ++shots;
     }
     EXPECT_EQ(shots, 1);

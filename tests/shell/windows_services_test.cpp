@@ -103,6 +103,17 @@ TEST_F(SystemServices, WindowRecordsFollowTheOpenWindow) {
     EXPECT_EQ(IsWindowActive(GetActiveWindow()), 0);
 }
 
+TEST_F(SystemServices, MinimiseWindowMinimisesOnlyTheOpenGameWindow) {
+    EXPECT_EQ(MinimiseWindow(1), 0);
+    EXPECT_EQ(gfx.Count("Minimise"), 0) << "no window is open";
+    std::string error;
+    gfx.Open(platform::WindowSettings{}, error);
+    MinimiseWindow(7);
+    EXPECT_EQ(gfx.Count("Minimise"), 0) << "not the game's window";
+    MinimiseWindow(GetActiveWindow());
+    EXPECT_EQ(gfx.Count("Minimise"), 1);
+}
+
 TEST(SystemRecords, DefaultsAndSorting) {
     EXPECT_EQ(TMemoryStatus().dwLength, 32u);
     EXPECT_EQ(TWindowInfo().cbSize, 0u);
