@@ -201,7 +201,7 @@ int ReportSetUpFailure(std::exception_ptr failure) {
     } catch (...) {
         platform::GetSystem().Notify(kInstanceName, kUnknownSetUpError, true);
     }
-    return kSetUpFailedStatus;
+    return kFailedStatus;
 }
 
 void StartUp() {
@@ -243,11 +243,12 @@ void StartUp() {
         }
     } catch (...) {
         ReportException(std::current_exception());
-        CleanExit();
+        // The clean exit's marker is written, yet whoever started the program learns it failed.
+        CleanExit(kFailedStatus);
     }
 }
 
-void CleanExit() {
+void CleanExit(int status) {
     platform::Trace("Entering CleanExit()");
     TGame::MakeGoodExit();
     platform::GetInput().ShowSystemPointer(true);
@@ -257,7 +258,7 @@ void CleanExit() {
     // End here without running the destructors of the long-lived objects: they hold textures
     // and channels whose services may already be gone.
     std::fflush(nullptr);
-    std::_Exit(0);
+    std::_Exit(status);
 }
 
 int KillGame() {

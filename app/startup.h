@@ -2,8 +2,9 @@
 // The program's start and its one clean way out.
 #include <exception>
 
-// The exit status of a start that failed before the window opened.
-inline constexpr int kSetUpFailedStatus = 255;
+// The exit status of a start that failed before the window opened, and of a run that ended on
+// an error caught at the top.
+inline constexpr int kFailedStatus = 255;
 
 // Runs the whole program; never returns.
 [[noreturn]] void StartUp();
@@ -15,6 +16,6 @@ void SetUpGame();
 // is not shown again) and returns the status the program ends with.
 int ReportSetUpFailure(std::exception_ptr failure);
 // Writes the good-exit marker, shows the system pointer, releases the game object and ends
-// the process.
-[[noreturn]] void CleanExit();
+// the process with the given status.
+[[noreturn]] void CleanExit(int status = 0);
 int KillGame();

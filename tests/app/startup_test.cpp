@@ -187,7 +187,7 @@ TEST_F(StartUpTest, AFailureBeforeTheWindowIsReportedOnce) {
             if (c.brokenFile) files.Add(c.brokenFile, "not a picture");
             status = Run();
         }
-        EXPECT_EQ(status, kSetUpFailedStatus) << c.what;
+        EXPECT_EQ(status, kFailedStatus) << c.what;
         ASSERT_EQ(notices.Notifications().size(), 1u) << c.what;
         EXPECT_EQ(notices.Notifications()[0].text.rfind(c.notice, 0), 0u)
             << c.what << ": " << notices.Notifications()[0].text;
