@@ -31,6 +31,11 @@ std::vector<std::string> ListFolder(const std::string& path);
 // so a crash leaves either the old file or the new one. An existing file keeps its mode; a
 // new one is private to the user. False (and nothing changed) when any step fails.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes);
+// Removes what WriteFileAtomically leaves behind when the process dies between writing the
+// temporary file and renaming it: regular files in `folder` named "<name><extension>.XXXXXX"
+// (six letters or digits) for one of the given extensions. Returns how many went. Safe only
+// while no other process writes to the folder.
+int RemoveAtomicWriteLeftovers(const std::string& folder, const std::vector<std::string>& extensions);
 // Folder of the executable with a trailing "/", and its file name without extension.
 std::string ExecutableFolder();
 std::string ExecutableName();

@@ -110,6 +110,30 @@ TEST(ExecutablePath, NamesThisProgram) {
     EXPECT_TRUE(DiskFileExists(folder + "unit_platform"));
 }
 
+TEST(AtomicWriteLeftovers, OnlyTheTemporaryFilesOfKnownKindsGo) {
+    TempDir tmp;
+    const struct {
+        const char* name;
+        bool removed;
+    } files[] = {
+        {"quillmere.ini.Ab3dE9", true},
+        {"GoodExit.dat.x1y2z3", true},
+        {"2026-01-02 030405 screenshot.png.QwErTy", true},
+        {"quillmere.ini", false},            // the file itself
+        {"notes.txt", false},                // nothing temporary about it
+        {"photo.jpg.abcdef", false},         // not a kind the game writes
+        {"quillmere.ini.Ab3dE", false},      // five characters
+        {"quillmere.ini.Ab3dE9x", false},    // seven
+        {"quillmere.ini.Ab-dE9", false},     // not letters and digits
+    };
+    for (const auto& f : files) std::ofstream(tmp.File(f.name)) << "x";
+    fs::create_directory(tmp.File("profiles.dat.abcdef"));  // a folder is never removed
+    EXPECT_EQ(RemoveAtomicWriteLeftovers(tmp.Path(), {".ini", ".dat", ".txt", ".png"}), 3);
+    for (const auto& f : files) EXPECT_EQ(DiskFileExists(tmp.File(f.name)), !f.removed) << f.name;
+    EXPECT_TRUE(FolderExists(tmp.File("profiles.dat.abcdef")));
+    EXPECT_EQ(RemoveAtomicWriteLeftovers(tmp.File("missing"), {".ini"}), 0);
+}
+
 TEST(InstanceLock, SecondHolderIsRefusedUntilTheFirstLetsGo) {
     TempDir tmp;
     InstanceLock first, second;
