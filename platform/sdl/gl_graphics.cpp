@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/default_font.h"
+#include "platform/sdl/video_driver.h"
 #include "platform/trace.h"
 
 #if defined(QUILLMERE_HAVE_X11)
@@ -135,41 +136,6 @@ GLGraphics::~GLGraphics() {
 
 // ---- window ----
 
-namespace {
-
-// Video drivers that show nothing to anyone.
-constexpr const char* kHiddenVideoDrivers[] = {"offscreen", "dummy"};
-
-// True when `list` (SDL's comma-separated driver choice) names `driver`.
-bool NamesDriver(const char* list, const std::string& driver) {
-    if (!list) return false;
-    std::string names = list;
-    std::size_t at = 0;
-    while (at <= names.size()) {
-        const std::size_t comma = std::min(names.find(',', at), names.size());
-        if (names.compare(at, comma - at, driver) == 0 && comma - at == driver.size()) return true;
-        at = comma + 1;
-    }
-    return false;
-}
-
-}  // namespace
-
-// With no display to talk to, SDL falls back to a driver that draws where nobody sees it, and
-// the game would run unseen for ever, holding its single-instance lock. Such a driver is
-// used only when the environment asks for it by name (as a test may).
-bool GLGraphics::ShowsWindows(std::string& error) {
-    const char* current = SDL_GetCurrentVideoDriver();
-    const std::string driver = current ? current : "";
-    for (const char* hidden : kHiddenVideoDrivers) {
-        if (driver != hidden) continue;
-        if (NamesDriver(SDL_GetHint(SDL_HINT_VIDEODRIVER), driver)) return true;
-        error = "No display to open the window on (the video system offers only \"" + driver + "\")";
-        return false;
-    }
-    return true;
-}
-
 bool GLGraphics::Open(const WindowSettings& settings, std::string& error) {
     logical_w_ = settings.width > 0 ? settings.width : 800;
     logical_h_ = settings.height > 0 ? settings.height : 600;
@@ -178,7 +144,7 @@ bool GLGraphics::Open(const WindowSettings& settings, std::string& error) {
             error = std::string("Cannot start the video system: ") + SDL_GetError();
             return false;
         }
-        if (!ShowsWindows(error)) {
+        if (!VideoDriverShowsWindows(error)) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
             return false;
         }

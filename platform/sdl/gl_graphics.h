@@ -98,8 +98,6 @@ private:
 
     bool CreateContext(std::string& error);
 
-    // False with the reason when the video driver shows nothing and was not asked for by name.
-    static bool ShowsWindows(std::string& error);
     bool CreateOffscreen();
     void ApplyFrameState();
     Rect Letterbox(int win_w, int win_h) const;

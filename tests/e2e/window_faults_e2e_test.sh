@@ -26,30 +26,15 @@ done
 echo "ok: without a display the program says so and ends with 255, every time"
 
 # ---- a window in the background ----
-game_window() {
-  local window=""
-  for _ in $(seq 1 100); do
-    window=$(xdotool search --name "^Quillmere: Tidewater Road Demo by Brackenfold$" 2>/dev/null | head -1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  echo "$window"
-}
-
 xev -geometry 200x200+600+500 -name "the other window" >/dev/null 2>&1 & other_pid=$!
 trap 'kill "$other_pid" 2>/dev/null || true; e2e_cleanup' EXIT
-other=""
-for _ in $(seq 1 50); do
-  other=$(xdotool search --name "^the other window$" 2>/dev/null | head -1 || true)
-  [ -n "$other" ] && break
-  sleep 0.1
-done
+other=$(e2e_find_window "^the other window$")
 [ -n "$other" ] || fail "the other window did not appear"
 
 for way in "close button" SIGTERM; do
   rm -f "$folder/GoodExit.dat"
   "$exe" & E2E_APP_PID=$!
-  window=$(game_window)
+  window=$(e2e_find_window "^Quillmere: Tidewater Road Demo by Brackenfold$")
   [ -n "$window" ] || fail "no game window"
   xdotool windowfocus --sync "$window" >/dev/null 2>&1 || true
   sleep 1.5                       # the title has faded in
