@@ -1,14 +1,22 @@
-// Placeholder: the data files, sounds and pictures are loaded here once the asset loading work
-// lands; until then only the screens are set up.
+// Placeholder: the sounds and pictures are loaded here once the asset loading work lands;
+// until then the game model's tables, heroine and page directories and the screens are set up.
 #include "app/load_data.h"
 
 #include "framework/shell/game.h"
 #include "framework/shell/loading_screen.h"
+#include "game/model/catalogues.h"
+#include "game/model/dialog_directory.h"
+#include "game/model/dress.h"
+#include "game/model/player.h"
 #include "game/screens/title_screen.h"
 
 int LoadData() {
     Game->LoadingScreen->name = "loading";
+    LoadDataTables();
+    RegisterWardrobePictures();
+    Player->Init(0);
     TitleScreen->Load();
+    LoadDialogDirectories();
     Game->LoadingScreen->Destination = TitleScreen;
     Game->LoadingScreen->Start();
     return 0;
