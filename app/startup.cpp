@@ -10,12 +10,13 @@
 #include "framework/shell/game.h"
 #include "framework/shell/game_channel.h"
 #include "framework/shell/fonts.h"
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "framework/shell/image_bank.h"
 #include "framework/shell/sound_bank.h"
 #include "framework/shell/input.h"
 #include "app/load_data.h"
 #include "framework/toolkit/button_shift.h"
+#include "framework/toolkit/toolkit.h"
 #include "game/minigames/card.h"
 #include "game/minigames/craft_game_screen.h"
 #include "game/minigames/memory_match_screen.h"
@@ -127,6 +128,7 @@ void SetUp() {
     ScreenHeight = 600;
     ErrorsInGame = 0;
 
+    InstallToolkit();
     Game = std::make_shared<TGame>();
     Game->SetSubPathWrapper("Brackenfold/Quillmere");
     Game->CheckGoodExit();

@@ -1,12 +1,12 @@
 #include <string>
 
-#include "framework/shell/error_log.h"
+#include "framework/base/error_log.h"
 #include "framework/shell/game.h"
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "framework/shell/image_bank.h"
 #include "framework/shell/sound_bank.h"
-#include "framework/toolkit/draw_helpers.h"
-#include "framework/toolkit/text_helpers.h"
+#include "framework/base/draw_helpers.h"
+#include "framework/base/text_helpers.h"
 
 std::shared_ptr<TImageBank> ImageBank;
 std::shared_ptr<TSoundBank> SoundBank;

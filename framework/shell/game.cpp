@@ -3,7 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "framework/shell/input.h"
 #include "framework/shell/loading_screen.h"
 #include "platform/graphics.h"
@@ -11,7 +11,16 @@
 
 std::shared_ptr<TGame> Game;
 
+namespace {
+
+void RestartTicksAfterErrorBox() {
+    if (Game && Game->FixedRateLogic) Game->FixedRateLogic->Init();
+}
+
+}  // namespace
+
 TGame::TGame() {
+    SetAfterErrorBox(RestartTicksAfterErrorBox);
     // Owned objects in their fixed order of creation.
     CreateIni();
     FixedRateLogic = std::make_shared<TFixedRateLogic>();

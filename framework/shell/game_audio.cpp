@@ -5,7 +5,7 @@
 #include "framework/shell/game_channel.h"
 #include "framework/shell/game_fade.h"
 #include "framework/shell/game_sound.h"
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "platform/audio.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "framework/shell/game_image.h"
 
-#include "framework/shell/error_log.h"
-#include "framework/toolkit/draw_helpers.h"
-#include "framework/toolkit/text_helpers.h"
+#include "framework/base/error_log.h"
+#include "framework/base/draw_helpers.h"
+#include "framework/base/text_helpers.h"
 
 std::string UpperAscii(const std::string& text) {
     std::string out = text;

@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "framework/shell/error_log.h"
+#include "framework/base/error_log.h"
 #include "framework/shell/game.h"
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "framework/shell/ini_file.h"
 #include "framework/shell/windows_services.h"
-#include "framework/toolkit/text_helpers.h"
+#include "framework/base/text_helpers.h"
 #include "platform/random.h"
 #include "platform/system.h"
 

@@ -1,6 +1,6 @@
 #include "framework/shell/game_sound.h"
 
-#include "framework/shell/error_log.h"
+#include "framework/base/error_log.h"
 #include "framework/shell/game.h"
 #include "framework/shell/game_image.h"
 

@@ -9,7 +9,6 @@ std::array<int, KEY_TABLE_SIZE> KeyDownFlags{};
 std::array<int, KEY_TABLE_SIZE> CharRing{};
 int CharRingRead = 0;
 int CharRingWrite = 0;
-int PolledInputMode = 0;
 int MouseOutsideWindow = 0;
 
 namespace {
@@ -133,23 +132,6 @@ int MouseHitCount() {
     int total = 0;
     for (int button = 1; button <= 3; ++button) total += In().MouseHit(button);
     return total;
-}
-
-int EnterPolledInput() {
-    In().EnablePolledInput(true);
-    PolledInputMode = 1;
-    return 0;
-}
-
-int LeavePolledInput() {
-    In().EnablePolledInput(false);
-    PolledInputMode = 0;
-    In().PollSystem();
-    // Whatever piled up during a modal box must not reach the game.
-    platform::Event event;
-    while (In().PopEvent(event)) {
-    }
-    return 0;
 }
 
 int AnyKeyOrMouseHit() { return AnyKeyHit() || AnyMouseHit() ? 1 : 0; }

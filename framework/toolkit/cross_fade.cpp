@@ -1,7 +1,7 @@
 #include "framework/toolkit/cross_fade.h"
 
 #include "framework/shell/game.h"
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "framework/shell/input.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"

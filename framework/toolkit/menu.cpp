@@ -6,7 +6,7 @@
 #include "framework/shell/game_fade.h"
 #include "framework/shell/game_image.h"
 #include "framework/shell/game_sound.h"
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "framework/toolkit/button.h"
 #include "platform/stream.h"
 

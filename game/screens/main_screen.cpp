@@ -1,7 +1,7 @@
 #include "game/screens/main_screen.h"
 
 #include "framework/shell/game.h"
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "framework/shell/input.h"
 #include "game/screens/title_screen.h"
 #include "platform/graphics.h"

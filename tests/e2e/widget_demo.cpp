@@ -11,22 +11,23 @@
 
 #include "framework/shell/fixed_rate_logic.h"
 #include "framework/shell/game.h"
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "framework/shell/input.h"
 #include "framework/shell/mouse_pointer.h"
 #include "framework/shell/screen.h"
 #include "framework/toolkit/box.h"
 #include "framework/toolkit/button.h"
 #include "framework/toolkit/button_shift.h"
-#include "framework/toolkit/color.h"
+#include "framework/base/color.h"
 #include "framework/toolkit/dialog_ok.h"
 #include "framework/toolkit/dialog_text_input.h"
 #include "framework/toolkit/dialog_yes_no.h"
 #include "framework/toolkit/fast_tally.h"
-#include "framework/toolkit/font.h"
+#include "framework/base/font.h"
 #include "framework/toolkit/list_box.h"
 #include "framework/toolkit/menu.h"
 #include "framework/toolkit/text_input.h"
+#include "framework/toolkit/toolkit.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/pixmap.h"
@@ -235,6 +236,7 @@ int main() {
     ScreenWidth = 800;
     ScreenHeight = 600;
     AppTitle = "Quillmere widget demo";
+    InstallToolkit();
     Game = std::make_shared<TGame>();
     Game->FixedRateLogic->Create();
     Game->FixedRateLogic->Init();

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "framework/shell/globals.h"
-#include "framework/toolkit/text_helpers.h"
+#include "framework/base/globals.h"
+#include "framework/base/text_helpers.h"
 #include "platform/fake/fake_embedded.h"
 #include "platform/fake/fake_system.h"
 #include "platform/stream.h"

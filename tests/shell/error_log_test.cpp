@@ -1,4 +1,4 @@
-#include "framework/shell/error_log.h"
+#include "framework/base/error_log.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 
 #include <unistd.h>
 
+#include "framework/shell/game.h"
 #include "platform/fake/fake_graphics.h"
 #include "platform/fake/fake_input.h"
 #include "platform/fake/fake_system.h"
@@ -109,6 +110,15 @@ TEST_F(ErrorLogTest, InGameReportShowsTheBoxWritesThreeLinesAndGoesOn) {
     // The game goes on, so its own input must work again.
     EXPECT_FALSE(input.PolledInputEnabled());
     EXPECT_TRUE(sys.Notifications().empty());
+}
+
+TEST_F(ErrorLogTest, TheGameGoesOnWithoutABurstOfTicks) {
+    OpenWindow();
+    Game = std::make_shared<TGame>();  // its constructor hands the report the timer's restart
+    Game->FixedRateLogic->NumTicks = 7;
+    ErrorLog("still shown", 0);
+    EXPECT_EQ(Game->FixedRateLogic->NumTicks, 0) << "the time the box stood must not come back as ticks";
+    Game.reset();
 }
 
 TEST_F(ErrorLogTest, SecondReportReplacesTheFirst) {

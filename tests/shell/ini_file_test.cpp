@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/shell/error_log.h"
+#include "framework/base/error_log.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "framework/shell/game.h"
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "platform/audio.h"
 #include "platform/fake/fake_audio.h"
 #include "platform/fake/fake_embedded.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/shell/error_log.h"
+#include "framework/base/error_log.h"
 #include "framework/shell/game.h"
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "framework/shell/ini_file.h"
 #include "framework/shell/input.h"
 #include "platform/fake/fake_graphics.h"

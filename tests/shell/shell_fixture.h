@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "framework/shell/game.h"
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "framework/shell/input.h"
 #include "platform/clock.h"
 #include "platform/input.h"

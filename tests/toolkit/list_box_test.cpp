@@ -3,7 +3,7 @@
 
 #include "framework/shell/game_sound.h"
 #include "framework/toolkit/box.h"
-#include "framework/toolkit/font.h"
+#include "framework/base/font.h"
 #include "framework/toolkit/key_repeat.h"
 #include "framework/toolkit/list_box.h"
 #include "platform/keycodes.h"

@@ -15,7 +15,7 @@
 #include "framework/shell/fixed_rate_logic.h"
 #include "framework/shell/game.h"
 #include "framework/shell/game_fade.h"
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "framework/shell/input.h"
 #include "framework/shell/mouse_pointer.h"
 #include "platform/audio.h"

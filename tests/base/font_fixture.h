@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/toolkit/bitmap_font.h"
+#include "framework/base/bitmap_font.h"
 #include "platform/image.h"
 
 inline std::string GlyphLine(int id, int x, int y, int w, int h, int xoff, int yoff, int adv) {

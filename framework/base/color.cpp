@@ -1,6 +1,6 @@
-#include "framework/toolkit/color.h"
+#include "framework/base/color.h"
 
-#include "framework/toolkit/draw_helpers.h"
+#include "framework/base/draw_helpers.h"
 #include "platform/graphics.h"
 
 std::shared_ptr<TColor> TColor::Create(int r, int g, int b, float alpha) {

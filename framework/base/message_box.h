@@ -5,7 +5,7 @@
 #include <vector>
 
 // Runs its own loop (pumping window events) and returns 0 when the player answers. Callers
-// switch input to polled mode around it.
+// switch input to polled mode around it (EnterPolledInput, polled_input.h).
 int ShowMessageBox(const std::string& text, int width, int height);
 
 // The box's lines: the text split into lines and word-wrapped to `width` pixels in the

@@ -1,11 +1,11 @@
-#include "framework/toolkit/bitmap_font.h"
+#include "framework/base/bitmap_font.h"
 
 #include <cctype>
 #include <cmath>
 
-#include "framework/shell/error_log.h"
-#include "framework/toolkit/draw_helpers.h"
-#include "framework/toolkit/text_helpers.h"
+#include "framework/base/error_log.h"
+#include "framework/base/draw_helpers.h"
+#include "framework/base/text_helpers.h"
 #include "platform/graphics.h"
 #include "platform/stream.h"
 

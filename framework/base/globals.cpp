@@ -1,4 +1,4 @@
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 
 int ScreenWidth = 800;
 int ScreenHeight = 600;

@@ -1,18 +1,20 @@
-#include "framework/shell/error_log.h"
+#include "framework/base/error_log.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <stdexcept>
 
-#include "framework/shell/game.h"
-#include "framework/shell/input.h"
-#include "framework/toolkit/message_box.h"
+#include "framework/base/message_box.h"
+#include "framework/base/polled_input.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/system.h"
 
 namespace {
+
+// Set by the shell: restarts its tick timer after a box stalled the main loop.
+void (*after_error_box)() = nullptr;
 
 // The notifier's caption: the window's, once start-up has set it.
 std::string NotifierTitle() { return AppTitle.empty() ? std::string("Quillmere") : AppTitle; }
@@ -62,6 +64,8 @@ bool WriteErrorLogFile(const std::string& folder, const std::string& message) {
     return true;
 }
 
+void SetAfterErrorBox(void (*restart)()) { after_error_box = restart; }
+
 int ErrorLog(const std::string& message, int end) {
     bool entered_polled = false;
     if (ErrorsInGame == 1) {
@@ -84,7 +88,7 @@ int ErrorLog(const std::string& message, int end) {
     // dead. A caller that was already polling keeps its mode.
     if (entered_polled) LeavePolledInput();
     // The box stalled the main loop; that time must not come back as a burst of ticks.
-    if (Game && Game->FixedRateLogic) Game->FixedRateLogic->Init();
+    if (after_error_box) after_error_box();
     return 0;
 }
 

@@ -1,14 +1,32 @@
-#include "framework/toolkit/message_box.h"
+#include "framework/base/message_box.h"
 
-#include "framework/shell/globals.h"
-#include "framework/shell/input.h"
-#include "framework/toolkit/draw_helpers.h"
-#include "framework/toolkit/text_helpers.h"
+#include "framework/base/globals.h"
+#include "framework/base/draw_helpers.h"
+#include "framework/base/text_helpers.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 
 namespace {
+
+constexpr int kKeyCodes = 256;    // the platform's key codes run from 0 to 255
+constexpr int kMouseButtons = 3;  // left, right, middle
+
+// The box runs in polled mode (its caller switches it on), so it asks the platform directly.
+void FlushPolledInput(platform::Input& input) {
+    input.FlushKeys();
+    input.FlushMouse();
+}
+
+bool PolledKeyOrMouseHit(platform::Input& input) {
+    for (int code = 0; code < kKeyCodes; ++code) {
+        if (input.KeyHit(code)) return true;
+    }
+    for (int button = 1; button <= kMouseButtons; ++button) {
+        if (input.MouseHit(button) != 0) return true;
+    }
+    return false;
+}
 
 // Word wrap in the image font: runs of spaces count as one, a word too wide for a line keeps
 // a line of its own, and input lines are never joined.
@@ -60,7 +78,7 @@ int ShowMessageBox(const std::string& text, int width, int height) {
 
     ResetDrawState();
     const std::vector<std::string> lines = MessageBoxLines(text, width - 2 * border);
-    InputFlushAll();
+    FlushPolledInput(input);
 
     // The box is drawn over the frame that was on screen; keep a copy of it, because after a
     // flip the back buffer's contents are undefined.
@@ -74,7 +92,7 @@ int ShowMessageBox(const std::string& text, int width, int height) {
 
     for (;;) {
         input.PollSystem();
-        if (AnyKeyHit() || AnyMouseHit()) break;
+        if (PolledKeyOrMouseHit(input)) break;
         if (backdrop) {
             g.SetBlend(platform::SOLIDBLEND);
             g.SetColor(255, 255, 255);
@@ -102,6 +120,6 @@ int ShowMessageBox(const std::string& text, int width, int height) {
     }
 
     g.SetColor(255, 255, 255);
-    InputFlushAll();
+    FlushPolledInput(input);
     return 0;
 }

@@ -1,4 +1,4 @@
-#include "framework/toolkit/text_helpers.h"
+#include "framework/base/text_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/shell/error_log.h"
+#include "framework/base/error_log.h"
 #include "platform/fake/fake_audio.h"
 #include "platform/stream.h"
 

@@ -5,7 +5,7 @@
 #include <exception>
 #include <string>
 
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "platform/image.h"
 #include "platform/stream.h"
 
@@ -16,6 +16,9 @@
 // (not a clean exit: no good-exit marker). Before the window exists (ErrorsInGame 0) it
 // shows the system notifier and throws std::runtime_error with the message instead.
 int ErrorLog(const std::string& message, int end);
+// What runs after an in-game report the game goes on from. The box stalled the main loop, so
+// the shell hands in the restart of its tick timer here; nothing runs while none is set.
+void SetAfterErrorBox(void (*restart)());
 
 // The three lines of the log file ("Date: ", "Time: ", the message), each ending in CR LF.
 // Month names are English whatever the locale.

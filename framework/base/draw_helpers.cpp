@@ -1,13 +1,13 @@
-#include "framework/toolkit/draw_helpers.h"
+#include "framework/base/draw_helpers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
 
-#include "framework/shell/error_log.h"
-#include "framework/shell/globals.h"
-#include "framework/toolkit/text_helpers.h"
+#include "framework/base/error_log.h"
+#include "framework/base/globals.h"
+#include "framework/base/text_helpers.h"
 #include "platform/graphics.h"
 
 namespace {

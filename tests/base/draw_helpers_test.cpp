@@ -1,4 +1,4 @@
-#include "framework/toolkit/draw_helpers.h"
+#include "framework/base/draw_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/shell/input.h"
-#include "framework/toolkit/color.h"
-#include "framework/toolkit/message_box.h"
+#include "framework/base/polled_input.h"
+#include "framework/base/color.h"
+#include "framework/base/message_box.h"
 #include "platform/fake/fake_graphics.h"
 #include "platform/fake/fake_input.h"
 #include "platform/fake/fake_system.h"

@@ -1,6 +1,6 @@
-#include "framework/toolkit/font.h"
+#include "framework/base/font.h"
 
-#include "framework/toolkit/draw_helpers.h"
+#include "framework/base/draw_helpers.h"
 #include "platform/graphics.h"
 
 // The drawing layer offers only its built-in image font, which is always the current one.

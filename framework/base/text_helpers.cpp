@@ -1,4 +1,4 @@
-#include "framework/toolkit/text_helpers.h"
+#include "framework/base/text_helpers.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,8 +9,8 @@
 #include <iostream>
 #include <numbers>
 
-#include "framework/shell/error_log.h"
-#include "framework/shell/globals.h"
+#include "framework/base/error_log.h"
+#include "framework/base/globals.h"
 #include "platform/image.h"
 #include "platform/system.h"
 

@@ -2,13 +2,14 @@
 
 #include <random>
 
-#include "framework/toolkit/bitmap_font.h"
-#include "tests/toolkit/font_fixture.h"
-#include "tests/toolkit/toolkit_fixture.h"
+#include "framework/base/bitmap_font.h"
+#include "framework/base/draw_helpers.h"
+#include "tests/base/font_fixture.h"
+#include "tests/base/recording_graphics.h"
 
 namespace {
 
-class BitmapFontTest : public ToolkitFixture {};
+class BitmapFontTest : public DrawingFixture {};
 
 const std::string kCommon = "common lineHeight=20 base=16 scaleW=128 scaleH=256 pages=1\n";
 

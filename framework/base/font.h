@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "framework/toolkit/bitmap_font.h"
-#include "framework/toolkit/color.h"
+#include "framework/base/bitmap_font.h"
+#include "framework/base/color.h"
 
 namespace platform {
 class ImageFont;  // an image font of the drawing layer; none means the built-in one

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/shell/globals.h"
-#include "framework/toolkit/color.h"
+#include "framework/base/globals.h"
+#include "framework/base/color.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
 #include "platform/stream.h"
