@@ -5,7 +5,7 @@
 
 #include "framework/base/error_log.h"
 #include "framework/base/draw_helpers.h"
-#include "framework/base/text_helpers.h"
+#include "framework/base/number_helpers.h"
 #include "platform/graphics.h"
 #include "platform/stream.h"
 

@@ -7,6 +7,7 @@
 
 #include "framework/base/error_log.h"
 #include "framework/base/globals.h"
+#include "framework/base/number_helpers.h"
 #include "framework/base/text_helpers.h"
 #include "platform/graphics.h"
 

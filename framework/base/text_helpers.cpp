@@ -2,32 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <climits>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <iostream>
-#include <numbers>
 
-#include "framework/base/error_log.h"
-#include "framework/base/globals.h"
-#include "platform/image.h"
-#include "platform/system.h"
-
-namespace {
-
-// Float-to-int as the game does it (toward zero), but saturating instead of undefined
-// behaviour for values outside the int range.
-int TruncToInt(double v) {
-    if (std::isnan(v)) return 0;
-    if (v >= 2147483647.0) return INT_MAX;
-    if (v <= -2147483648.0) return INT_MIN;
-    return static_cast<int>(v);
-}
-
-bool StartsWith(const std::string& s, char c) { return !s.empty() && s[0] == c; }
-
-}  // namespace
+#include "framework/base/number_helpers.h"
 
 // ---- paths and texts ----
 
@@ -61,6 +39,7 @@ std::string SplitOff(std::string& text, char separator) {
 }
 
 std::string IniLineKey(const std::string& line) { return TextBefore(line, "="); }
+
 std::string IniLineValue(const std::string& line) { return TextAfter(line, "="); }
 
 std::string MidOrEmpty(const std::string& text, int position, int count) {
@@ -115,21 +94,11 @@ TextArray SplitLines(const std::string& text) {
 
 std::string UpperCase(const std::string& text) {
     std::string out = text;
-    for (char& c : out) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
+    for (char& c : out) c = UpperChar(c);
     return out;
 }
 
-// ---- numbers ----
-
-int RoundToInt(float x) { return TruncToInt(std::floor(static_cast<double>(x) + 0.5)); }
-
-float RoundToDecimals(float x, int decimals) {
-    int m = TruncToInt(std::pow(10.0, decimals));
-    if (m < 1) m = 1;  // negative decimals would divide by zero
-    return static_cast<float>(TruncToInt(static_cast<double>(x) * m + 0.5)) / static_cast<float>(m);
-}
+// ---- numbers as text ----
 
 std::string FormatFixed(float x, int decimals) {
     if (decimals < 0) decimals = 0;
@@ -177,70 +146,6 @@ std::string FormatNumber(double x, int decimals, int group, int width) {
         if (text.size() > field) text = text.substr(text.size() - field);
     }
     return text;
-}
-
-int NextPowerOfTwo(int n) {
-    long long p = 1;
-    while (p < n && p < (1LL << 30)) p <<= 1;
-    return static_cast<int>(p);
-}
-
-void ClampPercent(int& value) { value = std::clamp(value, 0, 100); }
-
-float SineEase(float t) {
-    return 0.5f + static_cast<float>(std::sin((t - 0.5) * std::numbers::pi)) / 2.0f;
-}
-
-int NearZero(double v, double range) { return (v == 0.0 || (v > -range && v < range)) ? 1 : 0; }
-
-double Distance(double x1, double y1, double x2, double y2) {
-    return std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2));
-}
-
-int PointInQuad(int px, int py, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-    const long long xs[4] = {x1, x2, x3, x4};
-    const long long ys[4] = {y1, y2, y3, y4};
-    for (int i = 0; i < 4; ++i) {
-        const int j = (i + 1) % 4;
-        const long long side = (py - ys[i]) * (xs[j] - xs[i]) - (px - xs[i]) * (ys[j] - ys[i]);
-        if (side <= 0) return 0;
-    }
-    return 1;
-}
-
-int ScreenBottomDifference(int a, int b) { return b - (a + ScreenHeight); }
-
-float SemitoneRatio(int n) { return static_cast<float>(std::pow(2.0, n / 12.0)); }
-
-float ScaleDegreeRatio(int degree) {
-    static constexpr int kThresholds[] = {1, 2, 4, 5, 6, 8, 9, 11, 12, 13};
-    int semitones = degree;
-    for (int t : kThresholds) {
-        if (degree >= t) ++semitones;
-    }
-    return static_cast<float>(std::pow(2.0, semitones / 12.0));
-}
-
-void MillisecsToMinSec(float ms, int& minutes, int& seconds) {
-    const double t = std::fabs(static_cast<double>(ms) / 1000.0);
-    minutes = TruncToInt(std::floor(t / 60.0));
-    seconds = TruncToInt(std::floor(t - minutes * 60.0));
-    if (ms < 0) {
-        minutes = -minutes;
-        seconds = -seconds;
-    }
-}
-
-int RuntimeRand(int min, int max) {
-    const long long range = static_cast<long long>(max) - min + 1;
-    if (range <= 0) return min;  // an empty range would divide by zero
-    return static_cast<int>(std::rand() % range + min);
-}
-
-void RuntimeSeedRand(int seed) { std::srand(static_cast<unsigned>(seed)); }
-
-void StopChannelIfAny(const platform::ChannelPtr& channel) {
-    if (channel) channel->Stop();
 }
 
 int ParseInt(const std::string& text) {
@@ -310,68 +215,4 @@ int ListIndexOfString(const TextArray& list, const std::string& text) {
         if (list[i] == text) return static_cast<int>(i);
     }
     return -1;
-}
-
-TextArray ReadSectionLines(const TextArray& lines, int& position) {
-    TextArray out;
-    if (position < 0) position = 0;
-    while (position < static_cast<int>(lines.size())) {
-        const std::string& line = lines[static_cast<std::size_t>(position)];
-        if (StartsWith(line, '[')) break;
-        out.push_back(line);
-        ++position;
-    }
-    return out;
-}
-
-std::string NextArrayLine(const TextArray& lines, int& position) {
-    std::string line;
-    if (position >= 0 && position < static_cast<int>(lines.size())) {
-        line = lines[static_cast<std::size_t>(position)];
-    }
-    ++position;
-    return line;
-}
-
-TextArray ReadStreamSection(platform::Stream& stream, std::string& line) {
-    TextArray out;
-    std::string last;
-    while (!stream.Eof()) {
-        last = stream.ReadLine();
-        if (StartsWith(last, '[') || stream.Eof()) break;
-        out.push_back(last);
-    }
-    line = last;
-    if (!last.empty() && !StartsWith(last, '[')) out.push_back(last);
-    return out;
-}
-
-std::string ReadLinePair(platform::Stream& stream, std::string& second) {
-    std::string first = stream.ReadLine();
-    second = stream.ReadLine();
-    return first;
-}
-
-void CheckSectionHeader(const std::string& name, const std::string& line) {
-    if (UpperCase(line) != "[" + name + "]") {
-        ErrorLog("[" + name + "] header hot found", 1);
-    }
-}
-
-// ---- drawing-layer shortcuts ----
-
-void SetImageCentreHandle(platform::Image& image, int centred) {
-    if (centred) {
-        image.MidHandle();
-    } else {
-        image.SetHandle(0, 0);
-    }
-}
-
-void ListGraphicsModes() {
-    const auto modes = platform::GetSystem().DisplayModes();
-    for (std::size_t i = 0; i < modes.size(); ++i) {
-        std::cout << i << " Width: " << modes[i].width << " Height: " << modes[i].height
-                  << " Depth: " << modes[i].depth << " Hertz: " << modes[i].hertz << "\n";
-    }
 }

@@ -1,18 +1,12 @@
 #pragma once
-// Small helpers for texts, numbers, arrays and lists used all over the framework.
+// Helpers for texts: paths, cutting and padding, lines, upper case, numbers as text, and arrays
+// and lists of texts.
 //
 // Texts are byte strings. Positions given to MidOrEmpty count from 1, as the game's own text
-// functions do. Rounding to the nearest whole number is floor(x + 0.5): halves go up.
+// functions do.
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "platform/audio.h"
-#include "platform/stream.h"
-
-namespace platform {
-class Image;
-}
 
 using TextArray = std::vector<std::string>;
 
@@ -33,27 +27,15 @@ std::string PadWithZeros(const std::string& text, int length);
 std::string SignedText(int value);
 // LF and CR LF end lines; an empty text has no lines; a final break adds no empty line.
 TextArray SplitLines(const std::string& text);
+
+// The one upper-casing rule of the framework: ASCII letters only, every other byte as it is,
+// whatever the locale.
+constexpr char UpperChar(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 std::string UpperCase(const std::string& text);
 
-// ---- numbers ----
-int RoundToInt(float x);
-float RoundToDecimals(float x, int decimals);
+// ---- numbers as text ----
 std::string FormatFixed(float x, int decimals);
 std::string FormatNumber(double x, int decimals, int group, int width);
-int NextPowerOfTwo(int n);
-void ClampPercent(int& value);
-float SineEase(float t);
-int NearZero(double v, double range);
-double Distance(double x1, double y1, double x2, double y2);
-int PointInQuad(int px, int py, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
-int ScreenBottomDifference(int a, int b);
-float SemitoneRatio(int n);
-float ScaleDegreeRatio(int degree);
-void MillisecsToMinSec(float ms, int& minutes, int& seconds);
-int RuntimeRand(int min, int max);
-void RuntimeSeedRand(int seed);
-// Stops the channel; a null channel is left alone.
-void StopChannelIfAny(const platform::ChannelPtr& channel);
 // The platform's text-to-integer conversion: leading blanks, an optional sign, "$" for
 // hexadecimal and "%" for binary; reading stops at the first other character; no digits give 0.
 int ParseInt(const std::string& text);
@@ -62,6 +44,7 @@ int ParseInt(const std::string& text);
 void CopyArraySlice(const TextArray& source, TextArray& target, int from, int to);
 TextArray ArrayRemoveRange(const TextArray& source, int from, int to);
 
+// Position from 0 of the object among the list's non-null elements; -1 when absent.
 template <typename T>
 int ListIndexOfObject(const std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<T>& object) {
     int index = 0;
@@ -74,14 +57,3 @@ int ListIndexOfObject(const std::vector<std::shared_ptr<T>>& list, const std::sh
 }
 // Position from 0 of the first element equal to the text (case-sensitive); -1 when absent.
 int ListIndexOfString(const TextArray& list, const std::string& text);
-
-TextArray ReadSectionLines(const TextArray& lines, int& position);
-std::string NextArrayLine(const TextArray& lines, int& position);
-TextArray ReadStreamSection(platform::Stream& stream, std::string& line);
-std::string ReadLinePair(platform::Stream& stream, std::string& second);
-// Fatal through the error log unless the line, upper-cased, is "[" + name + "]".
-void CheckSectionHeader(const std::string& name, const std::string& line);
-
-// ---- drawing-layer, audio and geometry shortcuts ----
-void SetImageCentreHandle(platform::Image& image, int centred);
-void ListGraphicsModes();

@@ -2,7 +2,7 @@
 
 #include "framework/base/error_log.h"
 #include "framework/base/draw_helpers.h"
-#include "framework/base/text_helpers.h"
+#include "framework/base/number_helpers.h"
 
 std::string UpperAscii(const std::string& text) {
     std::string out = text;

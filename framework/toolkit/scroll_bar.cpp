@@ -5,7 +5,7 @@
 #include "framework/base/globals.h"
 #include "framework/toolkit/button.h"
 #include "framework/toolkit/menu.h"
-#include "framework/base/text_helpers.h"
+#include "framework/base/number_helpers.h"
 #include "platform/graphics.h"
 
 std::shared_ptr<TScrollBar> TScrollBar::Create(const std::shared_ptr<TGameImage>& slider,

@@ -2,14 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "framework/base/error_log.h"
-#include "platform/fake/fake_audio.h"
-#include "platform/stream.h"
 
 namespace {
 
@@ -59,6 +54,12 @@ TEST(TextHelpers, SplitLinesHandlesLfCrLfAndEmptyLines) {
     for (const auto& c : cases) EXPECT_EQ(SplitLines(c.text), c.lines) << c.text;
 }
 
+TEST(TextHelpers, UpperCaseTouchesAsciiLettersOnly) {
+    // The curly quotes and accented letters of the game's fonts sit above 127 and stay.
+    EXPECT_EQ(UpperCase("abc XYZ 09_\x92\xe9\xff"), "ABC XYZ 09_\x92\xe9\xff");
+    static_assert(UpperChar('q') == 'Q' && UpperChar('[') == '[');
+}
+
 TEST(TextHelpers, PaddingStopsAtTheLength) {
     EXPECT_EQ(PadWithZeros("7", 3), "007");
     EXPECT_EQ(PadWithZeros("1234", 3), "1234");
@@ -75,48 +76,6 @@ TEST(TextHelpers, MidOrEmptyAndSignedText) {
     EXPECT_EQ(SignedText(5), "+5");
     EXPECT_EQ(SignedText(0), "0");
     EXPECT_EQ(SignedText(-3), "-3");
-}
-
-TEST(TextHelpers, RoundToIntSendsHalvesUp) {
-    const struct {
-        float x;
-        int expected;
-    } cases[] = {{2.5f, 3}, {-2.5f, -2}, {2.49f, 2}, {-0.5f, 0}, {0.49999997f, 0}, {7.0f, 7}};
-    for (const auto& c : cases) EXPECT_EQ(RoundToInt(c.x), c.expected) << c.x;
-}
-
-TEST(TextHelpers, NextPowerOfTwo) {
-    const struct {
-        int n, expected;
-    } cases[] = {{129, 256}, {128, 128}, {1, 1}, {0, 1}, {-7, 1}, {3, 4}, {1000, 1024}};
-    for (const auto& c : cases) EXPECT_EQ(NextPowerOfTwo(c.n), c.expected) << c.n;
-}
-
-TEST(TextHelpers, ClampPercent) {
-    const struct {
-        int in, out;
-    } cases[] = {{130, 100}, {-4, 0}, {55, 55}, {100, 100}, {0, 0}};
-    for (const auto& c : cases) {
-        int v = c.in;
-        ClampPercent(v);
-        EXPECT_EQ(v, c.out) << c.in;
-    }
-}
-
-TEST(TextHelpers, ScaleDegreeRatioFollowsTheMajorScale) {
-    const int semitones[] = {0, 2, 4, 5, 7, 9, 11, 12, 14, 16, 17, 19, 21, 23, 24};
-    for (int d = 0; d < 15; ++d) {
-        EXPECT_NEAR(ScaleDegreeRatio(d), std::pow(2.0, semitones[d] / 12.0), 1e-5) << d;
-    }
-    EXPECT_NEAR(ScaleDegreeRatio(4), 1.498, 0.001);
-    EXPECT_NEAR(SemitoneRatio(12), 2.0, 1e-6);
-}
-
-TEST(TextHelpers, SineEaseIsFlatAtBothEnds) {
-    EXPECT_NEAR(SineEase(0.0f), 0.0f, 1e-6);
-    EXPECT_NEAR(SineEase(0.5f), 0.5f, 1e-6);
-    EXPECT_NEAR(SineEase(1.0f), 1.0f, 1e-6);
-    EXPECT_LT(SineEase(0.05f), 0.05f);
 }
 
 TEST(TextHelpers, FormatFixed) {
@@ -158,38 +117,6 @@ TEST(TextHelpers, ParseIntReadsLikeThePlatform) {
     for (const auto& c : cases) EXPECT_EQ(ParseInt(c.text), c.expected) << '"' << c.text << '"';
 }
 
-TEST(TextHelpers, MillisecsToMinSecKeepsTheSign) {
-    int m = 0, s = 0;
-    MillisecsToMinSec(125500.0f, m, s);
-    EXPECT_EQ(m, 2);
-    EXPECT_EQ(s, 5);
-    MillisecsToMinSec(-61000.0f, m, s);
-    EXPECT_EQ(m, -1);
-    EXPECT_EQ(s, -1);
-}
-
-TEST(TextHelpers, PointInQuadExcludesEdges) {
-    // Clockwise on screen (y downwards): top-left, top-right, bottom-right, bottom-left.
-    EXPECT_EQ(PointInQuad(5, 5, 0, 0, 10, 0, 10, 10, 0, 10), 1);
-    EXPECT_EQ(PointInQuad(0, 5, 0, 0, 10, 0, 10, 10, 0, 10), 0);
-    EXPECT_EQ(PointInQuad(11, 5, 0, 0, 10, 0, 10, 10, 0, 10), 0);
-}
-
-TEST(TextHelpers, NumberShortcuts) {
-    EXPECT_EQ(NearZero(0.0, 0.0), 1);
-    EXPECT_EQ(NearZero(0.05, 0.1), 1);
-    EXPECT_EQ(NearZero(0.1, 0.1), 0);
-    EXPECT_DOUBLE_EQ(Distance(0, 0, 3, 4), 5.0);
-    EXPECT_FLOAT_EQ(RoundToDecimals(1.256f, 2), 1.26f);
-    EXPECT_FLOAT_EQ(RoundToDecimals(1.5f, -1), 2.0f);  // no division by zero
-    EXPECT_EQ(RuntimeRand(4, 3), 4);                    // an empty range does not divide by zero
-    for (int i = 0; i < 50; ++i) {
-        const int r = RuntimeRand(2, 5);
-        EXPECT_GE(r, 2);
-        EXPECT_LE(r, 5);
-    }
-}
-
 TEST(TextHelpers, ArraySlicesAndRemovals) {
     const TextArray source = {"a", "b", "c", "d"};
     TextArray target = {"old"};
@@ -204,48 +131,4 @@ TEST(TextHelpers, ArraySlicesAndRemovals) {
     EXPECT_EQ(ListIndexOfString(source, "C"), -1);
 }
 
-TEST(TextHelpers, SectionReadersStopAtTheNextHeader) {
-    const TextArray lines = {"[ONE]", "a", "b", "[TWO]", "c"};
-    int pos = 1;
-    EXPECT_EQ(ReadSectionLines(lines, pos), (TextArray{"a", "b"}));
-    EXPECT_EQ(pos, 3);
-    EXPECT_EQ(NextArrayLine(lines, pos), "[TWO]");
-    EXPECT_EQ(pos, 4);
-    pos = 9;
-    EXPECT_EQ(NextArrayLine(lines, pos), "");
-    EXPECT_EQ(pos, 10);
-
-    const std::string text = "x\r\ny\r\n[NEXT]\r\nz";
-    auto stream = platform::OpenMemoryStream(reinterpret_cast<const unsigned char*>(text.data()), text.size());
-    std::string line;
-    EXPECT_EQ(ReadStreamSection(*stream, line), (TextArray{"x", "y"}));
-    EXPECT_EQ(line, "[NEXT]");
-    // The stream ends without a header: the last line is collected too.
-    EXPECT_EQ(ReadStreamSection(*stream, line), (TextArray{"z"}));
-    EXPECT_EQ(line, "z");
-}
-
-TEST(TextHelpers, CheckSectionHeaderUpperCasesTheLineOnly) {
-    const int saved = ErrorsInGame;
-    ErrorsInGame = 0;  // the report then throws instead of ending the program
-    EXPECT_NO_THROW(CheckSectionHeader("TEXT", "[text]"));
-    try {
-        CheckSectionHeader("TEXT", "[other]");
-        ADD_FAILURE() << "no report";
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "[TEXT] header hot found");
-    }
-    EXPECT_THROW(CheckSectionHeader("text", "[text]"), std::runtime_error);
-    ErrorsInGame = saved;
-}
-
 }  // namespace
-
-TEST(TextHelpers, StopChannelIfAnyStopsARealChannelAndIgnoresNone) {
-    platform::fake::FakeAudio audio;
-    auto channel = audio.AllocChannel();
-    StopChannelIfAny(channel);
-    EXPECT_EQ(audio.Count("stop"), 1);
-    StopChannelIfAny(nullptr);
-    EXPECT_EQ(audio.Count("stop"), 1);
-}
