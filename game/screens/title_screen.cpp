@@ -3,7 +3,7 @@
 #include "framework/shell/game.h"
 #include "framework/base/globals.h"
 #include "framework/shell/input.h"
-#include "game/screens/main_screen.h"
+#include "game/hub/main_screen.h"
 #include "platform/graphics.h"
 #include "platform/keycodes.h"
 

@@ -1,4 +1,4 @@
-#include "game/screens/main_screen.h"
+#include "game/hub/main_screen.h"
 
 #include "framework/shell/game.h"
 #include "framework/base/globals.h"

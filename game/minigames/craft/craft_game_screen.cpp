@@ -1,3 +1,3 @@
-#include "game/minigames/craft_game_screen.h"
+#include "game/minigames/craft/craft_game_screen.h"
 
 std::shared_ptr<TCraftGameScreen> CraftGameScreen;

@@ -1,4 +1,4 @@
-#include "game/minigames/card.h"
+#include "game/minigames/memory_match/card.h"
 
 std::array<std::shared_ptr<TCard>, 10> CardFaces;
 std::array<std::shared_ptr<TCard>, 5> LevelCardFaces;
