@@ -4,11 +4,11 @@
 
 #include "framework/shell/game.h"
 #include "framework/shell/loading_screen.h"
-#include "game/screens/title_screen.h"
+#include "game/game_start.h"
 
 int LoadData() {
     Game->LoadingScreen->name = "loading";
-    TitleScreen->Load();
+    TitleScreen.Base()->Load();
     Game->LoadingScreen->Destination = TitleScreen;
     Game->LoadingScreen->Start();
     return 0;

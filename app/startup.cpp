@@ -17,38 +17,7 @@
 #include "app/load_data.h"
 #include "framework/toolkit/button_shift.h"
 #include "framework/toolkit/toolkit.h"
-#include "game/minigames/memory_match/card.h"
-#include "game/minigames/craft/craft_game_screen.h"
-#include "game/minigames/memory_match/memory_match_screen.h"
-#include "game/minigames/word_game/writing_game_screen.h"
-#include "game/minigames/word_game/writing_game_topic_screen.h"
-#include "game/model/catalogues.h"
-#include "game/model/data_table.h"
-#include "game/model/game_time.h"
-#include "game/model/play_time.h"
-#include "game/model/player.h"
-#include "game/scenes/closing_screen.h"
-#include "game/scenes/event_screen.h"
-#include "game/scenes/help_screen.h"
-#include "game/scenes/library_screen.h"
-#include "game/scenes/museum_screen.h"
-#include "game/scenes/opening_screen.h"
-#include "game/scenes/park_screen.h"
-#include "game/scenes/phone_call_screen.h"
-#include "game/screens/application_results_screen.h"
-#include "game/screens/credits_screen.h"
-#include "game/screens/employer_response_screen.h"
-#include "game/screens/end_save_option_screen.h"
-#include "game/screens/gallery_screen.h"
-#include "game/screens/inventory_screen.h"
-#include "game/screens/itinerary_screen.h"
-#include "game/screens/job_listing_result_screen.h"
-#include "game/hub/main_screen.h"
-#include "game/screens/options_screen.h"
-#include "game/screens/sleep_screen.h"
-#include "game/screens/splash_screen.h"
-#include "game/screens/title_screen.h"
-#include "game/screens/work_results_screen.h"
+#include "game/game_start.h"
 #include "platform/embedded_store.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
@@ -162,31 +131,7 @@ void SetUp() {
     CreateBanks();
     CreateFonts();
 
-    TitleScreen = std::make_shared<TTitleScreen>();
-    OpeningScreen = std::make_shared<TOpeningScreen>();
-    ClosingScreen = std::make_shared<TClosingScreen>();
-    EndSaveOptionScreen = std::make_shared<TEndSaveOptionScreen>();
-    MainScreen = std::make_shared<TMainScreen>();
-    PhoneCallScreen = std::make_shared<TPhoneCallScreen>();
-    OptionsScreen = std::make_shared<TOptionsScreen>();
-    CreditsScreen = std::make_shared<TCreditsScreen>();
-    GalleryScreen = std::make_shared<TGalleryScreen>();
-    InventoryScreen = std::make_shared<TInventoryScreen>();
-    JobListingResultScreen = std::make_shared<TJobListingResultScreen>();
-    WorkResultsScreen = std::make_shared<TWorkResultsScreen>();
-    ApplicationResultsScreen = std::make_shared<TApplicationResultsScreen>();
-    EmployerResponseScreen = std::make_shared<TEmployerResponseScreen>();
-    ItineraryScreen = std::make_shared<TItineraryScreen>();
-    LibraryScreen = std::make_shared<TLibraryScreen>();
-    MuseumScreen = std::make_shared<TMuseumScreen>();
-    ParkScreen = std::make_shared<TParkScreen>();
-    EventScreen = std::make_shared<TEventScreen>();
-    HelpScreen = std::make_shared<THelpScreen>();
-    SleepScreen = std::make_shared<TSleepScreen>();
-    MemoryMatchScreen = std::make_shared<TMemoryMatchScreen>();
-    CraftGameScreen = std::make_shared<TCraftGameScreen>();
-    WritingGameTopicScreen = std::make_shared<TWritingGameTopicScreen>();
-    WritingGameScreen = std::make_shared<TWritingGameScreen>();
+    CreateScreens();
 
     Player = std::make_shared<TPlayer>();
     PlayerSnapshot = std::make_shared<TPlayer>();

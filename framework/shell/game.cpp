@@ -74,6 +74,11 @@ int TGame::LogicWrapper() {
     return 1;
 }
 
+int TGame::FadeToScreen(const ScreenPtr& destination, int withMusic) {
+    DestinationTScreen = destination;
+    return GameFade->Init(static_cast<float>(DefaultFadeLength), 1, withMusic != 0 ? MusicChannel : nullptr, 1, 0);
+}
+
 int TGame::ScreenDraw() {
     DrawTime->Start();
     if (NoDraw) {

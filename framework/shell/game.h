@@ -276,6 +276,10 @@ public:
     virtual int MoveBar();
 
     // ==== fades and the frame (game.cpp) ====
+    // The game's screen switch: names the destination and starts the default fade out, the
+    // music fading with it unless `withMusic` is 0. The destination is named even while a fade
+    // runs (the fade itself then does not restart); returns what GameFade->Init returns.
+    int FadeToScreen(const ScreenPtr& destination, int withMusic = 1);
     virtual int Fading();
     virtual int FadeOff();
     virtual int MainLogicLoop();

@@ -55,8 +55,7 @@ int TGame::ReadKeys() {
                 // A fade-in cannot be replaced by the exit fade; keep the request until it ends.
                 PendingClose = 1;
             } else {
-                GameFade->Init(static_cast<float>(DefaultFadeLength), 1, MusicChannel, 1, 0);
-                DestinationTScreen = ExitScreen;
+                FadeToScreen(ExitScreen);
             }
         } else {
             return -1;
@@ -64,8 +63,7 @@ int TGame::ReadKeys() {
     }
     if (PendingClose && !GameFade->Active) {
         PendingClose = 0;
-        GameFade->Init(static_cast<float>(DefaultFadeLength), 1, MusicChannel, 1, 0);
-        DestinationTScreen = ExitScreen;
+        FadeToScreen(ExitScreen);
     }
 
     // 2. A text field owns the keyboard.

@@ -3,11 +3,8 @@
 #include "framework/shell/game.h"
 #include "framework/base/globals.h"
 #include "framework/shell/input.h"
-#include "game/screens/title_screen.h"
 #include "platform/graphics.h"
 #include "platform/keycodes.h"
-
-std::shared_ptr<TMainScreen> MainScreen;
 
 // Until the real day hub exists: a plain page that leads back to the title on a click, Space or
 // Enter.
@@ -24,8 +21,7 @@ int TMainScreen::Logic() {
     if (Game->Fading()) return 0;
     if (Game->Mouse->GetMh(1) || InputKeyHit(platform::KEY_SPACE) ||
         InputKeyHit(platform::KEY_RETURN)) {
-        Game->DestinationTScreen = TitleScreen;
-        Game->GameFade->Init(static_cast<float>(DefaultFadeLength), 1, Game->MusicChannel, 1, 0);
+        Game->FadeToScreen(TitleScreen);
     }
     return 0;
 }
