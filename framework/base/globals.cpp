@@ -1,5 +1,7 @@
 #include "framework/base/globals.h"
 
+#include "platform/keycodes.h"
+
 int ScreenWidth = 800;
 int ScreenHeight = 600;
 int ErrorsInGame = 1;
@@ -12,21 +14,21 @@ float Delta = 0.0f;
 int BankErrorOnMissing = 1;
 int InitCheckpoint = 0;
 
-int KeyPause = 80;
-int KeyVolumeDown = 189;
-int KeyVolumeUp = 187;
-int KeyQuit = 88;
-int KeyFullScreen = 70;
-int KeyBoss = 66;
-int KeyMusic = 77;
-int KeySound = 83;
-int KeyFast = 84;
-int KeySlowMotion = 76;
-int KeyScreenshot = 123;
-int KeyFlipSync = 73;
-int KeyNoTiming = 78;
-int KeyVSync = 86;
-int KeyDriver = 71;
-int KeySoundDriver = 72;
-int KeyDebug = 68;
+int KeyPause = platform::KEY_P;
+int KeyVolumeDown = platform::KEY_MINUS;
+int KeyVolumeUp = platform::KEY_EQUALS;
+int KeyQuit = platform::KEY_X;
+int KeyFullScreen = platform::KEY_F;
+int KeyBoss = platform::KEY_B;
+int KeyMusic = platform::KEY_M;
+int KeySound = platform::KEY_S;
+int KeyFast = platform::KEY_T;
+int KeySlowMotion = platform::KEY_L;
+int KeyScreenshot = platform::KEY_F12;
+int KeyFlipSync = platform::KEY_I;
+int KeyNoTiming = platform::KEY_N;
+int KeyVSync = platform::KEY_V;
+int KeyDriver = platform::KEY_G;
+int KeySoundDriver = platform::KEY_H;
+int KeyDebug = platform::KEY_D;
 std::string AppTitle;

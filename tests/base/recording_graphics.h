@@ -9,6 +9,7 @@
 
 #include "framework/base/globals.h"
 #include "platform/graphics.h"
+#include "tests/support/framework_globals.h"
 
 struct DrawCall {
     const platform::Image* image = nullptr;
@@ -82,6 +83,7 @@ private:
 class DrawingFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        RestoreFrameworkGlobals();
         ErrorsInGame = 0;
         platform::SetGraphics(&gfx);
     }

@@ -20,6 +20,7 @@
 #include "platform/fake/fake_input.h"
 #include "platform/fake/fake_system.h"
 #include "platform/keycodes.h"
+#include "tests/support/framework_globals.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ protected:
                  (std::string("errorlog_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
+        RestoreFrameworkGlobals();
         ErrorLogFolder = folder.string() + "/";
         ErrorsInGame = 1;
         ErrorLogEnabled = 1;
@@ -76,9 +78,7 @@ protected:
         platform::SetGraphics(nullptr);
         platform::SetInput(nullptr);
         platform::SetSystem(nullptr);
-        ErrorLogFolder.clear();
-        ErrorsInGame = 1;
-        InitCheckpoint = 0;
+        RestoreFrameworkGlobals();
         fs::remove_all(folder);
     }
     void OpenWindow() {

@@ -16,6 +16,7 @@
 #include "platform/fake/fake_embedded.h"
 #include "platform/pixmap.h"
 #include "platform/stream.h"
+#include "tests/support/framework_globals.h"
 #include "tests/support/wav.h"
 
 // A mono 16-bit WAV of `samples` samples of a square wave.
@@ -62,6 +63,7 @@ protected:
         game = std::make_shared<RecordingGame>();
         Game = game;
         Game->FixedRateLogic->CalcMS();  // 5 ms ticks
+        RestoreFrameworkGlobals();
         Delta = 1.0f;
         ErrorsInGame = 0;  // fatal reports throw
         platform::SetAudio(&audio);

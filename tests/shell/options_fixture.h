@@ -18,6 +18,7 @@
 #include "platform/fake/fake_graphics.h"
 #include "platform/fake/fake_input.h"
 #include "platform/fake/fake_system.h"
+#include "tests/support/framework_globals.h"
 
 namespace fs = std::filesystem;
 
@@ -48,12 +49,9 @@ protected:
         platform::SetGraphics(&gfx);
         platform::SetInput(&input);
         platform::SetSystem(&sys);
+        RestoreFrameworkGlobals();
         CreateKeyTables();
-        PolledInputMode = 0;
-        ScreenWidth = 800;
-        ScreenHeight = 600;
         ErrorsInGame = 0;
-        InitCheckpoint = 0;
         Game = std::make_shared<TGame>();
         Game->DataPrefix = (root / "program").string() + "/";
     }
@@ -67,9 +65,7 @@ protected:
         } else {
             unsetenv("XDG_DATA_HOME");
         }
-        ErrorLogFolder.clear();
-        ErrorsInGame = 1;
-        InitCheckpoint = 0;
+        RestoreFrameworkGlobals();
         fs::remove_all(root);
     }
 

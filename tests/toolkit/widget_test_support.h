@@ -22,6 +22,7 @@
 #include "platform/fake/fake_graphics.h"
 #include "platform/graphics.h"
 #include "platform/pixmap.h"
+#include "tests/support/framework_globals.h"
 #include "tests/support/wav.h"
 
 namespace widgets_test {
@@ -72,9 +73,8 @@ protected:
         Game->MenuPath = (folder_ / "menus").string() + "/";
         Game->ImagePath = (folder_ / "graphics").string() + "/";
         Game->SoundPath = (folder_ / "sound").string() + "/";
+        RestoreFrameworkGlobals();
         Delta = 1.0f;
-        ScreenWidth = 800;
-        ScreenHeight = 600;
         CreateKeyTables();
         WriteSound(folder_ / "sound" / "buttonMO.wav");
         WriteSound(folder_ / "sound" / "buttonclick.wav");
