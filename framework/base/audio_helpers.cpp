@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+float VolumeGain(int volume, float scale) { return scale * static_cast<float>(volume) / 100.0f; }
+
 float SemitoneRatio(int n) { return static_cast<float>(std::pow(2.0, n / 12.0)); }
 
 float ScaleDegreeRatio(int degree) {

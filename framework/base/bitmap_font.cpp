@@ -6,6 +6,7 @@
 #include "framework/base/error_log.h"
 #include "framework/base/draw_helpers.h"
 #include "framework/base/number_helpers.h"
+#include "framework/base/text_helpers.h"
 #include "platform/graphics.h"
 #include "platform/stream.h"
 
@@ -75,9 +76,7 @@ bool TBitmapFont::ParseFnt(const std::string& text) {
 
     // 1. The scale line, or any first line, which is then ignored.
     const std::string first = take();
-    std::string head = first.substr(0, 6);
-    for (char& c : head) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (head == "SCALEF") {
+    if (UpperCase(first.substr(0, 6)) == "SCALEF") {
         ScaleFactor = first.find("scaleF=") != std::string::npos ? Field(first, "scaleF=", 4)
                                                                  : Field(first, "ScaleF=", 4);
     } else {

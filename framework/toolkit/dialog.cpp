@@ -1,5 +1,6 @@
 #include "framework/toolkit/dialog.h"
 
+#include "framework/base/audio_helpers.h"
 #include "framework/shell/game_channel.h"
 #include "framework/shell/game_image.h"
 #include "framework/shell/game_sound.h"
@@ -183,7 +184,7 @@ int TDialog::ManageCore() {
         if (Transitioning == 2 && FadeChannel) {
             const float ratio = TransitionOut->GetRatio();
             FadeChannel->OriginalVolume = ratio;
-            ChannelSetVolume(FadeChannel->Channel, Game->SoundVolume / 100.0f * ratio);
+            ChannelSetVolume(FadeChannel->Channel, VolumeGain(Game->SoundVolume) * ratio);
         }
     }
     CalcOffset();
