@@ -1,5 +1,5 @@
-// Placeholder: the data files, sounds and pictures are loaded here once the asset loading work
-// lands; until then only the screens are set up.
+// Placeholder: the sounds and pictures are loaded here once the asset loading work lands;
+// until then the game model's tables, heroine and page directories and the screens are set up.
 #include "app/load_data.h"
 
 #include "framework/shell/game.h"
@@ -8,7 +8,11 @@
 
 int LoadData() {
     Game->LoadingScreen->name = "loading";
+    LoadDataTables();
+    RegisterWardrobePictures();
+    Player->Init(0);
     TitleScreen.Base()->Load();
+    LoadDialogDirectories();
     Game->LoadingScreen->Destination = TitleScreen;
     Game->LoadingScreen->Start();
     return 0;

@@ -5,6 +5,8 @@
 #include "game/minigames/memory_match/card.h"
 #include "game/model/catalogues.h"
 #include "game/model/data_table.h"
+#include "game/model/dialog_directory.h"
+#include "game/model/dress.h"
 #include "game/model/game_time.h"
 #include "game/model/play_time.h"
 #include "game/model/player.h"

@@ -21,6 +21,7 @@
 #include "platform/fake/fake_system.h"
 #include "platform/keycodes.h"
 #include "tests/support/framework_globals.h"
+#include "tests/support/scratch_path.h"
 
 namespace {
 
@@ -61,9 +62,9 @@ std::string ReadWhole(const fs::path& path) {
 class ErrorLogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // Named after the test only: a death test's child process must find the same folder.
-        folder = fs::temp_directory_path() /
-                 (std::string("errorlog_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // Worked out here, before any death test forks: its child finds the same folder.
+        folder = ScratchPath(std::string("errorlog_") +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
         RestoreFrameworkGlobals();

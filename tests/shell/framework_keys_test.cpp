@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "shell_fixture.h"
+#include "tests/support/scratch_path.h"
 
 namespace {
 
@@ -304,7 +305,7 @@ TEST_F(FrameworkKeysTest, ScreenshotNameFollowsThePattern) {
 
 TEST_F(FrameworkKeysTest, F12SavesIntoTheDataFolderAndResetsTheTimer) {
     namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() / "quillmere-shot-test";
+    const fs::path folder = ScratchPath("shot-test");
     fs::remove_all(folder);
     fs::create_directories(folder);
     Enter("a");

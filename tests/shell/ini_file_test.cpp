@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/base/error_log.h"
+#include "tests/support/scratch_path.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ void WriteWhole(const fs::path& path, const std::string& text) {
 class IniFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 (std::string("ini_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = ScratchPath(std::string("ini_") +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
         ini.FileName = (folder / "options").string();

@@ -19,6 +19,7 @@
 #include "platform/fake/fake_input.h"
 #include "platform/fake/fake_system.h"
 #include "tests/support/framework_globals.h"
+#include "tests/support/scratch_path.h"
 
 namespace fs = std::filesystem;
 
@@ -38,8 +39,8 @@ inline void WriteWhole(const fs::path& path, const std::string& text) {
 class OptionsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               (std::string("options_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = ScratchPath(std::string("options_") +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         fs::create_directories(root / "home");
         fs::create_directories(root / "program");
