@@ -80,7 +80,9 @@ void AfterFrame() {
     if (frames_left > 0 && --frames_left == 0) CleanExit();
 }
 
-// Steps 1 to 20: everything that exists before the window.
+// Everything that exists before the window: the platform's services, the game object with its
+// options, folders and channels, the framework keys the game leaves off, the model's objects,
+// the banks, the fonts and the screens, in the order the game makes them.
 void SetUp() {
     platform::Trace("Entering StartUp()");
     platform::RegisterEmbeddedData();
