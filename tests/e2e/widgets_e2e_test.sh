@@ -95,9 +95,17 @@ sleep 0.2
 # The list box: a click selects, a second click on the same row is a double click, Down moves.
 read -r _ lx ly lh <<<"$(grep -E '^list [0-9]+ [0-9]+ [0-9]+$' "$out" | head -1)"
 row_y=$((ly + 2 * lh + lh / 2))
-click_at $((lx + 50)) "$row_y"
-expect '^list select 2 Cedar$'
+xdotool mousemove --window "$window" $((lx + 50)) "$row_y"
+sleep 0.1
 xdotool click 1
+# The second click has to follow within the double-click time (500 ms), so the first answer is
+# watched for closely rather than with the usual pauses, which a busy machine stretches.
+for _ in $(seq 1 300); do
+  grep -qE '^list select 2 Cedar$' "$out" && break
+  sleep 0.01
+done
+xdotool click 1
+expect '^list select 2 Cedar$'
 expect '^list double 2$'
 # The arrow keys are read as held keys: hold Down as a person does.
 xdotool keydown Down
