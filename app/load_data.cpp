@@ -7,6 +7,7 @@
 #include "game/model/catalogues.h"
 #include "game/model/dialog_directory.h"
 #include "game/model/dress.h"
+#include "game/model/jobs.h"
 #include "game/model/player.h"
 #include "game/screens/title_screen.h"
 
@@ -15,6 +16,9 @@ int LoadData() {
     LoadDataTables();
     RegisterWardrobePictures();
     Player->Init(0);
+    CreateOfferedBasicTaskList();
+    CreateOfferedPremiumTaskList();
+    CreateOfferedProTaskList();
     TitleScreen->Load();
     LoadDialogDirectories();
     Game->LoadingScreen->Destination = TitleScreen;

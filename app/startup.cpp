@@ -26,6 +26,8 @@
 #include "game/model/game_time.h"
 #include "game/model/play_time.h"
 #include "game/model/player.h"
+#include "game/model/sale_item.h"
+#include "game/model/skill_lists.h"
 #include "game/scenes/closing_screen.h"
 #include "game/scenes/event_screen.h"
 #include "game/scenes/help_screen.h"
@@ -190,6 +192,7 @@ void SetUp() {
     PlayerSnapshot = std::make_shared<TPlayer>();
     SaleItemList = std::make_shared<TSaleItemList>();
     ProgressedSkillList = std::make_shared<TProgressedSkillList>();
+    MasteredSkillList = std::make_shared<TMasteredSkillList>();
     PlayTime = std::make_shared<TPlayTime>();
     CardFaces = {};
     LevelCardFaces = {};
