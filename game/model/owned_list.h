@@ -17,8 +17,8 @@ void RemoveOwnedEntry(OwnedEntries<Entry>& items, const Entry* entry) {
 }
 
 // Every entry forgets its list, which is emptied.
-template <class Entry, class List>
-void ClearOwnedEntries(OwnedEntries<Entry>& items, List* Entry::*owner) {
+template <class Entry, class Base, class List>
+void ClearOwnedEntries(OwnedEntries<Entry>& items, List* Base::*owner) {
     const OwnedEntries<Entry> leaving = std::move(items);
     items.clear();
     for (const auto& item : leaving) {

@@ -28,34 +28,38 @@ std::int32_t WholePart(double value) {
     return static_cast<std::int32_t>(std::clamp(value, kLeast, kMost));
 }
 
+std::int16_t CountFlagged(const TTaskMap& map, std::uint8_t TTask::*flag) {
+    return static_cast<std::int16_t>(std::count_if(
+        map.begin(), map.end(), [&](const auto& entry) { return entry.second && (*entry.second).*flag != 0; }));
+}
+
+void ClearFlag(TTaskMap& map, std::uint8_t TTask::*flag) {
+    for (auto& [name, job] : map) {
+        if (job) (*job).*flag = 0;
+    }
+}
+
 }  // namespace
 
 int TPlayer::TallyTasks() {
-    totaltasks = static_cast<std::int16_t>(std::count_if(
-        tasks.begin(), tasks.end(), [](const auto& entry) { return entry.second && entry.second->isworkingon; }));
+    totaltasks = CountFlagged(tasks, &TTask::isworkingon);
     return 0;
 }
 
 int TPlayer::ResetTasks() {
     totaltasks = 0;
-    for (auto& [name, job] : tasks) {
-        if (job) job->isworkingon = 0;
-    }
+    ClearFlag(tasks, &TTask::isworkingon);
     return 0;
 }
 
 int TPlayer::TallyJobApplications() {
-    totaljobapplications = static_cast<std::int16_t>(
-        std::count_if(jobapplications.begin(), jobapplications.end(),
-                      [](const auto& entry) { return entry.second && entry.second->ispending; }));
+    totaljobapplications = CountFlagged(jobapplications, &TTask::ispending);
     return 0;
 }
 
 int TPlayer::ResetPendingTasks() {
     totaljobapplications = 0;
-    for (auto& [name, job] : jobapplications) {
-        if (job) job->ispending = 0;
-    }
+    ClearFlag(jobapplications, &TTask::ispending);
     return 0;
 }
 

@@ -7,14 +7,12 @@
 
 #include "framework/shell/game.h"
 #include "framework/shell/globals.h"
-#include "framework/shell/image_bank.h"
-#include "game/model/catalogues.h"
 #include "game/model/dress.h"
 #include "game/model/game_time.h"
 #include "game/model/player.h"
 #include "game/model/profile_hooks.h"
-#include "platform/embedded_store.h"
 #include "platform/stream.h"
+#include "tests/support/game_data.h"
 
 namespace {
 
@@ -24,15 +22,8 @@ void SetUpOnce() {
     done = true;
     ErrorsInGame = 0;
     ErrorLogEnabled = 0;
-    platform::RegisterEmbeddedData();
     Game = std::make_shared<TGame>();
-    Game->ImagePath = "incbin::Data/graphics/";
-    ImageBank = std::make_shared<TImageBank>();
-    ImageBank->SetPath(Game->ImagePath);
-    RegisterWardrobePictures();
-    CreateCatalogues();
-    LoadDataTables();
-    CreatePointerNames();
+    LoadGameData();
 }
 
 void Check(bool holds) {

@@ -10,21 +10,14 @@
 #include "game/model/dress.h"
 #include "game/model/game_time.h"
 #include "game/model/player.h"
-#include "platform/embedded_store.h"
+#include "tests/support/game_data.h"
 #include "tests/toolkit/toolkit_fixture.h"
 
 class GameDataFixture : public ToolkitFixture {
 protected:
     void SetUp() override {
         ToolkitFixture::SetUp();
-        platform::RegisterEmbeddedData();
-        Game->ImagePath = "incbin::Data/graphics/";
-        ImageBank = std::make_shared<TImageBank>();
-        ImageBank->SetPath(Game->ImagePath);
-        RegisterWardrobePictures();
-        CreateCatalogues();
-        LoadDataTables();
-        CreatePointerNames();
+        LoadGameData();
         Player = std::make_shared<TPlayer>();
     }
     void TearDown() override {
