@@ -11,6 +11,9 @@ int LoadData() {
     LoadDataTables();
     RegisterWardrobePictures();
     Player->Init(0);
+    CreateOfferedBasicTaskList();
+    CreateOfferedPremiumTaskList();
+    CreateOfferedProTaskList();
     TitleScreen.Base()->Load();
     LoadDialogDirectories();
     Game->LoadingScreen->Destination = TitleScreen;

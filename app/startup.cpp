@@ -139,6 +139,7 @@ void SetUp() {
     PlayerSnapshot = std::make_shared<TPlayer>();
     SaleItemList = std::make_shared<TSaleItemList>();
     ProgressedSkillList = std::make_shared<TProgressedSkillList>();
+    MasteredSkillList = std::make_shared<TMasteredSkillList>();
     PlayTime = std::make_shared<TPlayTime>();
     CardFaces = {};
     LevelCardFaces = {};
