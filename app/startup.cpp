@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <memory>
 #include <exception>
 #include <string>
@@ -15,6 +14,11 @@
 #include "framework/shell/sound_bank.h"
 #include "framework/shell/input.h"
 #include "app/load_data.h"
+#include "app/run_hooks.h"
+#include "framework/base/date_time.h"
+#include "framework/shell/error_log.h"
+#include "framework/shell/profile.h"
+#include "framework/toolkit/loading_screen.h"
 #include "framework/toolkit/button_shift.h"
 #include "game/minigames/card.h"
 #include "game/minigames/craft_game_screen.h"
@@ -26,6 +30,7 @@
 #include "game/model/game_time.h"
 #include "game/model/play_time.h"
 #include "game/model/player.h"
+#include "game/model/profile_hooks.h"
 #include "game/scenes/closing_screen.h"
 #include "game/scenes/event_screen.h"
 #include "game/scenes/help_screen.h"
@@ -85,31 +90,6 @@ void InitPlatform() {
     platform::SetAudio(audio_service.get());
 }
 
-// Hooks for automated runs: QUILLMERE_FIRST_FRAME_FILE receives the monotonic time of the
-// first frame shown, and QUILLMERE_QUIT_AFTER_FRAMES ends the program cleanly after that many
-// frames.
-long frames_left = -1;
-const char* first_frame_file = nullptr;
-
-void ReadRunHooks() {
-    if (const char* n = std::getenv("QUILLMERE_QUIT_AFTER_FRAMES")) frames_left = std::atol(n);
-    first_frame_file = std::getenv("QUILLMERE_FIRST_FRAME_FILE");
-}
-
-void AfterFrame() {
-    if (first_frame_file && *first_frame_file) {
-        if (FILE* f = std::fopen(first_frame_file, "w")) {
-            timespec ts;
-            clock_gettime(CLOCK_MONOTONIC, &ts);
-            std::fprintf(f, "%lld\n",
-                         static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec);
-            std::fclose(f);
-        }
-        first_frame_file = nullptr;
-    }
-    if (frames_left > 0 && --frames_left == 0) CleanExit();
-}
-
 // Steps 1 to 20: everything that exists before the window.
 void SetUp() {
     platform::Trace("Entering StartUp()");
@@ -118,7 +98,8 @@ void SetUp() {
     InitPlatform();
     InitTabletInput();
     ReadRunHooks();
-    // The date-name tables are built by the date helpers when they exist.
+    MarkStage("start");
+    CreateDateNameTables();
     CreateKeyTables();
     CreateCatalogues();
     SingleInstanceGuard(kInstanceName);
@@ -127,6 +108,9 @@ void SetUp() {
     ScreenHeight = 600;
     ErrorsInGame = 0;
 
+    // What the game object makes of the toolkit's, before it exists.
+    RegisterLoadingScreen();
+    ReportImageDecodeFailures();
     Game = std::make_shared<TGame>();
     Game->SetSubPathWrapper("Brackenfold/Quillmere");
     Game->CheckGoodExit();
@@ -215,11 +199,12 @@ void StartUp() {
             splash.Load(0);
             splash.RunSplashScreens();
         }
+        MarkStage("splash");
         LoadData();
         InputFlushAll();
         shift = TButtonShift::Create(0, 5);
         PlayTime->Start();
-        // The profile-creation hook is installed here by the profile code once it exists.
+        ProfileCreatedUserFunction = NewPlayerInWorkClothes;
         GameTime->Load();
         Game->FixedRateLogic->Init();
         Game->Sound = 1;

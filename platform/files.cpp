@@ -137,6 +137,24 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
     return true;
 }
 
+bool WriteFileThrough(const std::string& temp_path, const std::string& path,
+                      const std::string& bytes) {
+    if (temp_path.empty() || path.empty() || temp_path == path) return false;
+    int fd = open(temp_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    struct stat old;
+    if (stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) fchmod(fd, old.st_mode & 07777);
+    bool ok = WriteAll(fd, bytes) && fsync(fd) == 0;
+    ok = (close(fd) == 0) && ok;
+    if (ok) ok = std::rename(temp_path.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        unlink(temp_path.c_str());
+        return false;
+    }
+    SyncFolder(ParentOf(path));
+    return true;
+}
+
 std::string ExecutableFolder() {
     char buf[PATH_MAX];
     ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);

@@ -8,36 +8,87 @@ namespace {
 bool g_auto_mid_handle = false;
 const Pixmap kEmptyPixmap;
 std::array<float, 4> g_spare_coords = {0.0f, 0.0f, 1.0f, 1.0f};
+
+std::function<void(const std::string&, bool)>& DecodeFailureHandler() {
+    static std::function<void(const std::string&, bool)> handler;
+    return handler;
+}
 }  // namespace
 
 void SetAutoMidHandle(bool on) { g_auto_mid_handle = on; }
 bool AutoMidHandle() { return g_auto_mid_handle; }
 
-std::shared_ptr<Image> Image::FromPixmap(const Pixmap& source, int cell_w, int cell_h, int first,
-                                         int count, int flags) {
-    if (source.Empty()) return nullptr;
-    if (cell_w <= 0) cell_w = source.width;
-    if (cell_h <= 0) cell_h = source.height;
-    int across = source.width / cell_w;
-    int down = source.height / cell_h;
-    int total = across * down;
+void SetImageDecodeFailureHandler(std::function<void(const std::string& path, bool strip)> handler) {
+    DecodeFailureHandler() = std::move(handler);
+}
+
+int Image::CountCells(int width, int height, int& cell_w, int& cell_h, int& first, int count) {
+    if (width <= 0 || height <= 0) return 0;
+    if (cell_w <= 0) cell_w = width;
+    if (cell_h <= 0) cell_h = height;
+    const int total = (width / cell_w) * (height / cell_h);
     if (first < 0) first = 0;
     if (count < 0) count = total - first;
     if (first + count > total) count = total - first;
+    return count > 0 ? count : 0;
+}
+
+void Image::CutCells(const Pixmap& source, int cell_w, int cell_h, int first) const {
+    const int across = source.width / cell_w;
+    cells_.clear();
+    cells_.reserve(static_cast<std::size_t>(frames_));
+    for (int i = first; i < first + frames_; ++i) {
+        const int cx = (i % across) * cell_w;
+        const int cy = (i / across) * cell_h;
+        cells_.push_back(source.Copy(cx, cy, cell_w, cell_h));
+    }
+}
+
+std::shared_ptr<Image> Image::FromPixmap(const Pixmap& source, int cell_w, int cell_h, int first,
+                                         int count, int flags) {
+    if (source.Empty()) return nullptr;
+    count = CountCells(source.width, source.height, cell_w, cell_h, first, count);
     if (count <= 0) return nullptr;
 
     auto image = std::make_shared<Image>();
     image->width_ = cell_w;
     image->height_ = cell_h;
+    image->frames_ = count;
     image->flags_ = flags;
-    image->cells_.reserve(static_cast<std::size_t>(count));
-    for (int i = first; i < first + count; ++i) {
-        int cx = (i % across) * cell_w;
-        int cy = (i / across) * cell_h;
-        image->cells_.push_back(source.Copy(cx, cy, cell_w, cell_h));
-    }
+    image->CutCells(source, cell_w, cell_h, first);
     image->tex_coords_.assign(image->cells_.size(), {0.0f, 0.0f, 1.0f, 1.0f});
     image->cell_revisions_.assign(image->cells_.size(), 1);
+    if (g_auto_mid_handle) image->MidHandle();
+    return image;
+}
+
+std::shared_ptr<Image> Image::FromEncoded(const unsigned char* data, std::size_t size,
+                                          const std::string& path, int cell_w, int cell_h,
+                                          int first, int count, int flags) {
+    const bool strip = cell_w > 0 || cell_h > 0;
+    PixmapHeader header;
+    if (!ReadPixmapHeader(data, size, header)) return nullptr;
+    count = CountCells(header.width, header.height, cell_w, cell_h, first, count);
+    if (count <= 0) return nullptr;
+
+    auto image = std::make_shared<Image>();
+    image->width_ = cell_w;
+    image->height_ = cell_h;
+    image->frames_ = count;
+    image->flags_ = flags;
+    auto source = std::make_unique<Source>();
+    source->data = data;
+    source->size = size;
+    source->path = path;
+    source->cell_w = cell_w;
+    source->cell_h = cell_h;
+    source->first = first;
+    source->mask_black = (flags & MASKEDIMAGE) != 0 && !header.had_alpha;
+    source->strip = strip;
+    image->source_ = std::move(source);
+    image->decoded_ = false;
+    image->tex_coords_.assign(static_cast<std::size_t>(count), {0.0f, 0.0f, 1.0f, 1.0f});
+    image->cell_revisions_.assign(static_cast<std::size_t>(count), 1);
     if (g_auto_mid_handle) image->MidHandle();
     return image;
 }
@@ -49,6 +100,7 @@ std::shared_ptr<Image> Image::Create(int w, int h, int frames, int flags) {
     auto image = std::make_shared<Image>();
     image->width_ = w;
     image->height_ = h;
+    image->frames_ = frames;
     image->flags_ = flags;
     image->cells_.assign(static_cast<std::size_t>(frames), Pixmap(w, h));
     image->tex_coords_.assign(image->cells_.size(), {0.0f, 0.0f, 1.0f, 1.0f});
@@ -57,43 +109,78 @@ std::shared_ptr<Image> Image::Create(int w, int h, int frames, int flags) {
     return image;
 }
 
+void Image::Decode() const {
+    if (decoded_ || !source_) return;
+    decoded_ = true;
+    Pixmap whole;
+    bool had_alpha = false;
+    if (DecodePixmap(source_->data, source_->size, whole, &had_alpha) && whole.width >= width_ &&
+        whole.height >= height_) {
+        if (source_->mask_black) MaskBlack(whole);
+        CutCells(whole, source_->cell_w, source_->cell_h, source_->first);
+        return;
+    }
+    // The header promised a picture the data does not hold: transparent cells of the promised
+    // size keep everything that measures the picture working while the failure is reported.
+    cells_.assign(static_cast<std::size_t>(frames_), Pixmap(width_, height_));
+    keep_pixels_ = true;
+    if (auto& handler = DecodeFailureHandler()) handler(source_->path, source_->strip);
+}
+
+bool Image::DropPixels() {
+    if (!source_ || !decoded_ || keep_pixels_) return false;
+    cells_.clear();
+    cells_.shrink_to_fit();
+    decoded_ = false;
+    return true;
+}
+
 namespace {
-int Clamp(int frame, std::size_t size) {
-    if (size == 0) return -1;
-    return std::clamp(frame, 0, static_cast<int>(size) - 1);
+int Clamp(int frame, int size) {
+    if (size <= 0) return -1;
+    return std::clamp(frame, 0, size - 1);
 }
 }  // namespace
 
+const Pixmap& Image::CellForTexture(int frame) const {
+    const int f = Clamp(frame, frames_);
+    if (f < 0) return kEmptyPixmap;
+    Decode();
+    return cells_[static_cast<std::size_t>(f)];
+}
+
 const Pixmap& Image::Cell(int frame) const {
-    int f = Clamp(frame, cells_.size());
-    return f < 0 ? kEmptyPixmap : cells_[static_cast<std::size_t>(f)];
+    keep_pixels_ = true;
+    return CellForTexture(frame);
 }
 
 std::uint32_t Image::ReadPixel(int x, int y, int frame) const { return Cell(frame).ReadPixel(x, y); }
 
 void Image::WritePixel(int x, int y, std::uint32_t argb, int frame) {
-    int f = Clamp(frame, cells_.size());
+    const int f = Clamp(frame, frames_);
     if (f < 0 || x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    Cell(f);
     cells_[static_cast<std::size_t>(f)].WritePixel(x, y, argb);
     ++revision_;
     cell_revisions_[static_cast<std::size_t>(f)] = revision_;
 }
 
 void Image::SetCell(int frame, const Pixmap& pixels) {
-    int f = Clamp(frame, cells_.size());
+    const int f = Clamp(frame, frames_);
     if (f < 0 || pixels.width != width_ || pixels.height != height_) return;
+    Cell(f);
     cells_[static_cast<std::size_t>(f)] = pixels;
     ++revision_;
     cell_revisions_[static_cast<std::size_t>(f)] = revision_;
 }
 
 std::uint64_t Image::CellRevision(int frame) const {
-    int f = Clamp(frame, cell_revisions_.size());
+    const int f = Clamp(frame, static_cast<int>(cell_revisions_.size()));
     return f < 0 ? 0 : cell_revisions_[static_cast<std::size_t>(f)];
 }
 
 std::array<float, 4>& Image::TexCoords(int frame) {
-    int f = Clamp(frame, tex_coords_.size());
+    const int f = Clamp(frame, static_cast<int>(tex_coords_.size()));
     if (f < 0) {
         g_spare_coords = {0.0f, 0.0f, 1.0f, 1.0f};
         return g_spare_coords;
@@ -102,7 +189,7 @@ std::array<float, 4>& Image::TexCoords(int frame) {
 }
 
 const std::array<float, 4>& Image::TexCoords(int frame) const {
-    int f = Clamp(frame, tex_coords_.size());
+    const int f = Clamp(frame, static_cast<int>(tex_coords_.size()));
     if (f < 0) return g_spare_coords;
     return tex_coords_[static_cast<std::size_t>(f)];
 }

@@ -31,6 +31,12 @@ std::vector<std::string> ListFolder(const std::string& path);
 // so a crash leaves either the old file or the new one. An existing file keeps its mode; a
 // new one is private to the user. False (and nothing changed) when any step fails.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes);
+// The same through a temporary file of a fixed name: `bytes` go to `temp_path` (created or
+// truncated), which is flushed to the disk and renamed over `path`. A crash leaves the old file
+// or the new one, and at worst a stale `temp_path` that the next write replaces. False (the
+// temporary file removed, `path` unchanged) when any step fails.
+bool WriteFileThrough(const std::string& temp_path, const std::string& path,
+                      const std::string& bytes);
 // Folder of the executable with a trailing "/", and its file name without extension.
 std::string ExecutableFolder();
 std::string ExecutableName();

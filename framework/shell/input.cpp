@@ -144,8 +144,12 @@ int EnterPolledInput() {
 int LeavePolledInput() {
     In().EnablePolledInput(false);
     PolledInputMode = 0;
-    In().PollSystem();
     // Whatever piled up during a modal box must not reach the game.
+    return InputDiscardPendingEvents();
+}
+
+int InputDiscardPendingEvents() {
+    In().PollSystem();
     platform::Event event;
     while (In().PopEvent(event)) {
     }

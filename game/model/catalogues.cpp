@@ -8,6 +8,8 @@ std::shared_ptr<TTSK_File> TskFile;
 std::array<std::string, 9> PointerNames;
 std::shared_ptr<TSaleItemList> SaleItemList;
 std::shared_ptr<TProgressedSkillList> ProgressedSkillList;
+std::shared_ptr<TDialogDirectory> OpeningDirectory, HelpDirectory, LibraryDirectory,
+    MuseumDirectory, ParkDirectory, PhoneDirectory;
 
 void CreateCatalogues() {
     itemmap = std::make_shared<TItemMap>();
@@ -30,3 +32,12 @@ void CreatePointerNames() {
 
 int TITM_FILE::LoadItmFile() { return 0; }
 int TTSK_File::LoadTskFile() { return 0; }
+
+int TDialogDirectory::AddFile(const std::string& name) {
+    (void)name;
+    return 0;
+}
+
+int CreateOfferedBasicTaskList() { return 0; }
+int CreateOfferedPremiumTaskList() { return 0; }
+int CreateOfferedProTaskList() { return 0; }

@@ -63,3 +63,22 @@ public:
 
 extern std::shared_ptr<TSaleItemList> SaleItemList;
 extern std::shared_ptr<TProgressedSkillList> ProgressedSkillList;
+
+// A directory of dialogue pages by name.
+// Placeholder: files nothing until the page reader exists.
+class TDialogDirectory {
+public:
+    virtual ~TDialogDirectory() = default;
+    std::string FilePath = "incbin::Data/dif files/";
+    // Loads FilePath + name + ".dif" and files the page under its name.
+    virtual int AddFile(const std::string& name);
+};
+
+extern std::shared_ptr<TDialogDirectory> OpeningDirectory, HelpDirectory, LibraryDirectory,
+    MuseumDirectory, ParkDirectory, PhoneDirectory;
+
+// The job offers of the current turn, rebuilt from the basic, premium and professional
+// catalogues. Placeholder: no offers until the job rules exist.
+int CreateOfferedBasicTaskList();
+int CreateOfferedPremiumTaskList();
+int CreateOfferedProTaskList();

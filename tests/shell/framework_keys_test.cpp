@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <regex>
 
 #include "shell_fixture.h"
 
@@ -295,13 +296,6 @@ TEST_F(FrameworkKeysTest, ResumeWhilePausedKeepsTheAudioOffUntilThePauseEnds) {
     EXPECT_EQ(Game->Speech, 1);
 }
 
-TEST_F(FrameworkKeysTest, ScreenshotNameFollowsThePattern) {
-    setenv("TZ", "UTC", 1);
-    tzset();
-    // 2026-03-04 05:06:07 UTC
-    EXPECT_EQ(ScreenshotFileName(1772600767LL), "2026-03-04 050607 screenshot.png");
-}
-
 TEST_F(FrameworkKeysTest, F12SavesIntoTheDataFolderAndResetsTheTimer) {
     namespace fs = std::filesystem;
     const fs::path folder = fs::temp_directory_path() / "quillmere-shot-test";
@@ -315,7 +309,9 @@ TEST_F(FrameworkKeysTest, F12SavesIntoTheDataFolderAndResetsTheTimer) {
     int shots = 0;
     for (const auto& entry : fs::directory_iterator(folder)) {
         const std::string file = entry.path().filename().string();
-        EXPECT_NE(file.find(" screenshot.png"), std::string::npos) << file;
+        // "YYYY-MM-DD HHNNSS screenshot.png"
+        EXPECT_TRUE(std::regex_match(file, std::regex(R"(\d{4}-\d{2}-\d{2} \d{6} screenshot\.png)")))
+            << file;
         ++shots;
     }
     EXPECT_EQ(shots, 1);
