@@ -11,6 +11,7 @@ namespace {
 long frames_left = -1;
 const char* first_frame_file = nullptr;
 std::FILE* stage_file = nullptr;
+std::FILE* frame_file = nullptr;
 
 long long Nanoseconds(clockid_t clock) {
     timespec ts;
@@ -26,6 +27,9 @@ void ReadRunHooks() {
     if (const char* path = std::getenv("QUILLMERE_STAGE_FILE"); path && *path) {
         stage_file = std::fopen(path, "w");
     }
+    if (const char* path = std::getenv("QUILLMERE_FRAME_FILE"); path && *path) {
+        frame_file = std::fopen(path, "w");
+    }
 }
 
 void MarkStage(const char* stage) {
@@ -36,6 +40,7 @@ void MarkStage(const char* stage) {
 }
 
 void AfterFrame() {
+    if (frame_file) std::fprintf(frame_file, "%lld\n", Nanoseconds(CLOCK_REALTIME));
     static bool first_frame = true;
     if (first_frame) {
         first_frame = false;

@@ -15,6 +15,7 @@
 #include "framework/shell/input.h"
 #include "app/load_data.h"
 #include "app/run_hooks.h"
+#include "app/showcase_screen.h"
 #include "framework/base/date_time.h"
 #include "framework/shell/error_log.h"
 #include "framework/shell/profile.h"
@@ -201,6 +202,9 @@ void StartUp() {
         }
         MarkStage("splash");
         LoadData();
+        if (auto showcase = MakeShowcaseScreen(Game->LoadingScreen->Destination)) {
+            Game->LoadingScreen->Destination = showcase;
+        }
         InputFlushAll();
         shift = TButtonShift::Create(0, 5);
         PlayTime->Start();

@@ -117,7 +117,13 @@ void Image::Decode() const {
     if (DecodePixmap(source_->data, source_->size, whole, &had_alpha) && whole.width >= width_ &&
         whole.height >= height_) {
         if (source_->mask_black) MaskBlack(whole);
-        CutCells(whole, source_->cell_w, source_->cell_h, source_->first);
+        if (frames_ == 1 && whole.width == width_ && whole.height == height_) {
+            // A single picture is its own cell: no copy of a freshly decoded screenful.
+            cells_.clear();
+            cells_.push_back(std::move(whole));
+        } else {
+            CutCells(whole, source_->cell_w, source_->cell_h, source_->first);
+        }
         return;
     }
     // The header promised a picture the data does not hold: transparent cells of the promised
