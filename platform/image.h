@@ -78,6 +78,8 @@ public:
     bool Decoded() const { return decoded_; }
     // A picture registered from encoded bytes.
     bool Reloadable() const { return source_ != nullptr; }
+    // The path it was registered from; "" for an image made from pixels.
+    std::string Path() const { return source_ ? source_->path : std::string(); }
 
     // Texture coordinates per frame (u0, v0, u1, v1), 0..1 across the cell itself (no
     // power-of-two padding); writable, so a caller may draw part of a frame and set them back.
