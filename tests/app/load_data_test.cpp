@@ -1,0 +1,462 @@
+// The start-up's loading on the real generated Data/ tree and the platform fakes: the 51 bar
+// steps and what each shows, what the banks, cards and catalogues hold afterwards, the last
+// player's profile, input made while loading, the finished screen and the title's profile
+// manager.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/load_data.h"
+#include "framework/base/date_time.h"
+#include "framework/shell/fonts.h"
+#include "framework/shell/game.h"
+#include "framework/shell/game_image.h"
+#include "framework/shell/globals.h"
+#include "framework/shell/image_bank.h"
+#include "framework/shell/ini_file.h"
+#include "framework/shell/input.h"
+#include "framework/shell/profile.h"
+#include "framework/shell/sound_bank.h"
+#include "framework/toolkit/box.h"
+#include "framework/toolkit/button.h"
+#include "framework/toolkit/color.h"
+#include "framework/toolkit/font.h"
+#include "framework/toolkit/label.h"
+#include "framework/toolkit/list_box.h"
+#include "framework/toolkit/loading_bar.h"
+#include "framework/toolkit/menu.h"
+#include "framework/toolkit/loading_screen.h"
+#include "framework/toolkit/player_manager.h"
+#include "framework/toolkit/sprite.h"
+#include "game/minigames/card.h"
+#include "game/model/catalogues.h"
+#include "game/model/game_time.h"
+#include "game/model/player.h"
+#include "game/screens/title_player_manager.h"
+#include "game/screens/title_screen.h"
+#include "platform/embedded_store.h"
+#include "platform/fake/fake_audio.h"
+#include "platform/fake/fake_clock.h"
+#include "platform/fake/fake_graphics.h"
+#include "platform/fake/fake_system.h"
+#include "platform/input.h"
+#include "platform/keycodes.h"
+#include "platform/pixmap.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::fake::DrawCall;
+
+// The generated tree, registered once for the whole run as the executable registers it.
+void RegisterDataTree() {
+    static std::deque<std::string> kept;
+    if (!kept.empty()) return;
+    const fs::path root = QUILLMERE_TEST_DATA_DIR;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string& bytes = kept.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        platform::EmbeddedStore::Instance().Add("Data/" + fs::relative(entry.path(), root).generic_string(),
+                                                reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    }
+}
+
+class QuietInput : public platform::Input {
+public:
+    void PollSystem() override {}
+};
+
+// Reads a task file by name only: each file gives its own tasks, so the copies can be told apart.
+class NamedTaskFile : public TTSK_File {
+public:
+    std::map<std::string, std::shared_ptr<TTask>> made;
+    int LoadTskFile() override {
+        basictaskmap = std::make_shared<TTaskMap>();
+        const std::string file = task_addy.substr(task_addy.rfind('/') + 1);
+        for (const char* suffix : {" one", " two"}) {
+            auto task = std::make_shared<TTask>();
+            task->name = file + suffix;
+            task->jobclass = 4;
+            (*basictaskmap)[task->name] = task;
+            made[task->name] = task;
+        }
+        return 0;
+    }
+};
+
+class LoadDataTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterDataTree();
+        platform::SetGraphics(&graphics);
+        platform::SetInput(&input);
+        platform::SetAudio(&audio);
+        platform::SetSystem(&system);
+        folder = fs::temp_directory_path() / ("quillmere_load_" + std::to_string(::getpid()) + "_" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder / "profiles");
+
+        // What the start-up does before loading, on the fakes.
+        CreateDateNameTables();
+        CreateKeyTables();
+        CreateCatalogues();
+        ScreenWidth = 800;
+        ScreenHeight = 600;
+        ErrorsInGame = 0;  // a fatal report throws
+        FlipSync = 1;
+        RegisterLoadingScreen();
+        Game = std::make_shared<TGame>();
+        Game->SubPath = folder.string() + "/";
+        Game->ProfilePath = (folder / "profiles").string() + "/";
+        Game->Ini->FileName = (folder / "quillmere").string();
+        Game->IniFill();
+        Game->FixedRateLogic->Create();
+        Game->FixedRateLogic->Init();
+        GameTime = std::make_shared<TGameTime>();
+        ItmFile = std::make_shared<TITM_FILE>();
+        TskFile = std::make_shared<TTSK_File>();
+        CreatePointerNames();
+        Game->SetImagePath("incbin::Data/graphics/");
+        Game->SetMusicPath("incbin::Data/music/");
+        Game->SetSoundPath("incbin::Data/sound/");
+        Game->SetSpeechPath("incbin::Data/speech/");
+        Game->SetMenuPath("incbin::Data/menus/");
+        CreateBanks();
+        TitleScreen = std::make_shared<TTitleScreen>();
+        Player = std::make_shared<TPlayer>();
+        CardFaces = {};
+        LevelCardFaces = {};
+        ProfileCreatedUserFunction = nullptr;
+    }
+    void TearDown() override {
+        Game.reset();
+        TitleScreen.reset();
+        SetLoadingScreenFactory(nullptr);
+        platform::SetAutoMidHandle(false);
+        platform::SetGraphics(nullptr);
+        platform::SetInput(nullptr);
+        platform::SetAudio(nullptr);
+        platform::SetSystem(nullptr);
+        fs::remove_all(folder);
+    }
+
+    // The calls of each frame shown, split at the flips.
+    struct Frame {
+        int sync = 0;
+        std::vector<DrawCall> calls;
+    };
+    std::vector<Frame> Frames() const {
+        std::vector<Frame> frames(1);
+        for (const DrawCall& call : graphics.Calls()) {
+            if (call.op == "Flip") {
+                frames.back().sync = static_cast<int>(call.args[0]);
+                frames.emplace_back();
+            } else {
+                frames.back().calls.push_back(call);
+            }
+        }
+        frames.pop_back();
+        return frames;
+    }
+    static bool Drew(const Frame& frame, const platform::Image* image) {
+        for (const auto& call : frame.calls) {
+            if (call.image == image) return true;
+        }
+        return false;
+    }
+    std::shared_ptr<TLoadingScreen> Loading() const { return GameLoadingScreen(); }
+    // One logic tick of the main loop.
+    int Tick() {
+        Game->FixedRateLogic->SetDelta(1.0f);
+        return Game->LogicWrapper();
+    }
+    std::string PointerPicture() const { return Game->Mouse->Image ? Game->Mouse->Image->Path() : ""; }
+
+    platform::fake::FakeGraphics graphics;
+    QuietInput input;
+    platform::fake::FakeAudio audio;
+    platform::fake::FakeSystem system;
+    platform::ScopedFakeClock clock{100000};
+    fs::path folder;
+};
+
+TEST_F(LoadDataTest, TheBarStepsFiftyOneTimesEachStepShown) {
+    LoadData();
+    auto loading = Loading();
+    ASSERT_TRUE(loading);
+    const TLoadingBar& bar = *loading->LoadingBar;
+    EXPECT_EQ(bar.x, 100);
+    EXPECT_EQ(bar.y, 515);
+    EXPECT_FLOAT_EQ(bar.StepSize, 600.0f / 51.0f);
+    EXPECT_NEAR(bar.Position, 600.0f, 0.001f);
+    EXPECT_EQ(bar.CurrentStep, 51);
+    EXPECT_EQ(loading->Finished, 1);
+
+    // Two plain frames (the screen cleared at the start and before the last step) and the 51
+    // steps, which are shown without waiting for the vertical blank.
+    std::vector<Frame> steps;
+    for (const Frame& frame : Frames()) {
+        if (frame.sync == 0) steps.push_back(frame);
+    }
+    ASSERT_EQ(steps.size(), 51u);
+    const platform::Image* notice = loading->LoadingTextImage.get();
+    const platform::Image* bar_picture = bar.Image.get();
+    for (int step = 1; step <= 50; ++step) {
+        const Frame& frame = steps[static_cast<std::size_t>(step - 1)];
+        const DrawCall* part = nullptr;
+        for (const auto& call : frame.calls) {
+            if (call.image == bar_picture) part = &call;
+        }
+        ASSERT_TRUE(part) << "step " << step;
+        EXPECT_EQ(part->args[0], 100) << "step " << step;
+        EXPECT_EQ(part->args[1], 515);
+        EXPECT_NEAR(part->args[2], step * 600.0f / 51.0f, 0.001f) << "step " << step;
+        EXPECT_TRUE(Drew(frame, notice)) << "step " << step;
+    }
+    const Frame& last = steps.back();
+    EXPECT_FALSE(Drew(last, bar_picture));
+    EXPECT_FALSE(Drew(last, notice));
+    EXPECT_TRUE(Drew(last, loading->Image.get()) || !loading->Image) << "the background";
+    EXPECT_TRUE(Drew(last, loading->ClickHereButton->image->image.get()));
+    EXPECT_EQ(notice->HandleX(), notice->Width() / 2.0f);
+    EXPECT_EQ(Game->CurrentTScreen, Game->LoadingScreen);
+    EXPECT_EQ(loading->Destination, TitleScreen);
+    EXPECT_EQ(TitleScreen->name, "title") << "the title screen was loaded";
+}
+
+TEST_F(LoadDataTest, BanksHoldEveryPictureRegisteredButNotDecoded) {
+    LoadData();
+    EXPECT_EQ(ImageBank->Entries.size(), 642u);
+    EXPECT_EQ(SoundBank->Entries.size(), 2u);
+    EXPECT_EQ(SpeechBank->Entries.size(), 32u);
+    EXPECT_EQ(SoundBank->Ext, ".wav");
+    EXPECT_EQ(SpeechBank->Ext, ".ogg");
+    int decoded = 0;
+    for (const auto& [name, entry] : ImageBank->Entries) {
+        ASSERT_TRUE(entry && entry->image) << name;
+        decoded += entry->image->Decoded();
+    }
+    EXPECT_EQ(decoded, 0) << "no picture is decoded until it is shown";
+
+    const struct {
+        const char* name;
+        int w, h, frames;
+        bool centred;
+    } pictures[] = {
+        {"write_counter_32x180x6", 180, 32, 6, true},
+        {"letters_44x54x28", 44, 54, 28, true},
+        {"emotes_tic01_320x100x1", 320, 100, 1, true},
+        {"Hartley_blink01_750x210x3", 2250, 210, 1, true},  // named like a strip, loaded whole
+        {"tutorial_tasks", -1, -1, 1, false},
+        {"Phone_Hartley01", -1, -1, 1, false},
+        {"statbar_bar", -1, -1, 1, true},
+        {"board01_02", -1, -1, 1, true},
+    };
+    for (const auto& p : pictures) {
+        auto entry = ImageBank->Find(p.name);
+        const auto& image = *entry->image;
+        if (p.w > 0) {
+            EXPECT_EQ(image.Width(), p.w) << p.name;
+            EXPECT_EQ(image.Height(), p.h) << p.name;
+        }
+        EXPECT_EQ(image.Frames(), p.frames) << p.name;
+        EXPECT_EQ(image.HandleX(), p.centred ? image.Width() / 2.0f : 0.0f) << p.name;
+    }
+}
+
+TEST_F(LoadDataTest, CardFacesAndFiguresAreCutFromTheirStrips) {
+    LoadData();
+    for (int face = 1; face <= 15; ++face) {
+        const auto& card = face <= 10 ? CardFaces[static_cast<std::size_t>(face - 1)]
+                                      : LevelCardFaces[static_cast<std::size_t>(face - 11)];
+        ASSERT_TRUE(card && card->sp && card->sp->image) << face;
+        char name[32];
+        std::snprintf(name, sizeof name, "mm%02d_96x130x13", face);
+        EXPECT_EQ(card->name, name);
+        EXPECT_EQ(card->allframes, 13);
+        EXPECT_EQ(card->sp->UseAlpha, 0);
+        const auto& image = *card->sp->image->image;
+        EXPECT_EQ(image.Frames(), 13);
+        EXPECT_EQ(image.Width(), 96);
+        EXPECT_EQ(image.Height(), 130);
+        EXPECT_EQ(image.HandleX(), 0.0f);
+    }
+    // The thirteenth frame of face 15 is cell 12 of its strip.
+    platform::Pixmap strip;
+    ASSERT_TRUE(platform::LoadPixmap("incbin::Data/graphics/mm15_96x130x13.png", strip));
+    EXPECT_EQ(LevelCardFaces[4]->sp->image->image->Cell(12).rgba, strip.Copy(12 * 96, 0, 96, 130).rgba);
+
+    const struct {
+        const std::shared_ptr<TSprite>& sprite;
+        int frames;
+        int first_cell;
+        const char* file;
+    } figures[] = {
+        {MemoryGirl1, 3, 0, "mm_girl_300x430x5"},  {MemoryGirl2, 1, 3, "mm_girl_300x430x5"},
+        {MemoryGirl3, 1, 4, "mm_girl_300x430x5"},  {MemoryBook1, 6, 0, "mm_book_300x430x18"},
+        {MemoryBook2, 6, 6, "mm_book_300x430x18"}, {MemoryBook3, 6, 12, "mm_book_300x430x18"},
+    };
+    for (const auto& f : figures) {
+        ASSERT_TRUE(f.sprite);
+        EXPECT_EQ(f.sprite->x, 500.0f);
+        EXPECT_EQ(f.sprite->y, 145.0f);
+        const auto& image = *f.sprite->image->image;
+        EXPECT_EQ(image.Frames(), f.frames) << f.file;
+        platform::Pixmap whole;
+        ASSERT_TRUE(platform::LoadPixmap(std::string("incbin::Data/graphics/") + f.file + ".png", whole));
+        EXPECT_EQ(image.Cell(0).rgba, whole.Copy(f.first_cell * 300, 0, 300, 430).rgba) << f.file;
+    }
+}
+
+TEST_F(LoadDataTest, TheLastPlayersProfile) {
+    const struct {
+        const char* label;
+        const char* name;
+        bool file_before;
+        int pointer;  // GameTime.me
+        const char* picture;
+        bool current;
+    } cases[] = {
+        {"no name", "", false, 0, "pointer01", false},
+        {"a name whose file is missing", "Ann", false, 0, "pointer01", true},
+        {"a name with its file", "Ann", true, 4, "pointer05", true},
+        {"a pointer out of range", "Ann", true, 12, "pointer01", true},
+        {"a name that is no file name", "../Ann", false, 4, "pointer01", false},
+    };
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        if (c.file_before) {
+            TProfile earlier;
+            earlier.Init(c.name);
+            earlier.Score = 33;
+            earlier.Save();
+        }
+        Game->ProfileName = c.name;
+        GameTime->me = static_cast<std::uint16_t>(c.pointer);
+        const auto heroine_before = Player;
+        LoadData();
+        EXPECT_EQ(PointerPicture(), std::string("incbin::Data/graphics/") + c.picture + ".png") << c.label;
+        EXPECT_EQ(Game->CurrentProfile != nullptr, c.current) << c.label;
+        if (!c.current) {
+            EXPECT_TRUE(fs::is_empty(folder / "profiles")) << c.label;
+            continue;
+        }
+        EXPECT_EQ(Game->CurrentProfile->Name, c.name);
+        EXPECT_TRUE(Game->CurrentProfile->SaveUserFunction && Game->CurrentProfile->LoadUserFunction);
+        EXPECT_TRUE(fs::exists(folder / "profiles" / (std::string(c.name) + ".dat"))) << c.label;
+        EXPECT_EQ(Game->CurrentProfile->Score, c.file_before ? 33 : 0) << c.label;
+        EXPECT_NE(Player, heroine_before) << c.label << ": a heroine made for the profile";
+        // The options file records the name, and the changed-options marker is left.
+        EXPECT_EQ(ReadIniValue((folder / "quillmere.ini").string(), "profile name"), c.name) << c.label;
+        EXPECT_TRUE(fs::exists(folder / "inichanged.dat")) << c.label;
+    }
+}
+
+TEST_F(LoadDataTest, TaskCataloguesTakeTheirCopies) {
+    auto tasks = std::make_shared<NamedTaskFile>();
+    TskFile = tasks;
+    LoadData();
+    auto names = [](const std::shared_ptr<TTaskMap>& map) {
+        std::vector<std::string> out;
+        for (const auto& [name, task] : *map) out.push_back(name);
+        return out;
+    };
+    EXPECT_EQ(names(basictaskmap), (std::vector<std::string>{"QuillmereBasicTasks.tsk one", "QuillmereBasicTasks.tsk two"}));
+    EXPECT_EQ(names(premiumtaskmap),
+              (std::vector<std::string>{"QuillmerePremiumTasks.tsk one", "QuillmerePremiumTasks.tsk two"}));
+    EXPECT_EQ(names(protaskmap),
+              (std::vector<std::string>{"QuillmereProfessionalTasks.tsk one", "QuillmereProfessionalTasks.tsk two"}));
+    EXPECT_EQ(names(personaltaskmap),
+              (std::vector<std::string>{"QuillmerePersonalTasks.tsk one", "QuillmerePersonalTasks.tsk two"}));
+    for (const auto& map : {basictaskmap, premiumtaskmap, protaskmap, personaltaskmap}) {
+        for (const auto& [name, task] : *map) EXPECT_EQ(task, tasks->made[name]) << name << ": the very task read";
+    }
+    for (const auto& [name, task] : *personaltaskmap) EXPECT_EQ(task->jobclass, 3) << name;
+    for (const auto& [name, task] : *basictaskmap) EXPECT_EQ(task->jobclass, 4) << name;
+}
+
+TEST_F(LoadDataTest, PressesMadeWhileLoadingDoNotSkipTheFinishedScreen) {
+    input.Post({platform::EventKind::KeyDown, platform::KEY_ENTER, 0, 0});
+    input.Post({platform::EventKind::KeyChar, 13, 0, 0});
+    input.Post({platform::EventKind::MouseDown, 1, 0, 0});
+    input.Post({platform::EventKind::MouseUp, 1, 0, 0});
+    LoadData();
+    EXPECT_EQ(input.QueueSize(), 0u);
+    for (int tick = 0; tick < 3; ++tick) Tick();
+    EXPECT_EQ(Game->GameFade->Active, 0);
+    EXPECT_EQ(Game->CurrentTScreen, Game->LoadingScreen);
+}
+
+TEST_F(LoadDataTest, TheFinishedScreenLeadsToTheTitle) {
+    const struct {
+        const char* how;
+        std::vector<platform::Event> events;
+    } cases[] = {
+        {"a click anywhere", {{platform::EventKind::MouseDown, 1, 0, 0}, {platform::EventKind::MouseUp, 1, 0, 0}}},
+        {"Enter", {{platform::EventKind::KeyDown, platform::KEY_ENTER, 0, 0}, {platform::EventKind::KeyUp, platform::KEY_ENTER, 0, 0}}},
+        {"Space", {{platform::EventKind::KeyDown, platform::KEY_SPACE, 0, 0}, {platform::EventKind::KeyUp, platform::KEY_SPACE, 0, 0}}},
+    };
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        LoadData();
+        Tick();
+        for (const auto& event : c.events) input.Post(event);
+        Tick();
+        EXPECT_EQ(Game->GameFade->Active, 1) << c.how;
+        EXPECT_EQ(Game->DestinationTScreen, TitleScreen) << c.how;
+        for (int tick = 0; tick < 120 && Game->CurrentTScreen != TitleScreen; ++tick) Tick();
+        EXPECT_EQ(Game->CurrentTScreen, TitleScreen) << c.how;
+        EXPECT_FALSE(Loading()->ClickHereButton) << c.how << ": the loading screen was left";
+        EXPECT_TRUE(Loading()->LoadingTextImage) << c.how;
+    }
+}
+
+TEST_F(LoadDataTest, AWindowWithoutFocusStartsSuspended) {
+    for (const bool focus : {true, false}) {
+        TearDown();
+        SetUp();
+        graphics.SetFocus(focus);
+        LoadData();
+        EXPECT_EQ(Game->SuspendedEvent, focus ? 0 : 1);
+    }
+}
+
+TEST_F(LoadDataTest, TheTitlesProfileManager) {
+    CreateFonts();
+    TProfile ann;
+    ann.Init("Ann");
+    ann.Save();
+    auto manager = MakeTitlePlayerManager();
+    EXPECT_EQ(manager->Caption->Text, "Choose Player");
+    EXPECT_EQ(manager->Limit, 7);
+    EXPECT_EQ(manager->w, 550) << "sized by metal550.jpg";
+    EXPECT_EQ(manager->MessageConfirmDelete, "Delete this player? Are you sure?");
+    EXPECT_EQ(manager->ListBox->Strings, std::vector<std::string>{"Ann"});
+    EXPECT_EQ(manager->ListBox->Font->BitmapFont, FontMenu30);
+    EXPECT_EQ(manager->ListBox->Centred, 1);
+    EXPECT_EQ(manager->ListBox->HighlightUnder, 0);
+    EXPECT_EQ(manager->ListBox->HighlightCol->B, 150);
+    EXPECT_FLOAT_EQ(manager->ListBox->HighlightCol->Alpha, 0.2f);
+    EXPECT_EQ(manager->ListBox->Box->Color->R, 100);
+    EXPECT_FLOAT_EQ(manager->ListBox->Box->Color->Alpha, 0.5f);
+    EXPECT_FLOAT_EQ(manager->Shadow->Alpha, 0.4f);
+    EXPECT_TRUE(manager->ErrorDialogFunc && manager->DialogYesNoFunc && manager->EnterNamePromptFunc &&
+                manager->CreateProfileFunc);
+    manager->Start();
+    EXPECT_GT(manager->ListBox->Box->Y, manager->Caption->Y);
+    EXPECT_LT(manager->ListBox->Box->Y + manager->ListBox->Box->H, manager->Menu->y);
+}
+
+}  // namespace
