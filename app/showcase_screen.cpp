@@ -33,6 +33,8 @@ std::shared_ptr<TShowcaseScreen> MakeShowcaseScreen(const std::shared_ptr<TScree
 int TShowcaseScreen::Start() {
     TScreen::Start();
     HeldTicks = 0;
+    Shown.clear();
+    for (const std::string& picture : Pictures) Shown.push_back(ImageBank->Find(picture));
     MarkStage("showcase-start");
     Game->GameFade->Init(static_cast<float>(DefaultFadeLength), 0, nullptr, 1, 0);
     return 0;
@@ -53,10 +55,8 @@ int TShowcaseScreen::Draw() {
     auto& gfx = platform::GetGraphics();
     gfx.Cls();
     gfx.SetBlend(platform::ALPHABLEND);
-    for (const std::string& picture : Pictures) {
-        if (auto entry = ImageBank->Find(picture); entry && entry->image) {
-            gfx.DrawImage(*entry->image, entry->w2, entry->h2, 0);
-        }
+    for (const auto& entry : Shown) {
+        if (entry && entry->image) gfx.DrawImage(*entry->image, entry->w2, entry->h2, 0);
     }
     return 0;
 }

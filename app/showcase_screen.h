@@ -10,9 +10,13 @@
 
 #include "framework/shell/screen.h"
 
+class TGameImage;
+
 class TShowcaseScreen : public TScreen {
 public:
     std::vector<std::string> Pictures;
+    // Looked up from the bank when the screen starts, as the game's screens do.
+    std::vector<std::shared_ptr<TGameImage>> Shown;
     float HeldTicks = 0;
 
     int Start() override;

@@ -121,9 +121,10 @@ for run in $(seq 1 $RUNS); do
   end_game "$pid"
   from=$(stage "$file" showcase-start); to=$(stage "$file" showcase-end)
   if [ -z "$from" ] || [ -z "$to" ]; then echo "run $run: no showcase marks"; continue; fi
-  # The longest gap between two frames shown from the showcase's start to its end.
-  awk -v a="$from" -v b="$to" '$1 >= a && $1 <= b { if (prev && $1 - prev > worst) worst = $1 - prev; prev = $1 }
-       $1 < a { prev = $1 } END { printf "%.3f\n", worst / 1e6 }' "$frames" >>"$scratch/worst.txt"
+  # The longest frame from the showcase's start to its end. The first is timed from the start
+  # of the screen (the switch itself shows the fade's black frame before it).
+  awk -v a="$from" -v b="$to" '$1 >= a && $1 <= b { d = $1 - (prev ? prev : a); if (d > worst) worst = d; prev = $1 }
+       END { printf "%.3f\n", worst / 1e6 }' "$frames" >>"$scratch/worst.txt"
 done
 read -r med lo hi < <(stats <"$scratch/worst.txt")
 echo "worst frame on first showing of a screen: ${med} ms median (min ${lo}, max ${hi}; target < 50)"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/decode_pool.h"
+
 namespace platform {
 
 namespace {
@@ -33,15 +35,21 @@ int Image::CountCells(int width, int height, int& cell_w, int& cell_h, int& firs
     return count > 0 ? count : 0;
 }
 
-void Image::CutCells(const Pixmap& source, int cell_w, int cell_h, int first) const {
+std::vector<Pixmap> Image::CutCells(const Pixmap& source, int cell_w, int cell_h, int first,
+                                    int frames) {
     const int across = source.width / cell_w;
-    cells_.clear();
-    cells_.reserve(static_cast<std::size_t>(frames_));
-    for (int i = first; i < first + frames_; ++i) {
+    std::vector<Pixmap> cells;
+    cells.reserve(static_cast<std::size_t>(frames));
+    for (int i = first; i < first + frames; ++i) {
         const int cx = (i % across) * cell_w;
         const int cy = (i / across) * cell_h;
-        cells_.push_back(source.Copy(cx, cy, cell_w, cell_h));
+        cells.push_back(source.Copy(cx, cy, cell_w, cell_h));
     }
+    return cells;
+}
+
+Image::~Image() {
+    if (pending_.valid()) pending_.wait();
 }
 
 std::shared_ptr<Image> Image::FromPixmap(const Pixmap& source, int cell_w, int cell_h, int first,
@@ -55,7 +63,7 @@ std::shared_ptr<Image> Image::FromPixmap(const Pixmap& source, int cell_w, int c
     image->height_ = cell_h;
     image->frames_ = count;
     image->flags_ = flags;
-    image->CutCells(source, cell_w, cell_h, first);
+    image->cells_ = CutCells(source, cell_w, cell_h, first, count);
     image->tex_coords_.assign(image->cells_.size(), {0.0f, 0.0f, 1.0f, 1.0f});
     image->cell_revisions_.assign(image->cells_.size(), 1);
     if (g_auto_mid_handle) image->MidHandle();
@@ -109,21 +117,42 @@ std::shared_ptr<Image> Image::Create(int w, int h, int frames, int flags) {
     return image;
 }
 
+Image::DecodedCells Image::DecodeSource(const Source& source, int frames, int width, int height) {
+    DecodedCells result;
+    Pixmap whole;
+    bool had_alpha = false;
+    if (!DecodePixmap(source.data, source.size, whole, &had_alpha) || whole.width < width ||
+        whole.height < height) {
+        return result;
+    }
+    if (source.mask_black) MaskBlack(whole);
+    if (frames == 1 && whole.width == width && whole.height == height) {
+        // A single picture is its own cell: no copy of a freshly decoded screenful.
+        result.cells.push_back(std::move(whole));
+    } else {
+        result.cells = CutCells(whole, source.cell_w, source.cell_h, source.first, frames);
+    }
+    result.ok = true;
+    return result;
+}
+
+void Image::Prefetch() const {
+    if (decoded_ || !source_ || pending_.valid() || decodes_ > 0) return;
+    auto task = std::make_shared<std::packaged_task<DecodedCells()>>(
+        [source = *source_, frames = frames_, width = width_, height = height_] {
+            return DecodeSource(source, frames, width, height);
+        });
+    pending_ = task->get_future();
+    DecodePool::Instance().Submit([task] { (*task)(); });
+}
+
 void Image::Decode() const {
     if (decoded_ || !source_) return;
     decoded_ = true;
-    Pixmap whole;
-    bool had_alpha = false;
-    if (DecodePixmap(source_->data, source_->size, whole, &had_alpha) && whole.width >= width_ &&
-        whole.height >= height_) {
-        if (source_->mask_black) MaskBlack(whole);
-        if (frames_ == 1 && whole.width == width_ && whole.height == height_) {
-            // A single picture is its own cell: no copy of a freshly decoded screenful.
-            cells_.clear();
-            cells_.push_back(std::move(whole));
-        } else {
-            CutCells(whole, source_->cell_w, source_->cell_h, source_->first);
-        }
+    ++decodes_;
+    DecodedCells result = pending_.valid() ? pending_.get() : DecodeSource(*source_, frames_, width_, height_);
+    if (result.ok) {
+        cells_ = std::move(result.cells);
         return;
     }
     // The header promised a picture the data does not hold: transparent cells of the promised

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,12 @@ struct TextureCache {
 
 class Image {
 public:
+    Image() = default;
+    // Waits for a decode started ahead, which reads the picture's bytes.
+    ~Image();
+    Image(const Image&) = delete;
+    Image& operator=(const Image&) = delete;
+
     // A picture cut into cells of cell_w x cell_h, left to right, top to bottom; cells that
     // would run past the right or bottom edge are not made. A cell size of 0 or less means
     // the whole picture. `first` and `count` pick the cells (count -1: all from `first`).
@@ -67,6 +74,11 @@ public:
     void WritePixel(int x, int y, std::uint32_t argb, int frame = 0);
     // Replaces a cell's pixels (same size); the texture is remade on the next draw.
     void SetCell(int frame, const Pixmap& pixels);
+
+    // Starts decoding a picture that was never decoded on a worker thread, so that its first
+    // use finds the pixels ready or waits only for the rest of the work. Does nothing for one
+    // decoded before (its textures exist; decoding it again is left to whoever needs it).
+    void Prefetch() const;
 
     // ---- for drawing backends ----
     // Cell pixels for a texture upload: decoded when needed, without keeping them.
@@ -106,9 +118,17 @@ private:
         bool mask_black = false;
         bool strip = false;  // loaded with a cell size
     };
+    // The cells of a picture decoded from its bytes; `ok` false when the bytes do not hold the
+    // picture the header promised. Touches nothing but its arguments, so it runs on a worker.
+    struct DecodedCells {
+        bool ok = false;
+        std::vector<Pixmap> cells;
+    };
+    static DecodedCells DecodeSource(const Source& source, int frames, int width, int height);
     // Cuts the cells out of a whole picture (FromPixmap's rules); 0 when none is left.
     static int CountCells(int width, int height, int& cell_w, int& cell_h, int& first, int count);
-    void CutCells(const Pixmap& source, int cell_w, int cell_h, int first) const;
+    static std::vector<Pixmap> CutCells(const Pixmap& source, int cell_w, int cell_h, int first,
+                                        int frames);
     void Decode() const;
 
     int width_ = 0;
@@ -119,6 +139,8 @@ private:
     float handle_y_ = 0;
     std::unique_ptr<Source> source_;
     mutable bool decoded_ = true;
+    mutable int decodes_ = 0;
+    mutable std::future<DecodedCells> pending_;
     mutable bool keep_pixels_ = false;
     mutable std::vector<Pixmap> cells_;
     std::vector<std::array<float, 4>> tex_coords_;

@@ -41,6 +41,15 @@ bool WriteFileThrough(const std::string& temp_path, const std::string& path,
 std::string ExecutableFolder();
 std::string ExecutableName();
 
+// ---- the process ----
+// Large allocations (decoded pictures, the software renderer's textures) cost one page fault
+// per 4 KiB when first touched, which on some machines is most of the time it takes to show a
+// picture for the first time. The C library backs them with transparent huge pages only when
+// told so before the process starts, so this restarts the program once (same arguments, same
+// process id) with that setting in GLIBC_TUNABLES. It returns at once when the setting is
+// already there, when the library or the kernel offers no huge pages, or when the restart fails.
+void RestartWithHugePageAllocations(char** argv);
+
 // ---- the single-instance guard ----
 class InstanceLock {
 public:

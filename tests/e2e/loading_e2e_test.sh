@@ -44,6 +44,13 @@ picture_mean() {
 [ ! -e "$folder" ] || fail "the data folder is not empty"
 QUILLMERE_STAGE_FILE="$stages" "$exe" & E2E_APP_PID=$!
 wait_for_stage first-frame
+# Large allocations come from huge pages where the system offers them: the program restarted
+# itself once with that setting (same process).
+if ! grep -q '\[never\]' /sys/kernel/mm/transparent_hugepage/enabled 2>/dev/null &&
+   [ "$(getconf GNU_LIBC_VERSION | awk '{split($2, v, "."); print (v[1] > 2 || v[2] >= 35)}')" = 1 ]; then
+  tr '\0' '\n' <"/proc/$E2E_APP_PID/environ" | grep -q '^GLIBC_TUNABLES=.*glibc.malloc.hugetlb=1' ||
+    fail "the program did not ask for huge pages"
+fi
 window_origin
 sleep 0.5
 shot="$(e2e_shot loading-finished)"

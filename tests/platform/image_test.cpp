@@ -403,4 +403,40 @@ TEST(LazyPictures, HeadersThatCannotBeReadAreRefusedAtRegistration) {
     }
 }
 
+TEST(LazyPictures, DecodedAheadOnAWorkerTheSameAsOnFirstUse) {
+    const Pixmap source = Gradient(40, 10);
+    auto png = EncodePNG(source, true);
+    const std::string cut(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(png.size() / 2));
+    platform::ScopedEmbeddedFiles files;
+    files.Add("Data/graphics/strip.png", std::string(png.begin(), png.end()));
+    files.Add("Data/graphics/cut.png", cut);
+    std::vector<std::string> reports;
+    SetImageDecodeFailureHandler([&](const std::string& path, bool) { reports.push_back(path); });
+
+    auto ahead = LoadAnimImage("incbin::Data/graphics/strip.png", 10, 10, 0, 4);
+    auto later = LoadAnimImage("incbin::Data/graphics/strip.png", 10, 10, 0, 4);
+    ahead->Prefetch();
+    ahead->Prefetch();  // once is enough
+    EXPECT_FALSE(ahead->Decoded()) << "the pixels arrive at their first use";
+    for (int f = 0; f < 4; ++f) EXPECT_EQ(ahead->CellForTexture(f).rgba, later->CellForTexture(f).rgba) << f;
+
+    // A failure found by a worker is reported on first use, where the failure handler runs.
+    auto broken = LoadImage("incbin::Data/graphics/cut.png");
+    broken->Prefetch();
+    EXPECT_TRUE(reports.empty());
+    broken->CellForTexture(0);
+    EXPECT_EQ(reports, std::vector<std::string>{"incbin::Data/graphics/cut.png"});
+
+    // Nothing is decoded again ahead once the picture was decoded; use decodes it again.
+    ahead->DropPixels();
+    ahead->Prefetch();
+    EXPECT_EQ(ahead->CellForTexture(3).rgba, source.Copy(30, 0, 10, 10).rgba);
+
+    // An image let go while its decode runs waits for it.
+    auto dropped = LoadImage("incbin::Data/graphics/strip.png");
+    dropped->Prefetch();
+    dropped.reset();
+    SetImageDecodeFailureHandler(nullptr);
+}
+
 }  // namespace
