@@ -1,6 +1,5 @@
 #include "app/load_data.h"
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +20,7 @@
 #include "framework/toolkit/sprite.h"
 #include "game/minigames/card.h"
 #include "game/model/catalogues.h"
+#include "game/model/dialog_directory.h"
 #include "game/model/game_time.h"
 #include "game/model/player.h"
 #include "game/model/profile_hooks.h"
@@ -36,7 +36,6 @@ namespace {
 using load_tables::Handle;
 
 constexpr int kLoadingSteps = 51;
-constexpr std::uint16_t kPersonalProject = 3;  // a task's jobclass
 constexpr int kBarFromBottom = 85;
 constexpr int kButtonFromBottom = 94;
 constexpr int kCardFaces = 15;
@@ -55,58 +54,24 @@ constexpr const char* kFirstPointer = "pointer01";
 
 void ClearToBlackAndShow() { ClearAndFlipScreen(0, 0, 0); }
 
-// The item table.
-void LoadItemTable() {
-    ItmFile->itm_addy = "incbin::Data/itm files/quillmere07.itm";
-    ItmFile->LoadItmFile();
-    Game->MoveBar();
+// The model's loaders step after each table and each directory; the bar's steps sit where the
+// loading always put them: two after the professional table, none after the last directory.
+constexpr int kProfessionalTable = 4;  // after the item table and the basic and premium tasks
+constexpr int kDirectories = 6;
+
+void LoadTables() {
+    int table = 0;
+    LoadDataTables([&table] {
+        Game->MoveBar();
+        if (++table == kProfessionalTable) Game->MoveBar();
+    });
 }
 
-// Each task file is read into a new basictaskmap; the other catalogues take copies of it (new
-// maps holding the same task objects), and the basic catalogue gets its own copy back last.
-void LoadTaskTables() {
-    auto read = [](const char* file) {
-        TskFile->task_addy = std::string("incbin::Data/tsk files/") + file;
-        TskFile->LoadTskFile();
-    };
-    read("QuillmereBasicTasks.tsk");
-    Game->MoveBar();
-    const auto basic = std::make_shared<TTaskMap>(*basictaskmap);
-    read("QuillmerePremiumTasks.tsk");
-    Game->MoveBar();
-    premiumtaskmap = std::make_shared<TTaskMap>(*basictaskmap);
-    read("QuillmereProfessionalTasks.tsk");
-    Game->MoveBar();
-    protaskmap = std::make_shared<TTaskMap>(*basictaskmap);
-    Game->MoveBar();
-    read("QuillmerePersonalTasks.tsk");
-    Game->MoveBar();
-    personaltaskmap = std::make_shared<TTaskMap>(*basictaskmap);
-    for (auto& [name, task] : *personaltaskmap) {
-        if (task) task->jobclass = kPersonalProject;
-    }
-    basictaskmap = std::make_shared<TTaskMap>(*basic);
-}
-
-template <std::size_t N>
-std::shared_ptr<TDialogDirectory> MakeDirectory(const std::string_view (&pages)[N]) {
-    auto directory = std::make_shared<TDialogDirectory>();
-    for (std::string_view page : pages) directory->AddFile(std::string(page));
-    return directory;
-}
-
-void LoadDialogDirectories() {
-    OpeningDirectory = MakeDirectory(load_tables::kOpeningPages);
-    Game->MoveBar();
-    HelpDirectory = MakeDirectory(load_tables::kHelpPages);
-    Game->MoveBar();
-    LibraryDirectory = MakeDirectory(load_tables::kLibraryPages);
-    Game->MoveBar();
-    MuseumDirectory = MakeDirectory(load_tables::kMuseumPages);
-    Game->MoveBar();
-    ParkDirectory = MakeDirectory(load_tables::kParkPages);
-    Game->MoveBar();
-    PhoneDirectory = MakeDirectory(load_tables::kPhonePages);
+void LoadDirectories() {
+    int directory = 0;
+    LoadDialogDirectories([&directory] {
+        if (++directory < kDirectories) Game->MoveBar();
+    });
 }
 
 void LoadBankPicture(const load_tables::PictureLoad& load) {
@@ -117,12 +82,6 @@ void LoadBankPicture(const load_tables::PictureLoad& load) {
     } else {
         ImageBank->Load(name, load.keyed ? name : std::string(), kDefaultFlags, mid);
     }
-}
-
-// The pointer chosen in the saved game; a number outside the nine pictures shows the first.
-std::string PointerPicture(int index) {
-    if (index < 0 || index >= kPointers) return kFirstPointer;
-    return PointerNames[static_cast<std::size_t>(index)];
 }
 
 // The profile named in the options file, read through the game's hooks; a missing file is
@@ -142,7 +101,7 @@ void LoadLastProfile() {
     if (!platform::DiskFileExists(ProfileFilePath(name))) NewPlayerInWorkClothes(*profile);
     profile->Load();
     Game->IniUpdate(1);
-    Game->Mouse->Load(PointerPicture(GameTime ? GameTime->me : 0));
+    Game->Mouse->Load(PointerPictureName(GameTime ? GameTime->me : 0));
 }
 
 // A sprite of the whole picture, whose picture is then replaced by cells of the same file.
@@ -181,8 +140,7 @@ int LoadData() {
 
     // From here every picture gets the handle its loader gives it.
     platform::SetAutoMidHandle(false);
-    LoadItemTable();
-    LoadTaskTables();
+    LoadTables();
     MarkStage("tables");
     LoadSounds();
     LoadResultSounds();
@@ -200,7 +158,7 @@ int LoadData() {
     Game->MoveBar();
     CreateOfferedProTaskList();
     Game->MoveBar();
-    LoadDialogDirectories();
+    LoadDirectories();
     MarkStage("model");
 
     platform::SetAutoMidHandle(true);
@@ -214,6 +172,11 @@ int LoadData() {
     MarkStage("loaded");
     platform::Trace("Exiting LoadData()");
     return 0;
+}
+
+std::string PointerPictureName(int index) {
+    if (index < 0 || index >= kPointers) return kFirstPointer;
+    return PointerNames[static_cast<std::size_t>(index)];
 }
 
 int LoadSounds() {

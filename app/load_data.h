@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 // Everything the game's screens later take by name, loaded once at start-up behind the loading
 // bar, which steps 51 times: the item and task tables, the sounds and spoken lines, the
 // pictures of the image bank, the memory-match cards and figures, the last player's profile,
@@ -14,3 +16,5 @@ int LoadResultSounds();
 int LoadImages();
 // The card faces and the six figure sprites of the memory match.
 int LoadCardGameGraphics();
+// The pointer picture of a saved game's choice (0 to 8); any other number gives the first.
+std::string PointerPictureName(int index);

@@ -1,7 +1,7 @@
 #pragma once
 // What the start-up loads, as data: the pictures of the image bank in their order of loading,
 // with the handle each gets, the cells of the strips and the loading-bar step that follows a
-// picture; the spoken lines; the dialogue pages of each directory.
+// picture; the spoken lines. (The dialogue pages of each directory are the model's.)
 #include <string_view>
 
 namespace load_tables {
@@ -237,47 +237,4 @@ inline constexpr std::string_view kSpokenLines[] = {
     "task_work_poor03", "task_work_poor04", "task_work_poor05",
 };
 
-// Dialogue pages of the six directories, in loading order.
-inline constexpr std::string_view kOpeningPages[] = {
-    "opening01",
-};
-inline constexpr std::string_view kHelpPages[] = {
-    "A_Help_Opening_01",
-};
-inline constexpr std::string_view kLibraryPages[] = {
-    "Library_opening001", "Library_opening_BFF", "Library_opening_last_read_social",
-    "Library_opening_last_read_study", "Library_opening_last_read_trades",
-    "Library_opening_last_read_training", "1A_closed_Library_opening110",
-    "1A_closed_Library_opening111", "1A_closed_Library_opening112",
-    "1A_closed_Library_opening113", "A_closed_Library_opening100", "A_closed_Library_opening101",
-    "A_closed_Library_opening102", "A_closed_Library_opening103", "A_closed_Library_opening104",
-    "A_closed_Library_opening105", "A_closed_Library_opening106", "Event_Library_opening080",
-    "Event_Library_opening081",
-};
-inline constexpr std::string_view kMuseumPages[] = {
-    "Museum_closed_opening01", "Museum_closed_opening02", "Museum_ending_opening001",
-    "Museum_opening_common1", "Museum_opening_common2", "Museum_opening_common3",
-    "A_Museum_opening_gallery01", "A_Museum_opening_gallery02", "A_Museum_opening_gallery03",
-    "A_Museum_opening_gallery04", "A_Museum_opening_gallery05", "A_Museum_opening_gallery06",
-    "A_Museum_opening_gallery07", "A_Museum_opening_gallery08", "Museum_opening001",
-    "Museum_opening002",
-};
-inline constexpr std::string_view kParkPages[] = {
-    "Market_Phase01", "Market_Phase02", "Market_Phase03", "Market_Phase04", "Market_Phase05",
-    "A_Friendship_Event_Park", "Park_opening002", "Park_opening003", "Park_opening004",
-    "Park_opening090", "Park_opening_bff", "Common_Park_Day", "Common_Park_Day_Friendship",
-    "Common_Park_Day_Tobias_Ending", "Common_Park_Night", "Common_Park_Night_friendship",
-    "Common_Park_Saturday", "A_Player_Story_opening01", "New_to_Park_Day", "New_to_Park_Night",
-    "New_to_Park_Saturday", "A_Market_ChickenLoop_Saturday",
-};
-inline constexpr std::string_view kPhonePages[] = {
-    "phone_openings_hartley01", "phone_openings_hartley02", "phone_openings_hartley03",
-    "phone_openings_hartley04", "phone_openings_hartley05", "phone_openings_wanda01",
-    "phone_openings_wanda02", "phone_openings_tobias01", "phone_openings_brigid01",
-    "phone_openings_isolde01", "phone_openings_isolde02", "phone_openings_mom01",
-    "phone_openings_mom02", "phone_renown01_easy", "phone_renown01_medium",
-    "phone_renown01_hard", "phone_renown02_easy", "phone_renown02_medium", "phone_renown02_hard",
-    "phone_renown03_easy", "phone_renown03_medium", "phone_renown03_hard",
-    "phone_renown04_friend", "phone_prank01",
-};
 }  // namespace load_tables

@@ -1,15 +1,25 @@
 #include "game/model/catalogues.h"
 
-std::shared_ptr<TItemMap> itemmap, questitemmap, equipitemmap, consumeitemmap, miscitemmap,
-    skillmap;
+std::shared_ptr<TItemMap> itemmap, questitemmap, equipitemmap, consumeitemmap, miscitemmap;
 std::shared_ptr<TTaskMap> basictaskmap, premiumtaskmap, protaskmap, personaltaskmap;
-std::shared_ptr<TITM_FILE> ItmFile;
-std::shared_ptr<TTSK_File> TskFile;
 std::array<std::string, 9> PointerNames;
 std::shared_ptr<TSaleItemList> SaleItemList;
 std::shared_ptr<TProgressedSkillList> ProgressedSkillList;
-std::shared_ptr<TDialogDirectory> OpeningDirectory, HelpDirectory, LibraryDirectory,
-    MuseumDirectory, ParkDirectory, PhoneDirectory;
+
+namespace {
+
+// A new map holding the same task objects.
+std::shared_ptr<TTaskMap> CopyOfBasicTasks() {
+    return std::make_shared<TTaskMap>(basictaskmap ? *basictaskmap : TTaskMap());
+}
+
+void ReadTaskFile(const char* path) {
+    if (!TskFile) TskFile = std::make_shared<TTSK_File>();
+    TskFile->task_addy = path;
+    TskFile->LoadTskFile();
+}
+
+}  // namespace
 
 void CreateCatalogues() {
     itemmap = std::make_shared<TItemMap>();
@@ -17,25 +27,44 @@ void CreateCatalogues() {
     equipitemmap = std::make_shared<TItemMap>();
     consumeitemmap = std::make_shared<TItemMap>();
     miscitemmap = std::make_shared<TItemMap>();
-    skillmap = std::make_shared<TItemMap>();
+    skillmap = std::make_shared<TSkillMap>();
     basictaskmap = std::make_shared<TTaskMap>();
     premiumtaskmap = std::make_shared<TTaskMap>();
     protaskmap = std::make_shared<TTaskMap>();
     personaltaskmap = std::make_shared<TTaskMap>();
 }
 
+int LoadDataTables(const std::function<void()>& step) {
+    const auto stepped = [&] {
+        if (step) step();
+    };
+    if (!ItmFile) ItmFile = std::make_shared<TITM_FILE>();
+    ItmFile->itm_addy = ITEM_TABLE_FILE;
+    ItmFile->LoadItmFile();
+    stepped();
+    ReadTaskFile(BASIC_TASK_FILE);
+    const auto kept_basic_tasks = CopyOfBasicTasks();
+    stepped();
+    ReadTaskFile(PREMIUM_TASK_FILE);
+    premiumtaskmap = CopyOfBasicTasks();
+    stepped();
+    ReadTaskFile(PRO_TASK_FILE);
+    protaskmap = CopyOfBasicTasks();
+    stepped();
+    ReadTaskFile(PERSONAL_TASK_FILE);
+    personaltaskmap = CopyOfBasicTasks();
+    for (auto& [name, task] : *personaltaskmap) {
+        if (task) task->jobclass = TTask::PERSONAL;
+    }
+    stepped();
+    basictaskmap = std::make_shared<TTaskMap>(*kept_basic_tasks);
+    return 0;
+}
+
 void CreatePointerNames() {
     for (std::size_t i = 0; i < PointerNames.size(); ++i) {
         PointerNames[i] = "pointer0" + std::to_string(i + 1);
     }
-}
-
-int TITM_FILE::LoadItmFile() { return 0; }
-int TTSK_File::LoadTskFile() { return 0; }
-
-int TDialogDirectory::AddFile(const std::string& name) {
-    (void)name;
-    return 0;
 }
 
 int CreateOfferedBasicTaskList() { return 0; }

@@ -1,51 +1,35 @@
 #pragma once
-// The item and task records, their catalogues and the data-file readers that fill them.
-// Placeholder: only what the start-up creates; the records and readers come with the game model.
+// The item and task catalogues filled from the data tables at start-up, and the loading steps
+// that fill them. Catalogue records are only read; everything the heroine owns is a copy.
 #include <array>
-#include <cstdint>
-#include <map>
+#include <functional>
 #include <memory>
 #include <string>
 
-class TItem {
-public:
-    virtual ~TItem() = default;
-    std::string name;
-};
+#include "game/model/item.h"
+#include "game/model/itm_file.h"
+#include "game/model/skill.h"
+#include "game/model/task.h"
+#include "game/model/tsk_file.h"
 
-class TTask {
-public:
-    virtual ~TTask() = default;
-    std::string name;
-    std::uint16_t jobclass = 0;  // 3 personal project, 4 basic, 5 premium, 6 professional
-};
-
-using TItemMap = std::map<std::string, std::shared_ptr<TItem>>;
-using TTaskMap = std::map<std::string, std::shared_ptr<TTask>>;
-
-extern std::shared_ptr<TItemMap> itemmap, questitemmap, equipitemmap, consumeitemmap, miscitemmap,
-    skillmap;
+extern std::shared_ptr<TItemMap> itemmap, questitemmap, equipitemmap, consumeitemmap, miscitemmap;
 extern std::shared_ptr<TTaskMap> basictaskmap, premiumtaskmap, protaskmap, personaltaskmap;
 
-// Makes the ten catalogues, empty, in their fixed order.
+// The embedded data tables.
+inline constexpr const char* ITEM_TABLE_FILE = "incbin::Data/itm files/quillmere07.itm";
+inline constexpr const char* BASIC_TASK_FILE = "incbin::Data/tsk files/QuillmereBasicTasks.tsk";
+inline constexpr const char* PREMIUM_TASK_FILE = "incbin::Data/tsk files/QuillmerePremiumTasks.tsk";
+inline constexpr const char* PRO_TASK_FILE = "incbin::Data/tsk files/QuillmereProfessionalTasks.tsk";
+inline constexpr const char* PERSONAL_TASK_FILE = "incbin::Data/tsk files/QuillmerePersonalTasks.tsk";
+
+// Makes the catalogues (and the always empty skillmap), empty, in their fixed order.
 void CreateCatalogues();
 
-class TITM_FILE {
-public:
-    virtual ~TITM_FILE() = default;
-    std::string itm_addy;
-    virtual int LoadItmFile();
-};
-
-class TTSK_File {
-public:
-    virtual ~TTSK_File() = default;
-    std::string task_addy;
-    virtual int LoadTskFile();
-};
-
-extern std::shared_ptr<TITM_FILE> ItmFile;
-extern std::shared_ptr<TTSK_File> TskFile;
+// The start-up's loading of the item table and the four task tables, calling `step` after
+// each file (the loading bar). Each task table is read through basictaskmap; the others are
+// copies of that map (the same record objects), personal projects are marked with their class,
+// and the basic table is put back at the end.
+int LoadDataTables(const std::function<void()>& step = {});
 
 // Names of the nine pointer pictures.
 extern std::array<std::string, 9> PointerNames;
@@ -63,19 +47,6 @@ public:
 
 extern std::shared_ptr<TSaleItemList> SaleItemList;
 extern std::shared_ptr<TProgressedSkillList> ProgressedSkillList;
-
-// A directory of dialogue pages by name.
-// Placeholder: files nothing until the page reader exists.
-class TDialogDirectory {
-public:
-    virtual ~TDialogDirectory() = default;
-    std::string FilePath = "incbin::Data/dif files/";
-    // Loads FilePath + name + ".dif" and files the page under its name.
-    virtual int AddFile(const std::string& name);
-};
-
-extern std::shared_ptr<TDialogDirectory> OpeningDirectory, HelpDirectory, LibraryDirectory,
-    MuseumDirectory, ParkDirectory, PhoneDirectory;
 
 // The job offers of the current turn, rebuilt from the basic, premium and professional
 // catalogues. Placeholder: no offers until the job rules exist.

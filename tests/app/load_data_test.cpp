@@ -323,15 +323,12 @@ TEST_F(LoadDataTest, TheLastPlayersProfile) {
         const char* label;
         const char* name;
         bool file_before;
-        int pointer;  // GameTime.me
-        const char* picture;
         bool current;
     } cases[] = {
-        {"no name", "", false, 0, "pointer01", false},
-        {"a name whose file is missing", "Ann", false, 0, "pointer01", true},
-        {"a name with its file", "Ann", true, 4, "pointer05", true},
-        {"a pointer out of range", "Ann", true, 12, "pointer01", true},
-        {"a name that is no file name", "../Ann", false, 4, "pointer01", false},
+        {"no name", "", false, false},
+        {"a name whose file is missing", "Ann", false, true},
+        {"a name with its file", "Ann", true, true},
+        {"a name that is no file name", "../Ann", false, false},
     };
     for (const auto& c : cases) {
         TearDown();
@@ -343,15 +340,16 @@ TEST_F(LoadDataTest, TheLastPlayersProfile) {
             earlier.Save();
         }
         Game->ProfileName = c.name;
-        GameTime->me = static_cast<std::uint16_t>(c.pointer);
         const auto heroine_before = Player;
         LoadData();
-        EXPECT_EQ(PointerPicture(), std::string("incbin::Data/graphics/") + c.picture + ".png") << c.label;
         EXPECT_EQ(Game->CurrentProfile != nullptr, c.current) << c.label;
         if (!c.current) {
+            EXPECT_EQ(PointerPicture(), "incbin::Data/graphics/pointer01.png") << c.label;
             EXPECT_TRUE(fs::is_empty(folder / "profiles")) << c.label;
             continue;
         }
+        // The pointer the loaded game chose.
+        EXPECT_EQ(PointerPicture(), "incbin::Data/graphics/" + PointerPictureName(GameTime->me) + ".png");
         EXPECT_EQ(Game->CurrentProfile->Name, c.name);
         EXPECT_TRUE(Game->CurrentProfile->SaveUserFunction && Game->CurrentProfile->LoadUserFunction);
         EXPECT_TRUE(fs::exists(folder / "profiles" / (std::string(c.name) + ".dat"))) << c.label;
@@ -361,6 +359,16 @@ TEST_F(LoadDataTest, TheLastPlayersProfile) {
         EXPECT_EQ(ReadIniValue((folder / "quillmere.ini").string(), "profile name"), c.name) << c.label;
         EXPECT_TRUE(fs::exists(folder / "inichanged.dat")) << c.label;
     }
+}
+
+TEST(PointerPictures, ASavedChoiceOutsideTheNineShowsTheFirst) {
+    CreatePointerNames();
+    const struct {
+        int index;
+        const char* picture;
+    } cases[] = {{0, "pointer01"}, {4, "pointer05"}, {8, "pointer09"}, {9, "pointer01"}, {-1, "pointer01"},
+                 {65535, "pointer01"}};
+    for (const auto& c : cases) EXPECT_EQ(PointerPictureName(c.index), c.picture) << c.index;
 }
 
 TEST_F(LoadDataTest, TaskCataloguesTakeTheirCopies) {

@@ -25,6 +25,11 @@
 #include "framework/toolkit/list_box.h"
 #include "framework/toolkit/menu.h"
 #include "framework/toolkit/player_manager.h"
+#include "framework/shell/image_bank.h"
+#include "framework/shell/sound_bank.h"
+#include "game/model/catalogues.h"
+#include "game/model/dress.h"
+#include "game/model/game_time.h"
 #include "game/model/player.h"
 #include "game/model/profile_hooks.h"
 #include "game/screens/title_player_manager.h"
@@ -144,6 +149,13 @@ int main(int argc, char** argv) {
     Game->SetProfilePath(argv[1]);
     Game->Ini->FileName = Game->ProfilePath + "options";
     CreateFonts();
+    // What a new heroine is made from: the tables and her outfit pictures.
+    CreateCatalogues();
+    CreatePointerNames();
+    GameTime = std::make_shared<TGameTime>();
+    LoadDataTables();
+    CreateBanks();
+    RegisterWardrobePictures();
     Player = std::make_shared<TPlayer>();
     ProfileCreatedUserFunction = NewPlayerInWorkClothes;
     Game->GraphicsCreate();

@@ -1,0 +1,31 @@
+// The page readers (stream and memory image) over any bytes, and a page written back by the
+// writer reads as the same page.
+#include <cstdint>
+#include <string>
+
+#include "game/model/dif_file.h"
+#include "platform/fake/fake_embedded.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    platform::ScopedEmbeddedFiles files;
+    files.Add("Data/dif files/fuzz.dif", std::string(reinterpret_cast<const char*>(data), size));
+    auto page = TDIF_File::LoadDifFile("some\\folder/fuzz.dif");
+    if (!page) __builtin_trap();
+    auto from_memory = TDIF_File::LoadDifBinaryFile("fuzz.dif");
+    if (!from_memory) __builtin_trap();
+    platform::BufferStream written;
+    page->WriteDifStream(written);
+    if (size < 65536) {
+        platform::BufferStream other;
+        from_memory->WriteDifStream(other);
+        if (other.Bytes() != written.Bytes()) __builtin_trap();
+    }
+    files.Add("Data/dif files/again.dif", written.Bytes());
+    auto again = TDIF_File::LoadDifFile("again.dif");
+    platform::BufferStream rewritten;
+    again->WriteDifStream(rewritten);
+    if (rewritten.Bytes() != written.Bytes()) __builtin_trap();
+    auto copy = CopyDialog(again);
+    if (!copy || !copy->crossfadeaddy.empty()) __builtin_trap();
+    return 0;
+}
