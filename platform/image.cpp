@@ -52,21 +52,25 @@ Image::~Image() {
     if (pending_.valid()) pending_.wait();
 }
 
+std::shared_ptr<Image> Image::Blank(int w, int h, int frames, int flags) {
+    auto image = std::make_shared<Image>();
+    image->width_ = w;
+    image->height_ = h;
+    image->frames_ = frames;
+    image->flags_ = flags;
+    image->tex_coords_.assign(static_cast<std::size_t>(frames), {0.0f, 0.0f, 1.0f, 1.0f});
+    image->cell_revisions_.assign(static_cast<std::size_t>(frames), 1);
+    if (g_auto_mid_handle) image->MidHandle();
+    return image;
+}
+
 std::shared_ptr<Image> Image::FromPixmap(const Pixmap& source, int cell_w, int cell_h, int first,
                                          int count, int flags) {
     if (source.Empty()) return nullptr;
     count = CountCells(source.width, source.height, cell_w, cell_h, first, count);
     if (count <= 0) return nullptr;
-
-    auto image = std::make_shared<Image>();
-    image->width_ = cell_w;
-    image->height_ = cell_h;
-    image->frames_ = count;
-    image->flags_ = flags;
+    auto image = Blank(cell_w, cell_h, count, flags);
     image->cells_ = CutCells(source, cell_w, cell_h, first, count);
-    image->tex_coords_.assign(image->cells_.size(), {0.0f, 0.0f, 1.0f, 1.0f});
-    image->cell_revisions_.assign(image->cells_.size(), 1);
-    if (g_auto_mid_handle) image->MidHandle();
     return image;
 }
 
@@ -78,12 +82,7 @@ std::shared_ptr<Image> Image::FromEncoded(const unsigned char* data, std::size_t
     if (!ReadPixmapHeader(data, size, header)) return nullptr;
     count = CountCells(header.width, header.height, cell_w, cell_h, first, count);
     if (count <= 0) return nullptr;
-
-    auto image = std::make_shared<Image>();
-    image->width_ = cell_w;
-    image->height_ = cell_h;
-    image->frames_ = count;
-    image->flags_ = flags;
+    auto image = Blank(cell_w, cell_h, count, flags);
     auto source = std::make_unique<Source>();
     source->data = data;
     source->size = size;
@@ -95,9 +94,6 @@ std::shared_ptr<Image> Image::FromEncoded(const unsigned char* data, std::size_t
     source->strip = strip;
     image->source_ = std::move(source);
     image->decoded_ = false;
-    image->tex_coords_.assign(static_cast<std::size_t>(count), {0.0f, 0.0f, 1.0f, 1.0f});
-    image->cell_revisions_.assign(static_cast<std::size_t>(count), 1);
-    if (g_auto_mid_handle) image->MidHandle();
     return image;
 }
 
@@ -105,15 +101,8 @@ std::shared_ptr<Image> Image::Create(int w, int h, int frames, int flags) {
     if (w < 1 || h < 1 || frames < 1 || w > kMaxPixmapSide || h > kMaxPixmapSide ||
         static_cast<long long>(w) * h * frames > 256LL * 1024 * 1024)
         return nullptr;
-    auto image = std::make_shared<Image>();
-    image->width_ = w;
-    image->height_ = h;
-    image->frames_ = frames;
-    image->flags_ = flags;
+    auto image = Blank(w, h, frames, flags);
     image->cells_.assign(static_cast<std::size_t>(frames), Pixmap(w, h));
-    image->tex_coords_.assign(image->cells_.size(), {0.0f, 0.0f, 1.0f, 1.0f});
-    image->cell_revisions_.assign(image->cells_.size(), 1);
-    if (g_auto_mid_handle) image->MidHandle();
     return image;
 }
 

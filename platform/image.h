@@ -125,6 +125,8 @@ private:
         std::vector<Pixmap> cells;
     };
     static DecodedCells DecodeSource(const Source& source, int frames, int width, int height);
+    // An image of that cell size and number of frames with no pixels yet.
+    static std::shared_ptr<Image> Blank(int w, int h, int frames, int flags);
     // Cuts the cells out of a whole picture (FromPixmap's rules); 0 when none is left.
     static int CountCells(int width, int height, int& cell_w, int& cell_h, int& first, int count);
     static std::vector<Pixmap> CutCells(const Pixmap& source, int cell_w, int cell_h, int first,

@@ -39,6 +39,7 @@
 #include "platform/input.h"
 #include "platform/keycodes.h"
 #include "platform/system.h"
+#include "tests/e2e/real_platform.h"
 
 namespace {
 
@@ -126,14 +127,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     platform::RegisterEmbeddedData();
-    auto system = platform::CreateSDLSystem();
-    platform::SetSystem(system.get());
-    auto graphics = platform::CreateGLGraphics();
-    platform::SetGraphics(graphics.get());
-    auto input = platform::CreateSDLInput();
-    platform::SetInput(input.get());
-    auto audio = platform::CreateOpenALAudio();
-    platform::SetAudio(audio.get());
+    // Made before the window is, like the SDL input that needs the graphics backend.
+    static RealPlatform services;
 
     CreateKeyTables();
     ScreenWidth = 800;

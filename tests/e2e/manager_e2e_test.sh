@@ -39,23 +39,8 @@ done
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 sleep 0.5
 
-# Waits until the demo has printed the n-th line matching the pattern (default the first).
-expect() {
-  local count="${2:-1}"
-  for _ in $(seq 1 80); do
-    [ "$(grep -cE "$1" "$out")" -ge "$count" ] && return 0
-    sleep 0.1
-  done
-  fail "expected line $count matching: $1"
-}
-# The centre of the last announced "<kind> <name> x y w h".
-centre() {
-  local line
-  line=$(grep -E "^$1 $2 " "$out" | tail -1)
-  [ -n "$line" ] || fail "no $1 $2 announced"
-  read -r _ _ x y w h <<<"$line"
-  echo "$((x + w / 2)) $((y + h / 2))"
-}
+expect() { e2e_wait_line "$out" "$1" "${2:-1}" || fail "expected line ${2:-1} matching: $1"; }
+centre() { e2e_announced_centre "$out" "$1" "$2" || fail "no $1 $2 announced"; }
 # The centre of the last announced list row holding a name.
 row() {
   local line
@@ -64,12 +49,7 @@ row() {
   read -r _ _ _ x y w h <<<"$line"
   echo "$((x + w / 2)) $((y + h / 2))"
 }
-click_at() {
-  xdotool mousemove --window "$window" "$1" "$2"
-  sleep 0.15
-  xdotool click 1
-  sleep 0.3
-}
+click_at() { e2e_click "$window" "$1" "$2"; }
 shot() { import -window root "$keep/$1.png"; }
 
 # ---- a new player typed in lower case ----
