@@ -1,6 +1,8 @@
 #include "platform/image.h"
 
 #include <algorithm>
+#include <atomic>
+#include <future>
 
 #include "platform/decode_pool.h"
 
@@ -48,8 +50,17 @@ std::vector<Pixmap> Image::CutCells(const Pixmap& source, int cell_w, int cell_h
     return cells;
 }
 
+struct Image::PendingDecode {
+    std::atomic<bool> claimed{false};
+    std::packaged_task<DecodedCells()> task;
+    std::future<DecodedCells> result;
+    // True for the one caller that gets to run the task.
+    bool Claim() { return !claimed.exchange(true); }
+};
+
 Image::~Image() {
-    if (pending_.valid()) pending_.wait();
+    // A decode nobody started is dropped; one under way reads the bytes, so it is waited for.
+    if (pending_ && !pending_->Claim()) pending_->result.wait();
 }
 
 std::shared_ptr<Image> Image::Blank(int w, int h, int frames, int flags) {
@@ -126,20 +137,32 @@ Image::DecodedCells Image::DecodeSource(const Source& source, int frames, int wi
 }
 
 void Image::Prefetch() const {
-    if (decoded_ || !source_ || pending_.valid() || decodes_ > 0) return;
-    auto task = std::make_shared<std::packaged_task<DecodedCells()>>(
+    if (decoded_ || !source_ || pending_ || decodes_ > 0) return;
+    auto pending = std::make_shared<PendingDecode>();
+    pending->task = std::packaged_task<DecodedCells()>(
         [source = *source_, frames = frames_, width = width_, height = height_] {
             return DecodeSource(source, frames, width, height);
         });
-    pending_ = task->get_future();
-    DecodePool::Instance().Submit([task] { (*task)(); });
+    pending->result = pending->task.get_future();
+    pending_ = pending;
+    DecodePool::Instance().Submit([pending] {
+        if (pending->Claim()) pending->task();
+    });
 }
 
 void Image::Decode() const {
     if (decoded_ || !source_) return;
     decoded_ = true;
     ++decodes_;
-    DecodedCells result = pending_.valid() ? pending_.get() : DecodeSource(*source_, frames_, width_, height_);
+    DecodedCells result;
+    if (pending_) {
+        // Not started by a worker yet: decoding here is sooner than waiting for one.
+        if (pending_->Claim()) pending_->task();
+        result = pending_->result.get();
+        pending_.reset();
+    } else {
+        result = DecodeSource(*source_, frames_, width_, height_);
+    }
     if (result.ok) {
         cells_ = std::move(result.cells);
         return;

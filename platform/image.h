@@ -11,7 +11,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -142,7 +141,9 @@ private:
     std::unique_ptr<Source> source_;
     mutable bool decoded_ = true;
     mutable int decodes_ = 0;
-    mutable std::future<DecodedCells> pending_;
+    // A decode started ahead: whichever of a worker and the first use comes first runs it.
+    struct PendingDecode;
+    mutable std::shared_ptr<PendingDecode> pending_;
     mutable bool keep_pixels_ = false;
     mutable std::vector<Pixmap> cells_;
     std::vector<std::array<float, 4>> tex_coords_;

@@ -127,7 +127,7 @@ TEST_F(ProfileTest, SaveThenLoadRestoresEveryHeaderField) {
         saved.Difficulty = c.difficulty;
         saved.TipsFlag = c.tips;
         saved.InstructionsFlag = c.instructions;
-        for (int i = 0; i < TProfile::MAX_HINTS; ++i) saved.HintsShown[i] = c.hint + i;
+        for (int i = 0; i < TProfile::MAX_HINTS; ++i) saved.HintsShown[i] = i % 2 ? c.hint : i;
         saved.Save();
 
         TProfile loaded;
