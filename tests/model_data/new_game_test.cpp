@@ -177,7 +177,7 @@ TEST_F(NewGameTest, DirectoriesHoldThePagesTheContentHas) {
     ASSERT_NE(OpeningDirectory->Find("opening01"), nullptr);
     ASSERT_NE(HelpDirectory->Find("A_Help_Opening_01"), nullptr);
     ASSERT_NE(LibraryDirectory->Find("Library_opening001"), nullptr);
-    EXPECT_EQ(LibraryDirectory->Find("Library_quiet_table"), nullptr) << "only the listed pages";
+    EXPECT_EQ(LibraryDirectory->Find("lib_first_02"), nullptr) << "only the listed pages";
     ASSERT_NE(ParkDirectory->Find("Common_Park_Day"), nullptr);
     EXPECT_EQ(OpeningDirectory->Find("opening01")->reqDOW, 7) << "pages default to any weekday";
     EXPECT_EQ(OpeningDirectory->Find("opening01")->reqTOD, 2) << "and to any time of day";
