@@ -77,6 +77,7 @@ int TLoadingScreen::Progress() {
         LoadingBar->Progress();
         Finished = LoadingBar->Finished;
     }
+    bar_only_ = whole_frame_drawn_ && !Finished && LoadingBar;
     if (Finished) {
         // Loading ran outside the main loop: what was pressed meanwhile waits in the window's
         // queue and must not confirm the finished screen unseen.
@@ -102,8 +103,10 @@ int TLoadingScreen::Logic() {
 }
 
 int TLoadingScreen::Draw() {
-    TScreen::Draw();
     auto& gfx = platform::GetGraphics();
+    const platform::DrawState before = gfx.State();
+    if (bar_only_) gfx.SetViewport(LoadingBar->x, LoadingBar->y, LoadingBar->w, LoadingBar->h);
+    TScreen::Draw();
     if (!Finished || !ClickHereButton) {
         if (LoadingBar) LoadingBar->Draw();
         gfx.SetBlend(platform::ALPHABLEND);
@@ -113,6 +116,11 @@ int TLoadingScreen::Draw() {
         ClickHereButton->Draw();
     }
     if (CustomDrawFunction) CustomDrawFunction();
+    if (bar_only_) {
+        gfx.SetViewport(before.viewport_x, before.viewport_y, before.viewport_w, before.viewport_h);
+    }
+    bar_only_ = false;
+    whole_frame_drawn_ = !Finished;
     return 0;
 }
 

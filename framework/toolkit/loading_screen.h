@@ -46,6 +46,12 @@ public:
     int DrawLoading(int mode) override;
     // One step of the bar; at the last one, everything pressed while loading is thrown away.
     int Progress() override;
+
+private:
+    // While loading, only the bar changes from one step to the next, and the back buffer keeps
+    // the last frame: a step after a whole loading frame redraws the bar's rectangle only.
+    bool whole_frame_drawn_ = false;
+    bool bar_only_ = false;
 };
 
 // Makes the game object's loading screen a TLoadingScreen; call before the game object exists.

@@ -222,7 +222,15 @@ TEST_F(LoadDataTest, TheBarStepsFiftyOneTimesEachStepShown) {
         EXPECT_EQ(part->args[1], 515);
         EXPECT_NEAR(part->args[2], step * 600.0f / 51.0f, 0.001f) << "step " << step;
         EXPECT_TRUE(Drew(frame, notice)) << "step " << step;
+        // After the first, a step redraws only the bar's rectangle over the frame before.
+        if (step > 1) {
+            const auto& clip = part->state;
+            EXPECT_EQ(std::vector<int>({clip.viewport_x, clip.viewport_y, clip.viewport_w, clip.viewport_h}),
+                      std::vector<int>({100, 515, 600, 31}))
+                << "step " << step;
+        }
     }
+    EXPECT_EQ(graphics.State().viewport_w, 0) << "the whole screen again after loading";
     const Frame& last = steps.back();
     EXPECT_FALSE(Drew(last, bar_picture));
     EXPECT_FALSE(Drew(last, notice));
