@@ -8,22 +8,17 @@
 #include "app/run_hooks.h"
 #include "framework/shell/game.h"
 #include "framework/shell/game_image.h"
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "framework/shell/image_bank.h"
 #include "framework/shell/ini_file.h"
 #include "framework/shell/profile.h"
 #include "framework/shell/sound_bank.h"
 #include "framework/toolkit/button.h"
-#include "framework/toolkit/draw_helpers.h"
+#include "framework/base/draw_helpers.h"
 #include "framework/toolkit/loading_bar.h"
 #include "framework/toolkit/loading_screen.h"
 #include "framework/toolkit/sprite.h"
-#include "game/minigames/card.h"
-#include "game/model/catalogues.h"
-#include "game/model/dialog_directory.h"
-#include "game/model/game_time.h"
-#include "game/model/player.h"
-#include "game/model/profile_hooks.h"
+#include "game/game_start.h"
 #include "game/screens/title_screen.h"
 #include "platform/graphics.h"
 #include "platform/image.h"
@@ -134,7 +129,7 @@ int LoadData() {
                                 ScreenHeight - kButtonFromBottom);
     loading->ClickHereButton->SetShadow(1, 3.0f, 3.0f, 0.4f);
     loading->Draw();
-    loading->Destination = TitleScreen;
+    loading->Destination = TitleScreen.Base();
     Game->MoveBar();
     MarkStage("loading-screen");
 

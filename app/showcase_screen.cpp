@@ -5,7 +5,7 @@
 #include "app/run_hooks.h"
 #include "framework/shell/game.h"
 #include "framework/shell/game_image.h"
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "framework/shell/image_bank.h"
 #include "platform/graphics.h"
 

@@ -6,54 +6,24 @@
 #include <exception>
 #include <string>
 
+#include "framework/base/error_log.h"
 #include "framework/shell/game.h"
 #include "framework/shell/game_channel.h"
 #include "framework/shell/fonts.h"
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "framework/shell/image_bank.h"
 #include "framework/shell/sound_bank.h"
 #include "framework/shell/input.h"
+#include "framework/shell/windows_services.h"
 #include "app/load_data.h"
 #include "app/run_hooks.h"
 #include "app/showcase_screen.h"
 #include "framework/base/date_time.h"
-#include "framework/shell/error_log.h"
+#include "framework/shell/loading_screen.h"
 #include "framework/shell/profile.h"
-#include "framework/toolkit/loading_screen.h"
 #include "framework/toolkit/button_shift.h"
-#include "game/minigames/card.h"
-#include "game/minigames/craft_game_screen.h"
-#include "game/minigames/memory_match_screen.h"
-#include "game/minigames/writing_game_screen.h"
-#include "game/minigames/writing_game_topic_screen.h"
-#include "game/model/catalogues.h"
-#include "game/model/data_table.h"
-#include "game/model/game_time.h"
-#include "game/model/play_time.h"
-#include "game/model/player.h"
-#include "game/model/profile_hooks.h"
-#include "game/scenes/closing_screen.h"
-#include "game/scenes/event_screen.h"
-#include "game/scenes/help_screen.h"
-#include "game/scenes/library_screen.h"
-#include "game/scenes/museum_screen.h"
-#include "game/scenes/opening_screen.h"
-#include "game/scenes/park_screen.h"
-#include "game/scenes/phone_call_screen.h"
-#include "game/screens/application_results_screen.h"
-#include "game/screens/credits_screen.h"
-#include "game/screens/employer_response_screen.h"
-#include "game/screens/end_save_option_screen.h"
-#include "game/screens/gallery_screen.h"
-#include "game/screens/inventory_screen.h"
-#include "game/screens/itinerary_screen.h"
-#include "game/screens/job_listing_result_screen.h"
-#include "game/screens/main_screen.h"
-#include "game/screens/options_screen.h"
-#include "game/screens/sleep_screen.h"
-#include "game/screens/splash_screen.h"
-#include "game/screens/title_screen.h"
-#include "game/screens/work_results_screen.h"
+#include "framework/toolkit/toolkit.h"
+#include "game/game_start.h"
 #include "platform/embedded_store.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
@@ -65,14 +35,9 @@ namespace {
 
 constexpr const char* kInstanceName = "Quillmere";
 constexpr const char* kCaption = "Quillmere: Tidewater Road Demo by Brackenfold";
-
-// Nothing can catch a failure before the game's own handler exists: say it where the player
-// can see it and end with a failure status.
-[[noreturn]] void SetUpFailed(const std::string& text) {
-    std::fprintf(stderr, "%s\n", text.c_str());
-    platform::GetSystem().Notify("Quillmere", text, true);
-    std::exit(255);
-}
+// The shared data folder below the user's data home.
+constexpr const char* kSubPath = "Brackenfold/Quillmere";
+constexpr const char* kUnknownSetUpError = "Unknown error during start-up";
 
 // The platform's real services, alive for the whole run.
 std::unique_ptr<platform::System> system_service;
@@ -91,29 +56,28 @@ void InitPlatform() {
     platform::SetAudio(audio_service.get());
 }
 
-// Steps 1 to 20: everything that exists before the window.
-void SetUp() {
-    platform::Trace("Entering StartUp()");
+}  // namespace
+
+void SetUpGame() {
     platform::RegisterEmbeddedData();
     RestoreDataTable();
-    InitPlatform();
     InitTabletInput();
-    ReadRunHooks();
-    MarkStage("start");
     CreateDateNameTables();
     CreateKeyTables();
     CreateCatalogues();
-    SingleInstanceGuard(kInstanceName);
+    // The lock sits in the folder this copy writes to, so two copies never share that folder.
+    SingleInstanceGuard(kInstanceName, GetSpecialFolder(CSIDL_COMMON_APPDATA) + kSubPath + "/");
     AppTitle = kCaption;
     ScreenWidth = 800;
     ScreenHeight = 600;
     ErrorsInGame = 0;
 
-    // What the game object makes of the toolkit's, before it exists.
-    RegisterLoadingScreen();
+    // What the shell holds of the toolkit's (the loading screen among it), and how a picture
+    // that fails when it is first shown is reported, before the game object exists.
+    InstallToolkit();
     ReportImageDecodeFailures();
     Game = std::make_shared<TGame>();
-    Game->SetSubPathWrapper("Brackenfold/Quillmere");
+    Game->SetSubPathWrapper(kSubPath);
     Game->CheckGoodExit();
     Game->Init(0);
     Game->ChannelsCreate(16);
@@ -145,31 +109,7 @@ void SetUp() {
     CreateBanks();
     CreateFonts();
 
-    TitleScreen = std::make_shared<TTitleScreen>();
-    OpeningScreen = std::make_shared<TOpeningScreen>();
-    ClosingScreen = std::make_shared<TClosingScreen>();
-    EndSaveOptionScreen = std::make_shared<TEndSaveOptionScreen>();
-    MainScreen = std::make_shared<TMainScreen>();
-    PhoneCallScreen = std::make_shared<TPhoneCallScreen>();
-    OptionsScreen = std::make_shared<TOptionsScreen>();
-    CreditsScreen = std::make_shared<TCreditsScreen>();
-    GalleryScreen = std::make_shared<TGalleryScreen>();
-    InventoryScreen = std::make_shared<TInventoryScreen>();
-    JobListingResultScreen = std::make_shared<TJobListingResultScreen>();
-    WorkResultsScreen = std::make_shared<TWorkResultsScreen>();
-    ApplicationResultsScreen = std::make_shared<TApplicationResultsScreen>();
-    EmployerResponseScreen = std::make_shared<TEmployerResponseScreen>();
-    ItineraryScreen = std::make_shared<TItineraryScreen>();
-    LibraryScreen = std::make_shared<TLibraryScreen>();
-    MuseumScreen = std::make_shared<TMuseumScreen>();
-    ParkScreen = std::make_shared<TParkScreen>();
-    EventScreen = std::make_shared<TEventScreen>();
-    HelpScreen = std::make_shared<THelpScreen>();
-    SleepScreen = std::make_shared<TSleepScreen>();
-    MemoryMatchScreen = std::make_shared<TMemoryMatchScreen>();
-    CraftGameScreen = std::make_shared<TCraftGameScreen>();
-    WritingGameTopicScreen = std::make_shared<TWritingGameTopicScreen>();
-    WritingGameScreen = std::make_shared<TWritingGameScreen>();
+    CreateScreens();
 
     Player = std::make_shared<TPlayer>();
     PlayerSnapshot = std::make_shared<TPlayer>();
@@ -180,15 +120,30 @@ void SetUp() {
     LevelCardFaces = {};
 }
 
-}  // namespace
+int ReportSetUpFailure(std::exception_ptr failure) {
+    try {
+        if (failure) std::rethrow_exception(failure);
+    } catch (const ReportedError&) {
+        // The error log has shown this one already.
+    } catch (const std::exception& error) {
+        platform::GetSystem().Notify(kInstanceName, error.what(), true);
+    } catch (...) {
+        platform::GetSystem().Notify(kInstanceName, kUnknownSetUpError, true);
+    }
+    return kFailedStatus;
+}
 
 void StartUp() {
+    platform::Trace("Entering StartUp()");
+    InitPlatform();
+    ReadRunHooks();
+    MarkStage("start");
     try {
-        SetUp();
-    } catch (const std::exception& error) {
-        SetUpFailed(error.what());
+        SetUpGame();
     } catch (...) {
-        SetUpFailed("Unknown error during start-up");
+        const int status = ReportSetUpFailure(std::current_exception());
+        std::fflush(nullptr);
+        std::_Exit(status);
     }
 
     try {
@@ -222,11 +177,12 @@ void StartUp() {
         }
     } catch (...) {
         ReportException(std::current_exception());
-        CleanExit();
+        // The clean exit's marker is written, yet whoever started the program learns it failed.
+        CleanExit(kFailedStatus);
     }
 }
 
-void CleanExit() {
+void CleanExit(int status) {
     platform::Trace("Entering CleanExit()");
     TGame::MakeGoodExit();
     platform::GetInput().ShowSystemPointer(true);
@@ -236,7 +192,7 @@ void CleanExit() {
     // End here without running the destructors of the long-lived objects: they hold textures
     // and channels whose services may already be gone.
     std::fflush(nullptr);
-    std::_Exit(0);
+    std::_Exit(status);
 }
 
 int KillGame() {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "framework/shell/input.h"
 #include "framework/shell/loading_screen.h"
 #include "platform/graphics.h"
@@ -11,7 +11,24 @@
 
 std::shared_ptr<TGame> Game;
 
+namespace {
+
+void RestartTicksAfterErrorBox() {
+    if (Game && Game->FixedRateLogic) Game->FixedRateLogic->Init();
+}
+
+// The program is on its way out: the exit fade runs or waits for a fade-in to end, or the exit
+// screen has been reached.
+bool Leaving(const TGame& game) {
+    if (!game.ExitScreen) return false;
+    return game.PendingClose != 0 || game.CurrentTScreen == game.ExitScreen ||
+           (game.GameFade->Active != 0 && game.DestinationTScreen == game.ExitScreen);
+}
+
+}  // namespace
+
 TGame::TGame() {
+    SetAfterErrorBox(RestartTicksAfterErrorBox);
     // Owned objects in their fixed order of creation.
     CreateIni();
     FixedRateLogic = std::make_shared<TFixedRateLogic>();
@@ -56,13 +73,21 @@ int TGame::LogicWrapper() {
     DoPeekEvent();
     ReadKeys();
     if (InstantExit) return -1;
-    if (Paused || Suspended) return 0;
+    // Nothing moves while the ticks stop, so a way out already taken (a close request from the
+    // window system, a terminate signal) would never finish: in the background or paused the
+    // program ends at once, without the fade.
+    if (Paused || Suspended) return Leaving(*this) ? -1 : 0;
     GameFade->Manage();
     if (!GameFade->Active || GameFade->AllowAnim) {
         ScreenChange();
         Current().Logic();
     }
     return 1;
+}
+
+int TGame::FadeToScreen(const ScreenPtr& destination, int withMusic) {
+    DestinationTScreen = destination;
+    return GameFade->Init(static_cast<float>(DefaultFadeLength), 1, withMusic != 0 ? MusicChannel : nullptr, 1, 0);
 }
 
 int TGame::ScreenDraw() {

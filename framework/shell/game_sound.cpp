@@ -1,12 +1,13 @@
 #include "framework/shell/game_sound.h"
 
-#include "framework/shell/error_log.h"
+#include "framework/base/text_helpers.h"
+#include "framework/base/error_log.h"
 #include "framework/shell/game.h"
 #include "framework/shell/game_image.h"
 
 platform::SoundPtr LoadSoundOrDie(const std::string& path, int flags) {
     platform::SoundPtr sound = platform::LoadSound(path, flags);
-    if (!sound) ErrorLog("Error loading sample " + path, 1);
+    if (!sound) LoadFailed("Error loading sample " + path);
     return sound;
 }
 
@@ -17,7 +18,7 @@ std::shared_ptr<TGameSound> TGameSound::Create(const std::string& path, int flag
 }
 
 int TGameSound::Load(const std::string& path, int flags) {
-    name = UpperAscii(BareFileName(path));
+    name = UpperCase(BareFileName(path));
     sound = LoadSoundOrDie(path, flags);
     return 0;
 }

@@ -4,6 +4,8 @@
 // from the platform's polled state instead.
 #include <array>
 
+#include "framework/base/polled_input.h"
+
 constexpr int KEY_TABLE_SIZE = 256;
 
 extern std::array<int, KEY_TABLE_SIZE> KeyHitFlags;
@@ -11,7 +13,6 @@ extern std::array<int, KEY_TABLE_SIZE> KeyDownFlags;
 extern std::array<int, KEY_TABLE_SIZE> CharRing;
 extern int CharRingRead;
 extern int CharRingWrite;
-extern int PolledInputMode;
 extern int MouseOutsideWindow;
 
 // Zeroes the tables and the ring (start-up).
@@ -28,11 +29,6 @@ int InputFlushAll();
 int AnyKeyHit();
 int AnyMouseHit();
 int MouseHitCount();
-int EnterPolledInput();
-int LeavePolledInput();
-// Fetches what the window has queued and throws it away, so that presses made while nothing
-// read input (a long load, a modal box) never reach the game.
-int InputDiscardPendingEvents();
 int AnyKeyOrMouseHit();
 int AnyMouseDown();
 int MouseDownCount();

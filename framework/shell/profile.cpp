@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "framework/shell/error_log.h"
+#include "framework/base/error_log.h"
 #include "framework/shell/game.h"
 #include "framework/shell/ini_file.h"
 #include "platform/stream.h"

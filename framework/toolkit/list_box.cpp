@@ -5,14 +5,14 @@
 #include "framework/shell/game_channel.h"
 #include "framework/shell/game_image.h"
 #include "framework/shell/game_sound.h"
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "framework/shell/input.h"
-#include "framework/toolkit/bitmap_font.h"
+#include "framework/base/bitmap_font.h"
 #include "framework/toolkit/box.h"
 #include "framework/toolkit/button.h"
-#include "framework/toolkit/color.h"
-#include "framework/toolkit/draw_helpers.h"
-#include "framework/toolkit/font.h"
+#include "framework/base/color.h"
+#include "framework/base/draw_helpers.h"
+#include "framework/base/font.h"
 #include "framework/toolkit/key_repeat.h"
 #include "framework/toolkit/menu.h"
 #include "framework/toolkit/scroll_bar.h"
@@ -212,6 +212,9 @@ int TListBox::Draw() {
     Font->Apply();
     const auto& bitmap = Font->BitmapFont;
     if (bitmap) {
+        // Saved now, not when the font was set up: the font is shared and may have been given
+        // to the list another way or rescaled since.
+        OldScale = bitmap->ScaleFactor;
         bitmap->ScaleFactor = Scale;
     } else {
         gfx.SetScale(Scale, Scale);

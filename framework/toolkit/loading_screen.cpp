@@ -1,8 +1,8 @@
 #include "framework/toolkit/loading_screen.h"
 
-#include "framework/shell/error_log.h"
+#include "framework/base/error_log.h"
 #include "framework/shell/game.h"
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "framework/shell/input.h"
 #include "framework/toolkit/button.h"
 #include "framework/toolkit/loading_bar.h"

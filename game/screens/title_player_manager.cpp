@@ -3,7 +3,7 @@
 #include "framework/shell/fonts.h"
 #include "framework/shell/game.h"
 #include "framework/shell/game_image.h"
-#include "framework/toolkit/color.h"
+#include "framework/base/color.h"
 #include "framework/toolkit/list_box.h"
 #include "framework/toolkit/player_manager.h"
 #include "game/model/profile_hooks.h"

@@ -1,6 +1,11 @@
 #pragma once
 // The OpenGL drawing backend over an SDL2 window.
 //
+// The backend is one class over four files, one per job: gl_window.cpp (window, context,
+// letterbox, off-screen frame), gl_textures.cpp (atlas pages and texture cache), gl_frames.cpp
+// (recording, batching, blend and clip state, presenting) and gl_graphics.cpp (the drawing
+// interface); gl_shared.h holds what they share.
+//
 // One GL context lives for the whole run. Everything is drawn into an 800x600 off-screen
 // frame (a framebuffer object) that the flip scales into the window with black bars, so the
 // logical back buffer keeps its contents between frames and can be grabbed at its own size;
@@ -12,6 +17,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_opengl.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -37,6 +43,7 @@ public:
     void SetTitle(const std::string& title) override;
     void SetIcon(const Pixmap& icon) override;
     bool HasFocus() const override;
+    void Minimise() override;
     void WindowToLogical(int wx, int wy, int& lx, int& ly) const override;
     void LogicalToWindow(int lx, int ly, int& wx, int& wy) const override;
     bool ClientPosition(int& x, int& y) const override;
@@ -56,6 +63,9 @@ public:
     void DrawOval(float x, float y, float w, float h) override;
     void Plot(float x, float y) override;
     void DrawText(const std::string& text, float x, float y) override;
+
+    // Texture coordinates of a rectangle: left, top, right, bottom.
+    using TexRect = std::array<float, 4>;
 
     // Where one cell's pixels live: a region of a shared atlas page, or a texture of its own
     // for cells too big for a page.
@@ -96,6 +106,7 @@ private:
     static int WatchEvents(void* self, SDL_Event* event);
 
     bool CreateContext(std::string& error);
+
     bool CreateOffscreen();
     void ApplyFrameState();
     Rect Letterbox(int win_w, int win_h) const;
@@ -124,7 +135,7 @@ private:
     std::uint32_t VertexColor() const;
     // One quad from four local corners (before handle, scale and rotation) around (x, y).
     void Quad(GLuint texture, float x, float y, float hx, float hy, float x0, float y0, float x1,
-              float y1, float u0, float v0, float u1, float v1);
+              float y1, const TexRect& uv);
     void Triangle(float ax, float ay, float bx, float by, float cx, float cy, float u, float v);
     void WaitFramePeriod();
 

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cmath>
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -15,11 +14,12 @@
 #include <vector>
 
 #include "app/load_data.h"
+#include "app/startup.h"
 #include "framework/base/date_time.h"
 #include "framework/shell/fonts.h"
 #include "framework/shell/game.h"
 #include "framework/shell/game_image.h"
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "framework/shell/image_bank.h"
 #include "framework/shell/ini_file.h"
 #include "framework/shell/input.h"
@@ -27,8 +27,8 @@
 #include "framework/shell/sound_bank.h"
 #include "framework/toolkit/box.h"
 #include "framework/toolkit/button.h"
-#include "framework/toolkit/color.h"
-#include "framework/toolkit/font.h"
+#include "framework/base/color.h"
+#include "framework/base/font.h"
 #include "framework/toolkit/label.h"
 #include "framework/toolkit/list_box.h"
 #include "framework/toolkit/loading_bar.h"
@@ -36,7 +36,7 @@
 #include "framework/toolkit/loading_screen.h"
 #include "framework/toolkit/player_manager.h"
 #include "framework/toolkit/sprite.h"
-#include "game/minigames/card.h"
+#include "game/minigames/memory_match/card.h"
 #include "game/model/catalogues.h"
 #include "game/model/game_time.h"
 #include "game/model/player.h"
@@ -46,34 +46,17 @@
 #include "platform/fake/fake_audio.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_graphics.h"
+#include "platform/fake/fake_input.h"
 #include "platform/fake/fake_system.h"
 #include "platform/input.h"
 #include "platform/keycodes.h"
 #include "platform/pixmap.h"
+#include "tests/support/scoped_env.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using platform::fake::DrawCall;
-
-// The generated tree, registered once for the whole run as the executable registers it.
-void RegisterDataTree() {
-    static std::deque<std::string> kept;
-    if (!kept.empty()) return;
-    const fs::path root = QUILLMERE_TEST_DATA_DIR;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        if (!entry.is_regular_file()) continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::string& bytes = kept.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        platform::EmbeddedStore::Instance().Add("Data/" + fs::relative(entry.path(), root).generic_string(),
-                                                reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-    }
-}
-
-class QuietInput : public platform::Input {
-public:
-    void PollSystem() override {}
-};
 
 // Reads a task file by name only: each file gives its own tasks, so the copies can be told apart.
 class NamedTaskFile : public TTSK_File {
@@ -95,59 +78,30 @@ public:
 
 class LoadDataTest : public ::testing::Test {
 protected:
+    // The start-up up to the window on the fakes, in a data folder of the test's own.
     void SetUp() override {
-        RegisterDataTree();
         platform::SetGraphics(&graphics);
         platform::SetInput(&input);
         platform::SetAudio(&audio);
         platform::SetSystem(&system);
-        folder = fs::temp_directory_path() / ("quillmere_load_" + std::to_string(::getpid()) + "_" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder / "profiles");
-
-        // What the start-up does before loading, on the fakes.
-        CreateDateNameTables();
-        CreateKeyTables();
-        CreateCatalogues();
-        ScreenWidth = 800;
-        ScreenHeight = 600;
-        ErrorsInGame = 0;  // a fatal report throws
-        FlipSync = 1;
-        RegisterLoadingScreen();
-        Game = std::make_shared<TGame>();
-        Game->SubPath = folder.string() + "/";
-        Game->ProfilePath = (folder / "profiles").string() + "/";
-        Game->Ini->FileName = (folder / "quillmere").string();
-        Game->IniFill();
-        Game->FixedRateLogic->Create();
-        Game->FixedRateLogic->Init();
-        GameTime = std::make_shared<TGameTime>();
-        ItmFile = std::make_shared<TITM_FILE>();
-        TskFile = std::make_shared<TTSK_File>();
-        CreatePointerNames();
-        Game->SetImagePath("incbin::Data/graphics/");
-        Game->SetMusicPath("incbin::Data/music/");
-        Game->SetSoundPath("incbin::Data/sound/");
-        Game->SetSpeechPath("incbin::Data/speech/");
-        Game->SetMenuPath("incbin::Data/menus/");
-        CreateBanks();
-        TitleScreen = std::make_shared<TTitleScreen>();
-        Player = std::make_shared<TPlayer>();
-        CardFaces = {};
-        LevelCardFaces = {};
+        home = std::make_unique<TempDir>("load-test");
+        xdg = std::make_unique<ScopedEnv>("XDG_DATA_HOME", home->Path().c_str());
         ProfileCreatedUserFunction = nullptr;
+        SetUpGame();
+        ErrorsInGame = 0;  // a fatal report throws
+        folder = Game->SubPath;
     }
     void TearDown() override {
         Game.reset();
-        TitleScreen.reset();
-        SetLoadingScreenFactory(nullptr);
+        ProfileCreatedUserFunction = nullptr;
         platform::SetAutoMidHandle(false);
         platform::SetGraphics(nullptr);
         platform::SetInput(nullptr);
         platform::SetAudio(nullptr);
         platform::SetSystem(nullptr);
-        fs::remove_all(folder);
+        ErrorsInGame = 1;
+        xdg.reset();
+        home.reset();
     }
 
     // The calls of each frame shown, split at the flips.
@@ -182,11 +136,13 @@ protected:
     }
     std::string PointerPicture() const { return Game->Mouse->Image ? Game->Mouse->Image->Path() : ""; }
 
+    platform::ScopedFakeClock clock{100000};
     platform::fake::FakeGraphics graphics;
-    QuietInput input;
+    platform::fake::FakeInput input;
     platform::fake::FakeAudio audio;
     platform::fake::FakeSystem system;
-    platform::ScopedFakeClock clock{100000};
+    std::unique_ptr<TempDir> home;
+    std::unique_ptr<ScopedEnv> xdg;
     fs::path folder;
 };
 
@@ -238,7 +194,7 @@ TEST_F(LoadDataTest, TheBarStepsFiftyOneTimesEachStepShown) {
     EXPECT_TRUE(Drew(last, loading->ClickHereButton->image->image.get()));
     EXPECT_EQ(notice->HandleX(), notice->Width() / 2.0f);
     EXPECT_EQ(Game->CurrentTScreen, Game->LoadingScreen);
-    EXPECT_EQ(loading->Destination, TitleScreen);
+    EXPECT_EQ(loading->Destination, TitleScreen.Base());
     EXPECT_EQ(TitleScreen->name, "title") << "the title screen was loaded";
 }
 
@@ -364,7 +320,7 @@ TEST_F(LoadDataTest, TheLastPlayersProfile) {
         EXPECT_EQ(Game->CurrentProfile->Score, c.file_before ? 33 : 0) << c.label;
         EXPECT_NE(Player, heroine_before) << c.label << ": a heroine made for the profile";
         // The options file records the name, and the changed-options marker is left.
-        EXPECT_EQ(ReadIniValue((folder / "quillmere.ini").string(), "profile name"), c.name) << c.label;
+        EXPECT_EQ(ReadIniValue(Game->Ini->FileName + ".ini", "profile name"), c.name) << c.label;
         EXPECT_TRUE(fs::exists(folder / "inichanged.dat")) << c.label;
     }
 }
@@ -431,9 +387,9 @@ TEST_F(LoadDataTest, TheFinishedScreenLeadsToTheTitle) {
         for (const auto& event : c.events) input.Post(event);
         Tick();
         EXPECT_EQ(Game->GameFade->Active, 1) << c.how;
-        EXPECT_EQ(Game->DestinationTScreen, TitleScreen) << c.how;
-        for (int tick = 0; tick < 120 && Game->CurrentTScreen != TitleScreen; ++tick) Tick();
-        EXPECT_EQ(Game->CurrentTScreen, TitleScreen) << c.how;
+        EXPECT_EQ(Game->DestinationTScreen, TitleScreen.Base()) << c.how;
+        for (int tick = 0; tick < 120 && Game->CurrentTScreen != TitleScreen.Base(); ++tick) Tick();
+        EXPECT_EQ(Game->CurrentTScreen, TitleScreen.Base()) << c.how;
         EXPECT_FALSE(Loading()->ClickHereButton) << c.how << ": the loading screen was left";
         EXPECT_TRUE(Loading()->LoadingTextImage) << c.how;
     }

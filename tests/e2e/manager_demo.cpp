@@ -11,7 +11,7 @@
 #include "framework/shell/fixed_rate_logic.h"
 #include "framework/shell/fonts.h"
 #include "framework/shell/game.h"
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "framework/shell/ini_file.h"
 #include "framework/shell/input.h"
 #include "framework/shell/mouse_pointer.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "framework/shell/image_bank.h"
-#include "framework/toolkit/bitmap_font.h"
+#include "framework/base/bitmap_font.h"
 #include "framework/toolkit/game_object.h"
 #include "game/model/catalogues.h"
 #include "game/model/dialog_directory.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/shell/error_log.h"
+#include "framework/base/error_log.h"
 #include "framework/shell/image_bank.h"
 #include "framework/shell/sound_bank.h"
 #include "tests/shell/media_fixture.h"

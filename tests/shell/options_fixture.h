@@ -6,18 +6,21 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "framework/shell/error_log.h"
+#include "framework/base/error_log.h"
 #include "framework/shell/game.h"
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "framework/shell/ini_file.h"
 #include "framework/shell/input.h"
 #include "platform/fake/fake_graphics.h"
 #include "platform/fake/fake_input.h"
 #include "platform/fake/fake_system.h"
+#include "tests/support/framework_globals.h"
+#include "tests/support/scoped_env.h"
 
 namespace fs = std::filesystem;
 
@@ -37,23 +40,16 @@ inline void WriteWhole(const fs::path& path, const std::string& text) {
 class OptionsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               (std::string("options_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
+        root = scratch.Path();
         fs::create_directories(root / "home");
         fs::create_directories(root / "program");
-        if (const char* old = std::getenv("XDG_DATA_HOME")) saved_xdg = old;
-        had_xdg = std::getenv("XDG_DATA_HOME") != nullptr;
-        setenv("XDG_DATA_HOME", (root / "home").c_str(), 1);
+        xdg.emplace("XDG_DATA_HOME", (root / "home").c_str());
         platform::SetGraphics(&gfx);
         platform::SetInput(&input);
         platform::SetSystem(&sys);
+        RestoreFrameworkGlobals();
         CreateKeyTables();
-        PolledInputMode = 0;
-        ScreenWidth = 800;
-        ScreenHeight = 600;
         ErrorsInGame = 0;
-        InitCheckpoint = 0;
         Game = std::make_shared<TGame>();
         Game->DataPrefix = (root / "program").string() + "/";
     }
@@ -62,14 +58,8 @@ protected:
         platform::SetGraphics(nullptr);
         platform::SetInput(nullptr);
         platform::SetSystem(nullptr);
-        if (had_xdg) {
-            setenv("XDG_DATA_HOME", saved_xdg.c_str(), 1);
-        } else {
-            unsetenv("XDG_DATA_HOME");
-        }
-        ErrorLogFolder.clear();
-        ErrorsInGame = 1;
-        InitCheckpoint = 0;
+        xdg.reset();
+        RestoreFrameworkGlobals();
         fs::remove_all(root);
     }
 
@@ -100,9 +90,9 @@ protected:
         return lines;
     }
 
+    TempDir scratch{"options"};
     fs::path root;
-    std::string saved_xdg;
-    bool had_xdg = false;
+    std::optional<ScopedEnv> xdg;
     platform::fake::FakeGraphics gfx;
     platform::fake::FakeInput input;
     platform::fake::FakeSystem sys;

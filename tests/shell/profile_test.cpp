@@ -14,7 +14,7 @@
 #include <string>
 
 #include "framework/shell/game.h"
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "framework/shell/profile.h"
 #include "platform/stream.h"
 #include "shell_fixture.h"

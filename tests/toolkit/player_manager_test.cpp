@@ -14,7 +14,7 @@
 #include "framework/shell/profile.h"
 #include "framework/toolkit/box.h"
 #include "framework/toolkit/button.h"
-#include "framework/toolkit/color.h"
+#include "framework/base/color.h"
 #include "framework/toolkit/dialog_ok.h"
 #include "framework/toolkit/dialog_text_input.h"
 #include "framework/toolkit/dialog_yes_no.h"
