@@ -70,6 +70,18 @@ e2e_start_xvfb() {
   echo "Xvfb on $DISPLAY"
 }
 
+# Waits up to ten seconds for a window whose name matches the pattern and prints its id (nothing
+# when none came).
+e2e_find_window() {
+  local window="" i
+  for i in $(seq 1 100); do
+    window=$(xdotool search --name "$1" 2>/dev/null | head -1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  echo "$window"
+}
+
 e2e_shot() {  # name -> path of a root-window screenshot kept in the output folder
   local path="$E2E_OUT/$1.png"
   import -display "$DISPLAY" -window root "$path"
@@ -109,4 +121,33 @@ e2e_expect_region_not() {
   else
     echo "ok: $label ($got)"
   fi
+}
+
+# ---- demo programs that print one line per state ----
+# Waits until the file holds the n-th line matching the pattern (default the first); returns 1
+# after about 8 seconds without it.
+e2e_wait_line() {  # file pattern [n]
+  local count="${3:-1}"
+  for _ in $(seq 1 80); do
+    [ "$(grep -cE "$2" "$1" 2>/dev/null)" -ge "$count" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# "x y" of the centre of the last line "<kind> <name> x y w h" in the file; nothing when none.
+e2e_announced_centre() {  # file kind name
+  local line
+  line=$(grep -E "^$2 $3 " "$1" | tail -1)
+  [ -n "$line" ] || return 1
+  read -r _ _ x y w h <<<"$line"
+  echo "$((x + w / 2)) $((y + h / 2))"
+}
+
+# Moves the pointer to a position in the window and clicks the left button.
+e2e_click() {  # window x y
+  xdotool mousemove --window "$1" "$2" "$3"
+  sleep 0.15
+  xdotool click 1
+  sleep 0.3
 }
