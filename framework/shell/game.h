@@ -316,7 +316,7 @@ int ErrorLog(const std::string& message, int end);
 int ReportException(std::exception_ptr error);
 // flags -1: the default (masked, filtered).
 platform::ImagePtr LoadImageOrDie(const std::string& path, int flags);
-int SingleInstanceGuard(const std::string& name);
+int SingleInstanceGuard(const std::string& name, const std::string& folder);
 int MinimiseWindow(int window);
 int SetProcessPriority(int process, int thread);
 // Screen position of the game window's frame and client area; false when unknown.

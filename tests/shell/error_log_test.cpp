@@ -15,6 +15,7 @@
 
 #include <unistd.h>
 
+#include "framework/shell/game_sound.h"
 #include "platform/fake/fake_graphics.h"
 #include "platform/fake/fake_input.h"
 #include "platform/fake/fake_system.h"
@@ -149,6 +150,18 @@ TEST_F(ErrorLogTest, EndEndsTheProgramAfterWritingTheFile) {
     EXPECT_FALSE(fs::exists(folder / "GoodExit.dat"));
 }
 
+TEST_F(ErrorLogTest, EveryLoaderEndsTheProgramOnAFailure) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    OpenWindow();
+    const std::function<void()> loads[] = {
+        [] { LoadImageOrDie("none.png"); },
+        [] { LoadAnimImageOrDie("none.png", 8, 8, 0, 2); },
+        [] { ReadFileOrDie("/no/such/file"); },
+        [] { LoadSoundOrDie("none.wav", 0); },
+    };
+    for (const auto& load : loads) EXPECT_EXIT(load(), ::testing::ExitedWithCode(255), "Error loading");
+}
+
 TEST_F(ErrorLogTest, LoadersNameThePathInTheirReports) {
     ErrorsInGame = 0;  // the report throws, so the test sees its message
     const struct {
@@ -158,6 +171,7 @@ TEST_F(ErrorLogTest, LoadersNameThePathInTheirReports) {
         {[] { LoadImageOrDie("incbin::Data/graphics/none.png"); }, "Error loading bitmap incbin::Data/graphics/none.png"},
         {[] { LoadAnimImageOrDie("none.png", 8, 8, 0, 2); }, "Error loading anim bitmap none.png"},
         {[] { ReadFileOrDie("/no/such/file"); }, "Error loading file /no/such/file"},
+        {[] { LoadSoundOrDie("incbin::Data/sound/none.wav", 0); }, "Error loading sample incbin::Data/sound/none.wav"},
     };
     for (const auto& c : cases) {
         try {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "platform/fake/fake_graphics.h"
 #include "platform/fake/fake_input.h"
 #include "platform/fake/fake_system.h"
+#include "tests/support/scoped_env.h"
 
 namespace fs = std::filesystem;
 
@@ -42,9 +44,7 @@ protected:
         fs::remove_all(root);
         fs::create_directories(root / "home");
         fs::create_directories(root / "program");
-        if (const char* old = std::getenv("XDG_DATA_HOME")) saved_xdg = old;
-        had_xdg = std::getenv("XDG_DATA_HOME") != nullptr;
-        setenv("XDG_DATA_HOME", (root / "home").c_str(), 1);
+        xdg.emplace("XDG_DATA_HOME", (root / "home").c_str());
         platform::SetGraphics(&gfx);
         platform::SetInput(&input);
         platform::SetSystem(&sys);
@@ -62,11 +62,7 @@ protected:
         platform::SetGraphics(nullptr);
         platform::SetInput(nullptr);
         platform::SetSystem(nullptr);
-        if (had_xdg) {
-            setenv("XDG_DATA_HOME", saved_xdg.c_str(), 1);
-        } else {
-            unsetenv("XDG_DATA_HOME");
-        }
+        xdg.reset();
         ErrorLogFolder.clear();
         ErrorsInGame = 1;
         InitCheckpoint = 0;
@@ -101,8 +97,7 @@ protected:
     }
 
     fs::path root;
-    std::string saved_xdg;
-    bool had_xdg = false;
+    std::optional<ScopedEnv> xdg;
     platform::fake::FakeGraphics gfx;
     platform::fake::FakeInput input;
     platform::fake::FakeSystem sys;
