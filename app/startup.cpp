@@ -2,55 +2,28 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <memory>
 #include <exception>
 #include <string>
 
-#include "framework/shell/error_log.h"
+#include "framework/base/error_log.h"
 #include "framework/shell/game.h"
 #include "framework/shell/game_channel.h"
 #include "framework/shell/fonts.h"
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "framework/shell/image_bank.h"
 #include "framework/shell/sound_bank.h"
 #include "framework/shell/input.h"
 #include "framework/shell/windows_services.h"
 #include "app/load_data.h"
+#include "app/run_hooks.h"
+#include "app/showcase_screen.h"
+#include "framework/base/date_time.h"
+#include "framework/shell/loading_screen.h"
+#include "framework/shell/profile.h"
 #include "framework/toolkit/button_shift.h"
-#include "framework/toolkit/particle_list.h"
-#include "game/minigames/card.h"
-#include "game/minigames/craft_game_screen.h"
-#include "game/minigames/memory_match_screen.h"
-#include "game/minigames/writing_game_screen.h"
-#include "game/minigames/writing_game_topic_screen.h"
-#include "game/model/catalogues.h"
-#include "game/model/data_table.h"
-#include "game/model/game_time.h"
-#include "game/model/play_time.h"
-#include "game/model/player.h"
-#include "game/scenes/closing_screen.h"
-#include "game/scenes/event_screen.h"
-#include "game/scenes/help_screen.h"
-#include "game/scenes/library_screen.h"
-#include "game/scenes/museum_screen.h"
-#include "game/scenes/opening_screen.h"
-#include "game/scenes/park_screen.h"
-#include "game/scenes/phone_call_screen.h"
-#include "game/screens/application_results_screen.h"
-#include "game/screens/credits_screen.h"
-#include "game/screens/employer_response_screen.h"
-#include "game/screens/end_save_option_screen.h"
-#include "game/screens/gallery_screen.h"
-#include "game/screens/inventory_screen.h"
-#include "game/screens/itinerary_screen.h"
-#include "game/screens/job_listing_result_screen.h"
-#include "game/screens/main_screen.h"
-#include "game/screens/options_screen.h"
-#include "game/screens/sleep_screen.h"
-#include "game/screens/splash_screen.h"
-#include "game/screens/title_screen.h"
-#include "game/screens/work_results_screen.h"
+#include "framework/toolkit/toolkit.h"
+#include "game/game_start.h"
 #include "platform/embedded_store.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
@@ -83,38 +56,13 @@ void InitPlatform() {
     platform::SetAudio(audio_service.get());
 }
 
-// Hooks for automated runs: QUILLMERE_FIRST_FRAME_FILE receives the monotonic time of the
-// first frame shown, and QUILLMERE_QUIT_AFTER_FRAMES ends the program cleanly after that many
-// frames.
-long frames_left = -1;
-const char* first_frame_file = nullptr;
-
-void ReadRunHooks() {
-    if (const char* n = std::getenv("QUILLMERE_QUIT_AFTER_FRAMES")) frames_left = std::atol(n);
-    first_frame_file = std::getenv("QUILLMERE_FIRST_FRAME_FILE");
-}
-
-void AfterFrame() {
-    if (first_frame_file && *first_frame_file) {
-        if (FILE* f = std::fopen(first_frame_file, "w")) {
-            timespec ts;
-            clock_gettime(CLOCK_MONOTONIC, &ts);
-            std::fprintf(f, "%lld\n",
-                         static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec);
-            std::fclose(f);
-        }
-        first_frame_file = nullptr;
-    }
-    if (frames_left > 0 && --frames_left == 0) CleanExit();
-}
-
 }  // namespace
 
 void SetUpGame() {
     platform::RegisterEmbeddedData();
     RestoreDataTable();
     InitTabletInput();
-    // The date-name tables are built by the date helpers when they exist.
+    CreateDateNameTables();
     CreateKeyTables();
     CreateCatalogues();
     // The lock sits in the folder this copy writes to, so two copies never share that folder.
@@ -124,8 +72,10 @@ void SetUpGame() {
     ScreenHeight = 600;
     ErrorsInGame = 0;
 
-    // The toolkit's part of the objects the game object makes.
-    InstallPointerParticleList();
+    // What the shell holds of the toolkit's (the loading screen among it), and how a picture
+    // that fails when it is first shown is reported, before the game object exists.
+    InstallToolkit();
+    ReportImageDecodeFailures();
     Game = std::make_shared<TGame>();
     Game->SetSubPathWrapper(kSubPath);
     Game->CheckGoodExit();
@@ -159,36 +109,13 @@ void SetUpGame() {
     CreateBanks();
     CreateFonts();
 
-    TitleScreen = std::make_shared<TTitleScreen>();
-    OpeningScreen = std::make_shared<TOpeningScreen>();
-    ClosingScreen = std::make_shared<TClosingScreen>();
-    EndSaveOptionScreen = std::make_shared<TEndSaveOptionScreen>();
-    MainScreen = std::make_shared<TMainScreen>();
-    PhoneCallScreen = std::make_shared<TPhoneCallScreen>();
-    OptionsScreen = std::make_shared<TOptionsScreen>();
-    CreditsScreen = std::make_shared<TCreditsScreen>();
-    GalleryScreen = std::make_shared<TGalleryScreen>();
-    InventoryScreen = std::make_shared<TInventoryScreen>();
-    JobListingResultScreen = std::make_shared<TJobListingResultScreen>();
-    WorkResultsScreen = std::make_shared<TWorkResultsScreen>();
-    ApplicationResultsScreen = std::make_shared<TApplicationResultsScreen>();
-    EmployerResponseScreen = std::make_shared<TEmployerResponseScreen>();
-    ItineraryScreen = std::make_shared<TItineraryScreen>();
-    LibraryScreen = std::make_shared<TLibraryScreen>();
-    MuseumScreen = std::make_shared<TMuseumScreen>();
-    ParkScreen = std::make_shared<TParkScreen>();
-    EventScreen = std::make_shared<TEventScreen>();
-    HelpScreen = std::make_shared<THelpScreen>();
-    SleepScreen = std::make_shared<TSleepScreen>();
-    MemoryMatchScreen = std::make_shared<TMemoryMatchScreen>();
-    CraftGameScreen = std::make_shared<TCraftGameScreen>();
-    WritingGameTopicScreen = std::make_shared<TWritingGameTopicScreen>();
-    WritingGameScreen = std::make_shared<TWritingGameScreen>();
+    CreateScreens();
 
     Player = std::make_shared<TPlayer>();
     PlayerSnapshot = std::make_shared<TPlayer>();
     SaleItemList = std::make_shared<TSaleItemList>();
     ProgressedSkillList = std::make_shared<TProgressedSkillList>();
+    MasteredSkillList = std::make_shared<TMasteredSkillList>();
     PlayTime = std::make_shared<TPlayTime>();
     CardFaces = {};
     LevelCardFaces = {};
@@ -211,6 +138,7 @@ void StartUp() {
     platform::Trace("Entering StartUp()");
     InitPlatform();
     ReadRunHooks();
+    MarkStage("start");
     try {
         SetUpGame();
     } catch (...) {
@@ -228,11 +156,15 @@ void StartUp() {
             splash.Load(0);
             splash.RunSplashScreens();
         }
+        MarkStage("splash");
         LoadData();
+        if (auto showcase = MakeShowcaseScreen(Game->LoadingScreen->Destination)) {
+            Game->LoadingScreen->Destination = showcase;
+        }
         InputFlushAll();
         shift = TButtonShift::Create(0, 5);
         PlayTime->Start();
-        // The profile-creation hook is installed here by the profile code once it exists.
+        ProfileCreatedUserFunction = NewPlayerInWorkClothes;
         GameTime->Load();
         Game->FixedRateLogic->Init();
         Game->Sound = 1;

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "game/model/catalogues.h"
 #include "game/model/dialog_directory.h"
 #include "platform/embedded_store.h"

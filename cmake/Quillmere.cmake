@@ -1,7 +1,39 @@
 # Small helpers shared by the folders' CMakeLists.
 
+# quillmere_include_root(TARGET DIRS dir...)
+# Gives TARGET an include root of its own in the build tree: a folder holding a link to each of
+# the given source folders (relative to the caller's folder) at its path from the project root.
+# Code includes "framework/base/draw_helpers.h" and the like; that name resolves only in targets
+# that have the owning library among their dependencies, so an include against the direction of
+# the libraries fails to build.
+function(quillmere_include_root target)
+  cmake_parse_arguments(ARG "" "" "DIRS" ${ARGN})
+  if("." IN_LIST ARG_DIRS)
+    set(ARG_DIRS ".")  # the whole folder, sub-folders included
+  endif()
+  set(root "${PROJECT_BINARY_DIR}/include/${target}")
+  # Made afresh at each configure, so a folder taken from a library is gone from its root too
+  # (removing a link never touches the folder it points at).
+  file(REMOVE_RECURSE "${root}")
+  foreach(dir IN LISTS ARG_DIRS)
+    get_filename_component(source "${CMAKE_CURRENT_SOURCE_DIR}/${dir}" ABSOLUTE)
+    file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${source}")
+    set(link "${root}/${relative}")
+    get_filename_component(parent "${link}" DIRECTORY)
+    file(MAKE_DIRECTORY "${parent}")
+    file(CREATE_LINK "${source}" "${link}" SYMBOLIC)
+  endforeach()
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${target} INTERFACE "${root}")
+  else()
+    target_include_directories(${target} PUBLIC "${root}")
+  endif()
+endfunction()
+
 # quillmere_library(NAME DIRS dir... DEPS target...)
-# A static library made of every .cpp in the given folders (relative to the caller's folder).
+# A static library made of every .cpp in the given folders (relative to the caller's folder),
+# with its own include root (see quillmere_include_root) and its dependencies linked publicly.
 function(quillmere_library name)
   cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
   set(sources)
@@ -16,7 +48,7 @@ function(quillmere_library name)
     set(sources "${stub}")
   endif()
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  quillmere_include_root(${name} DIRS ${ARG_DIRS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
@@ -33,7 +65,8 @@ function(quillmere_test name)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} quillmere_test_support GTest::gtest
+                        GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}")
 endfunction()
 

@@ -3,7 +3,7 @@
 #include "framework/shell/game.h"
 #include "framework/shell/game_channel.h"
 #include "framework/shell/game_sound.h"
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "platform/random.h"
 
 int TAmbientSounds::AddSound(const std::shared_ptr<TGameSound>& sound) {

@@ -4,14 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include "framework/base/text_helpers.h"
+
 struct UpperNameLess {
     using is_transparent = void;
-    static char Up(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
     bool operator()(std::string_view a, std::string_view b) const {
         const std::size_t n = a.size() < b.size() ? a.size() : b.size();
         for (std::size_t i = 0; i < n; ++i) {
-            const unsigned char ca = static_cast<unsigned char>(Up(a[i]));
-            const unsigned char cb = static_cast<unsigned char>(Up(b[i]));
+            const unsigned char ca = static_cast<unsigned char>(UpperChar(a[i]));
+            const unsigned char cb = static_cast<unsigned char>(UpperChar(b[i]));
             if (ca != cb) return ca < cb;
         }
         return a.size() < b.size();

@@ -1,12 +1,12 @@
 #include <string>
 
-#include "framework/shell/error_log.h"
+#include "framework/base/error_log.h"
 #include "framework/shell/game.h"
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "framework/shell/image_bank.h"
 #include "framework/shell/sound_bank.h"
-#include "framework/toolkit/draw_helpers.h"
-#include "framework/toolkit/text_helpers.h"
+#include "framework/base/draw_helpers.h"
+#include "framework/base/text_helpers.h"
 
 std::shared_ptr<TImageBank> ImageBank;
 std::shared_ptr<TSoundBank> SoundBank;
@@ -41,7 +41,7 @@ int TImageBank::SetPath(const std::string& path) {
 int TImageBank::Load(const std::string& name, const std::string& key, int flags, int mid) {
     auto entry = std::make_shared<TGameImage>();
     entry->Load(BankLoadPath(Path, name, Ext), flags, mid);
-    if (!key.empty()) entry->name = UpperAscii(key);
+    if (!key.empty()) entry->name = UpperCase(key);
     Entries.insert_or_assign(entry->name, entry);
     return 0;
 }
@@ -60,9 +60,14 @@ int TImageBank::LoadAnim(const std::string& name, int cellW, int cellH, int firs
 
 std::shared_ptr<TGameImage> TImageBank::Find(std::string_view name) {
     auto it = Entries.find(name);
-    if (it != Entries.end()) return it->second;
+    if (it != Entries.end()) {
+        // A screen asks for its pictures before it first draws them: the decoding starts now,
+        // beside the screen's other pictures, instead of one after the other in that frame.
+        if (it->second && it->second->image) it->second->image->Prefetch();
+        return it->second;
+    }
     if (BankErrorOnMissing != 0) {
-        ErrorLog("Image '" + UpperAscii(std::string(name)) + "' was Not found in the ImageBank",
+        ErrorLog("Image '" + UpperCase(std::string(name)) + "' was Not found in the ImageBank",
                  1);
     }
     return nullptr;
@@ -71,6 +76,7 @@ std::shared_ptr<TGameImage> TImageBank::Find(std::string_view name) {
 platform::ImagePtr TImageBank::FindTImage(std::string_view name) {
     auto it = Entries.find(name);
     if (it == Entries.end() || !it->second) return nullptr;
+    if (it->second->image) it->second->image->Prefetch();
     return it->second->image;
 }
 
@@ -106,7 +112,7 @@ int TSoundBank::Load(const std::string& name, float pitch, float volume, const s
     entry->Load(BankLoadPath(Path, name, Ext), flags);
     entry->pitch = pitch;
     entry->volume = volume;
-    if (!key.empty()) entry->name = UpperAscii(key);
+    if (!key.empty()) entry->name = UpperCase(key);
     Entries.insert_or_assign(entry->name, entry);
     return 0;
 }
@@ -115,7 +121,7 @@ std::shared_ptr<TGameSound> TSoundBank::Find(std::string_view name) {
     auto it = Entries.find(name);
     if (it != Entries.end()) return it->second;
     if (BankErrorOnMissing != 0) {
-        ErrorLog("Sound '" + UpperAscii(std::string(name)) + "' was not found in the SoundBank", 1);
+        ErrorLog("Sound '" + UpperCase(std::string(name)) + "' was not found in the SoundBank", 1);
     }
     return nullptr;
 }

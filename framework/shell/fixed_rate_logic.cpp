@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/shell/game.h"
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 

@@ -2,7 +2,7 @@
 // The game's bitmap fonts, made once at start-up from the embedded font files.
 #include <memory>
 
-#include "framework/toolkit/bitmap_font.h"
+#include "framework/base/bitmap_font.h"
 
 using BitmapFontPtr = std::shared_ptr<TBitmapFont>;
 

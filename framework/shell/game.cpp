@@ -3,7 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "framework/shell/high_score_list.h"
 #include "framework/shell/input.h"
 #include "framework/shell/loading_screen.h"
@@ -13,6 +13,10 @@
 std::shared_ptr<TGame> Game;
 
 namespace {
+
+void RestartTicksAfterErrorBox() {
+    if (Game && Game->FixedRateLogic) Game->FixedRateLogic->Init();
+}
 
 // The program is on its way out: the exit fade runs or waits for a fade-in to end, or the exit
 // screen has been reached.
@@ -25,6 +29,7 @@ bool Leaving(const TGame& game) {
 }  // namespace
 
 TGame::TGame() {
+    SetAfterErrorBox(RestartTicksAfterErrorBox);
     // Owned objects in their fixed order of creation.
     CreateIni();
     FixedRateLogic = std::make_shared<TFixedRateLogic>();
@@ -32,7 +37,7 @@ TGame::TGame() {
     DrawTime = std::make_shared<TDebugVar>();
     CodeTime = std::make_shared<TDebugVar>();
     FPS = std::make_shared<TFPSCounter>();
-    LoadingScreen = std::make_shared<TLoadingScreen>();
+    LoadingScreen = MakeLoadingScreen();
     ExitScreen = std::make_shared<TExitScreen>();
     GameFade = std::make_shared<TGameFade>();
     Mouse = std::make_shared<TMousePointer>();
@@ -79,6 +84,11 @@ int TGame::LogicWrapper() {
         Current().Logic();
     }
     return 1;
+}
+
+int TGame::FadeToScreen(const ScreenPtr& destination, int withMusic) {
+    DestinationTScreen = destination;
+    return GameFade->Init(static_cast<float>(DefaultFadeLength), 1, withMusic != 0 ? MusicChannel : nullptr, 1, 0);
 }
 
 int TGame::ScreenDraw() {

@@ -11,15 +11,17 @@
 //   game_options.cpp  options file, folders and exit markers
 //   game_window.cpp   graphics window, drivers and system services
 //   game_audio.cpp    music, speech, sounds and channels
-#include <exception>
+//   widget_hooks.cpp  the pause picture, drawn through the toolkit
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "framework/base/error_log.h"
 #include "framework/shell/fixed_rate_logic.h"
 #include "framework/shell/game_fade.h"
 #include "framework/shell/mouse_pointer.h"
 #include "framework/shell/screen.h"
+#include "framework/shell/windows_services.h"
 
 namespace platform {
 class Sound;    // a loaded sound of the audio layer
@@ -32,7 +34,7 @@ class TSprite;
 class TGameImage;
 class TGameSound;
 class TChannelArray;
-class TLoadingScreen;
+class TLoadingScreenBase;
 class THighScoreList;
 class TProfile;
 
@@ -84,7 +86,7 @@ public:
     ScreenPtr CurrentTScreen;
     ScreenPtr DestinationTScreen;
     ScreenPtr LastTScreen;
-    std::shared_ptr<TLoadingScreen> LoadingScreen;
+    std::shared_ptr<TLoadingScreenBase> LoadingScreen;
     ScreenPtr ExitScreen;
     // A close asked for while a fade-in ran; the exit fade starts once no fade runs.
     int PendingClose = 0;
@@ -274,6 +276,10 @@ public:
     virtual int MoveBar();
 
     // ==== fades and the frame (game.cpp) ====
+    // The game's screen switch: names the destination and starts the default fade out, the
+    // music fading with it unless `withMusic` is 0. The destination is named even while a fade
+    // runs (the fade itself then does not restart); returns what GameFade->Init returns.
+    int FadeToScreen(const ScreenPtr& destination, int withMusic = 1);
     virtual int Fading();
     virtual int FadeOff();
     virtual int MainLogicLoop();
@@ -297,7 +303,7 @@ public:
 private:
     // Makes `Ini`; lives with the options file code.
     void CreateIni();
-    // Draws `SpritePaused` (game_sprites.cpp).
+    // Draws `SpritePaused` (widget_hooks.cpp).
     void DrawPausedSprite();
     // Saves `CurrentProfile` (game_profile.cpp).
     void SaveCurrentProfile();
@@ -306,20 +312,12 @@ private:
 // The one game object, made by the start-up.
 extern std::shared_ptr<TGame> Game;
 
-// "YYYY-MM-DD HHNNSS screenshot.png" for a moment in local time.
-std::string ScreenshotFileName(long long when);
+// Saves the logical screen as "YYYY-MM-DD HHNNSS screenshot.png" (local date and time) in the
+// folder, which ends with a slash; "" is the working folder.
+int SaveScreenshot(const std::string& folder);
 
-// ---- services of the error report, the window and the system the shell calls ----
-// (defined in error_log.cpp and windows_services.cpp; see error_log.h and windows_services.h)
-int ErrorLog(const std::string& message, int end);
-// Reports an error caught at the top; a runtime error gets the start-up checkpoint in front.
-int ReportException(std::exception_ptr error);
-// flags -1: the default (masked, filtered).
-platform::ImagePtr LoadImageOrDie(const std::string& path, int flags);
-int SingleInstanceGuard(const std::string& name, const std::string& folder);
-int MinimiseWindow(int window);
-int SetProcessPriority(int process, int thread);
-// Screen position of the game window's frame and client area; false when unknown.
+// Screen position of the game window's frame and client area; false when unknown
+// (game_window.cpp).
 bool GetGameWindowOrigin(int& left, int& top);
 bool GetGameClientOrigin(int& left, int& top);
 

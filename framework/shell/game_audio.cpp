@@ -2,10 +2,11 @@
 #include <algorithm>
 
 #include "framework/shell/game.h"
+#include "framework/base/audio_helpers.h"
 #include "framework/shell/game_channel.h"
 #include "framework/shell/game_fade.h"
 #include "framework/shell/game_sound.h"
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "platform/audio.h"
 
 namespace {
@@ -125,13 +126,13 @@ float TGame::MusicFadeOutCalc() { return FadeRatio(MusicFadeOut, MusicFadeOutCou
 
 int TGame::MusicFadeInApply() {
     const float r = MusicFadeIn > 0.0f ? MusicFadeInCalc() : 1.0f;
-    ChannelSetVolume(MusicChannel, r * static_cast<float>(MusicVolume) / 100.0f);
+    ChannelSetVolume(MusicChannel, VolumeGain(MusicVolume, r));
     return 0;
 }
 
 int TGame::MusicFadeOutApply() {
     const float r = MusicFadeOut > 0.0f ? MusicFadeOutCalc() : 1.0f;
-    ChannelSetVolume(MusicChannel, (1.0f - r) * static_cast<float>(MusicVolume) / 100.0f);
+    ChannelSetVolume(MusicChannel, VolumeGain(MusicVolume, 1.0f - r));
     return 0;
 }
 
@@ -159,7 +160,7 @@ int TGame::MusicFadeOutSet(int ms) {
 
 int TGame::MusicSetVolume(int volume, int save) {
     MusicVolume = ClampVolume(volume);
-    ChannelSetVolume(MusicChannel, static_cast<float>(MusicVolume) / 100.0f);
+    ChannelSetVolume(MusicChannel, VolumeGain(MusicVolume));
     if (save == 1) {
         IniUpdate(1);
         FixedRateLogic->Init();
@@ -216,7 +217,7 @@ int TGame::PauseFadeApply() {
         const float r = PauseFadeCalc();
         f = PauseFadeDirection != 0 ? r : 1.0f - r;
     }
-    ChannelSetVolume(MusicChannel, f * static_cast<float>(MusicVolume) / 100.0f);
+    ChannelSetVolume(MusicChannel, VolumeGain(MusicVolume, f));
     return 0;
 }
 
@@ -257,7 +258,7 @@ int TGame::ChangeSoundDriver(const std::string& name, int save) {
 int TGame::SoundPlay(const SoundPtr& sound) {
     if (Sound != 1 || !sound) return 0;
     ChannelPtr channel = Audio().CueSound(sound);
-    ChannelSetVolume(channel, static_cast<float>(SoundVolume) / 100.0f);
+    ChannelSetVolume(channel, VolumeGain(SoundVolume));
     ResumeChannel(channel);
     return 0;
 }
@@ -266,7 +267,7 @@ int TGame::SoundPlaySameChannel(const ChannelPtr& channel, const SoundPtr& sound
     if (Sound != 1 || !channel) return 0;
     if (channel->Playing()) ChannelSetVolume(channel, 0.1f);
     channel->Cue(sound);
-    ChannelSetVolume(channel, static_cast<float>(SoundVolume) / 100.0f);
+    ChannelSetVolume(channel, VolumeGain(SoundVolume));
     channel->Resume();
     return 0;
 }
@@ -276,7 +277,7 @@ int TGame::SoundPlayReturnChannel(ChannelPtr& channel, const SoundPtr& sound, fl
     // The old sound is turned down and left to finish on its own channel.
     if (ChannelPlaying(channel)) ChannelSetVolume(channel, 0.1f);
     channel = Audio().CueSound(sound);
-    ChannelSetVolume(channel, static_cast<float>(SoundVolume) / 100.0f);
+    ChannelSetVolume(channel, VolumeGain(SoundVolume));
     channel->SetRate(rate);
     channel->Resume();
     return 0;
@@ -289,7 +290,7 @@ int TGame::GameSoundPlay(ChannelPtr& channel, const std::shared_ptr<TGameSound>&
     if (!channel) return 0;
     if (channel->Playing()) ChannelSetVolume(channel, 0.1f);
     channel->Cue(sound->sound);
-    float volume = static_cast<float>(SoundVolume) / 100.0f * sound->volume;
+    float volume = VolumeGain(SoundVolume) * sound->volume;
     if (GameFade && GameFade->Active) volume *= GameFade->Ratio;
     ChannelSetVolume(channel, volume);
     channel->SetPan(pan);
@@ -347,7 +348,7 @@ int TGame::SpeechPlay(const std::shared_ptr<TGameSound>& sound, int interrupt) {
     // A line is never cut by another unless asked.
     if (SpeechChannel->Playing() && interrupt == 0) return 0;
     SpeechChannel->Cue(sound->sound);
-    ChannelSetVolume(SpeechChannel, static_cast<float>(SpeechVolume) / 100.0f);
+    ChannelSetVolume(SpeechChannel, VolumeGain(SpeechVolume));
     SpeechChannel->Resume();
     SpeechStopped = 0;
     return 0;
@@ -355,7 +356,7 @@ int TGame::SpeechPlay(const std::shared_ptr<TGameSound>& sound, int interrupt) {
 
 int TGame::SpeechSetVolume(int volume, int save) {
     SpeechVolume = ClampVolume(volume);
-    ChannelSetVolume(SpeechChannel, static_cast<float>(SpeechVolume) / 100.0f);
+    ChannelSetVolume(SpeechChannel, VolumeGain(SpeechVolume));
     if (save == 1) {
         IniUpdate(1);
         FixedRateLogic->Init();

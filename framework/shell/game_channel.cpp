@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/base/audio_helpers.h"
 #include "framework/shell/game.h"
 #include "framework/shell/game_sound.h"
 
@@ -67,7 +68,7 @@ float TChannelArray::BalanceVolumes(int extra) {
 }
 
 int TChannelArray::SetVolume(float v) {
-    const float sound = Game ? static_cast<float>(Game->SoundVolume) / 100.0f : 1.0f;
+    const float sound = Game ? VolumeGain(Game->SoundVolume) : 1.0f;
     for (auto& item : Items) {
         if (item && item->Channel) ChannelSetVolume(item->Channel, item->OriginalVolume * v * sound);
     }

@@ -1,7 +1,8 @@
 #include "framework/shell/game_fade.h"
 
+#include "framework/base/audio_helpers.h"
 #include "framework/shell/game.h"
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "framework/shell/input.h"
 #include "platform/graphics.h"
 
@@ -90,13 +91,13 @@ int TGameFade::CalcRatio() {
 }
 
 int TGameFade::FadeChannels() {
-    if (Channel) ChannelSetVolume(Channel, Ratio * static_cast<float>(Game->MusicVolume) / 100.0f);
+    if (Channel) ChannelSetVolume(Channel, VolumeGain(Game->MusicVolume, Ratio));
     if (Channel2) {
-        GameChannelSetVolume(Channel2, Ratio * static_cast<float>(Game->SoundVolume) / 100.0f);
+        GameChannelSetVolume(Channel2, VolumeGain(Game->SoundVolume, Ratio));
     }
     if (Game->SpeechChannel) {
         ChannelSetVolume(Game->SpeechChannel,
-                         Ratio * static_cast<float>(Game->SpeechVolume) / 100.0f);
+                         VolumeGain(Game->SpeechVolume, Ratio));
     }
     return 0;
 }

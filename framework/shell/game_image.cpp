@@ -1,16 +1,9 @@
 #include "framework/shell/game_image.h"
 
-#include "framework/shell/error_log.h"
-#include "framework/toolkit/draw_helpers.h"
-#include "framework/toolkit/text_helpers.h"
-
-std::string UpperAscii(const std::string& text) {
-    std::string out = text;
-    for (char& c : out) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return out;
-}
+#include "framework/base/text_helpers.h"
+#include "framework/base/error_log.h"
+#include "framework/base/draw_helpers.h"
+#include "framework/base/number_helpers.h"
 
 std::string BareFileName(const std::string& path) {
     std::string::size_type slash = path.find_last_of("/\\");
@@ -51,7 +44,7 @@ std::shared_ptr<TGameImage> TGameImage::CreateFromImage(const platform::ImagePtr
 }
 
 int TGameImage::Load(const std::string& path, int flags, int mid) {
-    name = UpperAscii(BareFileName(path));
+    name = UpperCase(BareFileName(path));
     image = LoadImageOrDie(path, flags);
     GetSize();
     MidHandle(mid);
@@ -60,7 +53,7 @@ int TGameImage::Load(const std::string& path, int flags, int mid) {
 
 int TGameImage::LoadAnim(const std::string& path, int cellW, int cellH, int first, int count,
                          int flags, int mid) {
-    name = UpperAscii(BareFileName(path));
+    name = UpperCase(BareFileName(path));
     image = LoadAnimImageOrDie(path, cellW, cellH, first, count, flags);
     GetSize();
     MidHandle(mid);

@@ -33,7 +33,5 @@ public:
     virtual int Precache();
 };
 
-// Upper-cases the ASCII letters a to z only.
-std::string UpperAscii(const std::string& text);
 // The file name of a path without its folder and extension ("\" counts as a folder mark).
 std::string BareFileName(const std::string& path);

@@ -1,9 +1,11 @@
 // Framework keys, window checks, pause and suspend, the debug overlay and screenshots.
 #include <cstdio>
-#include <ctime>
+#include <filesystem>
+#include <system_error>
 
+#include "framework/base/date_time.h"
 #include "framework/shell/game.h"
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "framework/shell/input.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
@@ -26,6 +28,23 @@ int ShiftDown() {
     return InputKeyDown(platform::KEY_LSHIFT) || InputKeyDown(platform::KEY_RSHIFT);
 }
 
+// One framework key of ReadKeys: the global holding its code, when it counts, and what it does.
+constexpr bool kAlways = false, kDebugOnly = true;
+constexpr bool kNoFlush = false, kFlush = true;
+enum KeyPress { kOnHit, kHeldWithCtrl };
+struct FrameworkKey {
+    const int* code;
+    bool debugOnly;  // only while the debug overlay is on
+    KeyPress press;
+    bool flush;  // the keys are flushed after the action
+    void (*action)(TGame& game);
+};
+
+constexpr int kVolumeStep = 10;
+// The debug key cycles the flip's sync argument through -1 (timed), 0 (at once) and 1 (vblank).
+constexpr int kFlipSyncFirst = -1;
+constexpr int kFlipSyncPastLast = 2;
+
 std::string NextSoundDriver(const std::string& name) {
     if (name == "FreeAudio") return "DirectSound";
     if (name == "DirectSound") return "OpenAL Generic Software";
@@ -36,14 +55,21 @@ std::string NextSoundDriver(const std::string& name) {
 
 }  // namespace
 
-// "YYYY-MM-DD HHNNSS screenshot.png" for the given local time.
-std::string ScreenshotFileName(long long when_value) {
-    const std::time_t when = static_cast<std::time_t>(when_value);
-    std::tm local{};
-    localtime_r(&when, &local);
-    char text[64];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H%M%S screenshot.png", &local);
-    return text;
+int SaveScreenshot(const std::string& folder) {
+    auto& gfx = platform::GetGraphics();
+    const platform::Pixmap shot = gfx.GrabBackBuffer(0, 0, ScreenWidth, ScreenHeight);
+    TDateTime now;
+    now.Set_DateTimeCurrent();
+    const std::string name = TDateTime::Get_String(now, "YYYY-MM-DD HHNNSS screenshot.png");
+    std::string place = folder;
+    if (place.empty()) {
+        std::error_code ignored;
+        place = std::filesystem::current_path(ignored).string();
+        if (place.empty() || place.back() != '/') place += "/";
+    }
+    const std::string path = place + name;
+    if (!platform::SavePixmapPNG(shot, path)) platform::Trace("Screenshot not saved: " + path);
+    return 0;
 }
 
 int TGame::ReadKeys() {
@@ -55,8 +81,7 @@ int TGame::ReadKeys() {
                 // A fade-in cannot be replaced by the exit fade; keep the request until it ends.
                 PendingClose = 1;
             } else {
-                GameFade->Init(static_cast<float>(DefaultFadeLength), 1, MusicChannel, 1, 0);
-                DestinationTScreen = ExitScreen;
+                FadeToScreen(ExitScreen);
             }
         } else {
             return -1;
@@ -64,8 +89,7 @@ int TGame::ReadKeys() {
     }
     if (PendingClose && !GameFade->Active) {
         PendingClose = 0;
-        GameFade->Init(static_cast<float>(DefaultFadeLength), 1, MusicChannel, 1, 0);
-        DestinationTScreen = ExitScreen;
+        FadeToScreen(ExitScreen);
     }
 
     // 2. A text field owns the keyboard.
@@ -119,86 +143,79 @@ int TGame::ReadKeys() {
         InputFlushKeys();
     }
 
-    // 6. The framework keys.
+    // 6. The framework keys, in this order. Most act on a hit and then flush the keys, so one
+    // press never reaches a screen or a second framework key.
+    static constexpr FrameworkKey kFrameworkKeys[] = {
+        {&KeyVolumeDown, kAlways, kOnHit, kFlush,
+         [](TGame& g) {
+             g.SoundChangeVolume(-kVolumeStep);
+             g.MusicChangeVolume(-kVolumeStep);
+             g.SpeechChangeVolume(-kVolumeStep);
+         }},
+        {&KeyVolumeUp, kAlways, kOnHit, kFlush,
+         [](TGame& g) {
+             g.SoundChangeVolume(kVolumeStep);
+             g.MusicChangeVolume(kVolumeStep);
+             g.SpeechChangeVolume(kVolumeStep);
+         }},
+        {&KeyQuit, kAlways, kHeldWithCtrl, kNoFlush,
+         [](TGame& g) {
+             g.InstantExit = 1;
+             // The framework saves the profile only on a screen named "game".
+             if (g.CurrentProfile && g.CurrentTScreen && g.CurrentTScreen->name == "game") {
+                 g.SaveCurrentProfile();
+             }
+         }},
+        {&KeyFullScreen, kAlways, kOnHit, kFlush, [](TGame& g) { g.ToggleFullScreen(); }},
+        {&KeyBoss, kAlways, kOnHit, kFlush,
+         [](TGame& g) {
+             MinimiseWindow(g.WindowHandle);
+             platform::GetGraphics().Flip(-1);
+         }},
+        {&KeyMusic, kAlways, kOnHit, kFlush, [](TGame& g) { g.ToggleMusic(); }},
+        {&KeySound, kAlways, kOnHit, kFlush, [](TGame& g) { g.ToggleSound(); }},
+        {&KeyFast, kDebugOnly, kOnHit, kFlush,
+         [](TGame& g) {
+             if (g.Fast == 0) {
+                 g.FastOn();
+                 g.SlowMotionOff();
+             } else {
+                 g.FastOff();
+             }
+         }},
+        {&KeySlowMotion, kDebugOnly, kOnHit, kFlush,
+         [](TGame& g) {
+             if (g.SlowMotion == 0) {
+                 g.SlowMotionOn();
+                 g.FastOff();
+             } else {
+                 g.SlowMotionOff();
+             }
+         }},
+        // The screenshot flushes the keys itself.
+        {&KeyScreenshot, kAlways, kOnHit, kNoFlush, [](TGame& g) { g.TakeScreenshot(); }},
+        {&KeyFlipSync, kDebugOnly, kOnHit, kFlush,
+         [](TGame&) {
+             FlipSync += 1;
+             if (FlipSync == kFlipSyncPastLast) FlipSync = kFlipSyncFirst;
+         }},
+        {&KeyNoTiming, kDebugOnly, kOnHit, kFlush, [](TGame& g) { g.NoTiming = g.NoTiming ? 0 : 1; }},
+        {&KeyVSync, kAlways, kOnHit, kFlush, [](TGame& g) { g.ToggleVSync(); }},
+        {&KeyDriver, kAlways, kOnHit, kFlush, [](TGame& g) { g.SetDriver(g.Driver == 0 ? 1 : 0); }},
+        {&KeySoundDriver, kAlways, kOnHit, kFlush,
+         [](TGame& g) {
+             const std::string next = NextSoundDriver(g.SoundDriver);
+             if (next != g.SoundDriver) g.ChangeSoundDriver(next, 1);
+         }},
+    };
     if (IgnoreFrameworkKeys == 0) {
-        if (FrameworkKeyHit(KeyVolumeDown)) {
-            SoundChangeVolume(-10);
-            MusicChangeVolume(-10);
-            SpeechChangeVolume(-10);
-            InputFlushKeys();
-        }
-        if (FrameworkKeyHit(KeyVolumeUp)) {
-            SoundChangeVolume(10);
-            MusicChangeVolume(10);
-            SpeechChangeVolume(10);
-            InputFlushKeys();
-        }
-        if (FrameworkKeyDown(KeyQuit) && CtrlDown()) {
-            InstantExit = 1;
-            // The framework saves the profile only on a screen named "game".
-            if (CurrentProfile && CurrentTScreen && CurrentTScreen->name == "game") {
-                SaveCurrentProfile();
-            }
-        }
-        if (FrameworkKeyHit(KeyFullScreen)) {
-            ToggleFullScreen();
-            InputFlushKeys();
-        }
-        if (FrameworkKeyHit(KeyBoss)) {
-            MinimiseWindow(WindowHandle);
-            platform::GetGraphics().Flip(-1);
-            InputFlushKeys();
-        }
-        if (FrameworkKeyHit(KeyMusic)) {
-            ToggleMusic();
-            InputFlushKeys();
-        }
-        if (FrameworkKeyHit(KeySound)) {
-            ToggleSound();
-            InputFlushKeys();
-        }
-        if (Debug == 1 && FrameworkKeyHit(KeyFast)) {
-            if (Fast == 0) {
-                FastOn();
-                SlowMotionOff();
-            } else {
-                FastOff();
-            }
-            InputFlushKeys();
-        }
-        if (Debug == 1 && FrameworkKeyHit(KeySlowMotion)) {
-            if (SlowMotion == 0) {
-                SlowMotionOn();
-                FastOff();
-            } else {
-                SlowMotionOff();
-            }
-            InputFlushKeys();
-        }
-        if (FrameworkKeyHit(KeyScreenshot)) {
-            TakeScreenshot();
-        }
-        if (Debug == 1 && FrameworkKeyHit(KeyFlipSync)) {
-            FlipSync += 1;
-            if (FlipSync == 2) FlipSync = -1;
-            InputFlushKeys();
-        }
-        if (Debug == 1 && FrameworkKeyHit(KeyNoTiming)) {
-            NoTiming = NoTiming ? 0 : 1;
-            InputFlushKeys();
-        }
-        if (FrameworkKeyHit(KeyVSync)) {
-            ToggleVSync();
-            InputFlushKeys();
-        }
-        if (FrameworkKeyHit(KeyDriver)) {
-            SetDriver(Driver == 0 ? 1 : 0);
-            InputFlushKeys();
-        }
-        if (FrameworkKeyHit(KeySoundDriver)) {
-            const std::string next = NextSoundDriver(SoundDriver);
-            if (next != SoundDriver) ChangeSoundDriver(next, 1);
-            InputFlushKeys();
+        for (const FrameworkKey& key : kFrameworkKeys) {
+            if (key.debugOnly && Debug != 1) continue;
+            const bool pressed = key.press == kHeldWithCtrl ? FrameworkKeyDown(*key.code) && CtrlDown()
+                                                            : FrameworkKeyHit(*key.code) != 0;
+            if (!pressed) continue;
+            key.action(*this);
+            if (key.flush) InputFlushKeys();
         }
     }
 
@@ -334,11 +351,7 @@ int TGame::SetClientCoords() {
 }
 
 int TGame::TakeScreenshot() {
-    const std::string folder = UseCorrectPath == 1 ? SubPath : std::string();
-    const std::string path = folder + ScreenshotFileName(std::time(nullptr));
-    auto& gfx = platform::GetGraphics();
-    const platform::Pixmap shot = gfx.GrabBackBuffer(0, 0, ScreenWidth, ScreenHeight);
-    if (!platform::SavePixmapPNG(shot, path)) platform::Trace("Screenshot not saved: " + path);
+    SaveScreenshot(UseCorrectPath == 1 ? SubPath : std::string());
     InputFlushKeys();
     FixedRateLogic->Init();
     return 0;

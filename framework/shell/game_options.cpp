@@ -2,41 +2,57 @@
 #include <string>
 #include <vector>
 
-#include "framework/shell/error_log.h"
+#include "framework/base/error_log.h"
 #include "framework/shell/game.h"
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "framework/shell/ini_file.h"
 #include "framework/shell/windows_services.h"
-#include "framework/toolkit/text_helpers.h"
+#include "framework/base/text_helpers.h"
 #include "platform/audio.h"
 #include "platform/random.h"
 #include "platform/system.h"
 
 namespace {
 
-// The mixed-case names IniFill passes, in file order; TIniFile::Add upper-cases them.
-constexpr const char* kFullScreen = "Full Screen";
-constexpr const char* kSound = "Sound";
-constexpr const char* kMusic = "Music";
-constexpr const char* kSpeech = "Speech";
-constexpr const char* kSoundVolume = "Sound Volume";
-constexpr const char* kMusicVolume = "Music Volume";
-constexpr const char* kSpeechVolume = "Speech Volume";
-constexpr const char* kFade = "Fade";
-constexpr const char* kParticles = "Particles";
-constexpr const char* kPortalSplash = "Portal Splash";
-constexpr const char* kPortalSplash2 = "Portal Splash2";
-constexpr const char* kIntro = "Intro";
-constexpr const char* kVSync = "VSync";
-constexpr const char* kDriver = "Driver";
+// The names of the two options other code looks up; TIniFile::Add upper-cases every name.
 constexpr const char* kSoundDriver = "Sound Driver";
-constexpr const char* kFullScreenProcess = "Full Screen Process Priority";
-constexpr const char* kFullScreenThread = "Full Screen Thread Priority";
-constexpr const char* kWindowedProcess = "Windowed Process Priority";
-constexpr const char* kWindowedThread = "Windowed Thread Priority";
 constexpr const char* kProfileName = "Profile Name";
-constexpr const char* kRegion = "Region";
-constexpr const char* kSubRegion = "Sub-Region";
+
+// One option of the options file: a number or a text field of the game object. A text option
+// may be cleaned when it is read back.
+struct OptionField {
+    const char* name;
+    int TGame::* number;
+    std::string TGame::* text;
+    std::string (*clean)(const std::string&);
+};
+
+// Every option, in file order: IniFill writes them in this order and IniExtract reads them.
+constexpr OptionField kOptions[] = {
+    {"Full Screen", &TGame::FullScreen, nullptr, nullptr},
+    {"Sound", &TGame::Sound, nullptr, nullptr},
+    {"Music", &TGame::Music, nullptr, nullptr},
+    {"Speech", &TGame::Speech, nullptr, nullptr},
+    {"Sound Volume", &TGame::SoundVolume, nullptr, nullptr},
+    {"Music Volume", &TGame::MusicVolume, nullptr, nullptr},
+    {"Speech Volume", &TGame::SpeechVolume, nullptr, nullptr},
+    {"Fade", &TGame::Fade, nullptr, nullptr},
+    {"Particles", &TGame::Particles, nullptr, nullptr},
+    {"Portal Splash", &TGame::PortalSplash, nullptr, nullptr},
+    {"Portal Splash2", &TGame::PortalSplash2, nullptr, nullptr},
+    {"Intro", &TGame::IntroShow, nullptr, nullptr},
+    {"VSync", &TGame::VSync, nullptr, nullptr},
+    {"Driver", &TGame::Driver, nullptr, nullptr},
+    {kSoundDriver, nullptr, &TGame::SoundDriver, nullptr},
+    {"Full Screen Process Priority", &TGame::FullScreenProcess, nullptr, nullptr},
+    {"Full Screen Thread Priority", &TGame::FullScreenThread, nullptr, nullptr},
+    {"Windowed Process Priority", &TGame::WindowedProcess, nullptr, nullptr},
+    {"Windowed Thread Priority", &TGame::WindowedThread, nullptr, nullptr},
+    // The profile name becomes a file name in the profiles folder.
+    {kProfileName, nullptr, &TGame::ProfileName, SafeProfileName},
+    {"Region", &TGame::Region, nullptr, nullptr},
+    {"Sub-Region", &TGame::SubRegion, nullptr, nullptr},
+};
 
 constexpr const char* kGoodExitFile = "GoodExit.dat";
 // The kinds of file the game writes into its folders: options, markers and profiles, the error
@@ -164,71 +180,21 @@ int TGame::Init(int soundDriverChoice) {
 
 int TGame::IniFill() {
     Ini->Clear();
-    auto add = [this](const char* name, int value) { Ini->Add(name, std::to_string(value)); };
-    add(kFullScreen, FullScreen);
-    add(kSound, Sound);
-    add(kMusic, Music);
-    add(kSpeech, Speech);
-    add(kSoundVolume, SoundVolume);
-    add(kMusicVolume, MusicVolume);
-    add(kSpeechVolume, SpeechVolume);
-    add(kFade, Fade);
-    add(kParticles, Particles);
-    add(kPortalSplash, PortalSplash);
-    add(kPortalSplash2, PortalSplash2);
-    add(kIntro, IntroShow);
-    add(kVSync, VSync);
-    add(kDriver, Driver);
-    Ini->Add(kSoundDriver, SoundDriver);
-    add(kFullScreenProcess, FullScreenProcess);
-    add(kFullScreenThread, FullScreenThread);
-    add(kWindowedProcess, WindowedProcess);
-    add(kWindowedThread, WindowedThread);
-    Ini->Add(kProfileName, ProfileName);
-    add(kRegion, Region);
-    add(kSubRegion, SubRegion);
+    for (const OptionField& option : kOptions) {
+        Ini->Add(option.name, option.number ? std::to_string(this->*option.number) : this->*option.text);
+    }
     return 0;
 }
 
 int TGame::IniExtract() {
-    struct IntOption {
-        const char* name;
-        int* field;
-    };
-    const IntOption ints[] = {
-        {kFullScreen, &FullScreen},
-        {kSound, &Sound},
-        {kMusic, &Music},
-        {kSpeech, &Speech},
-        {kSoundVolume, &SoundVolume},
-        {kMusicVolume, &MusicVolume},
-        {kSpeechVolume, &SpeechVolume},
-        {kFade, &Fade},
-        {kParticles, &Particles},
-        {kPortalSplash, &PortalSplash},
-        {kPortalSplash2, &PortalSplash2},
-        {kIntro, &IntroShow},
-        {kVSync, &VSync},
-        {kDriver, &Driver},
-        {kFullScreenProcess, &FullScreenProcess},
-        {kFullScreenThread, &FullScreenThread},
-        {kWindowedProcess, &WindowedProcess},
-        {kWindowedThread, &WindowedThread},
-        {kRegion, &Region},
-        {kSubRegion, &SubRegion},
-    };
-    const std::string sound_driver_key = UpperCase(kSoundDriver);
-    const std::string profile_key = UpperCase(kProfileName);
     for (const auto& line : Ini->Lines) {
         if (!line) continue;
-        if (line->Name == sound_driver_key) {
-            SoundDriver = line->Value;
-        } else if (line->Name == profile_key) {
-            // The profile name becomes a file name in the profiles folder.
-            ProfileName = SafeProfileName(line->Value);
-        } else {
-            for (const auto& option : ints) {
-                if (line->Name == UpperCase(option.name)) *option.field = ParseInt(line->Value);
+        for (const OptionField& option : kOptions) {
+            if (line->Name != UpperCase(option.name)) continue;
+            if (option.number) {
+                this->*option.number = ParseInt(line->Value);
+            } else {
+                this->*option.text = option.clean ? option.clean(line->Value) : line->Value;
             }
         }
     }

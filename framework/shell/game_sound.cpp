@@ -1,6 +1,7 @@
 #include "framework/shell/game_sound.h"
 
-#include "framework/shell/error_log.h"
+#include "framework/base/text_helpers.h"
+#include "framework/base/error_log.h"
 #include "framework/shell/game.h"
 #include "framework/shell/game_image.h"
 
@@ -17,7 +18,7 @@ std::shared_ptr<TGameSound> TGameSound::Create(const std::string& path, int flag
 }
 
 int TGameSound::Load(const std::string& path, int flags) {
-    name = UpperAscii(BareFileName(path));
+    name = UpperCase(BareFileName(path));
     sound = LoadSoundOrDie(path, flags);
     return 0;
 }

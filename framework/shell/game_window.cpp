@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "framework/shell/error_log.h"
+#include "framework/base/error_log.h"
 #include "framework/shell/game.h"
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "framework/shell/ini_file.h"
 #include "framework/shell/input.h"
 #include "framework/shell/windows_services.h"

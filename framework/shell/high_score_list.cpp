@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "framework/shell/error_log.h"
+#include "framework/base/error_log.h"
 #include "platform/stream.h"
 #include "platform/system.h"
 #include "platform/trace.h"

@@ -1,7 +1,7 @@
 #include "framework/shell/ini_file.h"
 
-#include "framework/shell/error_log.h"
-#include "framework/toolkit/text_helpers.h"
+#include "framework/base/error_log.h"
+#include "framework/base/text_helpers.h"
 #include "platform/system.h"
 
 namespace {

@@ -9,7 +9,6 @@ std::array<int, KEY_TABLE_SIZE> KeyDownFlags{};
 std::array<int, KEY_TABLE_SIZE> CharRing{};
 int CharRingRead = 0;
 int CharRingWrite = 0;
-int PolledInputMode = 0;
 int MouseOutsideWindow = 0;
 
 namespace {
@@ -17,6 +16,20 @@ namespace {
 bool ValidCode(int code) { return code >= 0 && code < KEY_TABLE_SIZE; }
 
 platform::Input& In() { return platform::GetInput(); }
+
+// How long the waits below sleep between two looks at the input, so they do not spin a core.
+constexpr int kWaitPollMs = 1;
+
+// One look at new input for the waits: outside polled mode the game's own event pump fills the
+// key tables (so a key can end the wait, and a close request is kept for the main loop); in
+// polled mode the platform answers directly.
+void PumpForWait() {
+    if (PolledInputMode == 0 && Game) {
+        Game->DoPeekEvent();
+    } else {
+        In().PollSystem();
+    }
+}
 
 }  // namespace
 
@@ -135,23 +148,6 @@ int MouseHitCount() {
     return total;
 }
 
-int EnterPolledInput() {
-    In().EnablePolledInput(true);
-    PolledInputMode = 1;
-    return 0;
-}
-
-int LeavePolledInput() {
-    In().EnablePolledInput(false);
-    PolledInputMode = 0;
-    In().PollSystem();
-    // Whatever piled up during a modal box must not reach the game.
-    platform::Event event;
-    while (In().PopEvent(event)) {
-    }
-    return 0;
-}
-
 int AnyKeyOrMouseHit() { return AnyKeyHit() || AnyMouseHit() ? 1 : 0; }
 
 int AnyMouseDown() {
@@ -170,7 +166,8 @@ int MouseDownCount() {
 int WaitForKeyOrMouse() {
     InputFlushAll();
     while (!AnyKeyHit() && !AnyMouseHit()) {
-        In().PollSystem();
+        PumpForWait();
+        platform::GetClock().Delay(kWaitPollMs);
     }
     InputFlushAll();
     return 0;
@@ -181,8 +178,8 @@ int WaitForKeyOrMouseTimed(float ms) {
     const auto start = clock.Millisecs();
     while (static_cast<float>(clock.Millisecs() - start) <= ms) {
         if (MouseHitCount() != 0 || AnyKeyHit() != 0) return -1;
-        In().PollSystem();
-        clock.Delay(1);
+        PumpForWait();
+        clock.Delay(kWaitPollMs);
     }
     return 0;
 }

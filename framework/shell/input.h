@@ -4,6 +4,8 @@
 // from the platform's polled state instead.
 #include <array>
 
+#include "framework/base/polled_input.h"
+
 constexpr int KEY_TABLE_SIZE = 256;
 
 extern std::array<int, KEY_TABLE_SIZE> KeyHitFlags;
@@ -11,7 +13,6 @@ extern std::array<int, KEY_TABLE_SIZE> KeyDownFlags;
 extern std::array<int, KEY_TABLE_SIZE> CharRing;
 extern int CharRingRead;
 extern int CharRingWrite;
-extern int PolledInputMode;
 extern int MouseOutsideWindow;
 
 // Zeroes the tables and the ring (start-up).
@@ -28,8 +29,6 @@ int InputFlushAll();
 int AnyKeyHit();
 int AnyMouseHit();
 int MouseHitCount();
-int EnterPolledInput();
-int LeavePolledInput();
 int AnyKeyOrMouseHit();
 int AnyMouseDown();
 int MouseDownCount();

@@ -38,7 +38,7 @@ public:
     virtual int SpecificKeys();
 
 private:
-    // The header sprite and the menu (screen_widgets.cpp).
+    // The header sprite and the menu (widget_hooks.cpp).
     void HeaderDraw();
     void MenuManageNoSound();
     void MenuKill();

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "framework/shell/error_log.h"
-#include "framework/toolkit/text_helpers.h"
+#include "framework/base/error_log.h"
+#include "framework/base/text_helpers.h"
 
 std::shared_ptr<TValue> TValue::Create(const std::string& name, int value) {
     auto entry = std::make_shared<TValue>();

@@ -1,6 +1,6 @@
 #include "framework/toolkit/box.h"
 
-#include "framework/toolkit/color.h"
+#include "framework/base/color.h"
 #include "platform/graphics.h"
 
 std::shared_ptr<TBox> TBox::Create(float x, float y, float w, float h,

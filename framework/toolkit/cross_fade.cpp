@@ -1,7 +1,8 @@
 #include "framework/toolkit/cross_fade.h"
 
+#include "framework/base/audio_helpers.h"
 #include "framework/shell/game.h"
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "framework/shell/input.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
@@ -170,7 +171,7 @@ int TFade::Draw() {
     gfx.SetBlend(platform::ALPHABLEND);
     gfx.SetAlpha(Ratio);
     if (Image) gfx.DrawImage(*Image, static_cast<float>(X), static_cast<float>(Y), 0);
-    if (Channel) Channel->SetVolume(Ratio * static_cast<float>(Game->SoundVolume) / 100.0f);
+    if (Channel) Channel->SetVolume(VolumeGain(Game->SoundVolume, Ratio));
     gfx.Flip(Game->VSync);
     return 0;
 }

@@ -1,13 +1,14 @@
 #include "framework/toolkit/dialog.h"
 
+#include "framework/base/audio_helpers.h"
 #include "framework/shell/game_channel.h"
 #include "framework/shell/game_image.h"
 #include "framework/shell/game_sound.h"
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "framework/shell/input.h"
 #include "framework/toolkit/animation.h"
-#include "framework/toolkit/color.h"
-#include "framework/toolkit/draw_helpers.h"
+#include "framework/base/color.h"
+#include "framework/base/draw_helpers.h"
 #include "framework/toolkit/label.h"
 #include "framework/toolkit/menu.h"
 #include "framework/toolkit/sprite.h"
@@ -183,7 +184,7 @@ int TDialog::ManageCore() {
         if (Transitioning == 2 && FadeChannel) {
             const float ratio = TransitionOut->GetRatio();
             FadeChannel->OriginalVolume = ratio;
-            ChannelSetVolume(FadeChannel->Channel, Game->SoundVolume / 100.0f * ratio);
+            ChannelSetVolume(FadeChannel->Channel, VolumeGain(Game->SoundVolume) * ratio);
         }
     }
     CalcOffset();

@@ -4,7 +4,7 @@
 #include "framework/shell/input.h"
 #include "framework/shell/screen.h"
 #include "framework/toolkit/button.h"
-#include "framework/toolkit/color.h"
+#include "framework/base/color.h"
 #include "framework/toolkit/dialog_ok.h"
 #include "framework/toolkit/label.h"
 #include "framework/toolkit/menu.h"

@@ -1,9 +1,9 @@
 #pragma once
 // Sprites that belong to lists which move, draw and kill them together, and one-shot
 // animated explosions that leave their list when done.
-#include <list>
 #include <memory>
 
+#include "framework/toolkit/owned_list.h"
 #include "framework/toolkit/sprite.h"
 
 class TGameObjectList;
@@ -22,24 +22,12 @@ public:
     int Move() override;
 };
 
-class TGameObjectList {
+class TGameObjectList : public TOwnedList<TGameObject, TGameObjectList, &TGameObject::GameObjects> {
 public:
-    TGameObjectList() = default;
-    TGameObjectList(const TGameObjectList&) = delete;
-    TGameObjectList& operator=(const TGameObjectList&) = delete;
-    virtual ~TGameObjectList();
-
-    std::list<std::shared_ptr<TGameObject>> Items;
-
-    virtual std::shared_ptr<TGameObject> AddNew(int x, int y,
-                                                const std::shared_ptr<TGameImage>& image);
-    virtual int Draw();
     virtual int Move();
     // Writes every member into collision layer 1, the member itself as the identity.
     virtual int Collide();
     virtual int Kill();
-
-    void Remove(TGameObject* object);
 };
 
 class TExplosion : public TSprite {
@@ -54,19 +42,7 @@ public:
     virtual int Manage();
 };
 
-class TExplosionList {
+class TExplosionList : public TOwnedList<TExplosion, TExplosionList, &TExplosion::Explosions> {
 public:
-    TExplosionList() = default;
-    TExplosionList(const TExplosionList&) = delete;
-    TExplosionList& operator=(const TExplosionList&) = delete;
-    virtual ~TExplosionList();
-
-    std::list<std::shared_ptr<TExplosion>> Items;
-
-    virtual std::shared_ptr<TExplosion> AddNew(int x, int y,
-                                               const std::shared_ptr<TGameImage>& image);
-    virtual int Draw();
     virtual int Manage();
-
-    void Remove(TExplosion* explosion);
 };

@@ -3,7 +3,7 @@
 // segments, circles, rectangles and pictures. Coordinates grow right and down.
 #include <memory>
 
-#include "framework/toolkit/color.h"
+#include "framework/base/color.h"
 #include "framework/toolkit/vector.h"
 
 class TGameImage;

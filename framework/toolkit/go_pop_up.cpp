@@ -64,24 +64,8 @@ std::shared_ptr<TGOPopUp> TGOPopUp::Create(const std::shared_ptr<TGameObject>& g
         pop->alphaholdcrem = -1.0f / PhaseTicks(holdForFade);
     }
 
-    pop->popanim = TAnimation::Create(movetime, 0, 0, 0);
-    pop->cremx = (ex - pop->sx) / static_cast<float>(movetime);
-    pop->cremy = (ey - pop->sy) / static_cast<float>(movetime);
-    pop->popanim->AddPhase(holdtime);
-    pop->popanim->AddPhase(25);
+    pop->SetUpMove(movetime, holdtime);
     return pop;
-}
-
-int TGOPopUp::Start() {
-    if (!popanim) return 0;
-    popanim->Start();
-    running = 1;
-    return 0;
-}
-
-int TGOPopUp::Kill() {
-    popanim = nullptr;
-    return 0;
 }
 
 int TGOPopUp::Manage() {

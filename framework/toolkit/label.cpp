@@ -1,7 +1,7 @@
 #include "framework/toolkit/label.h"
 
-#include "framework/toolkit/draw_helpers.h"
-#include "framework/toolkit/text_helpers.h"
+#include "framework/base/draw_helpers.h"
+#include "framework/base/text_helpers.h"
 #include "platform/graphics.h"
 
 namespace {

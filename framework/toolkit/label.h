@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/toolkit/font.h"
+#include "framework/base/font.h"
 
 class TLabel : public TFont {
 public:

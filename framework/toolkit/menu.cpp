@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "framework/base/text_helpers.h"
 #include "framework/shell/game.h"
 #include "framework/shell/game_fade.h"
 #include "framework/shell/game_image.h"
 #include "framework/shell/game_sound.h"
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "framework/toolkit/button.h"
 #include "platform/stream.h"
 
@@ -135,7 +136,7 @@ int TMenu::AddPair(const std::string& leftPicture, const std::string& rightPictu
 }
 
 std::shared_ptr<TButton> TMenu::FindButton(const std::string& name) const {
-    const std::string wanted = UpperAscii(name);
+    const std::string wanted = UpperCase(name);
     for (const auto& button : Buttons) {
         if (button && button->name == wanted) return button;
     }
@@ -307,13 +308,13 @@ int TMenu::ClearStates() {
 }
 
 int TMenu::Clicked(const std::string& name) {
-    if (ClickedName != UpperAscii(name)) return 0;
+    if (ClickedName != UpperCase(name)) return 0;
     if (ClearClickedName == 1) ClickedName.clear();
     return 1;
 }
 
 int TMenu::MouseOver(const std::string& name) {
-    if (MouseOverName != UpperAscii(name)) return 0;
+    if (MouseOverName != UpperCase(name)) return 0;
     if (ClearMouseOverName == 1) MouseOverName.clear();
     return 1;
 }

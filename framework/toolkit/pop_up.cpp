@@ -17,25 +17,8 @@ std::shared_ptr<TPopUp> TPopUp::Create(const std::string& text, float sx, float 
     pop->b = b;
     pop->x = sx;
     pop->y = sy;
-    if (movetime <= 0) movetime = 1;  // the steps divide by it
-    pop->popanim = TAnimation::Create(movetime, 0, 0, 0);
-    pop->cremx = (ex - sx) / static_cast<float>(movetime);
-    pop->cremy = (ey - sy) / static_cast<float>(movetime);
-    pop->popanim->AddPhase(holdtime);
-    pop->popanim->AddPhase(25);
+    pop->SetUpMove(movetime, holdtime);
     return pop;
-}
-
-int TPopUp::Start() {
-    if (!popanim) return 0;
-    popanim->Start();
-    running = 1;
-    return 0;
-}
-
-int TPopUp::Kill() {
-    popanim = nullptr;
-    return 0;
 }
 
 int TPopUp::Manage() {

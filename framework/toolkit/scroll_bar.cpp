@@ -2,10 +2,10 @@
 
 #include "framework/shell/game.h"
 #include "framework/shell/game_image.h"
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "framework/toolkit/button.h"
 #include "framework/toolkit/menu.h"
-#include "framework/toolkit/text_helpers.h"
+#include "framework/base/number_helpers.h"
 #include "platform/graphics.h"
 
 std::shared_ptr<TScrollBar> TScrollBar::Create(const std::shared_ptr<TGameImage>& slider,

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/toolkit/font.h"
+#include "framework/base/font.h"
 
 class TSelectionList;
 

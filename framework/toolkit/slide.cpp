@@ -1,8 +1,8 @@
 #include "framework/toolkit/slide.h"
 
 #include "framework/shell/game_image.h"
-#include "framework/shell/globals.h"
-#include "framework/toolkit/draw_helpers.h"
+#include "framework/base/globals.h"
+#include "framework/base/draw_helpers.h"
 #include "framework/toolkit/ticks.h"
 #include "platform/graphics.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "framework/toolkit/animation.h"
-#include "framework/toolkit/color.h"
+#include "framework/base/color.h"
 
 class TSlideLine : public TAnimation {
 public:

@@ -2,7 +2,7 @@
 
 #include "framework/shell/game.h"
 #include "framework/shell/game_image.h"
-#include "framework/toolkit/text_helpers.h"
+#include "framework/base/number_helpers.h"
 #include "platform/graphics.h"
 
 std::shared_ptr<TSlider> TSlider::CreateSpecial(const std::string& barPicture,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/base/text_helpers.h"
 #include "framework/toolkit/ticks.h"
 #include "platform/graphics.h"
 #include "platform/random.h"
@@ -123,7 +124,7 @@ int TSprite::GetSize() {
 }
 
 int TSprite::SetName(const std::string& newName) {
-    name = UpperAscii(newName);
+    name = UpperCase(newName);
     return 0;
 }
 

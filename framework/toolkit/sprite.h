@@ -6,7 +6,7 @@
 #include <string>
 
 #include "framework/shell/game_image.h"
-#include "framework/toolkit/color.h"
+#include "framework/base/color.h"
 
 // An angle in degrees running from StartPoint toward EndPoint and wrapping; ratio is its sine.
 class TSineCounter {

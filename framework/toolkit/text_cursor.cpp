@@ -1,6 +1,6 @@
 #include "framework/toolkit/text_cursor.h"
 
-#include "framework/toolkit/draw_helpers.h"
+#include "framework/base/draw_helpers.h"
 
 int TTextCursor::Init(int nx, int ny, int gap) {
     x = nx;

@@ -1,12 +1,12 @@
 #include "framework/toolkit/text_input.h"
 
 #include "framework/shell/game.h"
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "framework/shell/input.h"
-#include "framework/toolkit/bitmap_font.h"
-#include "framework/toolkit/color.h"
-#include "framework/toolkit/draw_helpers.h"
-#include "framework/toolkit/font.h"
+#include "framework/base/bitmap_font.h"
+#include "framework/base/color.h"
+#include "framework/base/draw_helpers.h"
+#include "framework/base/font.h"
 #include "platform/graphics.h"
 
 const char* const FileNameUnsafeChars = "\"|*\\/:;~?<>,+=%";

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "framework/base/text_helpers.h"
 #include "framework/shell/game_image.h"
 #include "platform/graphics.h"
 
@@ -67,7 +68,7 @@ std::shared_ptr<Ttext_object> TText_Object_List::AddNew(
     object->bgx = bgx;
     object->bgy = bgy;
 
-    object->name = UpperAscii(BareFileName(picturePath));
+    object->name = UpperCase(BareFileName(picturePath));
     object->x = x;
     object->y = y;
     object->ScaleX = scaleX;

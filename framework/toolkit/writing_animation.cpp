@@ -4,7 +4,7 @@
 #include "framework/shell/game.h"
 #include "framework/shell/game_sound.h"
 #include "framework/toolkit/animation.h"
-#include "framework/toolkit/bitmap_font.h"
+#include "framework/base/bitmap_font.h"
 #include "platform/graphics.h"
 
 std::shared_ptr<TWritingAnimation> TWritingAnimation::Create(

@@ -13,3 +13,10 @@ int TJournal::AddAccount(const std::string& title, std::int32_t amount) {
     accounts[title] = account;
     return 0;
 }
+
+std::shared_ptr<TLedger> TLedger::Create() { return std::make_shared<TLedger>(); }
+
+int TLedger::AddJournal(const std::string& title) {
+    Journals[title] = TJournal::Create(title);
+    return 0;
+}

@@ -25,3 +25,15 @@ public:
     // A new account under its title; an earlier one of the same title is replaced, not added to.
     virtual int AddAccount(const std::string& title, std::int32_t amount);
 };
+
+// Journals by title. Nothing in play makes one.
+class TLedger {
+public:
+    virtual ~TLedger() = default;
+
+    std::map<std::string, std::shared_ptr<TJournal>> Journals;
+
+    static std::shared_ptr<TLedger> Create();
+    // A new journal of that title, replacing one of the same title.
+    int AddJournal(const std::string& title);
+};

@@ -3,8 +3,6 @@
 std::shared_ptr<TItemMap> itemmap, questitemmap, equipitemmap, consumeitemmap, miscitemmap;
 std::shared_ptr<TTaskMap> basictaskmap, premiumtaskmap, protaskmap, personaltaskmap;
 std::array<std::string, 9> PointerNames;
-std::shared_ptr<TSaleItemList> SaleItemList;
-std::shared_ptr<TProgressedSkillList> ProgressedSkillList;
 
 namespace {
 

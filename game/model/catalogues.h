@@ -34,16 +34,3 @@ int LoadDataTables(const std::function<void()>& step = {});
 // Names of the nine pointer pictures.
 extern std::array<std::string, 9> PointerNames;
 void CreatePointerNames();
-
-class TSaleItemList {
-public:
-    virtual ~TSaleItemList() = default;
-};
-
-class TProgressedSkillList {
-public:
-    virtual ~TProgressedSkillList() = default;
-};
-
-extern std::shared_ptr<TSaleItemList> SaleItemList;
-extern std::shared_ptr<TProgressedSkillList> ProgressedSkillList;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/shell/image_bank.h"
-#include "framework/toolkit/color.h"
+#include "framework/base/color.h"
 #include "framework/toolkit/game_object.h"
 #include "game/model/item.h"
 #include "game/model/player.h"

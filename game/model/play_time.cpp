@@ -1,6 +1,13 @@
 #include "game/model/play_time.h"
 
+#include "framework/base/bitmap_font.h"
 #include "platform/clock.h"
+
+namespace {
+// Where Draw puts the time.
+constexpr double kTextX = 10;
+constexpr double kTextY = 40;
+}  // namespace
 
 std::shared_ptr<TPlayTime> PlayTime;
 
@@ -23,5 +30,19 @@ int TPlayTime::Manage() {
             }
         }
     }
+    return 0;
+}
+
+std::string TPlayTime::Text() const {
+    const auto two_digits = [](int value) {
+        std::string text = std::to_string(value);
+        if (value < 10) text.insert(text.begin(), '0');
+        return text;
+    };
+    return std::to_string(hours) + ":" + two_digits(minutes) + ":" + two_digits(seconds);
+}
+
+int TPlayTime::Draw(const std::shared_ptr<TBitmapFont>& font) {
+    if (font) font->Draw(Text(), kTextX, kTextY, 0, 0, 0, 0, 0);
     return 0;
 }

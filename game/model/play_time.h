@@ -1,6 +1,9 @@
 #pragma once
 // How long the player has played this run, counted once per frame.
 #include <memory>
+#include <string>
+
+class TBitmapFont;
 
 class TPlayTime {
 public:
@@ -13,6 +16,10 @@ public:
 
     virtual int Start();
     virtual int Manage();
+    // Draws "h:mm:ss" at (10, 40).
+    virtual int Draw(const std::shared_ptr<TBitmapFont>& font);
+    // The time as Draw shows it.
+    std::string Text() const;
 };
 
 extern std::shared_ptr<TPlayTime> PlayTime;

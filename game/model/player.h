@@ -122,6 +122,34 @@ public:
                                                    std::uint8_t selectable);
     // The 29 projects of a new game.
     virtual int AddPersonalTaskLibrary();
+    // Locks the project of that name (it stays listed); traces when she has none of that name.
+    virtual int RemovePersonalTask(const std::shared_ptr<TTask>& task);
+    // Replaces the project's description by the two lines and makes it unselectable.
+    virtual int DeactivatePersonalTask(const std::shared_ptr<TTask>& task, const std::string& line1,
+                                       const std::string& line2);
+    // The fixed closing text of an active project that can no longer be worked on.
+    virtual int UpdatePersonalTaskDescription(const std::shared_ptr<TTask>& task);
+    // The bookkeeping after a working turn: a finished job becomes available again, a finished
+    // project closes by its kind; an unfinished one is filed again under its name.
+    virtual int UpdateTaskList(const std::shared_ptr<TTask>& task);
+    // totaltasks := the jobs being worked on; ResetTasks stops them all.
+    virtual int TallyTasks();
+    virtual int ResetTasks();
+    // totaljobapplications := the pending applications; ResetPendingTasks forgets them all.
+    virtual int TallyJobApplications();
+    virtual int ResetPendingTasks();
+    // Work points of one turn into `progress` and the turn's outcome into the task's
+    // resulttype; 1 when this turn's work finishes the task.
+    virtual int CalculateProgress(const std::shared_ptr<TTask>& task, int night);
+    // Adds `progress` to the task; 1 when it is finished, else the turn costs inspiration and
+    // adds work stress.
+    virtual int MakeProgress(const std::shared_ptr<TTask>& task);
+    // One working turn on the task; 1 when it finished.
+    virtual int WorkOnTask(const std::shared_ptr<TTask>& task, int night);
+    // The work points a turn would bring, without changing anything.
+    virtual int SimulateProgress(int night);
+    // The outcome a turn on the task would foretell (0 done, 1 ahead, 2 on time, 3 behind).
+    virtual int SimulateResponseType(const std::shared_ptr<TTask>& task, int night);
     virtual int CalculateBaseProgress();
     virtual int CalculateHealth();
     virtual int CalculateInspiration();

@@ -1,8 +1,11 @@
-// The heroine's personal projects: the library a new game starts with.
+// The heroine's personal projects: the library a new game starts with, and how a project
+// closes when it is finished.
 #include <array>
 
 #include "game/model/catalogues.h"
+#include "game/model/jobs.h"
 #include "game/model/player.h"
+#include "game/model/project_texts.h"
 #include "platform/trace.h"
 
 namespace {
@@ -85,4 +88,87 @@ std::span<const char* const> PersonalProjectLibrary() {
         return list;
     }();
     return names;
+}
+
+namespace {
+
+constexpr const char* kComicBook = "Make My Own Comic Book";
+constexpr const char* kMasterpiece = "Paint My Masterpiece!";
+constexpr const char* kTobiasRequest = "Tobias's Request";
+constexpr const char* kNewLookMark = "New Look:";
+constexpr const char* kSeriesMark = "#";
+constexpr const char* kSeriesEndMark = "#6";
+
+bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+template <std::size_t N>
+void ShowLines(TTask& project, const std::array<const char*, N>& lines) {
+    project.description.fill("");
+    for (std::size_t i = 0; i < N; ++i) project.description[i] = lines[i];
+}
+
+}  // namespace
+
+int TPlayer::RemovePersonalTask(const std::shared_ptr<TTask>& project) {
+    if (!project) return 0;
+    if (personaltasks.count(project->name)) {
+        project->Deactivate(TTask::PERSONAL);
+    } else {
+        platform::Trace("TPlayer.RemovePersonalTask(): " + project->name + " not found.");
+    }
+    return 0;
+}
+
+int TPlayer::DeactivatePersonalTask(const std::shared_ptr<TTask>& project, const std::string& line1,
+                                    const std::string& line2) {
+    if (!project) return 0;
+    project->description.fill("");
+    project->description[0] = line1;
+    project->description[1] = line2;
+    project->selectable = 0;
+    return 0;
+}
+
+int TPlayer::UpdatePersonalTaskDescription(const std::shared_ptr<TTask>& project) {
+    if (!project || project->active != 1 || project->selectable) return 0;
+    const std::string& name = project->name;
+    if (name == kComicBook) {
+        DeactivatePersonalTask(project, COMIC_BOOK_DONE_LINES[0], COMIC_BOOK_DONE_LINES[1]);
+    } else if (Contains(name, kNewLookMark)) {
+        DeactivatePersonalTask(project, NEW_LOOK_DONE_LINES[0], NEW_LOOK_DONE_LINES[1]);
+    } else if (Contains(name, kSeriesEndMark)) {
+        ShowLines(*project, SERIES_END_LINES);
+    } else if (name == kTobiasRequest) {
+        ShowLines(*project, TOBIAS_THANKS_LINES);
+    }
+    return 0;
+}
+
+int TPlayer::UpdateTaskList(const std::shared_ptr<TTask>& worked) {
+    if (!worked) return 0;
+    const std::string& name = worked->name;
+    if (worked->resulttype == TTask::RESULT_FINISHED) {
+        HubReturnCode = HUB_RETURN_TASK_DONE;
+        if (worked->isworkingon) {
+            worked->Deactivate(TTask::CURRENT);
+        } else if (name == kMasterpiece) {
+            // Stays open: she may paint it again.
+        } else if (name == kComicBook) {
+            DeactivatePersonalTask(worked, COMIC_BOOK_DONE_LINES[0], COMIC_BOOK_DONE_LINES[1]);
+        } else if (Contains(name, kNewLookMark)) {
+            DeactivatePersonalTask(worked, NEW_LOOK_DONE_LINES[0], NEW_LOOK_DONE_LINES[1]);
+        } else if (Contains(name, kSeriesMark)) {
+            worked->active = 0;
+            worked->selectable = 0;
+            personaltasks[name] = worked;
+        }
+        return 0;
+    }
+    // The very object goes back, so a job stays one object in both of her maps.
+    if (tasks.count(name)) {
+        tasks[name] = worked;
+    } else if (personaltasks.count(name)) {
+        personaltasks[name] = worked;
+    }
+    return 0;
 }

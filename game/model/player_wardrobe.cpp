@@ -1,7 +1,8 @@
 // The heroine's wardrobe operations and her blinking portrait.
 #include "framework/shell/game.h"
 #include "framework/shell/game_image.h"
-#include "framework/toolkit/color.h"
+#include "framework/base/color.h"
+#include "framework/base/text_helpers.h"
 #include "framework/toolkit/counter.h"
 #include "framework/toolkit/game_object.h"
 #include "game/model/game_time.h"
@@ -88,7 +89,7 @@ int TPlayer::LoadBlinkCycles() {
 }
 
 std::shared_ptr<TSprite> TPlayer::PickBlink(const std::string& which_mood, int view) {
-    const std::string upper = UpperAscii(which_mood);
+    const std::string upper = UpperCase(which_mood);
     std::string strip;
     if (upper == "_MOODA" || upper == "_MOODB") {
         strip = kCalmBlink;

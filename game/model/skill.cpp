@@ -1,6 +1,6 @@
 #include "game/model/skill.h"
 
-#include "framework/shell/error_log.h"
+#include "framework/base/error_log.h"
 #include "framework/shell/game_image.h"
 #include "game/model/record_io.h"
 

@@ -18,6 +18,15 @@ public:
     static constexpr std::uint16_t PREMIUM = 5;
     static constexpr std::uint16_t PRO = 6;
 
+    // Outcomes of a working turn or a deadline (resulttype); the first five index the result
+    // texts and pictures.
+    static constexpr std::uint16_t RESULT_FINISHED = 0;
+    static constexpr std::uint16_t RESULT_AHEAD = 1;
+    static constexpr std::uint16_t RESULT_ON_SCHEDULE = 2;
+    static constexpr std::uint16_t RESULT_BEHIND = 3;
+    static constexpr std::uint16_t RESULT_MISSED = 4;
+    static constexpr std::uint16_t RESULT_MISSED_NO_WORK = 5;
+
     static constexpr int RESULT_TYPES = 5;
     static constexpr int RESULT_LINES = 15;
     static constexpr int REWARD_ROWS = 2;

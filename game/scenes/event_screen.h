@@ -1,9 +1,6 @@
 #pragma once
 // Placeholder: the screen's own content comes with the game's screens.
-#include <memory>
-
 #include "game/scenes/dialog_screen.h"
+#include "game/screens/screens.h"
 
 class TEventScreen : public TDialogScreen {};
-
-extern std::shared_ptr<TEventScreen> EventScreen;

@@ -1,9 +1,6 @@
 #include "game/screens/credits_screen.h"
 
 #include "framework/shell/game.h"
-#include "game/screens/options_screen.h"
-
-std::shared_ptr<TCreditsScreen> CreditsScreen;
 
 int TCreditsScreen::SetEscDestination() {
     Game->DestinationTScreen = OptionsScreen;

@@ -1,13 +1,9 @@
 #pragma once
 // Placeholder: the screen's own content comes with the game's screens.
-#include <memory>
-
-#include "framework/shell/screen.h"
+#include "game/screens/screens.h"
 
 class TCreditsScreen : public TScreen {
 public:
     int Load() override;
     int SetEscDestination() override;
 };
-
-extern std::shared_ptr<TCreditsScreen> CreditsScreen;

@@ -1,12 +1,8 @@
 #pragma once
 // Placeholder: the screen's own content comes with the game's screens.
-#include <memory>
-
-#include "framework/shell/screen.h"
+#include "game/screens/screens.h"
 
 class TGalleryScreen : public TScreen {
 public:
     int SetEscDestination() override;
 };
-
-extern std::shared_ptr<TGalleryScreen> GalleryScreen;

@@ -1,9 +1,5 @@
 #pragma once
 // Placeholder: the screen's own content comes with the game's screens.
-#include <memory>
-
-#include "framework/shell/screen.h"
+#include "game/screens/screens.h"
 
 class TJobListingResultScreen : public TScreen {};
-
-extern std::shared_ptr<TJobListingResultScreen> JobListingResultScreen;

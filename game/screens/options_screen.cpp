@@ -1,9 +1,6 @@
 #include "game/screens/options_screen.h"
 
 #include "framework/shell/game.h"
-#include "game/screens/title_screen.h"
-
-std::shared_ptr<TOptionsScreen> OptionsScreen;
 
 int TOptionsScreen::SetEscDestination() {
     Game->DestinationTScreen = TitleScreen;

@@ -1,13 +1,10 @@
 #include "game/screens/title_screen.h"
 
 #include "framework/shell/game.h"
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "framework/shell/input.h"
-#include "game/screens/main_screen.h"
 #include "platform/graphics.h"
 #include "platform/keycodes.h"
-
-std::shared_ptr<TTitleScreen> TitleScreen;
 
 // Until the real title screen exists: a plain page that leads to the hub on a click, Space or
 // Enter, so the shell's switching and fades can be seen and exercised.
@@ -27,8 +24,7 @@ int TTitleScreen::Logic() {
     if (Game->Fading()) return 0;
     if (Game->Mouse->GetMh(1) || InputKeyHit(platform::KEY_SPACE) ||
         InputKeyHit(platform::KEY_RETURN)) {
-        Game->DestinationTScreen = MainScreen;
-        Game->GameFade->Init(static_cast<float>(DefaultFadeLength), 1, Game->MusicChannel, 1, 0);
+        Game->FadeToScreen(MainScreen);
     }
     return 0;
 }

@@ -1,8 +1,6 @@
 #pragma once
 // Placeholder: the screen's own content comes with the game's screens.
-#include <memory>
-
-#include "framework/shell/screen.h"
+#include "game/screens/screens.h"
 
 class TTitleScreen : public TScreen {
 public:
@@ -11,5 +9,3 @@ public:
     int Logic() override;
     int Draw() override;
 };
-
-extern std::shared_ptr<TTitleScreen> TitleScreen;

@@ -1,6 +1,11 @@
 #pragma once
 // The OpenGL drawing backend over an SDL2 window.
 //
+// The backend is one class over four files, one per job: gl_window.cpp (window, context,
+// letterbox, off-screen frame), gl_textures.cpp (atlas pages and texture cache), gl_frames.cpp
+// (recording, batching, blend and clip state, presenting) and gl_graphics.cpp (the drawing
+// interface); gl_shared.h holds what they share.
+//
 // One GL context lives for the whole run. Everything is drawn into an 800x600 off-screen
 // frame (a framebuffer object) that the flip scales into the window with black bars, so the
 // logical back buffer keeps its contents between frames and can be grabbed at its own size;
@@ -12,6 +17,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_opengl.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -57,6 +63,9 @@ public:
     void DrawOval(float x, float y, float w, float h) override;
     void Plot(float x, float y) override;
     void DrawText(const std::string& text, float x, float y) override;
+
+    // Texture coordinates of a rectangle: left, top, right, bottom.
+    using TexRect = std::array<float, 4>;
 
     // Where one cell's pixels live: a region of a shared atlas page, or a texture of its own
     // for cells too big for a page.
@@ -107,7 +116,7 @@ private:
         ShelfPacker packer{kAtlasSize, kAtlasSize};
         int live = 0;
     };
-    static constexpr int kAtlasSize = 2048;
+    static constexpr int kAtlasSize = 1024;
     static constexpr int kAtlasMaxCell = 512;
 
     const TextureSlot* TextureFor(Image& image, int frame);
@@ -126,7 +135,7 @@ private:
     std::uint32_t VertexColor() const;
     // One quad from four local corners (before handle, scale and rotation) around (x, y).
     void Quad(GLuint texture, float x, float y, float hx, float hy, float x0, float y0, float x1,
-              float y1, float u0, float v0, float u1, float v1);
+              float y1, const TexRect& uv);
     void Triangle(float ax, float ay, float bx, float by, float cx, float cy, float u, float v);
     void WaitFramePeriod();
 

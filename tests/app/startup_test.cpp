@@ -15,32 +15,8 @@
 #include "framework/shell/fonts.h"
 #include "framework/shell/game.h"
 #include "framework/shell/game_channel.h"
-#include "framework/shell/globals.h"
-#include "game/minigames/craft_game_screen.h"
-#include "game/minigames/memory_match_screen.h"
-#include "game/minigames/writing_game_screen.h"
-#include "game/minigames/writing_game_topic_screen.h"
-#include "game/scenes/closing_screen.h"
-#include "game/scenes/event_screen.h"
-#include "game/scenes/help_screen.h"
-#include "game/scenes/library_screen.h"
-#include "game/scenes/museum_screen.h"
-#include "game/scenes/opening_screen.h"
-#include "game/scenes/park_screen.h"
-#include "game/scenes/phone_call_screen.h"
-#include "game/screens/application_results_screen.h"
-#include "game/screens/credits_screen.h"
-#include "game/screens/employer_response_screen.h"
-#include "game/screens/end_save_option_screen.h"
-#include "game/screens/gallery_screen.h"
-#include "game/screens/inventory_screen.h"
-#include "game/screens/itinerary_screen.h"
-#include "game/screens/job_listing_result_screen.h"
-#include "game/screens/main_screen.h"
-#include "game/screens/options_screen.h"
-#include "game/screens/sleep_screen.h"
-#include "game/screens/title_screen.h"
-#include "game/screens/work_results_screen.h"
+#include "framework/base/globals.h"
+#include "game/screens/screens.h"
 #include "platform/embedded_store.h"
 #include "platform/fake/fake_audio.h"
 #include "platform/fake/fake_embedded.h"
@@ -139,15 +115,15 @@ TEST_F(StartUpTest, SetsWhatOnlyTheStartUpSets) {
 
     // The 25 screens, in the order of the game's screen table, each its own object.
     const TScreen* screens[] = {
-        TitleScreen.get(),          OpeningScreen.get(),       ClosingScreen.get(),
-        EndSaveOptionScreen.get(),  MainScreen.get(),          PhoneCallScreen.get(),
-        OptionsScreen.get(),        CreditsScreen.get(),       GalleryScreen.get(),
-        InventoryScreen.get(),      JobListingResultScreen.get(), WorkResultsScreen.get(),
-        ApplicationResultsScreen.get(), EmployerResponseScreen.get(), ItineraryScreen.get(),
-        LibraryScreen.get(),        MuseumScreen.get(),        ParkScreen.get(),
-        EventScreen.get(),          HelpScreen.get(),          SleepScreen.get(),
-        MemoryMatchScreen.get(),    CraftGameScreen.get(),     WritingGameTopicScreen.get(),
-        WritingGameScreen.get()};
+        TitleScreen.Base().get(),          OpeningScreen.Base().get(),       ClosingScreen.Base().get(),
+        EndSaveOptionScreen.Base().get(),  MainScreen.Base().get(),          PhoneCallScreen.Base().get(),
+        OptionsScreen.Base().get(),        CreditsScreen.Base().get(),       GalleryScreen.Base().get(),
+        InventoryScreen.Base().get(),      JobListingResultScreen.Base().get(), WorkResultsScreen.Base().get(),
+        ApplicationResultsScreen.Base().get(), EmployerResponseScreen.Base().get(), ItineraryScreen.Base().get(),
+        LibraryScreen.Base().get(),        MuseumScreen.Base().get(),        ParkScreen.Base().get(),
+        EventScreen.Base().get(),          HelpScreen.Base().get(),          SleepScreen.Base().get(),
+        MemoryMatchScreen.Base().get(),    CraftGameScreen.Base().get(),     WritingGameTopicScreen.Base().get(),
+        WritingGameScreen.Base().get()};
     std::set<const TScreen*> made;
     for (std::size_t i = 0; i < std::size(screens); ++i) {
         EXPECT_NE(screens[i], nullptr) << "screen " << i;

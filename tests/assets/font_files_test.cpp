@@ -1,59 +1,50 @@
-// The thirteen bitmap fonts, read the way the game's font reader reads them: fixed-width fields
-// after each key, the scale line first, the common line for the page size, one glyph per line.
+// The thirteen bitmap fonts, read by the game's own font reader (TBitmapFont), so that the
+// generator and the reader cannot drift apart: every glyph line's numbers, read whole from the
+// file, must be what the reader made of them.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <set>
 
 #include "asset_paths.h"
+#include "framework/base/bitmap_font.h"
+#include "framework/base/globals.h"
 #include "image_file.h"
 
 using namespace assettest;
 
 namespace {
 
-struct Glyph {
-    int id = 0;
-    double x = 0, y = 0, w = 0, h = 0, xoffset = 0, yoffset = 0, xadvance = 0;
-};
-
-struct Font {
-    double scale = 1, pageW = 0, pageH = 0;
-    std::vector<Glyph> glyphs;
-    std::vector<std::string> lines;
-    bool crlf = true;
-    const Glyph* Find(int code) const {
-        for (const Glyph& g : glyphs)
-            if (g.id == code) return &g;
-        return nullptr;
-    }
-    double StringHeight(const std::string& text) const {
-        double sum = 0;
-        for (unsigned char ch : text) {
-            const Glyph* g = Find(ch);
-            if (g) sum += g->h / pageH * pageH;
-        }
-        return sum / (text.size() - 1) * scale;
-    }
-};
-
-// Reads `width` characters after the first `key` and converts their leading number.
-double Field(const std::string& line, const std::string& key, int width) {
-    auto at = line.find(key);
-    if (at == std::string::npos) return 0;
-    return std::atof(line.substr(at + key.size(), width).c_str());
-}
-
-// The whole number after `key`, however long: tells whether a field overflowed its width.
+// The whole number after `key`, however long.
 double Whole(const std::string& line, const std::string& key) {
     auto at = line.find(key);
     return at == std::string::npos ? 0 : std::atof(line.c_str() + at + key.size());
 }
 
+struct Font {
+    std::shared_ptr<TBitmapFont> reader;  // the game's own reading of the file
+    std::vector<std::string> lines;       // the file's lines, without their line ends
+    bool crlf = true;
+
+    // The codes the reader holds a glyph for.
+    std::set<int> Codes() const {
+        std::set<int> codes;
+        for (int c = 1; c < 256; ++c)
+            if (reader->ID[c] == c) codes.insert(c);
+        return codes;
+    }
+    // A glyph's place on the page in pixels, as the reader has it.
+    double X(int c) const { return reader->xPos[c] * reader->TextureW; }
+    double Y(int c) const { return reader->yPos[c] * reader->TextureH; }
+    double W(int c) const { return reader->width[c] * reader->TextureW; }
+    double H(int c) const { return reader->height[c] * reader->TextureH; }
+};
+
 Font ReadFont(const std::string& name) {
-    std::ifstream in(DataDir() + "/fonts/" + name + ".fnt", std::ios::binary);
+    const std::string url = DataDir() + "/fonts/" + name;
+    std::ifstream in(url + ".fnt", std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), {});
     Font f;
     std::size_t start = 0;
@@ -66,39 +57,30 @@ Font ReadFont(const std::string& name) {
         if (lf == std::string::npos) break;
         start = lf + 1;
     }
-    std::size_t i = 0;
-    std::string first = f.lines.at(i++);
-    std::string upper = first.substr(0, 6);
-    for (char& ch : upper) ch = char(std::toupper(static_cast<unsigned char>(ch)));
-    if (upper == "SCALEF")
-        f.scale = first.find("scaleF=") != std::string::npos ? Field(first, "scaleF=", 4) : Field(first, "ScaleF=", 4);
-    std::string common = f.lines.at(i++);
-    if (common.rfind("info", 0) == 0) common = f.lines.at(i++);
-    f.pageW = Field(common, "scaleW=", 4);
-    f.pageH = Field(common, "scaleH=", 4);
-    std::string line = f.lines.at(i++);
-    if (line.rfind("page", 0) == 0) line = f.lines.at(i++);
-    if (line.rfind("chars", 0) == 0) line = i < f.lines.size() ? f.lines[i++] : "";
-    while (true) {
-        if (line.rfind("kerning", 0) == 0 || line.empty()) break;
-        Glyph g;
-        g.id = int(Field(line, "id=", 4));
-        g.x = Field(line, "x=", 4);
-        g.y = Field(line, "y=", 4);
-        g.w = Field(line, "width=", 3);
-        g.h = Field(line, "height=", 3);
-        g.xoffset = Field(line, "xoffset=", 3);
-        g.yoffset = Field(line, "yoffset=", 3);
-        g.xadvance = Field(line, "xadvance=", 3);
-        for (const char* key : {"id=", "x=", "y=", "width=", "height=", "xoffset=", "yoffset=", "xadvance="})
-            EXPECT_EQ(Field(line, key, 99), Whole(line, key)) << name << ": " << line;
-        EXPECT_EQ(g.w, Whole(line, "width=")) << name << ": width overflows its field in " << line;
-        EXPECT_EQ(g.xadvance, Whole(line, "xadvance=")) << name << ": " << line;
-        f.glyphs.push_back(g);
-        if (i >= f.lines.size()) break;
-        line = f.lines[i++];
-    }
+    ErrorsInGame = 0;  // a file the reader refuses is a thrown report, not the end of the run
+    f.reader = TBitmapFont::Create(url, -1);
     return f;
+}
+
+// Every glyph line, its numbers read whole, against the reader's glyph table: a number too
+// wide for the reader's fixed-width field, or a key it does not know, shows here.
+void ExpectTheReaderAgrees(const std::string& name, const Font& f) {
+    int glyphLines = 0;
+    for (const std::string& line : f.lines) {
+        if (line.rfind("char ", 0) != 0) continue;
+        ++glyphLines;
+        const int c = static_cast<int>(Whole(line, "id="));
+        ASSERT_TRUE(c > 0 && c < 256) << name << ": " << line;
+        EXPECT_EQ(f.reader->ID[c], c) << name << ": " << line;
+        EXPECT_DOUBLE_EQ(f.X(c), Whole(line, "x=")) << name << ": " << line;
+        EXPECT_DOUBLE_EQ(f.Y(c), Whole(line, "y=")) << name << ": " << line;
+        EXPECT_DOUBLE_EQ(f.W(c), Whole(line, "width=")) << name << ": " << line;
+        EXPECT_DOUBLE_EQ(f.H(c), Whole(line, "height=")) << name << ": " << line;
+        EXPECT_DOUBLE_EQ(f.reader->xOffset[c], Whole(line, "xoffset=")) << name << ": " << line;
+        EXPECT_DOUBLE_EQ(f.reader->yOffset[c], Whole(line, "yoffset=")) << name << ": " << line;
+        EXPECT_DOUBLE_EQ(f.reader->xAdvance[c], Whole(line, "xadvance=")) << name << ": " << line;
+    }
+    EXPECT_EQ(f.reader->NumChars, glyphLines) << name;
 }
 
 std::string Bytes(const std::string& file) {
@@ -129,40 +111,40 @@ TEST_P(FontFile, HoldsTheGlyphSetAtTheLineHeightTheLayoutsUse) {
     const FontCase& fc = GetParam();
     Font f = ReadFont(fc.name);
     EXPECT_TRUE(f.crlf) << "lines end in CR LF";
-    EXPECT_DOUBLE_EQ(f.scale, fc.scale);
-    EXPECT_EQ(f.pageW, 128);
-    EXPECT_EQ(f.pageH, 256);
-    std::set<int> codes;
-    for (const Glyph& g : f.glyphs) codes.insert(g.id);
+    ExpectTheReaderAgrees(fc.name, f);
+    EXPECT_DOUBLE_EQ(f.reader->ScaleFactor, fc.scale);
+    EXPECT_EQ(f.reader->TextureW, 128);
+    EXPECT_EQ(f.reader->TextureH, 256);
     std::set<int> expected;
     for (int c = 32; c <= 95; ++c) expected.insert(c);
     for (int c = 97; c <= 126; ++c) expected.insert(c);
     for (int c = 145; c <= 149; ++c) expected.insert(c);
     expected.insert(160);
-    EXPECT_EQ(f.glyphs.size(), 100u);
-    EXPECT_EQ(codes, expected);
-    EXPECT_EQ(int(f.StringHeight("ABCXYZ")), fc.lineHeight);
-    ASSERT_NE(f.Find(160), nullptr);
-    EXPECT_EQ(f.Find(160)->xadvance, f.Find(' ')->xadvance) << "a no-break space advances like a space";
+    EXPECT_EQ(f.reader->NumChars, 100);
+    EXPECT_EQ(f.Codes(), expected);
+    EXPECT_EQ(int(f.reader->StringHeight("ABCXYZ")), fc.lineHeight);
+    EXPECT_EQ(f.reader->xAdvance[160], f.reader->xAdvance[' ']) << "a no-break space advances like a space";
     for (int c : {int('A'), int('g'), 145, 149}) {
-        ASSERT_NE(f.Find(c), nullptr);
-        EXPECT_GT(f.Find(c)->w, 0) << c;
-        EXPECT_GT(f.Find(c)->xadvance, 0) << c;
+        EXPECT_GT(f.W(c), 0) << c;
+        EXPECT_GT(f.reader->xAdvance[c], 0) << c;
     }
+    ASSERT_TRUE(f.reader->Image) << "the reader loads the page picture";
+    EXPECT_EQ(f.reader->Image->Width(), 128);
+    EXPECT_EQ(f.reader->Image->Height(), 256);
 
     int colourType = -1;
     assetgen::Image page = assetgen::ReadPng(DataDir() + "/fonts/" + fc.name + ".png", &colourType);
     EXPECT_EQ(colourType, 6);
     ASSERT_EQ(page.width, 128);
     ASSERT_EQ(page.height, 256);
-    for (const Glyph& g : f.glyphs) {
-        ASSERT_LE(g.x + g.w, 128) << g.id;
-        ASSERT_LE(g.y + g.h, 256) << g.id;
-        if (g.w == 0) continue;
+    for (int c : f.Codes()) {
+        ASSERT_LE(f.X(c) + f.W(c), 128) << c;
+        ASSERT_LE(f.Y(c) + f.H(c), 256) << c;
+        if (f.W(c) == 0) continue;
         int ink = 0;
-        for (int y = int(g.y); y < g.y + g.h; ++y)
-            for (int x = int(g.x); x < g.x + g.w; ++x) ink += page.At(x, y)[3] > 0;
-        EXPECT_GT(ink, 0) << fc.name << " glyph " << g.id << " is empty on the page";
+        for (int y = int(f.Y(c)); y < f.Y(c) + f.H(c); ++y)
+            for (int x = int(f.X(c)); x < f.X(c) + f.W(c); ++x) ink += page.At(x, y)[3] > 0;
+        EXPECT_GT(ink, 0) << fc.name << " glyph " << c << " is empty on the page";
     }
 }
 
@@ -172,12 +154,13 @@ INSTANTIATE_TEST_SUITE_P(AllFonts, FontFile, ::testing::ValuesIn(kFonts),
 TEST(FontFiles, GlyphsDoNotOverlapOnThePage) {
     for (const char* name : {"Dialog14", "Dialog16", "Dialog18", "Menu10", "Menu12", "Menu14", "Menu16", "Menu18"}) {
         Font f = ReadFont(name);
-        for (std::size_t a = 0; a < f.glyphs.size(); ++a)
-            for (std::size_t b = a + 1; b < f.glyphs.size(); ++b) {
-                const Glyph &p = f.glyphs[a], &q = f.glyphs[b];
-                if (p.w == 0 || q.w == 0) continue;
-                bool apart = p.x + p.w <= q.x || q.x + q.w <= p.x || p.y + p.h <= q.y || q.y + q.h <= p.y;
-                EXPECT_TRUE(apart) << name << ": glyphs " << p.id << " and " << q.id;
+        const std::set<int> codes = f.Codes();
+        for (int p : codes)
+            for (int q : codes) {
+                if (q <= p || f.W(p) == 0 || f.W(q) == 0) continue;
+                bool apart = f.X(p) + f.W(p) <= f.X(q) || f.X(q) + f.W(q) <= f.X(p) ||
+                             f.Y(p) + f.H(p) <= f.Y(q) || f.Y(q) + f.H(q) <= f.Y(p);
+                EXPECT_TRUE(apart) << name << ": glyphs " << p << " and " << q;
             }
     }
 }

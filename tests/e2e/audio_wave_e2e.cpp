@@ -16,7 +16,7 @@
 #include "framework/shell/game.h"
 #include "framework/shell/game_channel.h"
 #include "framework/shell/game_sound.h"
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "platform/audio.h"
 #include "platform/stream.h"
 #include "tests/support/wav.h"

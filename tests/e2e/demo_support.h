@@ -14,12 +14,14 @@
 
 #include "framework/shell/fixed_rate_logic.h"
 #include "framework/shell/game.h"
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "framework/shell/input.h"
+#include "framework/toolkit/toolkit.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/pixmap.h"
 #include "platform/system.h"
+#include "tests/e2e/real_platform.h"
 #include "tests/support/wav.h"
 
 namespace demo {
@@ -45,20 +47,8 @@ inline void Silence(const std::filesystem::path& path) {
     out << PcmWav(1, 16, 22050, std::string(64, '\0'));
 }
 
-// The SDL window, OpenGL drawing and SDL input, installed for the whole run.
-struct RealPlatform {
-    RealPlatform()
-        : system(platform::CreateSDLSystem()),
-          graphics(platform::CreateGLGraphics()),
-          input(platform::CreateSDLInput()) {
-        platform::SetSystem(system.get());
-        platform::SetGraphics(graphics.get());
-        platform::SetInput(input.get());
-    }
-    std::unique_ptr<platform::System> system;
-    std::unique_ptr<platform::Graphics> graphics;
-    std::unique_ptr<platform::Input> input;
-};
+// The real SDL window, OpenGL drawing, SDL input and OpenAL sound, installed for the whole run.
+using RealPlatform = ::RealPlatform;
 
 // A scratch folder of this process for the demo's pictures and sounds, with the folders the
 // game object reads from.
@@ -70,13 +60,14 @@ inline std::filesystem::path ScratchRoot(const std::string& demo) {
     return root;
 }
 
-// The game object with its window open and its paths in the scratch folder; call
-// InstallPointerParticleList and the like before, when the demo wants them.
+// The game object, with the toolkit installed as the start-up installs it, its window open
+// and its paths in the scratch folder.
 inline void CreateGame(const std::filesystem::path& root, const std::string& title) {
     CreateKeyTables();
     ScreenWidth = 800;
     ScreenHeight = 600;
     AppTitle = title;
+    InstallToolkit();
     Game = std::make_shared<TGame>();
     Game->FixedRateLogic->Create();
     Game->FixedRateLogic->Init();

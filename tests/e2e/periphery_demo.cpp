@@ -15,10 +15,10 @@
 #include "framework/shell/input.h"
 #include "framework/shell/mouse_pointer.h"
 #include "framework/shell/screen.h"
-#include "framework/toolkit/bitmap_font.h"
+#include "framework/base/bitmap_font.h"
 #include "framework/toolkit/button.h"
-#include "framework/toolkit/color.h"
-#include "framework/toolkit/font.h"
+#include "framework/base/color.h"
+#include "framework/base/font.h"
 #include "framework/toolkit/menu.h"
 #include "framework/toolkit/particle.h"
 #include "framework/toolkit/particle_generator.h"
@@ -214,7 +214,6 @@ int main() {
     platform::RegisterEmbeddedData();  // the tip's font
     const auto root = demo::ScratchRoot("periphery_demo");
     MakeAssets(root);
-    InstallPointerParticleList();
     demo::CreateGame(root, "Quillmere periphery demo");
     Game->Mouse->Load("pointer");
 

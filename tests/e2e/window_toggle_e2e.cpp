@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "framework/shell/error_log.h"
+#include "framework/base/error_log.h"
 #include "framework/shell/game.h"
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "framework/shell/input.h"
 #include "platform/graphics.h"
 #include "platform/image.h"

@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "framework/shell/globals.h"
-#include "framework/toolkit/bitmap_font.h"
+#include "framework/base/globals.h"
+#include "framework/base/bitmap_font.h"
 #include "platform/fake/fake_embedded.h"
 #include "platform/fake/fake_graphics.h"
 #include "platform/fake/fake_system.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "framework/shell/game.h"
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "framework/shell/ini_file.h"
 #include "platform/fake/fake_system.h"
 #include "platform/system.h"

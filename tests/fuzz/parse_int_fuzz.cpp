@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/toolkit/text_helpers.h"
+#include "framework/base/text_helpers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     ParseInt(std::string(reinterpret_cast<const char*>(data), size));

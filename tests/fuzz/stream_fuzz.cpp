@@ -1,17 +1,12 @@
 // The byte stream readers (16-bit strings, lines, little-endian values, raw bytes), driven by
 // the input itself: each byte read as an opcode picks the next read, so every reader meets
 // every kind of short or odd data, over each kind of stream: memory, growing buffer, embedded
-// file and disk file. The section reader of the data files reads the same bytes as text.
+// file and disk file.
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 
-#include "framework/shell/globals.h"
-#include "framework/toolkit/text_helpers.h"
 #include "platform/fake/fake_embedded.h"
-#include "platform/fake/fake_system.h"
 #include "platform/stream.h"
-#include "platform/system.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -43,26 +38,6 @@ void Drive(platform::Stream& stream) {
     stream.ReadInt();
 }
 
-// The section reader of the data files: "[NAME]" headers, each followed by its lines.
-void ReadSections(platform::Stream& stream) {
-    platform::fake::FakeSystem system;  // fresh, so recorded notices do not pile up
-    platform::SetSystem(&system);
-    ErrorsInGame = 0;
-    ErrorLogEnabled = 0;
-    std::string header = stream.ReadLine();
-    while (!stream.Eof()) {
-        try {
-            // A wrong header is a fatal report (a throw without a window).
-            CheckSectionHeader("SECTION", header);
-        } catch (const std::runtime_error&) {
-        }
-        ReadStreamSection(stream, header);
-        std::string second;
-        ReadLinePair(stream, second);
-    }
-    platform::SetSystem(nullptr);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -71,8 +46,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     platform::BufferStream buffer(bytes);
     Drive(buffer);
-    platform::MemoryStream sections(data, size);
-    ReadSections(sections);
     // Opened by path, as the loaders open their files.
     platform::ScopedEmbeddedFiles files;
     files.Add("Data/Fuzz.bin", bytes);

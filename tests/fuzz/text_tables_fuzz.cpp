@@ -8,7 +8,7 @@
 
 #include "framework/shell/game.h"
 #include "framework/shell/game_text.h"
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "framework/shell/high_score_list.h"
 #include "framework/shell/value_list.h"
 #include "platform/fake/fake_system.h"

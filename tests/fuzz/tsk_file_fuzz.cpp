@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "game/model/catalogues.h"
 #include "platform/fake/fake_embedded.h"
 

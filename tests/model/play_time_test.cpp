@@ -32,6 +32,7 @@ TEST(PlayTimeTest, CountsWholeSecondsIntoMinutesAndHours) {
     EXPECT_EQ(time.hours, 1);
     EXPECT_EQ(time.minutes, 0);
     EXPECT_EQ(time.seconds, 0);
+    EXPECT_EQ(time.Text(), "1:00:00");
     platform::SetClock(nullptr);
 }
 
@@ -41,3 +42,18 @@ TEST(PlayTimeTest, NewClockReadsZero) {
 }
 
 }  // namespace
+
+TEST(PlayTimeTest, ShownWithTwoDigitMinutesAndSeconds) {
+    TPlayTime time;
+    const struct {
+        int h, m, s;
+        const char* text;
+    } cases[] = {{0, 0, 0, "0:00:00"}, {0, 5, 7, "0:05:07"}, {12, 59, 10, "12:59:10"}};
+    for (const auto& c : cases) {
+        time.hours = c.h;
+        time.minutes = c.m;
+        time.seconds = c.s;
+        EXPECT_EQ(time.Text(), c.text);
+    }
+    EXPECT_EQ(time.Draw(nullptr), 0) << "no font, nothing drawn";
+}

@@ -4,39 +4,18 @@
 #include <algorithm>
 
 #include "framework/shell/image_bank.h"
-#include "framework/toolkit/bitmap_font.h"
+#include "framework/base/bitmap_font.h"
 #include "framework/toolkit/game_object.h"
 #include "game/model/catalogues.h"
 #include "game/model/dialog_directory.h"
 #include "game/model/game_time.h"
 #include "game/model/player.h"
 #include "platform/embedded_store.h"
-#include "tests/toolkit/toolkit_fixture.h"
+#include "tests/model_data/game_data_fixture.h"
 
 namespace {
 
-class NewGameTest : public ToolkitFixture {
-protected:
-    void SetUp() override {
-        ToolkitFixture::SetUp();
-        platform::RegisterEmbeddedData();
-        Game->ImagePath = "incbin::Data/graphics/";
-        ImageBank = std::make_shared<TImageBank>();
-        ImageBank->SetPath(Game->ImagePath);
-        RegisterWardrobePictures();
-        CreateCatalogues();
-        LoadDataTables();
-        Player = std::make_shared<TPlayer>();
-    }
-    void TearDown() override {
-        Player.reset();
-        PlayerSnapshot.reset();
-        GameTime.reset();
-        ImageBank.reset();
-        ToolkitFixture::TearDown();
-    }
-    int Count(const std::string& item) const { return Player->inventory.at(item)->count; }
-};
+using NewGameTest = GameDataFixture;
 
 TEST_F(NewGameTest, TablesFillTheCatalogues) {
     EXPECT_EQ(itemmap->size(), 83u);

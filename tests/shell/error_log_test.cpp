@@ -1,4 +1,4 @@
-#include "framework/shell/error_log.h"
+#include "framework/base/error_log.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +15,14 @@
 
 #include <unistd.h>
 
+#include "framework/shell/game.h"
 #include "framework/shell/game_sound.h"
 #include "platform/fake/fake_graphics.h"
 #include "platform/fake/fake_input.h"
 #include "platform/fake/fake_system.h"
 #include "platform/keycodes.h"
+#include "tests/support/framework_globals.h"
+#include "tests/support/scoped_env.h"
 
 namespace {
 
@@ -60,11 +63,9 @@ std::string ReadWhole(const fs::path& path) {
 class ErrorLogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // Named after the test only: a death test's child process must find the same folder.
-        folder = fs::temp_directory_path() /
-                 (std::string("errorlog_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        // Made here, before any death test forks: its child finds the same folder.
+        folder = scratch.Path();
+        RestoreFrameworkGlobals();
         ErrorLogFolder = folder.string() + "/";
         ErrorsInGame = 1;
         ErrorLogEnabled = 1;
@@ -76,9 +77,7 @@ protected:
         platform::SetGraphics(nullptr);
         platform::SetInput(nullptr);
         platform::SetSystem(nullptr);
-        ErrorLogFolder.clear();
-        ErrorsInGame = 1;
-        InitCheckpoint = 0;
+        RestoreFrameworkGlobals();
         fs::remove_all(folder);
     }
     void OpenWindow() {
@@ -86,6 +85,8 @@ protected:
         ASSERT_TRUE(gfx.Open(platform::WindowSettings{}, error));
     }
     std::string LogText() const { return ReadWhole(folder / "ErrorLog.txt"); }
+
+    TempDir scratch{"errorlog"};
 
     fs::path folder;
     platform::fake::FakeGraphics gfx;
@@ -110,6 +111,15 @@ TEST_F(ErrorLogTest, InGameReportShowsTheBoxWritesThreeLinesAndGoesOn) {
     // The game goes on, so its own input must work again.
     EXPECT_FALSE(input.PolledInputEnabled());
     EXPECT_TRUE(sys.Notifications().empty());
+}
+
+TEST_F(ErrorLogTest, TheGameGoesOnWithoutABurstOfTicks) {
+    OpenWindow();
+    Game = std::make_shared<TGame>();  // its constructor hands the report the timer's restart
+    Game->FixedRateLogic->NumTicks = 7;
+    ErrorLog("still shown", 0);
+    EXPECT_EQ(Game->FixedRateLogic->NumTicks, 0) << "the time the box stood must not come back as ticks";
+    Game.reset();
 }
 
 TEST_F(ErrorLogTest, SecondReportReplacesTheFirst) {

@@ -190,6 +190,35 @@ TEST_F(InputLayerTest, SuspendAndResumeEventsSetTheFlag) {
     EXPECT_EQ(Game->TerminatedEvent, 1);
 }
 
+// An input whose key arrives from the system after a few polls, as a player's would.
+class KeyAfterPolls : public ScriptedInput {
+public:
+    int polls = 0;
+    int key_at = 3;
+    void PollSystem() override {
+        if (++polls == key_at) {
+            Post({platform::EventKind::AppSuspend, 0, 0, 0});
+            Post({platform::EventKind::KeyDown, platform::KEY_SPACE, 0, 0});
+        }
+    }
+};
+
+TEST_F(InputLayerTest, WaitsEndOnAKeyOutsidePolledModeWithoutSpinning) {
+    KeyAfterPolls late;
+    platform::SetInput(&late);
+    clock.now = 0;
+    WaitForKeyOrMouse();
+    EXPECT_EQ(late.polls, 3);
+    EXPECT_GE(clock.now, 2) << "the wait sleeps between its looks";
+    EXPECT_EQ(InputKeyHit(platform::KEY_SPACE), 0) << "the key that ended the wait stays there";
+    EXPECT_EQ(Game->SuspendedEvent, 1) << "window events met while waiting are kept";
+
+    late.polls = 0;
+    EXPECT_EQ(WaitForKeyOrMouseTimed(1000.0f), -1);
+    EXPECT_EQ(late.polls, 3);
+    platform::SetInput(&input);
+}
+
 TEST_F(InputLayerTest, TimedWaitEndsOnAKeyOrTheClock) {
     clock.now = 0;
     EXPECT_EQ(WaitForKeyOrMouseTimed(20.0f), 0);

@@ -13,13 +13,14 @@
 #include <vector>
 
 #include "framework/shell/game.h"
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "platform/audio.h"
 #include "platform/fake/fake_audio.h"
 #include "platform/fake/fake_embedded.h"
 #include "platform/fake/fake_system.h"
 #include "platform/pixmap.h"
 #include "platform/stream.h"
+#include "tests/support/framework_globals.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/wav.h"
 
@@ -64,6 +65,7 @@ public:
 class MediaFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        RestoreFrameworkGlobals();
         ErrorsInGame = 0;  // fatal reports throw
         platform::SetAudio(&audio);
         platform::SetSystem(&sys);
@@ -86,8 +88,7 @@ protected:
         platform::SetAudio(nullptr);
         platform::SetSystem(nullptr);
         Game.reset();
-        ErrorLogFolder.clear();
-        InitCheckpoint = 0;
+        RestoreFrameworkGlobals();
     }
 
     platform::fake::FakeChannel& Fake(const ChannelPtr& channel) {

@@ -11,14 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "framework/shell/error_log.h"
+#include "framework/base/error_log.h"
 #include "framework/shell/game.h"
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "framework/shell/ini_file.h"
 #include "framework/shell/input.h"
 #include "platform/fake/fake_graphics.h"
 #include "platform/fake/fake_input.h"
 #include "platform/fake/fake_system.h"
+#include "tests/support/framework_globals.h"
 #include "tests/support/scoped_env.h"
 
 namespace fs = std::filesystem;
@@ -39,21 +40,16 @@ inline void WriteWhole(const fs::path& path, const std::string& text) {
 class OptionsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               (std::string("options_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
+        root = scratch.Path();
         fs::create_directories(root / "home");
         fs::create_directories(root / "program");
         xdg.emplace("XDG_DATA_HOME", (root / "home").c_str());
         platform::SetGraphics(&gfx);
         platform::SetInput(&input);
         platform::SetSystem(&sys);
+        RestoreFrameworkGlobals();
         CreateKeyTables();
-        PolledInputMode = 0;
-        ScreenWidth = 800;
-        ScreenHeight = 600;
         ErrorsInGame = 0;
-        InitCheckpoint = 0;
         Game = std::make_shared<TGame>();
         Game->DataPrefix = (root / "program").string() + "/";
     }
@@ -63,9 +59,7 @@ protected:
         platform::SetInput(nullptr);
         platform::SetSystem(nullptr);
         xdg.reset();
-        ErrorLogFolder.clear();
-        ErrorsInGame = 1;
-        InitCheckpoint = 0;
+        RestoreFrameworkGlobals();
         fs::remove_all(root);
     }
 
@@ -96,6 +90,7 @@ protected:
         return lines;
     }
 
+    TempDir scratch{"options"};
     fs::path root;
     std::optional<ScopedEnv> xdg;
     platform::fake::FakeGraphics gfx;

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "platform/fake/fake_audio.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -10,10 +11,8 @@ using ::testing::ElementsAre;
 
 class ScreenSwitchTest : public ShellTest {
 protected:
-    void FadeOutTo(const ScreenPtr& destination) {
-        Game->DestinationTScreen = destination;
-        Game->GameFade->Init(500, 1, nullptr, 1, 0);
-    }
+    // The game's own switch, without the music.
+    void FadeOutTo(const ScreenPtr& destination) { Game->FadeToScreen(destination, 0); }
     void RunTicks(int n) {
         for (int i = 0; i < n; ++i) Tick();
     }
@@ -31,6 +30,32 @@ TEST_F(ScreenSwitchTest, FadeOutSwitchesKillingTheOldAndStartingTheNew) {
     EXPECT_THAT(log, ElementsAre("a.Kill", "b.Load", "b.Start"));
     // The destination keeps naming the screen last switched to.
     EXPECT_EQ(Game->DestinationTScreen, b);
+}
+
+TEST_F(ScreenSwitchTest, FadeToScreenNamesTheDestinationAndFadesTheMusicWithIt) {
+    platform::fake::FakeAudio audio;
+    platform::SetAudio(&audio);
+    Game->MusicChannel = audio.AllocChannel();
+    Enter("a");
+    auto b = std::make_shared<RecordingScreen>("b", &log);
+    auto c = std::make_shared<RecordingScreen>("c", &log);
+
+    EXPECT_EQ(Game->FadeToScreen(b), 1);
+    EXPECT_EQ(Game->DestinationTScreen, b);
+    EXPECT_EQ(Game->GameFade->Out, 1);
+    EXPECT_EQ(Game->GameFade->AllowAnim, 1);
+    EXPECT_EQ(Game->GameFade->Channel, Game->MusicChannel);
+
+    // While the fade runs a second switch only renames the destination.
+    EXPECT_EQ(Game->FadeToScreen(c, 0), 0);
+    EXPECT_EQ(Game->DestinationTScreen, c);
+    EXPECT_EQ(Game->GameFade->Channel, Game->MusicChannel);
+
+    Game->GameFade->Finish();
+    Game->FadeToScreen(b, 0);
+    EXPECT_EQ(Game->GameFade->Channel, nullptr) << "without the music no channel follows the fade";
+    Game->MusicChannel.reset();
+    platform::SetAudio(nullptr);
 }
 
 TEST_F(ScreenSwitchTest, FinishedFadeInNeverSwitches) {

@@ -11,11 +11,12 @@
 #include <vector>
 
 #include "framework/shell/game.h"
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "framework/shell/input.h"
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/keycodes.h"
+#include "tests/support/framework_globals.h"
 
 class ScriptedClock : public platform::Clock {
 public:
@@ -70,27 +71,8 @@ protected:
     void SetUp() override {
         platform::SetClock(&clock);
         platform::SetInput(&input);
+        RestoreFrameworkGlobals();
         CreateKeyTables();
-        PolledInputMode = 0;
-        FlipSync = 1;
-        DefaultFadeLength = 500;
-        KeyPause = 80;
-        KeyVolumeDown = 189;
-        KeyVolumeUp = 187;
-        KeyQuit = 88;
-        KeyFullScreen = 70;
-        KeyBoss = 66;
-        KeyMusic = 77;
-        KeySound = 83;
-        KeyFast = 84;
-        KeySlowMotion = 76;
-        KeyScreenshot = 123;
-        KeyFlipSync = 73;
-        KeyNoTiming = 78;
-        KeyVSync = 86;
-        KeyDriver = 71;
-        KeySoundDriver = 72;
-        KeyDebug = 68;
         Game = std::make_shared<TGame>();
         Game->FixedRateLogic->Create();
         Game->FixedRateLogic->Init();

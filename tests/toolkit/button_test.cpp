@@ -2,10 +2,10 @@
 // growth and drawing.
 #include <gtest/gtest.h>
 
-#include "font_fixture.h"
+#include "tests/base/font_fixture.h"
 #include "framework/shell/game_image.h"
 #include "framework/toolkit/button.h"
-#include "framework/toolkit/color.h"
+#include "framework/base/color.h"
 #include "platform/keycodes.h"
 #include "widget_test_support.h"
 

@@ -50,6 +50,24 @@ TEST_F(GameObjectTest, ListKillEmptiesTheListAndClearsEveryMember) {
     EXPECT_EQ(b->GameObjects, nullptr);
 }
 
+TEST_F(GameObjectTest, AListThatGoesLeavesItsMembersFree) {
+    std::shared_ptr<TGameObject> object;
+    std::shared_ptr<TExplosion> explosion;
+    {
+        TGameObjectList objects;
+        TExplosionList explosions;
+        object = objects.AddNew(10, 10, Picture(10, 10));
+        explosion = explosions.AddNew(10, 10, Picture(10, 10));
+        EXPECT_EQ(object->GameObjects, &objects);
+        EXPECT_EQ(explosion->Explosions, &explosions);
+    }
+    EXPECT_EQ(object->GameObjects, nullptr);
+    EXPECT_EQ(explosion->Explosions, nullptr);
+    // Killing them now touches no list that is gone.
+    EXPECT_EQ(object->Kill(), 0);
+    EXPECT_EQ(explosion->Kill(), 0);
+}
+
 TEST_F(GameObjectTest, ExplosionLastsItsLengthShowingEachFrameEqually) {
     TExplosionList list;
     auto explosion = list.AddNew(100, 100, Picture(10, 10, 10));

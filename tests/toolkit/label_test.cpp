@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/toolkit/label.h"
-#include "tests/toolkit/font_fixture.h"
+#include "tests/base/font_fixture.h"
 #include "tests/toolkit/toolkit_fixture.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // List box: rows, selection by mouse and keys, scrolling, double click and drawing.
 #include <gtest/gtest.h>
 
-#include "font_fixture.h"
+#include "tests/base/font_fixture.h"
 #include "framework/shell/game_sound.h"
 #include "framework/toolkit/box.h"
-#include "framework/toolkit/font.h"
+#include "framework/base/font.h"
 #include "framework/toolkit/key_repeat.h"
 #include "framework/toolkit/list_box.h"
 #include "platform/keycodes.h"

@@ -7,7 +7,7 @@
 
 #include "framework/shell/game.h"
 #include "framework/shell/game_image.h"
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "framework/shell/mouse_pointer.h"
 #include "framework/toolkit/collision.h"
 #include "framework/toolkit/particle.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/toolkit/button.h"
-#include "framework/toolkit/color.h"
+#include "framework/base/color.h"
 #include "framework/toolkit/dialog_ok.h"
 #include "framework/toolkit/dialog_text_input.h"
 #include "framework/toolkit/label.h"

@@ -5,10 +5,10 @@
 #include "framework/shell/game_channel.h"
 #include "framework/shell/game_image.h"
 #include "framework/shell/game_sound.h"
-#include "framework/toolkit/font.h"
+#include "framework/base/font.h"
 #include "framework/toolkit/tool_tip.h"
 #include "platform/fake/fake_audio.h"
-#include "tests/toolkit/font_fixture.h"
+#include "tests/base/font_fixture.h"
 #include "widget_test_support.h"
 
 namespace {

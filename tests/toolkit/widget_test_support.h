@@ -15,13 +15,14 @@
 #include "framework/shell/fixed_rate_logic.h"
 #include "framework/shell/game.h"
 #include "framework/shell/game_fade.h"
-#include "framework/shell/globals.h"
+#include "framework/base/globals.h"
 #include "framework/shell/input.h"
 #include "framework/shell/mouse_pointer.h"
 #include "platform/audio.h"
 #include "platform/fake/fake_graphics.h"
 #include "platform/graphics.h"
 #include "platform/pixmap.h"
+#include "tests/support/framework_globals.h"
 #include "tests/support/wav.h"
 
 namespace widgets_test {
@@ -72,9 +73,8 @@ protected:
         Game->MenuPath = (folder_ / "menus").string() + "/";
         Game->ImagePath = (folder_ / "graphics").string() + "/";
         Game->SoundPath = (folder_ / "sound").string() + "/";
+        RestoreFrameworkGlobals();
         Delta = 1.0f;
-        ScreenWidth = 800;
-        ScreenHeight = 600;
         CreateKeyTables();
         WriteSound(folder_ / "sound" / "buttonMO.wav");
         WriteSound(folder_ / "sound" / "buttonclick.wav");

@@ -1,5 +1,6 @@
 #include "tools/datac/page_commands.h"
 
+#include "framework/base/text_helpers.h"
 #include "framework/shell/game_image.h"
 
 namespace datac {
@@ -25,7 +26,7 @@ std::vector<PageCommand> ScanPageCommands(const std::string& text) {
         const std::size_t close = text.find('&', at + 1);
         PageCommand command;
         command.token = text.substr(at, close == std::string::npos ? std::string::npos : close - at + 1);
-        const std::string upper = UpperAscii(command.token);
+        const std::string upper = UpperCase(command.token);
         if (Starts(upper, "&ADDITEM ") || Starts(upper, "&SUBITEM ")) {
             command.kind = Starts(upper, "&ADDITEM ") ? CommandKind::AddItem : CommandKind::SubItem;
             const std::string argument = ArgumentFrom(command.token, 10);

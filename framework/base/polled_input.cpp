@@ -1,0 +1,27 @@
+#include "framework/base/polled_input.h"
+
+#include "platform/input.h"
+
+int PolledInputMode = 0;
+
+int EnterPolledInput() {
+    platform::GetInput().EnablePolledInput(true);
+    PolledInputMode = 1;
+    return 0;
+}
+
+int LeavePolledInput() {
+    platform::GetInput().EnablePolledInput(false);
+    PolledInputMode = 0;
+    // Whatever piled up during a modal box must not reach the game.
+    return InputDiscardPendingEvents();
+}
+
+int InputDiscardPendingEvents() {
+    auto& input = platform::GetInput();
+    input.PollSystem();
+    platform::Event event;
+    while (input.PopEvent(event)) {
+    }
+    return 0;
+}

@@ -1,4 +1,0 @@
-#include "game/minigames/card.h"
-
-std::array<std::shared_ptr<TCard>, 10> CardFaces;
-std::array<std::shared_ptr<TCard>, 5> LevelCardFaces;

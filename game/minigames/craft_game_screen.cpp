@@ -1,3 +1,0 @@
-#include "game/minigames/craft_game_screen.h"
-
-std::shared_ptr<TCraftGameScreen> CraftGameScreen;

@@ -1,3 +1,0 @@
-#include "game/minigames/writing_game_topic_screen.h"
-
-std::shared_ptr<TWritingGameTopicScreen> WritingGameTopicScreen;

@@ -1,3 +1,0 @@
-#include "game/scenes/help_screen.h"
-
-std::shared_ptr<THelpScreen> HelpScreen;

@@ -1,3 +1,0 @@
-#include "game/scenes/library_screen.h"
-
-std::shared_ptr<TLibraryScreen> LibraryScreen;

@@ -1,3 +1,0 @@
-#include "game/scenes/museum_screen.h"
-
-std::shared_ptr<TMuseumScreen> MuseumScreen;

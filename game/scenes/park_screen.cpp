@@ -1,3 +1,0 @@
-#include "game/scenes/park_screen.h"
-
-std::shared_ptr<TParkScreen> ParkScreen;

@@ -1,3 +1,0 @@
-#include "game/screens/end_save_option_screen.h"
-
-std::shared_ptr<TEndSaveOptionScreen> EndSaveOptionScreen;

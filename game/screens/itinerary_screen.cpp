@@ -1,3 +1,0 @@
-#include "game/screens/itinerary_screen.h"
-
-std::shared_ptr<TItineraryScreen> ItineraryScreen;

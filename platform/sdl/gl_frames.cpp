@@ -1,0 +1,235 @@
+// A frame as a list of commands over one vertex array: recording them with their texture, blend
+// and clip, sending them to GL, and presenting the frame (or not, when it repeats the last).
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <thread>
+
+#include "platform/sdl/gl_shared.h"
+
+namespace platform::sdl {
+
+std::uint64_t NowNs() {
+    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                          std::chrono::steady_clock::now().time_since_epoch())
+                                          .count());
+}
+
+GLGraphics::Rect GLGraphics::CurrentClip() const {
+    if (state_.viewport_w > 0 && state_.viewport_h > 0)
+        return {state_.viewport_x, state_.viewport_y, state_.viewport_w, state_.viewport_h};
+    return {0, 0, logical_w_, logical_h_};
+}
+
+// Makes the last recorded command ready to take triangles with this texture under the current
+// blend and viewport; a new command starts only when one of the three changes.
+void GLGraphics::Use(GLuint texture) {
+    Rect clip = CurrentClip();
+    if (!commands_.empty()) {
+        const Command& c = commands_.back();
+        if (!c.clear && c.texture == texture && c.blend == state_.blend && c.clip.x == clip.x &&
+            c.clip.y == clip.y && c.clip.w == clip.w && c.clip.h == clip.h &&
+            commands_.size() > executed_)
+            return;
+    }
+    Command c;
+    c.texture = texture;
+    c.blend = state_.blend;
+    c.clip = clip;
+    c.first = indices_.size();
+    commands_.push_back(c);
+}
+
+void GLGraphics::ApplyClip(const Rect& clip) {
+    if (clip.x == applied_clip_.x && clip.y == applied_clip_.y && clip.w == applied_clip_.w &&
+        clip.h == applied_clip_.h)
+        return;
+    applied_clip_ = clip;
+    if (clip.x <= 0 && clip.y <= 0 && clip.x + clip.w >= logical_w_ && clip.y + clip.h >= logical_h_) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    // Logical rectangle (top-left origin) to GL pixels (bottom-left origin).
+    double sx = static_cast<double>(target_.w) / logical_w_;
+    double sy = static_cast<double>(target_.h) / logical_h_;
+    int gx = target_.x + static_cast<int>(std::lround(clip.x * sx));
+    int gy = target_.y + static_cast<int>(std::lround((logical_h_ - clip.y - clip.h) * sy));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(gx, gy, static_cast<int>(std::lround(clip.w * sx)), static_cast<int>(std::lround(clip.h * sy)));
+}
+
+void GLGraphics::ApplyBlend(int blend) {
+    if (blend == applied_blend_) return;
+    switch (blend) {
+        case MASKBLEND:
+            glDisable(GL_BLEND);
+            glEnable(GL_ALPHA_TEST);
+            break;
+        case SOLIDBLEND:
+            glDisable(GL_BLEND);
+            glDisable(GL_ALPHA_TEST);
+            break;
+        case LIGHTBLEND:
+            glEnable(GL_BLEND);
+            glDisable(GL_ALPHA_TEST);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+            break;
+        case SHADEBLEND:
+            glEnable(GL_BLEND);
+            glDisable(GL_ALPHA_TEST);
+            glBlendFunc(GL_DST_COLOR, GL_ZERO);
+            break;
+        default:
+            glEnable(GL_BLEND);
+            glDisable(GL_ALPHA_TEST);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+    }
+    applied_blend_ = blend;
+}
+
+// Sends the commands recorded since the last send to GL.
+void GLGraphics::Execute() {
+    if (!context_ || executed_ >= commands_.size()) return;
+    if (!vertices_.empty()) {
+        const char* base = reinterpret_cast<const char*>(vertices_.data());
+        glVertexPointer(2, GL_FLOAT, sizeof(Vertex), base);
+        glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), base + 2 * sizeof(float));
+        glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), base + 4 * sizeof(float));
+    }
+    for (std::size_t i = executed_; i < commands_.size(); ++i) {
+        const Command& c = commands_[i];
+        ApplyClip(c.clip);
+        if (c.clear) {
+            glClearColor(((c.clear_color >> 16) & 255) / 255.0f, ((c.clear_color >> 8) & 255) / 255.0f,
+                         (c.clear_color & 255) / 255.0f, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT);
+            continue;
+        }
+        if (c.count == 0) continue;
+        ApplyBlend(c.blend);
+        if (c.texture != applied_texture_) {
+            glBindTexture(GL_TEXTURE_2D, c.texture);
+            applied_texture_ = c.texture;
+        }
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.count), GL_UNSIGNED_INT, indices_.data() + c.first);
+        ++batches_;
+    }
+    executed_ = commands_.size();
+}
+
+void GLGraphics::ExecutePending() {
+    if (executed_ < commands_.size()) {
+        Execute();
+        frame_changed_ = true;
+    }
+}
+
+std::uint32_t GLGraphics::VertexColor() const {
+    auto a = static_cast<std::uint32_t>(std::lround(state_.alpha * 255.0f));
+    // Bytes in memory R, G, B, A.
+    return static_cast<std::uint32_t>(state_.red) | (static_cast<std::uint32_t>(state_.green) << 8) |
+           (static_cast<std::uint32_t>(state_.blue) << 16) | (a << 24);
+}
+
+bool GLGraphics::SameAsLastFrame() const {
+    if (frame_changed_ || executed_ != 0 || exposed_) return false;
+    if (commands_.size() != last_commands_.size() || vertices_.size() != last_vertices_.size() ||
+        indices_ != last_indices_)
+        return false;
+    for (std::size_t i = 0; i < commands_.size(); ++i) {
+        const Command& a = commands_[i];
+        const Command& b = last_commands_[i];
+        if (a.clear != b.clear || a.texture != b.texture || a.blend != b.blend ||
+            a.clear_color != b.clear_color || a.first != b.first || a.count != b.count ||
+            a.clip.x != b.clip.x || a.clip.y != b.clip.y || a.clip.w != b.clip.w ||
+            a.clip.h != b.clip.h)
+            return false;
+    }
+    return vertices_.empty() ||
+           std::memcmp(vertices_.data(), last_vertices_.data(), vertices_.size() * sizeof(Vertex)) == 0;
+}
+
+void GLGraphics::WaitFramePeriod() {
+    int hz = RefreshRate();
+    if (hz <= 0) hz = 60;
+    std::uint64_t period = 1000000000ull / static_cast<std::uint64_t>(hz);
+    std::uint64_t now = NowNs();
+    std::uint64_t due = last_present_ns_ + period;
+    // When the driver really waited for the blank this is already past; when it did not, the
+    // flip sleeps here so that a still screen costs no more than drawing it once per period.
+    if (now < due && due - now <= period) {
+        std::this_thread::sleep_for(std::chrono::nanoseconds(due - now));
+        last_present_ns_ = due;
+    } else {
+        last_present_ns_ = now;
+    }
+}
+
+void GLGraphics::Flip(int sync) {
+    if (!window_ || !context_) return;
+    int interval = sync == 1 ? 1 : 0;
+    if (interval != swap_interval_) {
+        SDL_GL_SetSwapInterval(interval);
+        swap_interval_ = interval;
+    }
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    if (w != drawable_w_ || h != drawable_h_) {
+        drawable_w_ = w;
+        drawable_h_ = h;
+        exposed_ = true;
+    }
+    // A frame that repeats the last one exactly is already on screen: presenting it again
+    // would only cost time (a lot of it with software rendering). Now and then it is presented
+    // all the same, in case an uncovered window got no word of it.
+    if (SameAsLastFrame() && frames_unchanged_ < kMaxUnchangedFrames) {
+        ++frames_unchanged_;
+        batches_last_frame_ = 0;
+    } else {
+        Execute();
+        frames_unchanged_ = 0;
+        exposed_ = false;
+        if (offscreen_) {
+            Rect r = Letterbox(w, h);
+            glDisable(GL_SCISSOR_TEST);
+            g_fbo.BindFramebuffer(GL_FRAMEBUFFER, 0);
+            if (r.x > 0 || r.y > 0) {
+                glClearColor(0, 0, 0, 1);
+                glClear(GL_COLOR_BUFFER_BIT);
+            }
+            g_fbo.BindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+            g_fbo.BlitFramebuffer(0, 0, logical_w_, logical_h_, r.x, r.y, r.x + r.w, r.y + r.h,
+                                  GL_COLOR_BUFFER_BIT,
+                                  (r.w == logical_w_ && r.h == logical_h_) ? GL_NEAREST : GL_LINEAR);
+            g_fbo.BindFramebuffer(GL_FRAMEBUFFER, 0);
+        }
+        SDL_GL_SwapWindow(window_);
+        batches_last_frame_ = batches_;
+        ApplyFrameState();
+    }
+    batches_ = 0;
+    std::swap(commands_, last_commands_);
+    std::swap(vertices_, last_vertices_);
+    std::swap(indices_, last_indices_);
+    indices_.clear();
+    commands_.clear();
+    vertices_.clear();
+    executed_ = 0;
+    frame_changed_ = false;
+    if (sync != 0) WaitFramePeriod();
+    else last_present_ns_ = NowNs();
+}
+
+void GLGraphics::Cls() {
+    if (!context_) return;
+    Command c;
+    c.clear = true;
+    c.clip = CurrentClip();
+    c.clear_color = 0xFF000000u | (static_cast<std::uint32_t>(state_.cls_red) << 16) |
+                    (static_cast<std::uint32_t>(state_.cls_green) << 8) |
+                    static_cast<std::uint32_t>(state_.cls_blue);
+    commands_.push_back(c);
+}
+
+}  // namespace platform::sdl
