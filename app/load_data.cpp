@@ -10,6 +10,7 @@ int LoadData() {
     Game->LoadingScreen->name = "loading";
     LoadDataTables();
     RegisterWardrobePictures();
+    LoadHubBankEntries();
     Player->Init(0);
     CreateOfferedBasicTaskList();
     CreateOfferedPremiumTaskList();

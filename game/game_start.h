@@ -2,6 +2,7 @@
 // The game as the program's start-up and data loading see it: the screens (made by
 // CreateScreens), the splash shown before loading, and the model's objects they make and load.
 // The start-up includes this one header of the game.
+#include "game/hub/hub_bank_entries.h"
 #include "game/minigames/memory_match/card.h"
 #include "game/model/catalogues.h"
 #include "game/model/data_table.h"
