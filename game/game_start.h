@@ -2,7 +2,6 @@
 // The game as the program's start-up and data loading see it: the screens (made by
 // CreateScreens), the splash shown before loading, and the model's objects they make and load.
 // The start-up includes this one header of the game.
-#include "game/hub/hub_bank_entries.h"
 #include "game/minigames/memory_match/card.h"
 #include "game/model/catalogues.h"
 #include "game/model/data_table.h"
@@ -14,5 +13,6 @@
 #include "game/model/player.h"
 #include "game/model/sale_item.h"
 #include "game/model/skill_lists.h"
+#include "game/model/profile_hooks.h"
 #include "game/screens/screens.h"
 #include "game/screens/splash_screen.h"
