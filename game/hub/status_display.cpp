@@ -12,6 +12,7 @@
 #include "framework/shell/game_sound.h"
 #include "framework/shell/image_bank.h"
 #include "framework/toolkit/animation.h"
+#include "framework/toolkit/fast_tally.h"
 #include "framework/toolkit/game_object.h"
 #include "game/hub/main_screen.h"
 #include "game/model/game_time.h"
