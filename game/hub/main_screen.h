@@ -145,6 +145,8 @@ public:
     // Replaces the action dialog by the task menu when it was opened from there, else closes
     // it and lets the money count to its new value.
     int CloseActionDialog();
+    // The hub's reaction to a code the action dialog returned.
+    void ActOnCode(int code);
 
     // ---- day events (main_screen_events.cpp) ----
     int CheckJobApplicationsAndDeadLines();
@@ -213,7 +215,6 @@ private:
     void ManageVictory();
     void ManageInput();
     void ReadButtons();
-    void ActOnCode(int code);
     void CloseMail();
     // A new action dialog on the hub: started, with the status display cancelled.
     void OpenActionDialog(const std::shared_ptr<TActionDialog>& dialog);

@@ -16,7 +16,9 @@
 #include "game/hub/announcement_dialog.h"
 #include "game/hub/hub_tables.h"
 #include "game/hub/phone_call_dialog.h"
+#include "game/model/profile_hooks.h"
 #include "game/music_tracks.h"
+#include "game/scenes/closing_screen.h"
 #include "game/scenes/ending_choice.h"
 #include "game/scenes/help_screen.h"
 #include "game/scenes/phone_call_screen.h"
@@ -233,6 +235,280 @@ TEST_F(HubTest, TheBoxButtonLeadsToTheInventoryAndBack) {
     ClickButton(Hub().Menu, "MAIN_BOX");
     EXPECT_TRUE(Game->DestinationTScreen == InventoryScreen.Base());
     EXPECT_TRUE(InventoryScreen.Base()->Destination == MainScreen.Base());
+}
+
+// ---- the action codes ----
+
+// Opens the task menu on the hub as the gear button does.
+void OpenTaskMenu(TMainScreen& hub) {
+    hub.ActionDialog = TActionDialog::CreateTaskOptionActionDialog();
+    hub.ActionDialog->Start();
+    hub.actiondialogrunning = 1;
+}
+
+TEST_F(HubTest, EachCodeClosesKeepsOrReplacesTheDialogAndNamesItsScreen) {
+    enum Fate { CLOSED, KEPT, REPLACED };
+    struct Case {
+        int code;
+        Fate fate;
+        ScreenPtr destination;  // null: no switch
+        bool question;
+    };
+    const std::vector<Case> cases = {
+        {0, KEPT, nullptr, false},
+        {2, CLOSED, nullptr, false},
+        {3, CLOSED, nullptr, false},
+        {4, CLOSED, ItineraryScreen, false},
+        {5, CLOSED, MemoryMatchScreen, false},
+        {6, CLOSED, CraftGameScreen, false},
+        {57, CLOSED, WritingGameTopicScreen, false},
+        {7, CLOSED, SleepScreen, false},
+        {8, KEPT, nullptr, true},
+        {9, CLOSED, nullptr, false},
+        {10, REPLACED, nullptr, false},
+        {11, REPLACED, nullptr, false},
+        {12, REPLACED, nullptr, false},
+        {13, CLOSED, JobListingResultScreen, false},
+        {14, CLOSED, WorkResultsScreen, false},
+        {15, KEPT, nullptr, true},
+        {48, CLOSED, InventoryScreen, false},
+        {49, CLOSED, HelpScreen, false},
+        {50, KEPT, nullptr, true},
+        {99, KEPT, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        Enter();
+        OpenTaskMenu(Hub());
+        const auto old = Hub().ActionDialog;
+        Game->DestinationTScreen.reset();
+        Hub().ActOnCode(c.code);
+        switch (c.fate) {
+            case CLOSED:
+                EXPECT_FALSE(Hub().ActionDialog);
+                EXPECT_EQ(Hub().actiondialogrunning, 0);
+                break;
+            case KEPT: EXPECT_EQ(Hub().ActionDialog, old); break;
+            case REPLACED:
+                ASSERT_TRUE(Hub().ActionDialog);
+                EXPECT_NE(Hub().ActionDialog, old);
+                EXPECT_FALSE(old->Menu) << "the replaced dialog is killed";
+                EXPECT_EQ(Hub().parentdialog, 1);
+                break;
+        }
+        EXPECT_TRUE(Game->DestinationTScreen == c.destination);
+        EXPECT_EQ(static_cast<bool>(Hub().DialogYesNo), c.question);
+        if (Hub().DialogYesNo) Hub().DialogYesNo->Kill();
+        Hub().DialogYesNo.reset();
+        if (Hub().ActionDialog) Hub().ActionDialog->Kill();
+        Hub().ActionDialog.reset();
+        Hub().actiondialogrunning = 0;
+        Hub().parentdialog = 0;
+        Game->GameFade->Finish();
+        Game->DestinationTScreen.reset();
+        MainScreen->Kill();
+    }
+}
+
+TEST_F(HubTest, ClosingAPageOfTheTaskMenuBringsTheTaskMenuBack) {
+    Enter();
+    ClickButton(Hub().Menu, "MAIN_GEAR");
+    ASSERT_TRUE(Hub().ActionDialog);
+    Ticks(80);  // the box's transition
+    ClickButton(Hub().ActionDialog->Menu, "LOOK FOR JOBS");
+    ASSERT_TRUE(Hub().ActionDialog);
+    EXPECT_EQ(Hub().ActionDialog->actiontype, TActionDialog::JOB_BOARD);
+    EXPECT_EQ(Hub().parentdialog, 1);
+    Ticks(80);
+    ClickButton(Hub().ActionDialog->Menu, "CLOSE DIALOG");
+    ASSERT_TRUE(Hub().ActionDialog) << "the task menu again";
+    EXPECT_NE(Hub().ActionDialog->Menu->FindButton("LOOK FOR JOBS"), nullptr);
+    EXPECT_EQ(Hub().actiondialogrunning, 1);
+    EXPECT_EQ(Hub().parentdialog, 0);
+    // Code 1 on a page of the task menu leaves a managed task menu.
+    Hub().parentdialog = 1;
+    Hub().ActOnCode(hub::code::DIALOG_EXIT);
+    ASSERT_TRUE(Hub().ActionDialog);
+    EXPECT_EQ(Hub().actiondialogrunning, 1);
+    Ticks(80);
+    ClickButton(Hub().ActionDialog->Menu, "CLOSE DIALOG");
+    EXPECT_FALSE(Hub().ActionDialog);
+    EXPECT_EQ(Hub().actiondialogrunning, 0);
+}
+
+TEST_F(HubTest, PersonalProjectsAtNightShowTheNightBoxOverTheTaskMenu) {
+    GameTime->onturn = 2;
+    Enter();
+    OpenTaskMenu(Hub());
+    const auto menu = Hub().ActionDialog;
+    Hub().ActOnCode(hub::code::PERSONAL_PROJECTS);
+    EXPECT_EQ(Hub().ActionDialog, menu);
+    ASSERT_TRUE(Hub().MiniGameNightError);
+    // The box closes on its button; then the task menu takes clicks once more.
+    Ticks(60);
+    PressKey(platform::KEY_RETURN);
+    Ticks(60);
+    EXPECT_FALSE(Hub().MiniGameNightError);
+    Ticks(80);
+    ClickButton(Hub().ActionDialog->Menu, "CLOSE DIALOG");
+    EXPECT_FALSE(Hub().ActionDialog);
+}
+
+// ---- the questions ----
+
+TEST_F(HubTest, SavingRingsAndWritesTheProfileAndKeepsTheRestMenu) {
+    Game->ProfileName = "Wren";
+    Game->CurrentProfile = TProfile::Create("Wren");
+    Game->CurrentProfile->SaveUserFunction = SaveProfileExtra;
+    Enter();
+    ClickButton(Hub().Menu, "MAIN_CLOCK");
+    Ticks(80);
+    ClickButton(Hub().ActionDialog->Menu, "BUTTON_SAVE");
+    ASSERT_TRUE(Hub().DialogYesNo);
+    EXPECT_EQ(Hub().yesno_requester, TMainScreen::SAVE_GAME);
+    Ticks(80);
+    const int cues = audio.Count("cue");
+    Player->money = 777;
+    Answer(Hub().DialogYesNo, true);
+    EXPECT_FALSE(Hub().DialogYesNo);
+    EXPECT_GT(audio.Count("cue"), cues) << "the bell";
+    EXPECT_TRUE(Hub().ActionDialog) << "the rest menu stays open";
+    // The profile written holds the money of the moment.
+    Player->money = 1;
+    auto reread = TProfile::Create("Wren");
+    reread->LoadUserFunction = LoadProfileExtra;
+    reread->Load();
+    EXPECT_EQ(Player->money, 777);
+}
+
+TEST_F(HubTest, QuittingTheGameFromTheRestMenuLeavesNoDialogBehind) {
+    Enter();
+    ClickButton(Hub().Menu, "MAIN_CLOCK");
+    Ticks(80);
+    ClickButton(Hub().ActionDialog->Menu, "BUTTON_QUITGAME");
+    ASSERT_TRUE(Hub().DialogYesNo);
+    Ticks(80);
+    Answer(Hub().DialogYesNo, true);
+    EXPECT_FALSE(Hub().ActionDialog);
+    EXPECT_EQ(Hub().actiondialogrunning, 0);
+    EXPECT_TRUE(Game->DestinationTScreen == TitleScreen.Base());
+}
+
+TEST_F(HubTest, NoKeepsTheActionDialogBehindTheQuestion) {
+    Enter();
+    ClickButton(Hub().Menu, "MAIN_CLOCK");
+    Ticks(80);
+    ClickButton(Hub().ActionDialog->Menu, "BUTTON_QUITGAME");
+    Ticks(80);
+    Answer(Hub().DialogYesNo, false);
+    EXPECT_FALSE(Hub().DialogYesNo);
+    EXPECT_TRUE(Hub().ActionDialog);
+    EXPECT_FALSE(Game->Fading());
+}
+
+// ---- Escape ----
+
+TEST_F(HubTest, EscapeOverDialogsAsksAndYesDropsEveryDialog) {
+    Player->money = 500;
+    // A failed job's letter, a sale and a ring.
+    auto job = std::make_shared<TTask>();
+    job->name = "Failed Job";
+    job->resulttype = 4;
+    job->isworkingon = 1;
+    Player->tasks[job->name] = job;
+    Player->lotsalemade = 1;
+    Enter();
+    OpenTaskMenu(Hub());
+    Hub().CreatePhoneDialog();
+    Hub().LoadNightErrorMessage();
+    ASSERT_TRUE(Hub().AnnouncementDialog);
+    ASSERT_TRUE(Hub().ReceiptDialog);
+    PressKey(platform::KEY_ESCAPE);
+    ASSERT_TRUE(Hub().BailDialogYesNo);
+    Ticks(80);
+    Answer(Hub().BailDialogYesNo, true);
+    EXPECT_FALSE(Hub().BailDialogYesNo);
+    EXPECT_TRUE(Game->DestinationTScreen == TitleScreen.Base());
+    EXPECT_FALSE(Hub().ActionDialog);
+    EXPECT_FALSE(Hub().AnnouncementDialog);
+    EXPECT_FALSE(Hub().ReceiptDialog);
+    EXPECT_FALSE(Hub().PhoneCallDialog);
+    EXPECT_FALSE(Hub().MiniGameNightError);
+    EXPECT_EQ(Hub().actiondialogrunning + Hub().announcementdialogrunning + Hub().receiptdialogrunning +
+                  Hub().parentdialog,
+              0);
+}
+
+TEST_F(HubTest, EscapeDuringTheVictoryAsksAndNoGoesOn) {
+    Player->money = TPlayer::WINNING_AMOUNT;
+    Enter();
+    PressKey(platform::KEY_ESCAPE);
+    ASSERT_TRUE(Hub().BailDialogYesNo);
+    Ticks(80);
+    Answer(Hub().BailDialogYesNo, false);
+    EXPECT_FALSE(Hub().BailDialogYesNo);
+    EXPECT_TRUE(Hub().playermadeamint || Game->DestinationTScreen == ClosingScreen.Base());
+}
+
+// ---- the victory ----
+
+TEST_F(HubTest, TheVictoryDarkensTheHubThenLeadsToTheEnding) {
+    int endings = 0;
+    ScriptedEnding = [&endings] {
+        ++endings;
+        return std::uint8_t{1};
+    };
+    Player->money = 49000;
+    SnapshotPlayerStats();
+    Player->money = TPlayer::WINNING_AMOUNT;
+    Enter(false);
+    // The tally counts to the new money; its end starts the colour fade and with it the victory.
+    const int ticks = TicksUntil([this] { return Hub().runvictoryanim; }, 20000);
+    ASSERT_TRUE(Hub().runvictoryanim) << ticks;
+    EXPECT_TRUE(Hub().SpeechVictory);
+    Ticks(49);
+    EXPECT_EQ(Hub().bgr, 205);
+    Ticks(50);
+    EXPECT_EQ(Hub().bgr, 155);
+    EXPECT_FALSE(Hub().runvictoryanim);
+    EXPECT_EQ(endings, 0) << "not while the speech plays";
+    audio.FinishAll();
+    Tick();
+    EXPECT_EQ(endings, 1);
+    EXPECT_TRUE(Game->DestinationTScreen == ClosingScreen.Base());
+    ScriptedEnding = nullptr;
+}
+
+TEST_F(HubTest, UnchangedWinningMoneyEndsAtOnce) {
+    int endings = 0;
+    ScriptedEnding = [&endings] {
+        ++endings;
+        return std::uint8_t{1};
+    };
+    Player->money = TPlayer::WINNING_AMOUNT;
+    Enter();
+    Tick();
+    EXPECT_EQ(endings, 1);
+    EXPECT_FALSE(Hub().runvictoryanim);
+    EXPECT_FALSE(Hub().SpeechVictory);
+    EXPECT_EQ(Hub().bgr, 255);
+    EXPECT_TRUE(Game->DestinationTScreen == ClosingScreen.Base());
+    ScriptedEnding = nullptr;
+}
+
+// ---- the way from the title ----
+
+TEST_F(HubTest, TheTitleLeadsToTheHubAndEscapeLeadsBack) {
+    TitleScreen.Base()->PreStart();
+    Game->GameFade->Finish();
+    PressKey(platform::KEY_SPACE);
+    TicksUntil([] { return MainScreen == Game->CurrentTScreen; }, 400);
+    ASSERT_TRUE(MainScreen == Game->CurrentTScreen);
+    EndFades();
+    PressKey(platform::KEY_ESCAPE);
+    Ticks(80);
+    Answer(Hub().BailDialogYesNo, true);
+    EXPECT_TRUE(TitleScreen == Game->DestinationTScreen);
 }
 
 }  // namespace
