@@ -2,6 +2,7 @@
 // characters the fonts hold, the room lines take on screen, and the names commands and
 // pictures use.
 #include <algorithm>
+#include <cctype>
 #include <set>
 
 #include "framework/base/text_helpers.h"

@@ -140,7 +140,8 @@ void WritePage(std::ostream& out, const PageModel& page) {
         const auto& choice = record.Selection(k);
         const bool shown = !choice[0].empty() || !choice[1].empty();
         const std::string destination = Destination(page, k);
-        if (!shown && destination == "(nothing)") continue;
+        // Unlabelled choices on an end page cannot be clicked; elsewhere they carry a fade's link.
+        if (!shown && (page.end || destination == "(nothing)")) continue;
         out << "    " << k + 1 << ") " << (shown ? Readable(choice[0]) : "(no text)");
         if (!choice[1].empty()) out << " / " << Readable(choice[1]);
         out << "  -> " << destination << "\n";
