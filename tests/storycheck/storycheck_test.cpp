@@ -89,6 +89,8 @@ TEST(StoryCheck, EachRuleCatchesItsFault) {
          "choice 1 link", "has no link"},
         {"an unlock key whose project is missing", Opening("> &ADDITEM Unlock Masterpiece,1&\n"), Rule::UnlockProject,
          "opening01", "line 1", "Paint My Masterpiece!"},
+        {"an unlock key as a reward", Opening("", "") , Rule::RewardKey, "open_end", "rewarditem[0]", "only through",
+         [](datac::Content& c) { c.pages[1].record->rewarditem[0] = "Unlock Masterpiece"; }},
         {"a portrait spelled out of the blink table's case", Opening(""),
          Rule::Portrait, "opening01", "Speaker_addy", "write 'Corwin_smile05'",
          [](datac::Content& c) { c.pages[0].record->Speaker_addy = "Corwin_Smile05"; }},

@@ -130,6 +130,16 @@ std::string FormProblem(const TPageCommand& command) {
     }
 }
 
+// The key an "&ADDITEM" of this item fires, or none. Any name holding "Unlock Book" fires it.
+const UnlockKey* UnlockKeyOf(const std::string& item) {
+    constexpr std::string_view kContainedKey = "Unlock Book";
+    for (const UnlockKey& key : UNLOCK_KEYS) {
+        const bool fires = key.item == kContainedKey ? item.find(key.item) != std::string::npos : item == key.item;
+        if (fires) return &key;
+    }
+    return nullptr;
+}
+
 bool InFontSet(unsigned char c) {
     return (c >= 32 && c <= 95) || (c >= 97 && c <= 126) || (c >= 145 && c <= 149) || c == 160;
 }
@@ -283,10 +293,8 @@ void CheckCommand(const Story& story, const PageModel& page, const PageCommandAt
         }
         break;
     case PageCommandKind::AddItem:
-        for (const UnlockKey& key : UNLOCK_KEYS) {
-            const bool fires = key.item == "Unlock Book" ? c.name.find(key.item) != std::string::npos : c.name == key.item;
-            if (!fires) continue;
-            for (std::string_view project : key.projects) {
+        if (const UnlockKey* key = UnlockKeyOf(c.name)) {
+            for (std::string_view project : key->projects) {
                 if (!story.projects.count(std::string(project))) {
                     add(Rule::UnlockProject, "switches the project '" + std::string(project) +
                                                  "', which the personal table lacks");
@@ -360,6 +368,19 @@ void CheckPortraits(const Story& story, const StoryModel& model, Findings& findi
     }
 }
 
+// A key's effect runs only on "&ADDITEM": given as a reward it would be held and do nothing.
+void CheckRewardKeys(const Story& story, const StoryModel& model, Findings& findings) {
+    for (const auto& [name, page] : model.pages) {
+        for (int i = 0; i < TDIF_File::ENTRIES; ++i) {
+            const std::string& item = page.page->rewarditem[i];
+            if (!UnlockKeyOf(item)) continue;
+            findings.Add(Rule::RewardKey, name, "rewarditem[" + std::to_string(i) + "]",
+                         story.Locate(name, "rewarditem", -1, i),
+                         "'" + item + "' opens its projects only through \"&ADDITEM\", never as a reward");
+        }
+    }
+}
+
 }  // namespace
 
 void CheckTexts(const Story& story, const StoryModel& model, const datac::AssetNames&, const StoryFonts& fonts,
@@ -377,6 +398,7 @@ void CheckTexts(const Story& story, const StoryModel& model, const datac::AssetN
     }
     CheckWidths(story, model, fonts, findings);
     CheckPortraits(story, model, findings);
+    CheckRewardKeys(story, model, findings);
 }
 
 }  // namespace storycheck

@@ -11,6 +11,7 @@ enum class Severity { Error, Warning };
 enum class Rule {
     FadeLink,          // BLACK, CROSSFADE and ANYWHERE pages follow choice 1's link
     UnlockProject,     // a key's projects are in the personal table
+    RewardKey,         // keys come by "&ADDITEM", never by a reward
     Portrait,          // portraits in the bank, blink-table case
     TwoPerson,         // two-person pictures as support with an empty speaker
     CrossFadePicture,  // a cross-fade target's picture exists
@@ -47,9 +48,10 @@ struct RuleInfo {
     Severity severity;
 };
 
-inline constexpr std::array<RuleInfo, 30> RULES{{
+inline constexpr std::array<RuleInfo, 31> RULES{{
     {Rule::FadeLink, "fade-link", Severity::Error},
     {Rule::UnlockProject, "unlock-project", Severity::Error},
+    {Rule::RewardKey, "reward-key", Severity::Error},
     {Rule::Portrait, "portrait", Severity::Error},
     {Rule::TwoPerson, "two-person", Severity::Error},
     {Rule::CrossFadePicture, "crossfade-picture", Severity::Error},
