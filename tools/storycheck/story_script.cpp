@@ -108,7 +108,7 @@ std::string Destination(const PageModel& page, int k) {
 
 std::string Rewards(const TDIF_File& page) {
     std::vector<std::string> parts;
-    if (page.rewardmoney != 0) parts.push_back("$" + std::to_string(page.rewardmoney));
+    if (page.rewardmoney != 0) parts.push_back(std::string(1, '$').append(std::to_string(page.rewardmoney)));
     for (int i = 0; i < TDIF_File::ENTRIES; ++i) {
         if (!page.rewarditem[i].empty()) {
             parts.push_back(Readable(page.rewarditem[i]) + " " + (page.rewarditembonus[i] >= 0 ? "+" : "") +
