@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "framework/base/text_helpers.h"
@@ -135,19 +136,25 @@ Story ReadStory(const datac::Content& content) {
     }
     for (const auto& page : content.pages) story.sources[page.record->dif_addy] = &page.lines;
     // The pages go through the game's own writer and reader, so the checks see every field as
-    // the scenes will. This program owns the embedded store: it registers no Data tree.
+    // the scenes will. They are lent to the embedded store for the reading; a page of the same
+    // name already there (a program with the game's own tree) is put back afterwards.
     const std::map<std::string, std::string> files = datac::BuildDataFiles(content);
     auto& store = platform::EmbeddedStore::Instance();
-    store.Clear();
-    for (const auto& [path, bytes] : files) {
-        if (path.rfind(kPageFolder, 0) != 0) continue;
-        store.Add(std::string(kDataRoot) + path, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-    }
     for (const auto& page : content.pages) {
         const std::string& name = page.record->dif_addy;
+        const std::string file = std::string(kPageFolder) + name + std::string(kPageExtension);
+        const std::string path = std::string(kDataRoot) + file;
+        const auto bytes = files.find(file);
+        if (bytes == files.end()) continue;
+        const platform::EmbeddedFile* found = store.Find(path);
+        const std::optional<platform::EmbeddedFile> displaced =
+            found ? std::optional<platform::EmbeddedFile>(*found) : std::nullopt;
+        store.Remove(path);
+        store.Add(path, reinterpret_cast<const unsigned char*>(bytes->second.data()), bytes->second.size());
         if (auto read = TDIF_File::LoadDifFile(name + std::string(kPageExtension))) story.pages[name] = read;
+        store.Remove(path);
+        if (displaced) store.Add(path, displaced->data, displaced->size);
     }
-    store.Clear();
     return story;
 }
 
