@@ -74,12 +74,12 @@ void Hide(const std::shared_ptr<TButton>& button) {
     button->visible = 0;
 }
 
-void Kill(std::shared_ptr<TGameObject>& object) {
+void KillAndDrop(std::shared_ptr<TGameObject>& object) {
     if (object) object->Kill();
     object.reset();
 }
 
-void Kill(std::shared_ptr<TMenu>& menu) {
+void KillAndDrop(std::shared_ptr<TMenu>& menu) {
     if (menu) menu->Kill();
     menu.reset();
 }
@@ -284,14 +284,14 @@ void TMemoryMatchScreen::DropVisit() {
     timer.reset();
     allclearcounter.reset();
     timeoutcounter.reset();
-    Kill(allclearsign);
-    Kill(timeoutsign);
-    Kill(ready);
-    Kill(go);
+    KillAndDrop(allclearsign);
+    KillAndDrop(timeoutsign);
+    KillAndDrop(ready);
+    KillAndDrop(go);
     techpointlist.clear();
     techpoint.reset();
     readysequence.reset();
-    for (auto& board : backboards) Kill(board);
+    for (auto& board : backboards) KillAndDrop(board);
     for (auto& slot : card) {
         if (slot && slot->sp) slot->sp->Kill();
         slot.reset();
@@ -300,11 +300,11 @@ void TMemoryMatchScreen::DropVisit() {
     FinishDialog.reset();
     if (DialogYesNo) DialogYesNo->Kill();
     DialogYesNo.reset();
-    Kill(pausescreen);
-    Kill(PauseMenu);
-    Kill(quitscreen);
-    Kill(QuitMenu);
-    Kill(mask_strip);
+    KillAndDrop(pausescreen);
+    KillAndDrop(PauseMenu);
+    KillAndDrop(quitscreen);
+    KillAndDrop(QuitMenu);
+    KillAndDrop(mask_strip);
     flipsound.reset();
     matchsound.reset();
     mismatchsound.reset();
