@@ -1,7 +1,7 @@
 #include "game/hub/action_dialog.h"
 
 #include "framework/shell/game_sound.h"
-#include "framework/shell/image_bank.h"
+#include "framework/shell/game_image.h"
 #include "framework/toolkit/button.h"
 #include "framework/toolkit/button_shift.h"
 #include "framework/toolkit/menu.h"
@@ -12,9 +12,11 @@ namespace {
 
 constexpr const char* kClickSound = "incbin::Data/sound/buttonclick.wav";
 
+// Box pictures named without a folder are the graphics folder's PNG files.
 std::shared_ptr<TActionDialog> Box(const std::string& background) {
     auto box = std::make_shared<TActionDialog>();
-    box->Init("", ImageBank->Find(background), 0, 0, 0, 0);
+    box->Init("", TGameImage::Create("incbin::Data/graphics/" + background + ".png", -1, 0), 0, 0,
+              0, 0);
     box->Centre = 0;
     box->Menu = TMenu::Create("", "buttonclick", 642, 257, 0);
     return box;
