@@ -16,13 +16,14 @@
 #include "framework/toolkit/game_object.h"
 #include "framework/toolkit/menu.h"
 #include "game/hub/main_screen.h"
+#include "game/minigames/exit_question.h"
 #include "game/minigames/craft/craft_tables.h"
 #include "game/model/catalogues.h"
 #include "game/model/jobs.h"
 #include "game/model/player.h"
 #include "game/model/shared_prompts.h"
 #include "game/model/turn_cycle.h"
-#include "game/screens/title_screen.h"
+#include "game/music_tracks.h"
 #include "platform/audio.h"
 #include "platform/graphics.h"
 #include "platform/keycodes.h"
@@ -43,7 +44,6 @@ constexpr const char* kTurnSound = "incbin::Data/sound/wood_negative.wav";
 constexpr const char* kLockSound = "incbin::Data/sound/wood_positive.wav";
 constexpr const char* kQuitSound = "incbin::Data/sound/message_28.wav";
 constexpr const char* kWinSound = "incbin::Data/sound/wood_positive_timer.wav";
-constexpr const char* kExitQuestion = "Exit to Title Screen?";
 constexpr const char* kQuitButton = "QuitButton";
 constexpr const char* kOKButton = "button_ok";
 constexpr float kFacesX = 158, kFacesY = 345;
@@ -234,22 +234,13 @@ int TCraftGameScreen::Start() {
 }
 
 int TCraftGameScreen::Logic() {
-    if (!DialogYesNo && InputKeyHit(platform::KEY_ESCAPE) != 0) {
-        DialogYesNo = MakeDialogYesNo(kExitQuestion);
-    }
-    if (!DialogYesNo) return MainLogic();
-    const int answer = DialogYesNo->Manage();
-    if (answer == 0) return 0;
-    DialogYesNo->Kill();
-    DialogYesNo.reset();
-    if (answer == 1) Game->FadeToScreen(TitleScreen, 0);
-    return 0;
+    if (ManageExitQuestion(DialogYesNo)) return 0;
+    return MainLogic();
 }
 
 int TCraftGameScreen::Draw() {
     if (!DialogYesNo) return MainDraw();
-    platform::GetGraphics().Cls();
-    DialogYesNo->Draw();
+    DrawExitQuestion(*DialogYesNo);
     return 0;
 }
 

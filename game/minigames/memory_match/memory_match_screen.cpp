@@ -12,12 +12,13 @@
 #include "framework/toolkit/go_pop_up.h"
 #include "framework/toolkit/menu.h"
 #include "game/hub/action_dialog.h"
+#include "game/minigames/exit_question.h"
 #include "game/minigames/memory_match/card.h"
 #include "game/minigames/memory_match/memory_match_tables.h"
 #include "game/model/player.h"
 #include "game/model/shared_prompts.h"
 #include "game/model/turn_cycle.h"
-#include "game/screens/title_screen.h"
+#include "game/music_tracks.h"
 #include "platform/audio.h"
 #include "platform/graphics.h"
 #include "platform/keycodes.h"
@@ -33,7 +34,6 @@ constexpr const char* kClickSound = "incbin::Data/sound/buttonclick.wav";
 constexpr const char* kPauseSound = "incbin::Data/sound/message_28.wav";
 constexpr const char* kMatchSound = "incbin::Data/sound/wood_positive.wav";
 constexpr const char* kMissSound = "incbin::Data/sound/wood_negative.wav";
-constexpr const char* kExitQuestion = "Exit to Title Screen?";
 constexpr std::array<const char*, 4> kBackboards{"backboards_NONE", "backboards_C",
                                                  "backboards_B", "backboards_A"};
 constexpr float kBackboardX = 274.0f, kBackboardY = 298.2f;
@@ -217,22 +217,13 @@ int TMemoryMatchScreen::Start() {
 }
 
 int TMemoryMatchScreen::Logic() {
-    if (!DialogYesNo && InputKeyHit(platform::KEY_ESCAPE) != 0) {
-        DialogYesNo = MakeDialogYesNo(kExitQuestion);
-    }
-    if (!DialogYesNo) return MainLogic();
-    const int answer = DialogYesNo->Manage();
-    if (answer == 0) return 0;
-    DialogYesNo->Kill();
-    DialogYesNo.reset();
-    if (answer == 1) Game->FadeToScreen(TitleScreen, 0);
-    return 0;
+    if (ManageExitQuestion(DialogYesNo)) return 0;
+    return MainLogic();
 }
 
 int TMemoryMatchScreen::Draw() {
     if (!DialogYesNo) return MainDraw();
-    platform::GetGraphics().Cls();
-    DialogYesNo->Draw();
+    DrawExitQuestion(*DialogYesNo);
     return 0;
 }
 
