@@ -54,22 +54,7 @@ protected:
         }
         ASSERT_EQ(Screen().tiletally, 16);
     }
-    void AnswerEscapeQuestion(int key) {
-        Key(platform::KEY_ESCAPE);
-        ASSERT_TRUE(Screen().DialogYesNo);
-        for (int i = 0; i < kTicksPerSecond && Screen().DialogYesNo; ++i) {
-            input.Post({platform::EventKind::KeyDown, key, 0, 0});
-            Tick();
-            input.Post({platform::EventKind::KeyUp, key, 0, 0});
-            Tick();
-        }
-        ASSERT_FALSE(Screen().DialogYesNo);
-    }
-    void ClickButton(TMenu& menu, const std::string& name) {
-        auto button = menu.FindButton(name);
-        ASSERT_TRUE(button) << name;
-        Click(static_cast<int>(button->x) + 10, static_cast<int>(button->y) + 10);
-    }
+    void AnswerEscapeQuestion(int key) { MiniGameTest::AnswerEscapeQuestion(Screen().DialogYesNo, key); }
 };
 
 TEST_F(CraftTest, BoardLevelFromTheHeroine) {

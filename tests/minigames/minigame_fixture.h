@@ -14,6 +14,9 @@
 #include "framework/shell/game_fade.h"
 #include "framework/shell/mouse_pointer.h"
 #include "framework/shell/profile.h"
+#include "framework/toolkit/button.h"
+#include "framework/toolkit/dialog_yes_no.h"
+#include "framework/toolkit/menu.h"
 #include "game/model/game_time.h"
 #include "game/model/item.h"
 #include "game/model/player.h"
@@ -113,6 +116,24 @@ protected:
         Tick();
         input.Post({platform::EventKind::KeyUp, code, 0, 0});
         Tick();
+    }
+    // A click on a button of the menu, a little inside its top-left corner.
+    void ClickButton(TMenu& menu, const std::string& name) {
+        auto button = menu.FindButton(name);
+        ASSERT_TRUE(button) << name;
+        Click(static_cast<int>(button->x) + 10, static_cast<int>(button->y) + 10);
+    }
+    // Escape opens the screen's question (held in `question`); the key answers it ('Y' or 'N').
+    void AnswerEscapeQuestion(const std::shared_ptr<TDialogYesNo>& question, int key) {
+        Key(platform::KEY_ESCAPE);
+        ASSERT_TRUE(question);
+        for (int i = 0; i < 200 && question; ++i) {
+            input.Post({platform::EventKind::KeyDown, key, 0, 0});
+            Tick();
+            input.Post({platform::EventKind::KeyUp, key, 0, 0});
+            Tick();
+        }
+        ASSERT_FALSE(question);
     }
     // The count of an item of the heroine's, 0 when she has none.
     static int Count(const std::string& item) {

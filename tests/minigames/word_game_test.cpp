@@ -45,11 +45,6 @@ protected:
         ASSERT_EQ(Screen().WordBoard->Word, word);
         ASSERT_EQ(Screen().GamePhase, TWritingGameScreen::PHASE_PLAYING);
     }
-    void ClickButton(TMenu& menu, const std::string& name) {
-        auto button = menu.FindButton(name);
-        ASSERT_TRUE(button) << name;
-        Click(static_cast<int>(button->x) + 10, static_cast<int>(button->y) + 10);
-    }
     void Guess(const std::string& letters) {
         for (char letter : letters) ClickButton(*Screen().Menu, std::string(1, letter));
     }
@@ -65,17 +60,7 @@ protected:
         EXPECT_TRUE(LeftFor(MainScreen));
         ASSERT_TRUE(TickUntilLeft(WritingGameScreen));
     }
-    void AnswerEscapeQuestion(int key) {
-        Key(platform::KEY_ESCAPE);
-        ASSERT_TRUE(Screen().DialogYesNo);
-        for (int i = 0; i < kTicksPerSecond && Screen().DialogYesNo; ++i) {
-            input.Post({platform::EventKind::KeyDown, key, 0, 0});
-            Tick();
-            input.Post({platform::EventKind::KeyUp, key, 0, 0});
-            Tick();
-        }
-        ASSERT_FALSE(Screen().DialogYesNo);
-    }
+    void AnswerEscapeQuestion(int key) { MiniGameTest::AnswerEscapeQuestion(Screen().DialogYesNo, key); }
     int turn = 0;
 };
 
