@@ -10,6 +10,8 @@
 #include "framework/toolkit/menu.h"
 #include "framework/toolkit/sprite.h"
 #include "game/hub/action_dialog.h"
+#include "framework/shell/game_image.h"
+#include "framework/shell/image_bank.h"
 #include "game/minigames/memory_match/card.h"
 #include "game/minigames/memory_match/memory_match_screen.h"
 #include "tests/minigames/minigame_fixture.h"
@@ -217,6 +219,26 @@ TEST_F(MemoryMatchTest, EscapeInTheReadyPhasesAsksAndNoGoesBack) {
 }
 
 // ---- grades ----
+
+TEST_F(MemoryMatchTest, TheGradesPrizeLiesUnderTheCardsOnceTheSignsAreGone) {
+    const auto drawn = [this](const char* picture) {
+        graphics.ClearCalls();
+        Game->ScreenDraw();
+        const platform::Image* image = ImageBank->Find(picture)->image.get();
+        for (const auto& call : graphics.Calls()) {
+            if (call.image == image) return true;
+        }
+        return false;
+    };
+    PushPairedBoard();
+    Enter(MemoryMatchScreen);
+    ASSERT_EQ(Screen().be, TMemoryMatchScreen::GRADE_C) << "level 1";
+    EXPECT_FALSE(drawn("backboards_C")) << "not during the ready sign";
+    EXPECT_TRUE(drawn("matching_ready"));
+    for (int i = 0; i < 4 * kTicksPerSecond && Screen().runreadysequence == 1; ++i) Tick();
+    EXPECT_TRUE(drawn("backboards_C"));
+    EXPECT_FALSE(drawn("backboards_NONE"));
+}
 
 TEST_F(MemoryMatchTest, GradeByLevel) {
     const struct {
