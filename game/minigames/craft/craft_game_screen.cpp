@@ -68,7 +68,14 @@ constexpr float kBoardCraftsX = 399, kBoardCraftsY = 245;
 constexpr float kTotalX = 430, kTotalY = 331;
 constexpr int kTwoDigits = 10;
 
-std::string TwoDigits(int value) { return (value < kTwoDigits ? "0" : "") + std::to_string(value); }
+std::string TwoDigits(int value) { return PadWithZeros(std::to_string(value), 2); }
+
+// The number, with a "0" in front when `short_number` is below ten.
+std::string LeadingZeroBy(int value, int short_number) {
+    std::string text = std::to_string(value);
+    if (short_number < kTwoDigits) text.insert(text.begin(), '0');
+    return text;
+}
 
 // One of the crafter's faces: its five frames cut from the faces strip.
 std::shared_ptr<TSprite> Face(int first) {
@@ -188,7 +195,8 @@ int TCraftGameScreen::AssignEndLevelBonus(const std::string& level) {
 
 int TCraftGameScreen::AssignTileMatchTechBonus() {
     tilevalue = 1;
-    CraftCounterName = "crafts_counter0" + std::to_string(tilevalue);
+    CraftCounterName = "crafts_counter0";
+    CraftCounterName += std::to_string(tilevalue);
     return 0;
 }
 
@@ -359,9 +367,8 @@ void TCraftGameScreen::DrawOutro() {
     gfx.SetColor(kOutroInk, kOutroInk, kOutroInk);
     const int board = crafttally + endlevelbonus;
     const int total = players_craft_count + crafttally + endlevelbonus;
-    const std::string board_text = (crafttally < kTwoDigits ? "0" : "") + std::to_string(board);
-    const std::string total_text =
-        (players_craft_count + crafttally < kTwoDigits ? "0" : "") + std::to_string(total);
+    const std::string board_text = LeadingZeroBy(board, crafttally);
+    const std::string total_text = LeadingZeroBy(total, players_craft_count + crafttally);
     FontMenu24->Draw(board_text, kBoardCraftsX, kBoardCraftsY, 0, 0, 0, 0, 0);
     FontMenu24->Draw(total_text, kTotalX, kTotalY, 0, 0, 0, 0, 0);
     gfx.SetColor(kWhite, kWhite, kWhite);

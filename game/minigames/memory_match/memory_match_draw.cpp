@@ -30,6 +30,13 @@ void Text(TBitmapFont& font, const std::string& text, float x, float y) {
     font.Draw(text, x, y, 0, 0, 0, 0, 0);
 }
 
+// A number behind its mark (":", "X "), appended rather than glued in front of a temporary.
+std::string Marked(const char* mark, int value) {
+    std::string text = mark;
+    text += std::to_string(value);
+    return text;
+}
+
 void DrawObject(const std::shared_ptr<TGameObject>& object) {
     if (object) object->Draw();
 }
@@ -44,7 +51,7 @@ int TMemoryMatchScreen::MainDraw() {
     if (runreadysequence == 0 && backboards[be]) backboards[be]->Draw();
     if (rewardgiven > 0) {
         gfx.SetColor(kInk, kInk, kInk);
-        Text(*FontMenu30, "X " + std::to_string(picswon), kTokensX, kTokensY);
+        Text(*FontMenu30, Marked("X ", picswon), kTokensX, kTokensY);
         gfx.SetColor(255, 255, 255);
     }
 
@@ -77,7 +84,7 @@ int TMemoryMatchScreen::MainDraw() {
             Text(*FontMenu14, std::to_string(score), kGradedScoreX, kGradedScoreY);
             Text(*FontMenu14, std::to_string(InspireReward), kGradedInspirationX,
                  kGradedInspirationY);
-            Text(*FontMenu14, "X" + std::to_string(picswon), kGradedTokensX, kGradedTokensY);
+            Text(*FontMenu14, Marked("X", picswon), kGradedTokensX, kGradedTokensY);
         } else {
             Text(*FontMenu14, std::to_string(score), kScoreX, kScoreY);
         }
@@ -108,7 +115,7 @@ int TMemoryMatchScreen::MainDraw() {
         DrawObject(quitscreen);
         QuitMenu->Draw(0, 0);
     }
-    Text(*FontMenu30, ":" + std::to_string(time), kTimeX, kTimeY);
+    Text(*FontMenu30, Marked(":", time), kTimeX, kTimeY);
     // Once more over the panels, so the sign is never hidden.
     if (drawtimeoutsign == 1) DrawObject(timeoutsign);
     return 0;

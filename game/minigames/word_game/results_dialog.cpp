@@ -46,11 +46,15 @@ int TResultsDialog::Manage() {
 
 int TResultsDialog::Draw() {
     TDialog::Draw();
-    FontMenu18->Draw("Stress reduced by: " + std::to_string(StressReduction) + " points", kTextX,
-                     kStressY, 0, 0, 0, 0, 0);
-    const std::string subject = WritingGameScreen ? WritingGameScreen->Subject : "";
-    FontMenu18->Draw(subject + " bonus: " + std::to_string(BonusPoints) + " points", kTextX, kBonusY,
-                     0, 0, 0, 0, 0);
+    std::string stress = "Stress reduced by: ";
+    stress += std::to_string(StressReduction);
+    stress += " points";
+    FontMenu18->Draw(stress, kTextX, kStressY, 0, 0, 0, 0, 0);
+    std::string bonus = WritingGameScreen ? WritingGameScreen->Subject : "";
+    bonus += " bonus: ";
+    bonus += std::to_string(BonusPoints);
+    bonus += " points";
+    FontMenu18->Draw(bonus, kTextX, kBonusY, 0, 0, 0, 0, 0);
     return 0;
 }
 
