@@ -8,4 +8,7 @@ public:
     int Start() override;
     int Logic() override;
     int Draw() override;
+
+    // Keep the music that is playing on the next arrival; screens set it before coming back.
+    bool letmusicPlay = false;
 };

@@ -3,4 +3,7 @@
 #include "game/scenes/dialog_screen.h"
 #include "game/screens/screens.h"
 
-class TClosingScreen : public TDialogScreen {};
+class TClosingScreen : public TDialogScreen {
+protected:
+    ScreenPtr NextScreen() const override { return EndSaveOptionScreen; }
+};

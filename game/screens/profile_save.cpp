@@ -1,0 +1,3 @@
+#include "game/screens/profile_save.h"
+
+int SaveNamedProfile() { return 0; }
