@@ -9,7 +9,7 @@
 #include "game/hub/main_screen.h"
 #include "game/model/game_time.h"
 #include "game/model/turn_cycle.h"
-#include "game/screens/soundtrack.h"
+#include "game/music_tracks.h"
 #include "platform/audio.h"
 #include "platform/graphics.h"
 #include "platform/random.h"

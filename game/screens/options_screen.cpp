@@ -13,7 +13,7 @@
 #include "game/screens/profile_save.h"
 #include "game/screens/screen_buttons.h"
 #include "game/screens/screen_question.h"
-#include "game/screens/soundtrack.h"
+#include "game/music_tracks.h"
 #include "game/screens/title_screen.h"
 #include "platform/graphics.h"
 

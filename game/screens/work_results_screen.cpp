@@ -18,7 +18,7 @@
 #include "game/model/jobs.h"
 #include "game/model/player.h"
 #include "game/model/turn_cycle.h"
-#include "game/screens/soundtrack.h"
+#include "game/music_tracks.h"
 #include "platform/audio.h"
 #include "platform/graphics.h"
 #include "platform/random.h"

@@ -143,10 +143,13 @@ protected:
     platform::fake::FakeChannel* Speech() const {
         return static_cast<platform::fake::FakeChannel*>(Game->SpeechChannel.get());
     }
-    // The name of the sound cued last on the speech channel ("" for none).
+    // The name of the spoken line cued last ("" for none); found in the sound log, since
+    // stopping a line gives the speech a fresh channel.
     std::string SpokenLine() const {
-        auto* channel = Speech();
-        return channel && channel->CuedSound() ? channel->CuedSound()->name : std::string();
+        for (auto it = audio.log.rbegin(); it != audio.log.rend(); ++it) {
+            if (it->rfind("cue ", 0) == 0 && it->find("speech/") != std::string::npos) return *it;
+        }
+        return {};
     }
 
     TempDir home{"screens-test"};

@@ -33,6 +33,7 @@ TEST_F(SleepScreenTest, RecoveryOnEntering) {
         {"health at the maximum stays there", false, 0, 0, 40, 100, 25, 100},
     };
     for (const Case& c : cases) {
+        GameTime->onturn = TGameTime::MORNING;  // no day ends with its own health update
         Player->ChangeClothes(c.pyjamas ? Player->jammies : std::string("Work Clothes"), 0);
         Player->outfit->stressbonus = c.stressbonus;
         Player->outfit->healthbonus = c.healthbonus;
@@ -119,7 +120,12 @@ TEST_F(SleepScreenTest, HoldingTheLeftButtonStopsTheLine) {
     Ticks(400);
     RunToHub();
     EXPECT_NE(SpokenLine().find("sleep06"), std::string::npos);
-    EXPECT_FALSE(Speech()->Playing()) << "stopped, not played to its end";
+    for (const auto& channel : audio.channels) {
+        if (channel->CuedSound() && channel->CuedSound()->name.find("sleep06") != std::string::npos) {
+            EXPECT_FALSE(channel->Playing()) << "stopped, not played to its end";
+        }
+    }
+    EXPECT_GE(audio.Count("stop"), 1);
     EXPECT_EQ(waits, 3) << "the wait ended with the press";
 }
 
