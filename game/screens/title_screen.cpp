@@ -120,6 +120,7 @@ int TTitleScreen::Load() {
     for (const ButtonSpec& spec : kButtons) {
         if (auto button = AddButton(*Menu, spec, ButtonAnchor::TopLeft)) {
             button->SoundMouseOver = TGameSound::Create(kHoverSound, 0);
+            if (std::string(spec.name) == "playgame") button->OKButton = 1;
         }
     }
     Game->FadeMusic = 1;
@@ -159,6 +160,8 @@ int TTitleScreen::PromptForName() {
         choosePlayer_ = true;
         return 0;
     }
+    // The profile the start-up loaded already is kept as it was read.
+    if (Game->CurrentProfile && Game->CurrentProfile->Name == named) return 0;
     Game->CurrentProfile = TProfile::Create(named);
     Game->CurrentProfile->SaveUserFunction = SaveProfileExtra;
     Game->CurrentProfile->LoadUserFunction = LoadProfileExtra;
@@ -172,6 +175,8 @@ int TTitleScreen::SetupPrompt() {
 
 int TTitleScreen::Start() {
     TScreen::Start();
+    // Taken before any dialog starts: a closing dialog hands back what it found.
+    Game->IgnoreEscapeKey = 1;
     if (EnterName) {
         EnterName->Start();
     } else {

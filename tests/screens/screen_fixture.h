@@ -123,7 +123,12 @@ protected:
     // Clicks the running screen's button of that name the way a player does: pointer over it,
     // press, release, a tick for each.
     void ClickButton(const std::string& name) {
-        auto button = Game->Current().Menu ? Game->Current().Menu->FindButton(name) : nullptr;
+        ASSERT_TRUE(Game->Current().Menu) << name;
+        ClickMenuButton(*Game->Current().Menu, name);
+    }
+    // The same for a button of any menu (a dialog's).
+    void ClickMenuButton(const TMenu& menu, const std::string& name) {
+        auto button = menu.FindButton(name);
         ASSERT_TRUE(button) << name;
         const int x = static_cast<int>(button->x + static_cast<float>(button->w) / 2);
         const int y = static_cast<int>(button->y + static_cast<float>(button->h) / 2);
