@@ -100,8 +100,16 @@ int TSplashScreen::Draw() {
 int TSplashScreen::RunSplashScreens() {
     auto& input = platform::GetInput();
     bool ended = false;
+    bool closed = false;
     while (!ended) {
         input.PollSystem();
+        // The queued events are dropped when the splash ends; a request to close the window
+        // must not be lost with them.
+        platform::Event event;
+        while (input.PopEvent(event)) {
+            if (event.kind == platform::EventKind::AppTerminate) closed = true;
+        }
+        if (closed) break;
         if (input.MouseDown(1) || input.MouseDown(2) || input.KeyDown(platform::KEY_SPACE) ||
             input.KeyDown(platform::KEY_RETURN)) {
             skipsplash = 1;
@@ -111,5 +119,6 @@ int TSplashScreen::RunSplashScreens() {
     }
     InputFlushMouse();
     LeavePolledInput();
+    if (closed) Game->TerminatedEvent = 1;
     return 0;
 }

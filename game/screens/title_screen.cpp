@@ -283,9 +283,20 @@ void TTitleScreen::AcceptProfileName() {
 }
 
 int TTitleScreen::MainLogic() {
-    // The quit question waits while a prompt or the manager has the keyboard.
-    const bool dialog_open = IsOpen(EnterName) || IsOpen(PlayerManager) || IsOpen(DialogHerosName);
+    // The manager and the heroine's prompt take Escape themselves; over the first name prompt
+    // the question opens and is answered before the prompt takes input again.
+    const bool dialog_open = IsOpen(PlayerManager) || IsOpen(DialogHerosName);
     if (!DialogYesNo && !dialog_open && InputKeyHit(platform::KEY_ESCAPE)) DialogYesNo = MakeDialogYesNo(QUIT_QUESTION);
+
+    if (DialogYesNo) {
+        const int answer = DialogYesNo->Manage();
+        if (answer != 0) Drop(DialogYesNo);
+        if (answer == kYes) {
+            Game->Mouse->Off();
+            Game->FadeToScreen(Game->ExitScreen, 1);
+        }
+        if (IsOpen(EnterName)) return 0;
+    }
 
     if (EnterName) {
         const int result = EnterName->Manage();
@@ -295,15 +306,6 @@ int TTitleScreen::MainLogic() {
             SettleMenu();
         }
         if (IsOpen(EnterName)) return 0;
-    }
-
-    if (DialogYesNo) {
-        const int answer = DialogYesNo->Manage();
-        if (answer != 0) Drop(DialogYesNo);
-        if (answer == kYes) {
-            Game->Mouse->Off();
-            Game->FadeToScreen(Game->ExitScreen, 1);
-        }
     }
 
     if (dofadetoblack && ManageFadeToBlack() == 1) {
