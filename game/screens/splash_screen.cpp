@@ -55,6 +55,13 @@ int TSplashScreen::TimerLogic() {
         maintimer += mpf;
         ++due;
     }
+    // A stall (the window's first frame, a busy machine) is not caught up at once, or the
+    // logo would be skipped unseen.
+    const int most = static_cast<int>(CLOCK_BACK_MS / mpf);
+    if (due > most) {
+        due = most;
+        maintimer = now;
+    }
     return due;
 }
 
@@ -101,6 +108,8 @@ int TSplashScreen::RunSplashScreens() {
     auto& input = platform::GetInput();
     bool ended = false;
     bool closed = false;
+    // The time spent loading the logo is not the logo's.
+    maintimer = ClockNow();
     while (!ended) {
         input.PollSystem();
         // The queued events are dropped when the splash ends; a request to close the window

@@ -74,6 +74,7 @@ TEST_F(SplashScreenTest, StepsFollowTheClockNotTheFrames) {
         {"a slow frame of 17 ms gives three steps", 17, 3},
         {"the clock went back 50 ms: nothing due", -50, 0},
         {"the clock went back 500 ms: one step", -500, 1},
+        {"a stall of a second is not caught up at once", 1000, 20},
     };
     for (const auto& c : cases) {
         splash.maintimer = static_cast<float>(clock.now);
