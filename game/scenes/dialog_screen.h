@@ -1,20 +1,12 @@
 #pragma once
 // The dialogue-page player every story scene is built on.
-// Placeholder: the page player comes with the story scenes. Until then a scene is a plain page
-// that leads on (to the hub, the closing scene to the end-of-game choice) on a click, Space or
-// Enter.
+// Placeholder: the page player comes with the story scenes.
+#include <cstdint>
+
 #include "framework/shell/screen.h"
 
 class TDialogScreen : public TScreen {
 public:
-    int Start() override;
-    int Logic() override;
-    int Draw() override;
-
-    // Start leaves the music that plays alone.
-    bool letmusicplay = false;
-
-protected:
-    // Where the placeholder leads.
-    virtual ScreenPtr NextScreen() const;
+    // Set before the scene is entered: keep the music that is playing.
+    std::uint8_t letmusicplay = 0;
 };

@@ -1,4 +1,4 @@
-// The screen registry.
+// The screen registry: one object of its own class per screen global.
 #include <gtest/gtest.h>
 
 #include "game/hub/main_screen.h"
