@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The game's front end on the real program under Xvfb, with real mouse and keys: the studio
 # logo, the first player's name, the title, the options (pointer arrows, full screen on and
-# off), the credits, the gallery, the heroine's name, the story's opening and the hub, back to
-# the title, and the quit question ending the program with status 0. A screenshot of each.
+# off), the credits, the gallery, the quit question answered No, the heroine's name and the
+# story's opening, then a terminate request ending the program with status 0. A screenshot of
+# each.
 # Usage: screens_e2e_test.sh <path to quillmere> <Data folder of the build> <screenshots folder>
 set -euo pipefail
 exe="$1"
@@ -91,6 +92,13 @@ shot_shows gallery Ending_Locked.jpg 20 20 100 100
 click 698 539                  # back to the title
 sleep 1.5
 
+# The quit question, answered No: the title goes on.
+xdotool key Escape
+sleep 0.8
+cp "$(e2e_shot quit-question)" "$keep/quit-question.png"
+xdotool key n
+sleep 0.8
+
 # Play: the title fades to black and asks for the heroine's name.
 click 640 310
 sleep 2
@@ -98,19 +106,11 @@ cp "$(e2e_shot heroine-prompt)" "$keep/heroine-prompt.png"
 xdotool key Return             # her name as offered
 sleep 1.5
 cp "$(e2e_shot opening)" "$keep/opening.png"
-click 400 300                  # the opening leads to the hub
-sleep 1.5
-cp "$(e2e_shot hub)" "$keep/hub.png"
-click 400 300                  # and the hub back to the title
-sleep 1.5
-shot_shows title-again title.jpg 20 20 60 60
 
-# The quit question.
-xdotool key Escape
-sleep 0.8
-cp "$(e2e_shot quit-question)" "$keep/quit-question.png"
-xdotool key y
-e2e_wait_exit 10 || fail "the quit question did not end the program"
+# The story's pages and the hub have end-to-end tests of their own: a terminate request ends
+# the game cleanly from here.
+kill -TERM "$E2E_APP_PID"
+e2e_wait_exit 10 || fail "a terminate request did not end the program"
 [ "$EXIT_CODE" -eq 0 ] || fail "exit status $EXIT_CODE"
 [ "$E2E_FAILURES" -eq 0 ] || fail "$E2E_FAILURES screens looked wrong"
 

@@ -155,8 +155,8 @@ TEST_F(InventoryScreenTest, AnEmptyWardrobeChangesNothing) {
     ClickButton("arrow_left");
     EXPECT_EQ(Screen().de, 0);
     ClickButton("button_exit");
-    ASSERT_TRUE(ReachScreen(MainScreen));
     EXPECT_EQ(Player->outfit, worn);
+    ASSERT_TRUE(ReachScreen(MainScreen));
 }
 
 }  // namespace

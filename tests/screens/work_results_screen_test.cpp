@@ -49,6 +49,14 @@ protected:
         Game->CurrentTScreen->Kill();
         Game->CurrentTScreen.reset();
     }
+    // Leaves for the hub as the switch does, stopping before the hub starts: the hub reads the
+    // music flag and clears it on arrival.
+    void LeaveBeforeTheHub() {
+        ASSERT_TRUE(MainScreen == Game->DestinationTScreen);
+        FinishFade();
+        Screen().Kill();
+        Game->CurrentTScreen.reset();
+    }
 };
 
 TEST_F(WorkResultsTest, TheMeterRunsItsStepsByDayAndByNight) {
@@ -88,7 +96,7 @@ TEST_F(WorkResultsTest, APressMidMeterSkipsToTheEndAndStillDoesEverything) {
     Tick();
     EXPECT_TRUE(MainScreen == Game->DestinationTScreen);
     EXPECT_FLOAT_EQ(Screen().progress_bar->ScaleX, Screen().finalscale) << "the main bar jumps to its end";
-    Leave();
+    LeaveBeforeTheHub();
     EXPECT_GT(job->pointstaken, 100.0f) << "the turn's work was done";
     EXPECT_EQ(GameTime->onturn, TGameTime::NIGHT);
     EXPECT_EQ(Player->money, money - 40);
@@ -105,7 +113,7 @@ TEST_F(WorkResultsTest, LeavingWorksRewardsPassesTheTurnAndChargesTheCostOnce) {
     FinishFade();
     Press();
     Tick();
-    Leave();
+    LeaveBeforeTheHub();
     EXPECT_EQ(Player->money, money + 500 - 100);
     EXPECT_EQ(job->costcovered, 1);
     EXPECT_EQ(GameTime->onturn, TGameTime::AFTERNOON);
