@@ -1,6 +1,6 @@
 #pragma once
 // Placeholder: the scene comes with the story scenes; until then it shows its name and leads to
-// the title (never back to the hub, which would start the victory over again).
+// the end-of-game choice (never back to the hub, which would start the victory over again).
 #include "game/scenes/dialog_screen.h"
 #include "game/screens/screens.h"
 #include "game/stand_in_screen.h"
@@ -10,5 +10,5 @@ public:
     TClosingScreen() : TStandIn("Closing") {}
 
 protected:
-    ScreenPtr WayBack() const override { return TitleScreen; }
+    ScreenPtr WayBack() const override { return EndSaveOptionScreen; }
 };

@@ -1,9 +1,12 @@
 #pragma once
-// Placeholder: the screen's own content comes with the game's screens.
+// The credits: one picture that carries them all, and a way back to the options.
 #include "game/screens/screens.h"
 
 class TCreditsScreen : public TScreen {
 public:
     int Load() override;
+    int Start() override;
+    int Logic() override;
+    int Draw() override;
     int SetEscDestination() override;
 };

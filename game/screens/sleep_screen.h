@@ -1,15 +1,37 @@
 #pragma once
-// Placeholder: the screen's own content comes with the game's screens; until then it passes the
-// turn as sleeping does, shows its name and leads back to the day hub.
-#include "game/model/turn_cycle.h"
-#include "game/screens/screens.h"
-#include "game/stand_in_screen.h"
+// The screen of a night's (or a nap's) sleep: entering it applies the recovery and passes the
+// turn; it shows her asleep for the part of the day she lay down in and returns to the hub
+// after two seconds or a click. On the way out she usually says a short sleepy line.
+#include <memory>
 
-class TSleepScreen : public TStandIn<TScreen> {
+#include "game/screens/result_screen.h"
+
+class TCounter;
+class TGameObject;
+class TGameSound;
+
+class TSleepScreen : public TResultScreen {
 public:
-    TSleepScreen() : TStandIn("Sleep") {}
-    int Load() override {
-        PassTheTime(1, 1);
-        return 0;
-    }
+    static constexpr int SHOW_MS = 2000;
+    static constexpr int STRESS_RELIEF = 15;
+    static constexpr int HEALTH_GAIN = 5;
+    static constexpr int SLEEP_LINES = 6;
+
+    std::shared_ptr<TCounter> sleepcounter;
+    std::shared_ptr<TGameObject> sleepgraphic;
+    std::shared_ptr<TGameSound> SleepSpeech;
+    // The screen was clicked away: no line is spoken.
+    bool stopspeech = false;
+
+    int Load() override;
+    int Kill() override;
+    int MainLogic() override;
+    int MainDraw() override;
+    // Chooses one of the sleep lines.
+    virtual int PickSleepSpeech();
+
+private:
+    // Plays the chosen line and waits for it, keeping the window alive; a held left button
+    // cuts it short.
+    void SpeakAndWait();
 };

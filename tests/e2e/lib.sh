@@ -187,3 +187,14 @@ e2e_click() {  # window x y
   xdotool click 1
   sleep 0.3
 }
+
+# Clicks a point of the game's 800 x 600 logical screen, wherever the window shows it (a full
+# screen window letterboxes and scales it).
+e2e_logical_click() {  # window x y
+  local WIDTH HEIGHT X Y SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  read -r px py <<<"$(awk -v w="$WIDTH" -v h="$HEIGHT" -v x="$2" -v y="$3" 'BEGIN {
+    s = w / 800; if (h / 600 < s) s = h / 600
+    printf "%d %d", (w - 800 * s) / 2 + x * s, (h - 600 * s) / 2 + y * s }')"
+  e2e_click "$1" "$px" "$py"
+}

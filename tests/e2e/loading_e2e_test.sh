@@ -34,9 +34,9 @@ window_origin() {
   eval "$(xdotool getwindowgeometry --shell "$window")"
   WID=$window; WX=$X; WY=$Y
 }
-# Mean colour of a logical region of the loading screen's own picture.
+# Mean colour of a logical region of the loading screen's own picture (or of another).
 picture_mean() {
-  convert "$data/graphics/loadingscreen.jpg" -crop "${3}x${4}+${1}+${2}" +repage \
+  convert "$data/graphics/${5:-loadingscreen.jpg}" -crop "${3}x${4}+${1}+${2}" +repage \
     -format "%[fx:int(255*mean.r+0.5)] %[fx:int(255*mean.g+0.5)] %[fx:int(255*mean.b+0.5)]" info:
 }
 
@@ -67,9 +67,13 @@ xdotool mousemove --window "$WID" 60 60 click 1
 sleep 1.5
 shot="$(e2e_shot title)"
 cp "$shot" "$keep/loading-title.png"
-e2e_expect_region "the title's page" "$shot" $((WX + 20)) $((WY + 20)) 60 60 24 40 88 6
+# A corner of the title picture, away from the first player's name prompt and the pointer.
+read -r tr tg tb <<<"$(picture_mean 700 20 60 60 title.jpg)"
+e2e_expect_region "the title's page" "$shot" $((WX + 700)) $((WY + 20)) 60 60 "$tr" "$tg" "$tb" 8
 [ "$E2E_FAILURES" -eq 0 ] || fail "a click did not lead to the title"
 xdotool key Escape
+sleep 0.8                      # the quit question opens
+xdotool key y
 e2e_wait_exit 5 || fail "Escape did not end the program"
 [ "$EXIT_CODE" -eq 0 ] || fail "exit status $EXIT_CODE"
 

@@ -37,7 +37,7 @@ for way in "close button" SIGTERM; do
   window=$(e2e_find_window "^Quillmere: Tidewater Road Demo by Brackenfold$")
   [ -n "$window" ] || fail "no game window"
   xdotool windowfocus --sync "$window" >/dev/null 2>&1 || true
-  sleep 1.5                       # the title has faded in
+  sleep 4                         # the splash, the loading; the title has faded in
   xdotool windowfocus --sync "$other" >/dev/null 2>&1 || true
   sleep 0.5                       # the game has seen the focus go
   [ "$(xdotool getwindowfocus)" = "$other" ] || fail "the other window did not take the focus"

@@ -527,19 +527,4 @@ TEST_F(HubTest, UnchangedWinningMoneyEndsAtOnce) {
     ScriptedEnding = nullptr;
 }
 
-// ---- the way from the title ----
-
-TEST_F(HubTest, TheTitleLeadsToTheHubAndEscapeLeadsBack) {
-    TitleScreen.Base()->PreStart();
-    Game->GameFade->Finish();
-    PressKey(platform::KEY_SPACE);
-    TicksUntil([] { return MainScreen == Game->CurrentTScreen; }, 400);
-    ASSERT_TRUE(MainScreen == Game->CurrentTScreen);
-    EndFades();
-    PressKey(platform::KEY_ESCAPE);
-    Ticks(80);
-    Answer(Hub().BailDialogYesNo, true);
-    EXPECT_TRUE(TitleScreen == Game->DestinationTScreen);
-}
-
 }  // namespace

@@ -1,0 +1,168 @@
+#pragma once
+// The game as the program starts it, on the platform fakes: the real start-up up to the
+// window and the real data loading, with the game's own embedded pictures, sounds and tables,
+// a driven clock, a scripted random generator and scripted input. Screens are entered the way
+// the shell enters them and run through the shell's own logic tick.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/load_data.h"
+#include "app/startup.h"
+#include "framework/base/globals.h"
+#include "framework/shell/game.h"
+#include "framework/shell/image_bank.h"
+#include "framework/shell/input.h"
+#include "framework/shell/sound_bank.h"
+#include "framework/toolkit/button.h"
+#include "framework/toolkit/button_shift.h"
+#include "framework/toolkit/menu.h"
+#include "game/model/game_time.h"
+#include "game/model/player.h"
+#include "game/screens/screens.h"
+#include "platform/clock.h"
+#include "platform/fake/fake_audio.h"
+#include "platform/fake/fake_graphics.h"
+#include "platform/fake/fake_input.h"
+#include "platform/fake/fake_random.h"
+#include "platform/fake/fake_system.h"
+#include "platform/keycodes.h"
+#include "tests/screens/screen_assets.h"
+#include "tests/support/framework_globals.h"
+#include "tests/support/scoped_env.h"
+
+// A clock the test drives; waiting inside the game advances it and may run a hook.
+class DrivenClock : public platform::Clock {
+public:
+    std::int64_t now = 100000;
+    std::function<void()> on_delay;
+    std::int64_t Millisecs() override { return now; }
+    void Delay(int ms) override {
+        now += ms;
+        if (on_delay) on_delay();
+    }
+};
+
+class ScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::SetGraphics(&gfx);
+        platform::SetInput(&input);
+        platform::SetAudio(&audio);
+        platform::SetSystem(&sys);
+        platform::SetClock(&clock);
+        platform::SetRandomSource(&random);
+        RestoreFrameworkGlobals();
+        SetUpGame();
+        LoadData();
+        LoadScreenAssets();
+        shift = TButtonShift::Create(0, 5);
+        GameTime->Load();
+        Game->FixedRateLogic->Init();
+        Game->Sound = 1;
+        // A line waited for inside a screen ends at the first wait unless a test says otherwise.
+        clock.on_delay = [this] { audio.FinishAll(); };
+    }
+    void TearDown() override {
+        Game.reset();
+        shift.reset();
+        platform::SetRandomSource(nullptr);
+        platform::SetClock(nullptr);
+        platform::SetSystem(nullptr);
+        platform::SetAudio(nullptr);
+        platform::SetInput(nullptr);
+        platform::SetGraphics(nullptr);
+    }
+
+    // Enters the screen the way the shell does when a fade-out to it ends.
+    void Enter(const ScreenPtr& screen) {
+        Game->DestinationTScreen = screen;
+        if (Game->CurrentTScreen) Game->CurrentTScreen->Kill();
+        screen->PreStart();
+    }
+    // Ends a running fade at once.
+    void FinishFade() {
+        if (Game->GameFade->Active) Game->GameFade->Finish();
+    }
+    // One logic tick of the shell at full step.
+    int Tick() {
+        Game->FixedRateLogic->SetDelta(1.0f);
+        clock.now += 5;
+        return Game->LogicWrapper();
+    }
+    void Ticks(int n) {
+        for (int i = 0; i < n; ++i) Tick();
+    }
+    // Ticks until the condition holds; false when it did not within `limit` ticks.
+    bool TickUntil(const std::function<bool()>& done, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            Tick();
+        }
+        return done();
+    }
+    // Ticks until `screen` is the running screen.
+    bool ReachScreen(const ScreenPtr& screen, int limit = 400) {
+        return TickUntil([&] { return Game->CurrentTScreen == screen; }, limit);
+    }
+    // One frame drawn by the shell, recorded afresh.
+    void Frame() {
+        gfx.ClearCalls();
+        Game->ScreenDraw();
+    }
+
+    // Keys and the mouse, delivered at the next tick.
+    void Key(int code) { input.ScriptKeyPress(code); }
+    void Press(int button = 1) {
+        input.Script({platform::EventKind::MouseDown, button, Game->Mouse->x, Game->Mouse->y});
+        input.Script({platform::EventKind::MouseUp, button, Game->Mouse->x, Game->Mouse->y});
+    }
+    // Clicks the running screen's button of that name the way a player does: pointer over it,
+    // press, release, a tick for each.
+    void ClickButton(const std::string& name) {
+        ASSERT_TRUE(Game->Current().Menu) << name;
+        ClickMenuButton(*Game->Current().Menu, name);
+    }
+    // The same for a button of any menu (a dialog's).
+    void ClickMenuButton(const TMenu& menu, const std::string& name) {
+        auto button = menu.FindButton(name);
+        ASSERT_TRUE(button) << name;
+        const int x = static_cast<int>(button->x + static_cast<float>(button->w) / 2);
+        const int y = static_cast<int>(button->y + static_cast<float>(button->h) / 2);
+        input.ScriptMouseMove(x, y);
+        Tick();
+        input.Script({platform::EventKind::MouseDown, 1, x, y});
+        Tick();
+        input.Script({platform::EventKind::MouseUp, 1, x, y});
+        Tick();
+    }
+    // Answers the open yes/no question with its key.
+    void Answer(bool yes) {
+        Key(yes ? 'Y' : 'N');
+        Ticks(2);
+    }
+
+    platform::fake::FakeChannel* Speech() const {
+        return static_cast<platform::fake::FakeChannel*>(Game->SpeechChannel.get());
+    }
+    // The name of the spoken line cued last ("" for none); found in the sound log, since
+    // stopping a line gives the speech a fresh channel.
+    std::string SpokenLine() const {
+        for (auto it = audio.log.rbegin(); it != audio.log.rend(); ++it) {
+            if (it->rfind("cue ", 0) == 0 && it->find("speech/") != std::string::npos) return *it;
+        }
+        return {};
+    }
+
+    TempDir home{"screens-test"};
+    ScopedEnv xdg{"XDG_DATA_HOME", home.Path().c_str()};
+    platform::fake::FakeGraphics gfx;
+    platform::fake::FakeInput input;
+    platform::fake::FakeAudio audio;
+    platform::fake::FakeSystem sys;
+    DrivenClock clock;
+    platform::FakeRandom random;
+};
