@@ -266,7 +266,7 @@ int TAnnouncementDialog::DrawAnnouncement() {
         FontMenu16->Draw(std::to_string(Player->totalunreadresponses) + " unread message(s)", UNREAD_X,
                          COUNTER_Y, 0, 0, 0, 0, 0);
     } else {
-        FontMenu16->Draw(std::to_string(onmessage) + " of " + std::to_string(totalmessages), COUNTER_X,
+        FontMenu16->Draw(std::to_string(onmessage) + Labelled(" of ", totalmessages), COUNTER_X,
                          COUNTER_Y, 0, 0, 0, 0, 0);
     }
     gfx.SetColor(255, 255, 255);

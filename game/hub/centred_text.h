@@ -11,3 +11,11 @@ inline float CentredX(const std::string& text, float x, float width, TBitmapFont
     if (free == 0) return x;
     return x + static_cast<float>(free / 2);
 }
+
+// A label followed by a number ("Pay: $120"), built by appending: a literal glued in front of
+// a temporary string trips the release build's -Wrestrict check.
+inline std::string Labelled(const char* label, long long number) {
+    std::string text(label);
+    text += std::to_string(number);
+    return text;
+}

@@ -14,6 +14,7 @@
 #include "framework/toolkit/button.h"
 #include "framework/toolkit/game_object.h"
 #include "framework/toolkit/menu.h"
+#include "game/hub/centred_text.h"
 #include "game/hub/action_dialog.h"
 #include "game/hub/main_screen.h"
 #include "game/model/jobs.h"
@@ -520,11 +521,11 @@ int TActionDialog::DrawJobListingActionDialog() {
 int TActionDialog::DrawJobs() {
     auto& gfx = platform::GetGraphics();
     FontMenu18->Draw(task->name, titleX, titleY, 0, 0, 0, 0, 0);
-    FontMenu18->Draw("Page " + std::to_string(te + 1) + " of " + std::to_string(totalofferedtasks),
+    FontMenu18->Draw(Labelled("Page ", te + 1) + Labelled(" of ", totalofferedtasks),
                      PAGE_X, PAGE_Y, 0, 0, 0, 0, 0);
-    FontMenu16->Draw("Days to complete: " + std::to_string(task->daystocomplete), donebyX, donebyY, 0,
+    FontMenu16->Draw(Labelled("Days to complete: ", task->daystocomplete), donebyX, donebyY, 0,
                      0, 0, 0, 0);
-    FontMenu16->Draw("Pay: $" + std::to_string(task->rewardmoney[0]), moneyX, moneyY, 0, 0, 0, 0, 0);
+    FontMenu16->Draw(Labelled("Pay: $", task->rewardmoney[0]), moneyX, moneyY, 0, 0, 0, 0, 0);
     gfx.SetColor(jr, jg, jb);
     FontMenu16->Draw(task->rating, donebyX, DIFFICULTY_Y, 0, 0, 0, 0, 0);
     gfx.SetColor(255, 255, 255);

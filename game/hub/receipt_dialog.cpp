@@ -1,3 +1,4 @@
+#include "game/hub/centred_text.h"
 #include "game/hub/receipt_dialog.h"
 
 #include <array>
@@ -50,7 +51,7 @@ int RowOf(const std::string& item) {
 }
 
 std::string Count(int n) { return std::to_string(n) + "x"; }
-std::string Amount(int n) { return "$" + std::to_string(n); }
+std::string Amount(int n) { return Labelled("$", n); }
 
 }  // namespace
 

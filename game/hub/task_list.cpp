@@ -244,13 +244,13 @@ int TActionDialog::DrawTaskList() {
     }
     if (ontasklist == TASK_ACTIVE) DrawProgressBar();
     const int page = te + pe + pendingoffset + taskoffset;
-    FontMenu18->Draw("Page " + std::to_string(page) + " of " + std::to_string(jobtaskcombo), PAGE_X,
+    FontMenu18->Draw(Labelled("Page ", page) + Labelled(" of ", jobtaskcombo), PAGE_X,
                      PAGE_Y, 0, 0, 0, 0, 0);
     if (task) {
         FontMenu18->Draw(task->name, titleX, titleY, 0, 0, 0, 0, 0);
-        FontMenu16->Draw("Days to complete: " + std::to_string(task->daystocomplete), donebyX,
+        FontMenu16->Draw(Labelled("Days to complete: ", task->daystocomplete), donebyX,
                          donebyY, 0, 0, 0, 0, 0);
-        FontMenu16->Draw("Pay: $" + std::to_string(task->rewardmoney[0]), moneyX, moneyY, 0, 0, 0, 0,
+        FontMenu16->Draw(Labelled("Pay: $", task->rewardmoney[0]), moneyX, moneyY, 0, 0, 0, 0,
                          0);
         for (int i = 0; i < DETAIL_LINES; ++i) {
             FontDialog16->Draw(task->description[i], detailsXY[i][0], detailsXY[i][1], 0, 0, 0, 0, 0);
@@ -384,7 +384,7 @@ int TActionDialog::UpdateCostDisplay() {
     } else if (task->costcovered != 0) {
         coststring = "Cost: Covered";
     } else {
-        coststring = "Cost: $" + std::to_string(task->cost);
+        coststring = Labelled("Cost: $", task->cost);
     }
     return 0;
 }
@@ -402,7 +402,7 @@ int TActionDialog::DrawPersonalTaskList() {
         return 0;
     }
     if (task->active == 1 && task->selectable != 0) DrawProgressBar();
-    FontMenu18->Draw("Page " + std::to_string(te + 1) + " of " + std::to_string(listedprojects), PAGE_X,
+    FontMenu18->Draw(Labelled("Page ", te + 1) + Labelled(" of ", listedprojects), PAGE_X,
                      PAGE_Y, 0, 0, 0, 0, 0);
     FontMenu18->Draw(task->name, titleX, titleY, 0, 0, 0, 0, 0);
     if (ProjectTooDear()) gfx.SetColor(DEAR_R, DEAR_G, DEAR_B);
