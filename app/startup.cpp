@@ -7,6 +7,7 @@
 #include <exception>
 #include <string>
 
+#include "framework/base/error_log.h"
 #include "framework/shell/game.h"
 #include "framework/shell/game_channel.h"
 #include "framework/shell/fonts.h"
@@ -14,6 +15,7 @@
 #include "framework/shell/image_bank.h"
 #include "framework/shell/sound_bank.h"
 #include "framework/shell/input.h"
+#include "framework/shell/windows_services.h"
 #include "app/load_data.h"
 #include "framework/toolkit/button_shift.h"
 #include "framework/toolkit/toolkit.h"
@@ -29,14 +31,9 @@ namespace {
 
 constexpr const char* kInstanceName = "Quillmere";
 constexpr const char* kCaption = "Quillmere: Tidewater Road Demo by Brackenfold";
-
-// Nothing can catch a failure before the game's own handler exists: say it where the player
-// can see it and end with a failure status.
-[[noreturn]] void SetUpFailed(const std::string& text) {
-    std::fprintf(stderr, "%s\n", text.c_str());
-    platform::GetSystem().Notify("Quillmere", text, true);
-    std::exit(255);
-}
+// The shared data folder below the user's data home.
+constexpr const char* kSubPath = "Brackenfold/Quillmere";
+constexpr const char* kUnknownSetUpError = "Unknown error during start-up";
 
 // The platform's real services, alive for the whole run.
 std::unique_ptr<platform::System> system_service;
@@ -80,20 +77,17 @@ void AfterFrame() {
     if (frames_left > 0 && --frames_left == 0) CleanExit();
 }
 
-// Everything that exists before the window: the platform's services, the game object with its
-// options, folders and channels, the framework keys the game leaves off, the model's objects,
-// the banks, the fonts and the screens, in the order the game makes them.
-void SetUp() {
-    platform::Trace("Entering StartUp()");
+}  // namespace
+
+void SetUpGame() {
     platform::RegisterEmbeddedData();
     RestoreDataTable();
-    InitPlatform();
     InitTabletInput();
-    ReadRunHooks();
     // The date-name tables are built by the date helpers when they exist.
     CreateKeyTables();
     CreateCatalogues();
-    SingleInstanceGuard(kInstanceName);
+    // The lock sits in the folder this copy writes to, so two copies never share that folder.
+    SingleInstanceGuard(kInstanceName, GetSpecialFolder(CSIDL_COMMON_APPDATA) + kSubPath + "/");
     AppTitle = kCaption;
     ScreenWidth = 800;
     ScreenHeight = 600;
@@ -101,7 +95,7 @@ void SetUp() {
 
     InstallToolkit();
     Game = std::make_shared<TGame>();
-    Game->SetSubPathWrapper("Brackenfold/Quillmere");
+    Game->SetSubPathWrapper(kSubPath);
     Game->CheckGoodExit();
     Game->Init(0);
     Game->ChannelsCreate(16);
@@ -145,15 +139,29 @@ void SetUp() {
     LevelCardFaces = {};
 }
 
-}  // namespace
+int ReportSetUpFailure(std::exception_ptr failure) {
+    try {
+        if (failure) std::rethrow_exception(failure);
+    } catch (const ReportedError&) {
+        // The error log has shown this one already.
+    } catch (const std::exception& error) {
+        platform::GetSystem().Notify(kInstanceName, error.what(), true);
+    } catch (...) {
+        platform::GetSystem().Notify(kInstanceName, kUnknownSetUpError, true);
+    }
+    return kFailedStatus;
+}
 
 void StartUp() {
+    platform::Trace("Entering StartUp()");
+    InitPlatform();
+    ReadRunHooks();
     try {
-        SetUp();
-    } catch (const std::exception& error) {
-        SetUpFailed(error.what());
+        SetUpGame();
     } catch (...) {
-        SetUpFailed("Unknown error during start-up");
+        const int status = ReportSetUpFailure(std::current_exception());
+        std::fflush(nullptr);
+        std::_Exit(status);
     }
 
     try {
@@ -183,11 +191,12 @@ void StartUp() {
         }
     } catch (...) {
         ReportException(std::current_exception());
-        CleanExit();
+        // The clean exit's marker is written, yet whoever started the program learns it failed.
+        CleanExit(kFailedStatus);
     }
 }
 
-void CleanExit() {
+void CleanExit(int status) {
     platform::Trace("Entering CleanExit()");
     TGame::MakeGoodExit();
     platform::GetInput().ShowSystemPointer(true);
@@ -197,7 +206,7 @@ void CleanExit() {
     // End here without running the destructors of the long-lived objects: they hold textures
     // and channels whose services may already be gone.
     std::fflush(nullptr);
-    std::_Exit(0);
+    std::_Exit(status);
 }
 
 int KillGame() {

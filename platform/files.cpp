@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -135,6 +136,27 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
     }
     SyncFolder(ParentOf(path));
     return true;
+}
+
+int RemoveAtomicWriteLeftovers(const std::string& folder, const std::vector<std::string>& extensions) {
+    // ".XXXXXX": a point and the six letters or digits mkostemp puts in.
+    constexpr std::size_t kTempSuffix = 7;
+    const auto temp_suffix = [](const std::string& name) {
+        if (name.size() <= kTempSuffix || name[name.size() - kTempSuffix] != '.') return false;
+        return std::all_of(name.end() - (kTempSuffix - 1), name.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
+    };
+    std::string base = folder;
+    if (!base.empty() && base.back() != '/') base += '/';
+    int removed = 0;
+    for (const std::string& name : ListFolder(folder)) {
+        if (!temp_suffix(name)) continue;
+        const std::string target = name.substr(0, name.size() - kTempSuffix);
+        const bool ours = std::any_of(extensions.begin(), extensions.end(), [&](const std::string& ext) {
+            return target.size() > ext.size() && target.compare(target.size() - ext.size(), ext.size(), ext) == 0;
+        });
+        if (ours && DiskFileExists(base + name) && DeleteDiskFile(base + name)) ++removed;
+    }
+    return removed;
 }
 
 std::string ExecutableFolder() {

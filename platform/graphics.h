@@ -79,6 +79,8 @@ public:
     virtual void SetTitle(const std::string& title) = 0;
     virtual void SetIcon(const Pixmap& icon) = 0;
     virtual bool HasFocus() const = 0;
+    // Shrinks the window to the task bar; the window system decides whether it does.
+    virtual void Minimise() = 0;
     // Window pixels to logical pixels (letterbox and scale undone); may lie outside 0..799.
     virtual void WindowToLogical(int wx, int wy, int& lx, int& ly) const = 0;
     // The other way (for warping the pointer); the identity unless the backend scales.

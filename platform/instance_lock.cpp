@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 
 #include "platform/system.h"
@@ -14,7 +13,7 @@ namespace platform {
 
 InstanceLock::~InstanceLock() { Release(); }
 
-bool InstanceLock::Acquire(const std::string& name, const std::string& fallback_folder) {
+bool InstanceLock::Acquire(const std::string& name, const std::string& folder_in) {
     if (Held()) return true;
     // The name becomes one file name: no folder can be slipped in through it.
     std::string file = name.empty() ? "instance" : name;
@@ -22,17 +21,8 @@ bool InstanceLock::Acquire(const std::string& name, const std::string& fallback_
         if (c == '/') c = '_';
     file += ".lock";
 
-    std::string folder;
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-        runtime && runtime[0] == '/' && FolderExists(runtime)) {
-        folder = runtime;
-    } else if (!fallback_folder.empty() && FolderExists(fallback_folder)) {
-        folder = fallback_folder;
-    } else {
-        folder = DataHomeFolder();
-        if (!folder.empty() && !CreateFolder(folder, true)) folder.clear();
-    }
-    if (folder.empty()) {
+    std::string folder = folder_in;
+    if (folder.empty() || (!FolderExists(folder) && !CreateFolder(folder, true))) {
         Trace("InstanceLock: no folder for the lock file, running unguarded");
         return true;
     }

@@ -7,6 +7,8 @@
 #include <jpeglib.h>
 #include <png.h>
 
+#include "platform/system.h"
+
 namespace platform {
 
 Pixmap::Pixmap(int w, int h) {
@@ -169,18 +171,13 @@ bool SavePixmapPNG(const Pixmap& pixmap, const std::string& path) {
     image.width = static_cast<png_uint_32>(pixmap.width);
     image.height = static_cast<png_uint_32>(pixmap.height);
     image.format = PNG_FORMAT_RGBA;
-    // Written beside the target and renamed, so a failed write never leaves half a file.
-    std::string temp = path + ".tmp";
-    int ok = png_image_write_to_file(&image, temp.c_str(), 0, pixmap.rgba.data(), 0, nullptr);
-    if (!ok) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    return true;
+    png_alloc_size_t size = 0;
+    if (!png_image_write_get_memory_size(image, size, 0, pixmap.rgba.data(), 0, nullptr)) return false;
+    std::string bytes(size, '\0');
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, pixmap.rgba.data(), 0, nullptr)) return false;
+    bytes.resize(size);
+    // Written like every other file of the game: private when new, and never half a file.
+    return WriteFileAtomically(path, bytes);
 }
 
 }  // namespace platform

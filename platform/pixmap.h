@@ -39,7 +39,8 @@ bool DecodePixmap(const unsigned char* data, std::size_t size, Pixmap& out,
 // Pure black (0, 0, 0) becomes fully transparent: how masked pictures without an alpha
 // channel get their holes.
 void MaskBlack(Pixmap& pixmap);
-// Disk path only. Written to a temporary file and renamed, so a failure leaves no half file.
+// Disk path only. Written as WriteFileAtomically writes: private to the user when new, and a
+// failure leaves no half file.
 bool SavePixmapPNG(const Pixmap& pixmap, const std::string& path);
 
 }  // namespace platform

@@ -31,6 +31,11 @@ std::vector<std::string> ListFolder(const std::string& path);
 // so a crash leaves either the old file or the new one. An existing file keeps its mode; a
 // new one is private to the user. False (and nothing changed) when any step fails.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes);
+// Removes what WriteFileAtomically leaves behind when the process dies between writing the
+// temporary file and renaming it: regular files in `folder` named "<name><extension>.XXXXXX"
+// (six letters or digits) for one of the given extensions. Returns how many went. Safe only
+// while no other process writes to the folder.
+int RemoveAtomicWriteLeftovers(const std::string& folder, const std::vector<std::string>& extensions);
 // Folder of the executable with a trailing "/", and its file name without extension.
 std::string ExecutableFolder();
 std::string ExecutableName();
@@ -42,10 +47,11 @@ public:
     ~InstanceLock();
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
-    // Locks "<name>.lock" in $XDG_RUNTIME_DIR, else in `fallback_folder`, else in the data
-    // home folder. False only when another holder has the lock; when no lock file can be made
-    // at all the game is let through (nothing to guard with) and the trace channel says so.
-    bool Acquire(const std::string& name, const std::string& fallback_folder = "");
+    // Locks "<name>.lock" in `folder` (made private to the user when missing): the folder whose
+    // files the holder writes, so that every copy writing there meets the same lock. False only
+    // when another holder has the lock; when no lock file can be made at all the game is let
+    // through (nothing to guard with) and the trace channel says so.
+    bool Acquire(const std::string& name, const std::string& folder);
     void Release();
     bool Held() const { return fd_ >= 0; }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds everything and runs the whole test suite:
-# unit, scenario and end-to-end tests, then the unit tests again under ASan and UBSan.
+# unit, scenario and end-to-end tests, then the unit tests again under ASan and UBSan, and last
+# the game alone with CMake's default generator.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -17,3 +18,9 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLMERE_TESTS=ON 
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" -L unit
+
+# CMake's default generator (Unix Makefiles) must build the game as well, its asset rules
+# included, and a release build must compile without a single warning.
+cmake -S . -B build-make -DCMAKE_BUILD_TYPE=Release -DQUILLMERE_TESTS=OFF -DQUILLMERE_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS=-Werror
+cmake --build build-make --target quillmere -j "$jobs"

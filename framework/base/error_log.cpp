@@ -80,7 +80,7 @@ int ErrorLog(const std::string& message, int end) {
         }
     } else {
         platform::GetSystem().Notify(NotifierTitle(), message, false);
-        throw std::runtime_error(message);
+        throw ReportedError(message);
     }
     if (ErrorLogEnabled == 1) WriteErrorLogFile(ErrorLogFolder, message);
     if (end != 0) EndAtOnce(message);
@@ -92,12 +92,15 @@ int ErrorLog(const std::string& message, int end) {
     return 0;
 }
 
+void LoadFailed(const std::string& message) {
+    ErrorLog(message, 1);
+    // Should the report ever return, the loader still never hands back a missing object.
+    EndAtOnce(message);
+}
+
 platform::ImagePtr LoadImageOrDie(const std::string& path, int flags) {
     auto image = flags == -1 ? platform::LoadImage(path) : platform::LoadImage(path, flags);
-    if (!image) {
-        ErrorLog("Error loading bitmap " + path, 1);
-        EndAtOnce("Error loading bitmap " + path);
-    }
+    if (!image) LoadFailed("Error loading bitmap " + path);
     return image;
 }
 
@@ -105,19 +108,13 @@ platform::ImagePtr LoadAnimImageOrDie(const std::string& path, int cell_w, int c
                                       int count, int flags) {
     auto image = flags == -1 ? platform::LoadAnimImage(path, cell_w, cell_h, first, count)
                              : platform::LoadAnimImage(path, cell_w, cell_h, first, count, flags);
-    if (!image) {
-        ErrorLog("Error loading anim bitmap " + path, 1);
-        EndAtOnce("Error loading anim bitmap " + path);
-    }
+    if (!image) LoadFailed("Error loading anim bitmap " + path);
     return image;
 }
 
 platform::StreamPtr ReadFileOrDie(const std::string& path) {
     auto stream = platform::OpenReadStream(path);
-    if (!stream) {
-        ErrorLog("Error loading file " + path, 1);
-        EndAtOnce("Error loading file " + path);
-    }
+    if (!stream) LoadFailed("Error loading file " + path);
     return stream;
 }
 

@@ -3,6 +3,7 @@
 // turn a missing asset into such a report.
 #include <ctime>
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 #include "framework/base/globals.h"
@@ -12,9 +13,16 @@
 // The globals that steer the report (ErrorsInGame, ErrorLogEnabled, ErrorLogFolder,
 // InitCheckpoint) are the framework's, in globals.h.
 
+// What ErrorLog raises before the window exists: a runtime error whose message the player has
+// been shown already, so whoever catches it must not show it a second time.
+class ReportedError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // Shows the message and writes "ErrorLog.txt"; ends the program at once when `end` is not 0
 // (not a clean exit: no good-exit marker). Before the window exists (ErrorsInGame 0) it
-// shows the system notifier and throws std::runtime_error with the message instead.
+// shows the system notifier and throws ReportedError with the message instead.
 int ErrorLog(const std::string& message, int end);
 // What runs after an in-game report the game goes on from. The box stalled the main loop, so
 // the shell hands in the restart of its tick timer here; nothing runs while none is set.
@@ -25,6 +33,10 @@ void SetAfterErrorBox(void (*restart)());
 std::string ErrorLogFileText(const std::string& message, const std::tm& local_time);
 // Rewrites folder + "ErrorLog.txt" with the report; false when it cannot be created.
 bool WriteErrorLogFile(const std::string& folder, const std::string& message);
+
+// The fatal report of a loader that could not load: ErrorLog with `end` set, and the end of the
+// program even if that report returned.
+[[noreturn]] void LoadFailed(const std::string& message);
 
 // Loaders that never return a missing object: a failure is a fatal report naming the path.
 // flags -1 means the platform's default (masked and filtered).

@@ -71,8 +71,12 @@ std::string PadRight(const std::string& text, int length, const std::string& pad
 
 std::string PadWithZeros(const std::string& text, int length) { return PadLeft(text, length, "0"); }
 
+// The texts grow by filled characters rather than by gluing a literal in front: GCC 12 at -O3
+// misreads the latter as an overlapping copy (-Wrestrict).
 std::string SignedText(int value) {
-    return value >= 1 ? "+" + std::to_string(value) : std::to_string(value);
+    std::string text = std::to_string(value);
+    if (value >= 1) text.insert(0, 1, '+');
+    return text;
 }
 
 TextArray SplitLines(const std::string& text) {
@@ -106,9 +110,11 @@ std::string FormatFixed(float x, int decimals) {
     const long long n = static_cast<long long>(std::floor(static_cast<double>(x) * scale + 0.5));
     // The sign stays outside the zero padding, so small negative values read sensibly.
     std::string digits = std::to_string(n < 0 ? -n : n);
-    while (static_cast<int>(digits.size()) <= decimals) digits = "0" + digits;
-    if (decimals > 0) digits.insert(digits.size() - static_cast<std::size_t>(decimals), ".");
-    return n < 0 ? "-" + digits : digits;
+    if (static_cast<int>(digits.size()) <= decimals)
+        digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
+    if (decimals > 0) digits.insert(digits.size() - static_cast<std::size_t>(decimals), 1, '.');
+    if (n < 0) digits.insert(0, 1, '-');
+    return digits;
 }
 
 std::string FormatNumber(double x, int decimals, int group, int width) {
@@ -136,7 +142,7 @@ std::string FormatNumber(double x, int decimals, int group, int width) {
         std::size_t at = integer_end;
         while (at > first_digit + static_cast<std::size_t>(group)) {
             at -= static_cast<std::size_t>(group);
-            text.insert(at, ",");
+            text.insert(at, 1, ',');
         }
     }
     if (width > 0) {

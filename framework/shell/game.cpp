@@ -17,6 +17,14 @@ void RestartTicksAfterErrorBox() {
     if (Game && Game->FixedRateLogic) Game->FixedRateLogic->Init();
 }
 
+// The program is on its way out: the exit fade runs or waits for a fade-in to end, or the exit
+// screen has been reached.
+bool Leaving(const TGame& game) {
+    if (!game.ExitScreen) return false;
+    return game.PendingClose != 0 || game.CurrentTScreen == game.ExitScreen ||
+           (game.GameFade->Active != 0 && game.DestinationTScreen == game.ExitScreen);
+}
+
 }  // namespace
 
 TGame::TGame() {
@@ -65,7 +73,10 @@ int TGame::LogicWrapper() {
     DoPeekEvent();
     ReadKeys();
     if (InstantExit) return -1;
-    if (Paused || Suspended) return 0;
+    // Nothing moves while the ticks stop, so a way out already taken (a close request from the
+    // window system, a terminate signal) would never finish: in the background or paused the
+    // program ends at once, without the fade.
+    if (Paused || Suspended) return Leaving(*this) ? -1 : 0;
     GameFade->Manage();
     if (!GameFade->Active || GameFade->AllowAnim) {
         ScreenChange();

@@ -8,6 +8,7 @@
 #include "framework/shell/ini_file.h"
 #include "framework/shell/windows_services.h"
 #include "framework/base/text_helpers.h"
+#include "platform/audio.h"
 #include "platform/random.h"
 #include "platform/system.h"
 
@@ -54,6 +55,9 @@ constexpr OptionField kOptions[] = {
 };
 
 constexpr const char* kGoodExitFile = "GoodExit.dat";
+// The kinds of file the game writes into its folders: options, markers and profiles, the error
+// log, screenshots.
+const std::vector<std::string> kWrittenExtensions = {".ini", ".dat", ".txt", ".png"};
 constexpr const char* kIniChangedFile = "inichanged.dat";
 constexpr const char* kSoundDriverNames[] = {"FreeAudio", "DirectSound", "OpenAL Generic Software"};
 
@@ -164,7 +168,13 @@ int TGame::Init(int soundDriverChoice) {
     InitCheckpoint = 8004;
     FixedRateLogic->Create();
     FixedRateLogic->Init();
+
+    // The fixed channels come after the driver, so they belong to the driver in use.
     InitCheckpoint = 2;
+    auto& audio = platform::GetAudio();
+    MusicChannel = audio.AllocChannel();
+    SpeechChannel = audio.AllocChannel();
+    EscapeChannel = audio.AllocChannel();
     return 0;
 }
 
@@ -205,6 +215,12 @@ int TGame::MakeGoodExit() {
 }
 
 int TGame::CheckGoodExit() {
+    // A run killed in the middle of a write leaves its temporary file behind; this copy holds
+    // the single-instance lock, so nobody else is writing there now.
+    if (UseCorrectPath == 1) {
+        platform::RemoveAtomicWriteLeftovers(SubPath, kWrittenExtensions);
+        platform::RemoveAtomicWriteLeftovers(ProfilePath, kWrittenExtensions);
+    }
     const std::string good_exit = MarkerPath(*this, kGoodExitFile);
     const std::string changed = MarkerPath(*this, kIniChangedFile);
     if (platform::DiskFileExists(good_exit)) {
@@ -212,7 +228,8 @@ int TGame::CheckGoodExit() {
     } else if (platform::DiskFileExists(changed)) {
         const std::string options_path = OptionsFileBase(*this) + ".ini";
         const std::string profile = ReadIniValue(options_path, "profile name");
-        platform::DeleteDiskFile(options_path);
+        // Rebuilt in place (written beside and renamed over), so there is never a moment
+        // without an options file.
         if (!ReplaceIniValue(DataPrefix + "data/Default.ini", options_path, "profile name", profile)) {
             // No default file beside the program: the built-in defaults (the fields still hold
             // them, as the options have not been read yet), keeping the player's profile.

@@ -7,7 +7,7 @@
 
 platform::SoundPtr LoadSoundOrDie(const std::string& path, int flags) {
     platform::SoundPtr sound = platform::LoadSound(path, flags);
-    if (!sound) ErrorLog("Error loading sample " + path, 1);
+    if (!sound) LoadFailed("Error loading sample " + path);
     return sound;
 }
 

@@ -22,6 +22,7 @@ namespace {
 // The drivers the drawing layer offers here.
 constexpr bool kDirect3D7Available = false;
 constexpr bool kOpenGLAvailable = true;
+constexpr int kUnknownRefreshRate = -1;
 
 bool OpenGraphics(bool full_screen, int depth, int hertz) {
     platform::WindowSettings settings;
@@ -131,8 +132,13 @@ int TGame::GraphicsCreate() {
     InitCheckpoint = 135;
     SetPriority();
 
+    // Only the Direct3D 7 driver can tell the window's refresh rate.
+    GameRefreshRate = kUnknownRefreshRate;
     InitCheckpoint = 136;
-    GameRefreshRate = platform::GetGraphics().RefreshRate();
+    if (kDirect3D7Available) {
+        InitCheckpoint = 137;
+        GameRefreshRate = platform::GetGraphics().RefreshRate();
+    }
     InitCheckpoint = 138;
     SetWindowIcon(ReleaseAppFile(), WindowHandle);
     InitCheckpoint = 139;

@@ -28,10 +28,10 @@ int GrantFolderFullAccess(const std::string& path) { return GrantUsersFullAccess
 
 int GrantUsersFullAccess(const std::string& path) { return platform::FolderExists(path) ? 1 : 0; }
 
-int SingleInstanceGuard(const std::string& name) {
+int SingleInstanceGuard(const std::string& name, const std::string& folder) {
     // Lives as long as the process, like the lock it holds.
     static platform::InstanceLock lock;
-    if (!lock.Held() && !lock.Acquire(name)) {
+    if (!lock.Held() && !lock.Acquire(name, folder)) {
         std::cout.flush();
         std::_Exit(0);
     }
@@ -56,7 +56,7 @@ int AddMaximiseBox(int window) {
     return 0;
 }
 int MinimiseWindow(int window) {
-    (void)window;
+    if (IsGameWindow(window)) platform::GetGraphics().Minimise();
     return 0;
 }
 int SetWindowIcon(const std::string& file, int window) {

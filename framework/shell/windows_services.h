@@ -84,9 +84,10 @@ std::string GetSpecialFolder(int csidl);
 int GrantFolderFullAccess(const std::string& path);
 int GrantUsersFullAccess(const std::string& path);
 
-// Ends the process at once and silently when another copy holds the lock of that name. The
-// lock (an flock) is held until the process ends.
-int SingleInstanceGuard(const std::string& name);
+// Ends the process at once and silently when another copy holds the lock of that name in
+// `folder`, the shared data folder that every copy writes to. The lock (an flock) is held until
+// the process ends.
+int SingleInstanceGuard(const std::string& name, const std::string& folder);
 
 // The game's window handle: 1 while the window is open, else 0 (there is one window).
 int GetActiveWindow();

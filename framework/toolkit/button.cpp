@@ -342,12 +342,13 @@ int TButton::Draw() {
                 gfx.SetScale(ScaleOnMO, ScaleOnMO);
                 if (!Caption->BitmapFont) s *= ScaleOnMO;
             }
-            if (CaptionDownScale != 1) Caption->ApplyScale(s);
+            // Only a scale that was applied is put back: the caption's bitmap font is shared,
+            // and restoring a scale never saved would shrink every later text in it to nothing.
+            const bool applied = CaptionDownScale != 1;
+            if (applied) Caption->ApplyScale(s);
             Caption->Draw(CaptionDownOffsetX * ScaleOnMO, CaptionDownOffsetY * ScaleOnMO, 0);
-            if (rescaled) {
-                Caption->RestoreScale();
-                Caption->RoundCoords = OldRoundedCoords;
-            }
+            if (applied) Caption->RestoreScale();
+            if (rescaled) Caption->RoundCoords = OldRoundedCoords;
         }
     } else if ((MouseOver != 0 && ImageMouseOver) || (FixedGlowOnMOUseMO != 0 && glowing)) {
         // A missing mouse-over picture shows the normal one.

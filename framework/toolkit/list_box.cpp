@@ -212,6 +212,9 @@ int TListBox::Draw() {
     Font->Apply();
     const auto& bitmap = Font->BitmapFont;
     if (bitmap) {
+        // Saved now, not when the font was set up: the font is shared and may have been given
+        // to the list another way or rescaled since.
+        OldScale = bitmap->ScaleFactor;
         bitmap->ScaleFactor = Scale;
     } else {
         gfx.SetScale(Scale, Scale);

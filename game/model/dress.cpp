@@ -219,7 +219,10 @@ int RegisterWardrobePictures() {
         if (!ImageBank->FindTImage(name)) ImageBank->Load(name, "", -1, 1);
     };
     for (int set = 1; set <= 8; ++set) {
-        const std::string number = "0" + std::to_string(set);
+        // Appended rather than glued behind a literal: GCC 12 at -O3 misreads that as an
+        // overlapping copy (-Wrestrict).
+        std::string number = "0";
+        number += std::to_string(set);
         const bool built_in = set <= 3;
         for (const char* type : kTypes) {
             for (const char* mood : kMoods) add("avatar" + number + "_Type" + type + mood);

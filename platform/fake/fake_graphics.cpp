@@ -75,6 +75,8 @@ void FakeGraphics::SetTitle(const std::string& title) {
     settings_.title = title;
 }
 
+void FakeGraphics::Minimise() { Record("Minimise", {}); }
+
 void FakeGraphics::SetIcon(const Pixmap& icon) {
     Record("SetIcon", {float(icon.width), float(icon.height)});
 }

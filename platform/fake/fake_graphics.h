@@ -52,6 +52,7 @@ public:
     void SetTitle(const std::string& title) override;
     void SetIcon(const Pixmap& icon) override;
     bool HasFocus() const override { return focus_; }
+    void Minimise() override;
     void WindowToLogical(int wx, int wy, int& lx, int& ly) const override;
     bool ClientPosition(int& x, int& y) const override;
     int RefreshRate() const override { return 60; }

@@ -43,6 +43,7 @@ public:
     void SetTitle(const std::string& title) override;
     void SetIcon(const Pixmap& icon) override;
     bool HasFocus() const override;
+    void Minimise() override;
     void WindowToLogical(int wx, int wy, int& lx, int& ly) const override;
     void LogicalToWindow(int lx, int ly, int& wx, int& wy) const override;
     bool ClientPosition(int& x, int& y) const override;
@@ -105,6 +106,7 @@ private:
     static int WatchEvents(void* self, SDL_Event* event);
 
     bool CreateContext(std::string& error);
+
     bool CreateOffscreen();
     void ApplyFrameState();
     Rect Letterbox(int win_w, int win_h) const;

@@ -5,6 +5,7 @@
 
 #include "platform/default_font.h"
 #include "platform/sdl/gl_shared.h"
+#include "platform/sdl/video_driver.h"
 #include "platform/trace.h"
 
 #if defined(QUILLMERE_HAVE_X11)
@@ -86,6 +87,10 @@ bool GLGraphics::Open(const WindowSettings& settings, std::string& error) {
     if (!window_) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             error = std::string("Cannot start the video system: ") + SDL_GetError();
+            return false;
+        }
+        if (!VideoDriverShowsWindows(error)) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
             return false;
         }
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -294,6 +299,10 @@ void GLGraphics::SetIcon(const Pixmap& icon) {
     if (!surface) return;
     SDL_SetWindowIcon(window_, surface);
     SDL_FreeSurface(surface);
+}
+
+void GLGraphics::Minimise() {
+    if (window_) SDL_MinimizeWindow(window_);
 }
 
 bool GLGraphics::HasFocus() const {

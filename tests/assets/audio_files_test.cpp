@@ -7,6 +7,7 @@
 
 #include "asset_paths.h"
 #include "sound.h"
+#include "spoken_line.h"
 
 using namespace assettest;
 
@@ -96,8 +97,7 @@ TEST(AudioFiles, EveryOggInTheManifestDecodes) {
         assetgen::Audio a = assetgen::ReadOgg(FileOf(e.path));
         EXPECT_GT(a.samples.size(), 1000u) << e.path;
         if (e.recipe == "speech") {
-            EXPECT_GE(a.Seconds(), 0.4) << e.path;
-            EXPECT_LE(a.Seconds(), 3.5) << e.path;
+            EXPECT_EQ(SpokenLineFault(a), "") << e.path;
         }
         ++oggs;
     }

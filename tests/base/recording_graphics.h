@@ -35,6 +35,7 @@ public:
     void SetTitle(const std::string&) override {}
     void SetIcon(const platform::Pixmap&) override {}
     bool HasFocus() const override { return true; }
+    void Minimise() override {}
     void WindowToLogical(int wx, int wy, int& lx, int& ly) const override {
         lx = wx;
         ly = wy;

@@ -70,6 +70,18 @@ e2e_start_xvfb() {
   echo "Xvfb on $DISPLAY"
 }
 
+# Waits up to ten seconds for a window whose name matches the pattern and prints its id (nothing
+# when none came).
+e2e_find_window() {
+  local window="" i
+  for i in $(seq 1 100); do
+    window=$(xdotool search --name "$1" 2>/dev/null | head -1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  echo "$window"
+}
+
 e2e_shot() {  # name -> path of a root-window screenshot kept in the output folder
   local path="$E2E_OUT/$1.png"
   import -display "$DISPLAY" -window root "$path"

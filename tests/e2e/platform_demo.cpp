@@ -92,8 +92,9 @@ int main() {
     RegisterEmbeddedData();
     ImagePtr picture = MakeTestPicture();
     ImagePtr strip = MakeStrip();
-    // A picture from the embedded tree, when the build has one, through the real loaders.
-    ImagePtr card = LoadImage("incbin::Data/graphics/testcard.png");
+    // The game's first picture (the studio splash) from the embedded tree, when the build has
+    // one, through the real loaders: the start-up figure includes loading it.
+    ImagePtr card = LoadImage("incbin::Data/graphics/BFS.jpg");
     if (!card) std::fprintf(stderr, "no embedded test card\n");
     int frame = 0;
     float strip_scale = 1.5f;

@@ -16,12 +16,21 @@ BG="20 30 60"
 RED="220 40 40"; GREEN="40 200 60"; BLUE="40 80 220"; YELLOW="230 210 40"; GREY="128 128 128"
 
 start_app() {
-  "$APP" >"$E2E_OUT/app-$1.log" 2>&1 &
+  # The demo writes this file when its first frame is on the screen; a busy machine may take
+  # far longer than usual to get there.
+  local first_frame="$E2E_OUT/first-frame-$1"
+  rm -f "$first_frame"
+  QUILLMERE_FIRST_FRAME_FILE="$first_frame" "$APP" >"$E2E_OUT/app-$1.log" 2>&1 &
   E2E_APP_PID=$!
   WID="$(timeout 20 xdotool search --sync --onlyvisible --name '^Quillmere platform demo$' | head -n1)"
   if [ -z "$WID" ]; then
     echo "FAIL: no window appeared"; cat "$E2E_OUT/app-$1.log"; exit 1
   fi
+  local i
+  for i in $(seq 1 200); do
+    [ -s "$first_frame" ] && break
+    sleep 0.1
+  done
   sleep 1
   xdotool windowfocus --sync "$WID" 2>/dev/null || xdotool windowfocus "$WID"
   window_origin

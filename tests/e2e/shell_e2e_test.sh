@@ -17,12 +17,7 @@ folder="$XDG_DATA_HOME/Brackenfold/Quillmere"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 "$exe" & E2E_APP_PID=$!
-window=""
-for _ in $(seq 1 100); do
-  window=$(xdotool search --name "^Quillmere: Tidewater Road Demo by Brackenfold$" 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
+window=$(e2e_find_window "^Quillmere: Tidewater Road Demo by Brackenfold$")
 [ -n "$window" ] || fail "no window with the game's caption"
 
 # A second copy ends at once, quietly, and leaves the first running.

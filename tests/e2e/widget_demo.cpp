@@ -1,7 +1,9 @@
 // A small screen that shows the framework's widgets for the end-to-end test: a menu, a message,
-// a yes/no question, a name prompt, a list box and a number tally. It draws its own pictures
-// into a scratch folder at start, so it needs nothing from the game's assets, and it writes one
-// line to standard output for every answer a widget gives, for the test to read.
+// a yes/no question, a name prompt, a list box and a number tally. The demo's own menu buttons
+// are pictures it draws into a scratch folder at start; the dialogs are dressed as the game
+// dresses them, from the game's embedded Data/ tree: their backgrounds, their OK, Yes, No and
+// Cancel buttons from "Data/menus" and their text in one of the game's bitmap fonts. It writes
+// one line to standard output for every answer a widget gives, for the test to read.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,9 +14,11 @@
 #include "framework/shell/fixed_rate_logic.h"
 #include "framework/shell/game.h"
 #include "framework/base/globals.h"
+#include "framework/shell/game_image.h"
 #include "framework/shell/input.h"
 #include "framework/shell/mouse_pointer.h"
 #include "framework/shell/screen.h"
+#include "framework/base/bitmap_font.h"
 #include "framework/toolkit/box.h"
 #include "framework/toolkit/button.h"
 #include "framework/toolkit/button_shift.h"
@@ -28,6 +32,7 @@
 #include "framework/toolkit/menu.h"
 #include "framework/toolkit/text_input.h"
 #include "framework/toolkit/toolkit.h"
+#include "platform/embedded_store.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/pixmap.h"
@@ -56,7 +61,8 @@ void Silence(const std::filesystem::path& path) {
     out << PcmWav(1, 16, 22050, std::string(64, '\0'));
 }
 
-// The demo's pictures and sounds, in the folders the game object reads from.
+// The demo's own menu pictures and sounds, in the folders the game object reads from while the
+// demo's menu loads.
 void MakeAssets(const std::filesystem::path& root) {
     const auto menus = root / "menus";
     const auto sound = root / "sound";
@@ -68,9 +74,8 @@ void MakeAssets(const std::filesystem::path& root) {
         int w, h;
         std::uint32_t colour;
     } buttons[] = {
-        {"OK", 100, 40, 0xFF2E7D32u},      {"Yes", 100, 40, 0xFF1565C0u},
-        {"No", 100, 40, 0xFFC62828u},      {"Cancel", 100, 40, 0xFF6D4C41u},
-        {"Message", 160, 40, 0xFF00838Fu}, {"Question", 160, 40, 0xFF4527A0u},
+        {"Message", 160, 40, 0xFF00838Fu},
+        {"Question", 160, 40, 0xFF4527A0u},
         {"Name", 160, 40, 0xFFEF6C00u},
     };
     for (const auto& b : buttons) {
@@ -148,13 +153,13 @@ private:
         Say("menu " + name);
         Which = name;
         if (name == "MESSAGE") {
-            auto dialog = TDialogOK::Create("Hello from the widget demo.", nullptr, 0, 0, 0);
+            auto dialog = TDialogOK::Create("Hello from the widget demo.", GamePicture("metal300.jpg"), 0, 0, 0);
             Dress(*dialog);
             dialog->SetTransitions(300, 300, 0.5f, 1);
             dialog->Start();
             Dialog = dialog;
         } else if (name == "QUESTION") {
-            auto dialog = TDialogYesNo::Create("Leave the demo?", nullptr, 0, 0, 0, 1);
+            auto dialog = TDialogYesNo::Create("Leave the demo?", GamePicture("metal300.jpg"), 0, 0, 0, 1);
             Dress(*dialog);
             dialog->Start();
             Dialog = dialog;
@@ -192,10 +197,14 @@ private:
         }
     }
 
+    static std::shared_ptr<TGameImage> GamePicture(const std::string& name) {
+        return TGameImage::Create(Game->ImagePath + name, -1, 0);
+    }
+
     void Dress(TDialog& dialog) {
         dialog.Shadow = TShadow::Create(3, 3, 0.4f);
         dialog.SetupCaption(nullptr, TColor::Create(255, 255, 255, 1), TShadow::Create(1, 1, 0.6f),
-                            nullptr);
+                            CaptionFont);
     }
 
     void Answer(int result) {
@@ -212,6 +221,11 @@ private:
         if (Which == "QUESTION" && result == 1) Game->InstantExit = 1;
     }
 
+public:
+    // The game's dialogue font, loaded from the embedded tree.
+    std::shared_ptr<TBitmapFont> CaptionFont;
+
+private:
     std::shared_ptr<TListBox> List;
     std::shared_ptr<TFastTally> Tally;
     std::shared_ptr<TDialog> Dialog;
@@ -231,6 +245,7 @@ int main() {
     const auto root = std::filesystem::temp_directory_path() /
                       ("quillmere_widget_demo_" + std::to_string(::getpid()));
     MakeAssets(root);
+    platform::RegisterEmbeddedData();
 
     CreateKeyTables();
     ScreenWidth = 800;
@@ -249,6 +264,11 @@ int main() {
 
     auto demo = std::make_shared<TWidgetDemoScreen>();
     demo->Load();
+    // Everything after the demo's own menu comes from the game's tree.
+    Game->SetImagePath("incbin::Data/graphics/");
+    Game->SetSoundPath("incbin::Data/sound/");
+    Game->SetMenuPath("incbin::Data/menus/");
+    demo->CaptionFont = TBitmapFont::Create("incbin::Data/fonts/Dialog16", -1);
     demo->Start();
     Say("ready");
     int status = 0;

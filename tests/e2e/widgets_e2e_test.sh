@@ -33,6 +33,7 @@ done
 [ -n "$window" ] || fail "no demo window"
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 sleep 0.5
+read -r wx wy <<<"$(xdotool getwindowgeometry "$window" | awk '/Position/ {split($2, p, ","); print p[1], p[2]}')"
 
 # Waits until the demo has printed a line matching the pattern.
 expect() {
@@ -95,16 +96,11 @@ sleep 0.2
 # The list box: a click selects, a second click on the same row is a double click, Down moves.
 read -r _ lx ly lh <<<"$(grep -E '^list [0-9]+ [0-9]+ [0-9]+$' "$out" | head -1)"
 row_y=$((ly + 2 * lh + lh / 2))
+# Both clicks from one xdotool, 150 ms apart: well inside the 500 ms a double click may take,
+# even on a busy machine.
 xdotool mousemove --window "$window" $((lx + 50)) "$row_y"
 sleep 0.1
-xdotool click 1
-# The second click has to follow within the double-click time (500 ms), so the first answer is
-# watched for closely rather than with the usual pauses, which a busy machine stretches.
-for _ in $(seq 1 300); do
-  grep -qE '^list select 2 Cedar$' "$out" && break
-  sleep 0.01
-done
-xdotool click 1
+xdotool click --repeat 2 --delay 150 1
 expect '^list select 2 Cedar$'
 expect '^list double 2$'
 # The arrow keys are read as held keys: hold Down as a person does.
@@ -133,6 +129,11 @@ expect '^yesno 1$'
 e2e_wait_exit 5 || fail "the demo did not end"
 [ "$EXIT_CODE" -eq 0 ] || fail "exit status $EXIT_CODE"
 grep -q '^bye$' "$out" || fail "no clean end"
+
+# The question wears the game's wooden dialog picture (300x190, centred) around its caption.
+e2e_expect_region_not "the question's background picture" "$keep/widgets-question.png" \
+  $((wx + 350)) $((wy + 262)) 100 16 40 44 52
+[ "$E2E_FAILURES" -eq 0 ] || fail "the dialogs do not show the game's pictures"
 
 # The screenshots show something besides the background.
 for name in widgets-message widgets-refused widgets-name widgets-list widgets-question; do

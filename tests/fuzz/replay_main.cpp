@@ -1,6 +1,8 @@
-// Runs a fuzz target without libFuzzer: every corpus file once, then a fixed number of
-// deterministic mutations of the seeds (byte flips, truncations, insertions, ...), so the normal
-// and the sanitizer builds exercise the readers on bad input on every test run.
+// Runs a fuzz target without libFuzzer: every corpus file once and, when asked with
+// -mutations=N (as the unit tests do), the empty input and N deterministic mutations of the
+// seeds (byte flips, truncations, insertions, ...), so the normal and the sanitizer builds
+// exercise the readers on bad input on every test run. Without it only the files given run, so
+// replaying one input replays exactly that input.
 // Files named "regress-*" reproduce a fixed fault and are replayed as they stand only: a small
 // change to one can turn it into a legal but huge input (a picture at the size limit).
 //
@@ -84,7 +86,7 @@ void MutateOnce(std::vector<std::uint8_t>& bytes, std::mt19937& rng) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    long mutations = 2000;
+    long mutations = 0;
     unsigned long seed = 20261217;
     std::vector<fs::path> files;
     for (int i = 1; i < argc; ++i) {
@@ -113,7 +115,7 @@ int main(int argc, char** argv) {
         Run(input);
         if (file.filename().string().rfind("regress-", 0) != 0) seeds.push_back(std::move(input));
     }
-    Run({});
+    if (mutations > 0) Run({});
 
     std::mt19937 rng(static_cast<std::mt19937::result_type>(seed));
     for (long i = 0; i < mutations && !seeds.empty(); ++i) {

@@ -6,47 +6,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <sstream>
 
 #include "platform/system.h"
+#include "tests/support/scoped_env.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
-
-class TempDir {
-public:
-    TempDir() {
-        std::string tmpl = (fs::temp_directory_path() / "quillmere-files-XXXXXX").string();
-        path_ = mkdtemp(tmpl.data());
-    }
-    ~TempDir() { fs::remove_all(path_); }
-    const std::string& Path() const { return path_; }
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
-
-// Sets an environment variable for one test and restores it afterwards.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 mode_t ModeOf(const std::string& path) {
     struct stat st;
@@ -142,39 +110,74 @@ TEST(ExecutablePath, NamesThisProgram) {
     EXPECT_TRUE(DiskFileExists(folder + "unit_platform"));
 }
 
+TEST(AtomicWriteLeftovers, OnlyTheTemporaryFilesOfKnownKindsGo) {
+    TempDir tmp;
+    const struct {
+        const char* name;
+        bool removed;
+    } files[] = {
+        {"quillmere.ini.Ab3dE9", true},
+        {"GoodExit.dat.x1y2z3", true},
+        {"2026-01-02 030405 screenshot.png.QwErTy", true},
+        {"quillmere.ini", false},            // the file itself
+        {"notes.txt", false},                // nothing temporary about it
+        {"photo.jpg.abcdef", false},         // not a kind the game writes
+        {"quillmere.ini.Ab3dE", false},      // five characters
+        {"quillmere.ini.Ab3dE9x", false},    // seven
+        {"quillmere.ini.Ab-dE9", false},     // not letters and digits
+    };
+    for (const auto& f : files) std::ofstream(tmp.File(f.name)) << "x";
+    fs::create_directory(tmp.File("profiles.dat.abcdef"));  // a folder is never removed
+    EXPECT_EQ(RemoveAtomicWriteLeftovers(tmp.Path(), {".ini", ".dat", ".txt", ".png"}), 3);
+    for (const auto& f : files) EXPECT_EQ(DiskFileExists(tmp.File(f.name)), !f.removed) << f.name;
+    EXPECT_TRUE(FolderExists(tmp.File("profiles.dat.abcdef")));
+    EXPECT_EQ(RemoveAtomicWriteLeftovers(tmp.File("missing"), {".ini"}), 0);
+}
+
 TEST(InstanceLock, SecondHolderIsRefusedUntilTheFirstLetsGo) {
     TempDir tmp;
-    ScopedEnv runtime("XDG_RUNTIME_DIR", tmp.Path().c_str());
     InstanceLock first, second;
-    ASSERT_TRUE(first.Acquire("Quillmere"));
+    ASSERT_TRUE(first.Acquire("Quillmere", tmp.Path()));
     EXPECT_TRUE(first.Held());
     EXPECT_TRUE(DiskFileExists(tmp.File("Quillmere.lock")));
-    EXPECT_FALSE(second.Acquire("Quillmere"));
+    EXPECT_FALSE(second.Acquire("Quillmere", tmp.Path()));
     EXPECT_FALSE(second.Held());
 
-    // Another process is refused too.
+    // Another process is refused too, whatever its runtime folder says.
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        setenv("XDG_RUNTIME_DIR", "/tmp", 1);
         InstanceLock other;
-        _exit(other.Acquire("Quillmere") ? 1 : 0);
+        _exit(other.Acquire("Quillmere", tmp.Path()) ? 1 : 0);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
     first.Release();
-    EXPECT_TRUE(second.Acquire("Quillmere"));
-    EXPECT_TRUE(InstanceLock().Acquire("Other"));
+    EXPECT_TRUE(second.Acquire("Quillmere", tmp.Path()));
+    EXPECT_TRUE(InstanceLock().Acquire("Other", tmp.Path()));
 }
 
-TEST(InstanceLock, UsesTheFallbackFolderWithoutARuntimeFolder) {
+TEST(InstanceLock, LivesInTheGivenFolderWhichItMakesPrivate) {
     TempDir tmp;
-    ScopedEnv runtime("XDG_RUNTIME_DIR", nullptr);
+    const std::string folder = tmp.File("data/Quillmere");
     InstanceLock lock;
-    ASSERT_TRUE(lock.Acquire("../Quillmere", tmp.Path()));
+    ASSERT_TRUE(lock.Acquire("../Quillmere", folder));
     // The name cannot reach outside the folder.
-    EXPECT_EQ(ListFolder(tmp.Path()), std::vector<std::string>{".._Quillmere.lock"});
+    EXPECT_EQ(ListFolder(folder), std::vector<std::string>{".._Quillmere.lock"});
+    EXPECT_EQ(ModeOf(folder), 0700u);
+}
+
+TEST(InstanceLock, WithoutAFolderTheGameRunsUnguarded) {
+    TempDir tmp;
+    std::ofstream(tmp.File("plain")) << "a file, not a folder";
+    for (const std::string& folder : {std::string(), tmp.File("plain/below")}) {
+        InstanceLock lock;
+        EXPECT_TRUE(lock.Acquire("Quillmere", folder)) << folder;
+        EXPECT_FALSE(lock.Held()) << folder;
+    }
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "platform/fake/fake_embedded.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
-#include "tests/support/scratch_path.h"
+#include "tests/support/scoped_env.h"
 
 using namespace platform;
 
@@ -233,7 +233,8 @@ TEST(Decoding, BrokenDataFailsWithoutTouchingTheOutput) {
 TEST(Encoding, SavedPNGDecodesToTheSamePixels) {
     Pixmap src = Gradient(7, 5);
     src.WritePixel(0, 0, 0x00000000u);
-    auto path = ScratchPath("image_test.png");
+    const TempDir scratch("image-test");
+    const std::filesystem::path path = scratch.File("saved.png");
     ASSERT_TRUE(SavePixmapPNG(src, path.string()));
     std::ifstream in(path, std::ios::binary);
     std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), {});

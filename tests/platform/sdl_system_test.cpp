@@ -46,3 +46,41 @@ TEST(WindowsOnlyServices, AnswerNotAvailable) {
 }
 
 }  // namespace
+
+#include <SDL2/SDL.h>
+
+#include "platform/sdl/video_driver.h"
+#include "tests/support/scoped_env.h"
+
+namespace {
+
+TEST(VideoDriver, NamesADriverOnlyAsAWholeEntryOfTheList) {
+    const struct {
+        const char* list;
+        bool names;
+    } cases[] = {
+        {"offscreen", true}, {"x11,offscreen", true}, {"offscreen,x11", true},
+        {"offscreens", false}, {"x11", false}, {"", false}, {nullptr, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(sdl::NamesVideoDriver(c.list, "offscreen"), c.names) << (c.list ? c.list : "null");
+}
+
+// With no display SDL settles on a driver that shows nothing: the window is refused unless that
+// driver was asked for by name.
+TEST(VideoDriver, AHiddenDriverServesOnlyWhenAskedFor) {
+    ScopedEnv display("DISPLAY", nullptr);
+    ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    for (const char* asked : {static_cast<const char*>(nullptr), "offscreen"}) {
+        ScopedEnv driver("SDL_VIDEODRIVER", asked);
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        const std::string chosen = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        std::string error;
+        const bool shows = sdl::VideoDriverShowsWindows(error);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (!asked && chosen != "offscreen" && chosen != "dummy") GTEST_SKIP() << "SDL chose " << chosen;
+        EXPECT_EQ(shows, asked != nullptr) << chosen;
+        EXPECT_EQ(error.empty(), asked != nullptr) << error;
+    }
+}
+
+}  // namespace

@@ -1,8 +1,6 @@
 // The screen registry and the switch between the two screens that exist so far.
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "game/hub/main_screen.h"
 #include "game/screens/screens.h"
 #include "game/screens/title_screen.h"
@@ -18,26 +16,13 @@ protected:
     }
 };
 
-TEST_F(ScreensTest, CreateScreensMakesEveryScreenOnce) {
-    const ScreenPtr all[] = {
-        TitleScreen,         OpeningScreen,         ClosingScreen,         EndSaveOptionScreen,
-        MainScreen,          PhoneCallScreen,       OptionsScreen,         CreditsScreen,
-        GalleryScreen,       InventoryScreen,       JobListingResultScreen, WorkResultsScreen,
-        ApplicationResultsScreen, EmployerResponseScreen, ItineraryScreen, LibraryScreen,
-        MuseumScreen,        ParkScreen,            EventScreen,           HelpScreen,
-        SleepScreen,         MemoryMatchScreen,     CraftGameScreen,       WritingGameTopicScreen,
-        WritingGameScreen,
-    };
-    std::set<ScreenPtr> distinct;
-    for (const auto& screen : all) {
-        ASSERT_TRUE(screen);
-        distinct.insert(screen);
-    }
-    EXPECT_EQ(distinct.size(), 25u);
-    // Each global holds an object of its own class.
+TEST_F(ScreensTest, EachGlobalHoldsAnObjectOfItsOwnClass) {
+    // (That every screen is made, once, is checked through the real start-up.)
     EXPECT_NE(dynamic_cast<TTitleScreen*>(TitleScreen.Base().get()), nullptr);
     EXPECT_NE(dynamic_cast<TMainScreen*>(MainScreen.Base().get()), nullptr);
     EXPECT_EQ(TitleScreen.get(), TitleScreen.Base().get());
+    EXPECT_TRUE(MainScreen == MainScreen.Base());
+    EXPECT_FALSE(MainScreen == TitleScreen.Base());
 }
 
 TEST_F(ScreensTest, TheTitleLeadsToTheHubAndBack) {

@@ -3,6 +3,9 @@
 #include "framework/shell/ambient_sounds.h"
 #include "framework/shell/game_channel.h"
 #include "framework/shell/game_sound.h"
+#include "framework/shell/input.h"
+#include "platform/fake/fake_graphics.h"
+#include "platform/fake/fake_input.h"
 #include "tests/shell/media_fixture.h"
 
 namespace {
@@ -22,6 +25,47 @@ protected:
     }
     float MusicVolume() { return Fake(Game->MusicChannel).Volume(); }
 };
+
+// The fixture starts the game object as the program does and allocates no channel itself, so
+// what plays here plays on the channels `Init` made.
+TEST_F(AudioTest, InitMakesTheChannelsThatMusicSpeechAndTheMKeyUse) {
+    ASSERT_TRUE(Game->MusicChannel && Game->SpeechChannel && Game->EscapeChannel);
+    EXPECT_NE(Game->MusicChannel, Game->SpeechChannel);
+    EXPECT_NE(Game->SpeechChannel, Game->EscapeChannel);
+    EXPECT_NE(Game->MusicChannel, Game->EscapeChannel);
+
+    Game->MusicLoad("theme.ogg", 1);
+    Game->MusicPlay(1);
+    auto& music = Fake(Game->MusicChannel);
+    ASSERT_TRUE(music.CuedSound());
+    EXPECT_EQ(music.CuedSound()->name, "incbin::Data/music/theme.ogg");
+    EXPECT_FALSE(music.Paused());
+    auto line = Sound("speech/line1.wav");
+    Game->SpeechPlay(line, 0);
+    EXPECT_EQ(Fake(Game->SpeechChannel).CuedSound(), line->sound);
+    EXPECT_FALSE(Fake(Game->SpeechChannel).Paused());
+
+    platform::fake::FakeGraphics gfx;
+    platform::fake::FakeInput input;
+    platform::SetGraphics(&gfx);
+    platform::SetInput(&input);
+    CreateKeyTables();
+    Game->CurrentTScreen = std::make_shared<TScreen>();
+    auto pressM = [&] {
+        input.ScriptKeyPress(KeyMusic);
+        Game->DoPeekEvent();
+        Game->ReadKeys();
+    };
+    pressM();
+    EXPECT_EQ(Game->Music, 0);
+    EXPECT_TRUE(music.Paused());
+    pressM();
+    EXPECT_EQ(Game->Music, 1);
+    EXPECT_FALSE(music.Paused());
+    EXPECT_EQ(music.CuedSound()->name, "incbin::Data/music/theme.ogg") << "the same track goes on";
+    platform::SetInput(nullptr);
+    platform::SetGraphics(nullptr);
+}
 
 TEST_F(AudioTest, MusicFadeInStartsAt2PercentAndRisesOverTenTicks) {
     Game->MusicLoad("theme.ogg", 1);

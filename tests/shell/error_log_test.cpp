@@ -16,12 +16,13 @@
 #include <unistd.h>
 
 #include "framework/shell/game.h"
+#include "framework/shell/game_sound.h"
 #include "platform/fake/fake_graphics.h"
 #include "platform/fake/fake_input.h"
 #include "platform/fake/fake_system.h"
 #include "platform/keycodes.h"
 #include "tests/support/framework_globals.h"
-#include "tests/support/scratch_path.h"
+#include "tests/support/scoped_env.h"
 
 namespace {
 
@@ -62,11 +63,8 @@ std::string ReadWhole(const fs::path& path) {
 class ErrorLogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // Worked out here, before any death test forks: its child finds the same folder.
-        folder = ScratchPath(std::string("errorlog_") +
-                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        // Made here, before any death test forks: its child finds the same folder.
+        folder = scratch.Path();
         RestoreFrameworkGlobals();
         ErrorLogFolder = folder.string() + "/";
         ErrorsInGame = 1;
@@ -87,6 +85,8 @@ protected:
         ASSERT_TRUE(gfx.Open(platform::WindowSettings{}, error));
     }
     std::string LogText() const { return ReadWhole(folder / "ErrorLog.txt"); }
+
+    TempDir scratch{"errorlog"};
 
     fs::path folder;
     platform::fake::FakeGraphics gfx;
@@ -160,6 +160,18 @@ TEST_F(ErrorLogTest, EndEndsTheProgramAfterWritingTheFile) {
     EXPECT_FALSE(fs::exists(folder / "GoodExit.dat"));
 }
 
+TEST_F(ErrorLogTest, EveryLoaderEndsTheProgramOnAFailure) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    OpenWindow();
+    const std::function<void()> loads[] = {
+        [] { LoadImageOrDie("none.png"); },
+        [] { LoadAnimImageOrDie("none.png", 8, 8, 0, 2); },
+        [] { ReadFileOrDie("/no/such/file"); },
+        [] { LoadSoundOrDie("none.wav", 0); },
+    };
+    for (const auto& load : loads) EXPECT_EXIT(load(), ::testing::ExitedWithCode(255), "Error loading");
+}
+
 TEST_F(ErrorLogTest, LoadersNameThePathInTheirReports) {
     ErrorsInGame = 0;  // the report throws, so the test sees its message
     const struct {
@@ -169,6 +181,7 @@ TEST_F(ErrorLogTest, LoadersNameThePathInTheirReports) {
         {[] { LoadImageOrDie("incbin::Data/graphics/none.png"); }, "Error loading bitmap incbin::Data/graphics/none.png"},
         {[] { LoadAnimImageOrDie("none.png", 8, 8, 0, 2); }, "Error loading anim bitmap none.png"},
         {[] { ReadFileOrDie("/no/such/file"); }, "Error loading file /no/such/file"},
+        {[] { LoadSoundOrDie("incbin::Data/sound/none.wav", 0); }, "Error loading sample incbin::Data/sound/none.wav"},
     };
     for (const auto& c : cases) {
         try {

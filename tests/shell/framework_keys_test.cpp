@@ -2,8 +2,9 @@
 #include <ctime>
 #include <filesystem>
 
+#include "platform/fake/fake_graphics.h"
 #include "shell_fixture.h"
-#include "tests/support/scratch_path.h"
+#include "tests/support/scoped_env.h"
 
 namespace {
 
@@ -215,6 +216,62 @@ TEST_F(FrameworkKeysTest, WindowCloseDuringAFadeInIsKeptUntilTheFadeEnds) {
     EXPECT_EQ(Game->CurrentTScreen, Game->ExitScreen);
 }
 
+// While the ticks stop no fade runs, so a close must not wait for one: it ends the program at
+// once, whether it arrives after the window went to the background, in the same pump as that,
+// or while a fade-in it was waiting for stood still.
+TEST_F(FrameworkKeysTest, CloseWhileTheTicksStopEndsAtOnce) {
+    const platform::EventKind suspend = platform::EventKind::AppSuspend;
+    const platform::EventKind close = platform::EventKind::AppTerminate;
+    struct Case {
+        const char* what;
+        std::vector<std::vector<platform::EventKind>> pumps;  // events of each tick
+        bool paused;
+        bool fadeIn;
+    };
+    const Case cases[] = {
+        {"closed in the background", {{suspend}, {close}}, false, false},
+        {"suspended and closed in one pump", {{suspend, close}}, false, false},
+        {"closed, then sent to the background", {{close}, {suspend}}, false, false},
+        {"closed in the background during a fade-in", {{}, {suspend}, {close}}, false, true},
+        {"closed while paused", {{close}}, true, false},
+    };
+    // Another window has the focus.
+    platform::fake::FakeGraphics gfx;
+    gfx.SetFocus(false);
+    platform::SetGraphics(&gfx);
+    for (const Case& c : cases) {
+        Enter("a");
+        Game->Suspended = Game->SuspendedEvent = 0;
+        Game->Paused = c.paused ? 1 : 0;
+        Game->PendingClose = 0;
+        Game->DestinationTScreen = nullptr;
+        Game->GameFade->Active = 0;
+        if (c.fadeIn) Game->GameFade->Init(500, 0, nullptr, 1, 0);
+        int result = 0;
+        for (const auto& pump : c.pumps) {
+            for (platform::EventKind kind : pump) input.Post({kind, 0, 0, 0});
+            result = Tick();
+        }
+        for (int extra = 0; result != -1 && extra < 3; ++extra) result = Tick();
+        EXPECT_EQ(result, -1) << c.what;
+    }
+    platform::SetGraphics(nullptr);
+}
+
+TEST_F(FrameworkKeysTest, SuspendedOrPausedWithoutACloseKeepsWaiting) {
+    platform::fake::FakeGraphics gfx;
+    gfx.SetFocus(false);
+    platform::SetGraphics(&gfx);
+    Enter("a");
+    input.Post({platform::EventKind::AppSuspend, 0, 0, 0});
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Tick(), 0);
+    input.Post({platform::EventKind::AppResume, 0, 0, 0});
+    EXPECT_EQ(Tick(), 1);
+    Game->Paused = 1;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Tick(), 0);
+    platform::SetGraphics(nullptr);
+}
+
 TEST_F(FrameworkKeysTest, TerminateHookCanRefuseTheClose) {
     Enter("a");
     Game->TerminatedUserFunction = [] { return 1; };
@@ -303,11 +360,10 @@ TEST_F(FrameworkKeysTest, ScreenshotNameFollowsThePattern) {
     EXPECT_EQ(ScreenshotFileName(1772600767LL), "2026-03-04 050607 screenshot.png");
 }
 
-TEST_F(FrameworkKeysTest, F12SavesIntoTheDataFolderAndResetsTheTimer) {
+TEST_F(FrameworkKeysTest, F12SavesAPrivateFileIntoTheDataFolderAndResetsTheTimer) {
     namespace fs = std::filesystem;
-    const fs::path folder = ScratchPath("shot-test");
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    const TempDir scratch("shot-test");
+    const fs::path folder = scratch.Path();
     Enter("a");
     Game->SubPath = folder.string() + "/";
     Game->UseCorrectPath = 1;
@@ -317,6 +373,8 @@ TEST_F(FrameworkKeysTest, F12SavesIntoTheDataFolderAndResetsTheTimer) {
     for (const auto& entry : fs::directory_iterator(folder)) {
         const std::string file = entry.path().filename().string();
         EXPECT_NE(file.find(" screenshot.png"), std::string::npos) << file;
+        EXPECT_EQ(entry.status().permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write)
+            << file << " is private like every other file in the data folder";
         ++shots;
     }
     EXPECT_EQ(shots, 1);

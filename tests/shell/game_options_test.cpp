@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
-
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -159,6 +160,40 @@ TEST_F(OptionsTest, MarkerMatrix) {
         }
         platform::SetSystem(&sys);
     }
+}
+
+TEST_F(OptionsTest, TheStartRemovesWhatAKilledWriteLeftBehind) {
+    const fs::path leftover = Folder() / (OptionsFile().filename().string() + ".Xy12Ab");
+    const fs::path profile_leftover = Folder() / "profiles" / "Ann.dat.9Kq0Zz";
+    const fs::path own_file = Folder() / "letter to the developers.txt";
+    WriteWhole(leftover, "FULL SCREEN=1\r\n");
+    WriteWhole(profile_leftover, "half a profile");
+    WriteWhole(own_file, "kept");
+    Start();
+    EXPECT_FALSE(fs::exists(leftover));
+    EXPECT_FALSE(fs::exists(profile_leftover));
+    EXPECT_TRUE(fs::exists(own_file));
+}
+
+// Restoring the defaults writes the new options beside the old file and renames it over, so
+// a restore that cannot finish leaves the old file rather than none at all.
+TEST_F(OptionsTest, ARestoreThatCannotWriteKeepsTheOldOptionsFile) {
+    const std::string old_options = "SOUND VOLUME=40\r\nPROFILE NAME=Ann\r\n";
+    WriteWhole(OptionsFile(), old_options);
+    WriteWhole(Folder() / "inichanged.dat", "");
+    WriteWhole(DefaultFile(), std::string(4096, '#') + "\r\nSOUND VOLUME=70\r\n");
+    // No file may grow past 64 bytes: every write of the restore fails.
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit tiny = saved;
+    tiny.rlim_cur = 64;
+    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    Game->SetSubPathWrapper("Brackenfold/Quillmere");
+    EXPECT_THROW(Game->CheckGoodExit(), std::runtime_error);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(ReadWhole(OptionsFile()), old_options);
 }
 
 TEST_F(OptionsTest, SharedFolderThatCannotBeMadeIsFatal) {

@@ -20,7 +20,9 @@ protected:
 
 TEST_F(WindowTest, Direct3DRequestFallsBackToOpenGLAndSavesDriver1) {
     ASSERT_EQ(Game->Driver, 0);
+    Game->GameRefreshRate = 75;
     Game->GraphicsCreate();
+    EXPECT_EQ(Game->GameRefreshRate, -1) << "only Direct3D 7 could tell it";
     EXPECT_EQ(Game->Driver, 1);
     EXPECT_EQ(OptionLines()[13], "DRIVER=1");
     EXPECT_TRUE(fs::exists(Folder() / "inichanged.dat"));

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "framework/base/error_log.h"
-#include "tests/support/scratch_path.h"
+#include "tests/support/scoped_env.h"
 
 namespace {
 
@@ -32,10 +32,7 @@ void WriteWhole(const fs::path& path, const std::string& text) {
 class IniFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = ScratchPath(std::string("ini_") +
-                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        folder = scratch.Path();
         ini.FileName = (folder / "options").string();
         ini.Add("Sound", "1");
         ini.Add("Sound Volume", "100");
@@ -46,6 +43,7 @@ protected:
     void TearDown() override { fs::remove_all(folder); }
     std::string Value(const std::string& name) { return ini.Find(name) ? ini.Find(name)->Value : "<none>"; }
 
+    TempDir scratch{"ini"};
     fs::path folder;
     TIniFile ini;
 };

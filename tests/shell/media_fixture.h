@@ -1,5 +1,8 @@
 #pragma once
-// A game object on the recording audio fake, with sound and picture files made up in memory.
+// A game object started as the program starts it (shared folder in a private data home, exit
+// markers, `Init`) on the recording audio fake, with sound and picture files made up in memory.
+// `Init` allocates the music, speech and escape channels; the fixture does not, so a start-up
+// that forgot them fails every audio test.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,9 +17,11 @@
 #include "platform/audio.h"
 #include "platform/fake/fake_audio.h"
 #include "platform/fake/fake_embedded.h"
+#include "platform/fake/fake_system.h"
 #include "platform/pixmap.h"
 #include "platform/stream.h"
 #include "tests/support/framework_globals.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/wav.h"
 
 // A mono 16-bit WAV of `samples` samples of a square wave.
@@ -60,32 +65,40 @@ public:
 class MediaFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        game = std::make_shared<RecordingGame>();
-        Game = game;
-        Game->FixedRateLogic->CalcMS();  // 5 ms ticks
         RestoreFrameworkGlobals();
-        Delta = 1.0f;
         ErrorsInGame = 0;  // fatal reports throw
         platform::SetAudio(&audio);
-        Game->MusicChannel = audio.AllocChannel();
-        Game->SpeechChannel = audio.AllocChannel();
-        Game->EscapeChannel = audio.AllocChannel();
+        platform::SetSystem(&sys);
+        game = std::make_shared<RecordingGame>();
+        Game = game;
+        Game->SetSubPathWrapper("Brackenfold/Quillmere");
+        Game->CheckGoodExit();
+        Game->Init(0);
+        Game->FixedRateLogic->CalcMS();  // 5 ms ticks
+        Delta = 1.0f;
         Game->MusicPath = "incbin::Data/music/";
         Game->SoundPath = "incbin::Data/sound/";
         Game->SpeechPath = "incbin::Data/speech/";
         Game->ImagePath = "incbin::Data/graphics/";
+        game->iniUpdates = 0;
+        game->lastIniFlag = -1;
         audio.log.clear();
     }
     void TearDown() override {
         platform::SetAudio(nullptr);
+        platform::SetSystem(nullptr);
         Game.reset();
+        RestoreFrameworkGlobals();
     }
 
     platform::fake::FakeChannel& Fake(const ChannelPtr& channel) {
         return *std::static_pointer_cast<platform::fake::FakeChannel>(channel);
     }
 
+    TempDir home{"media-fixture"};
+    ScopedEnv xdg{"XDG_DATA_HOME", home.Path().c_str()};
     std::shared_ptr<RecordingGame> game;
     platform::fake::FakeAudio audio;
+    platform::fake::FakeSystem sys;
     platform::ScopedEmbeddedFiles files;
 };

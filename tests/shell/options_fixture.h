@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,7 +20,7 @@
 #include "platform/fake/fake_input.h"
 #include "platform/fake/fake_system.h"
 #include "tests/support/framework_globals.h"
-#include "tests/support/scratch_path.h"
+#include "tests/support/scoped_env.h"
 
 namespace fs = std::filesystem;
 
@@ -39,14 +40,10 @@ inline void WriteWhole(const fs::path& path, const std::string& text) {
 class OptionsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = ScratchPath(std::string("options_") +
-                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
+        root = scratch.Path();
         fs::create_directories(root / "home");
         fs::create_directories(root / "program");
-        if (const char* old = std::getenv("XDG_DATA_HOME")) saved_xdg = old;
-        had_xdg = std::getenv("XDG_DATA_HOME") != nullptr;
-        setenv("XDG_DATA_HOME", (root / "home").c_str(), 1);
+        xdg.emplace("XDG_DATA_HOME", (root / "home").c_str());
         platform::SetGraphics(&gfx);
         platform::SetInput(&input);
         platform::SetSystem(&sys);
@@ -61,11 +58,7 @@ protected:
         platform::SetGraphics(nullptr);
         platform::SetInput(nullptr);
         platform::SetSystem(nullptr);
-        if (had_xdg) {
-            setenv("XDG_DATA_HOME", saved_xdg.c_str(), 1);
-        } else {
-            unsetenv("XDG_DATA_HOME");
-        }
+        xdg.reset();
         RestoreFrameworkGlobals();
         fs::remove_all(root);
     }
@@ -97,9 +90,9 @@ protected:
         return lines;
     }
 
+    TempDir scratch{"options"};
     fs::path root;
-    std::string saved_xdg;
-    bool had_xdg = false;
+    std::optional<ScopedEnv> xdg;
     platform::fake::FakeGraphics gfx;
     platform::fake::FakeInput input;
     platform::fake::FakeSystem sys;

@@ -8,6 +8,7 @@
 #include "platform/fake/fake_graphics.h"
 #include "platform/fake/fake_system.h"
 #include "platform/system.h"
+#include "tests/support/scoped_env.h"
 
 namespace {
 
@@ -102,6 +103,17 @@ TEST_F(SystemServices, WindowRecordsFollowTheOpenWindow) {
     EXPECT_EQ(IsWindowActive(GetActiveWindow()), 0);
 }
 
+TEST_F(SystemServices, MinimiseWindowMinimisesOnlyTheOpenGameWindow) {
+    EXPECT_EQ(MinimiseWindow(1), 0);
+    EXPECT_EQ(gfx.Count("Minimise"), 0) << "no window is open";
+    std::string error;
+    gfx.Open(platform::WindowSettings{}, error);
+    MinimiseWindow(7);
+    EXPECT_EQ(gfx.Count("Minimise"), 0) << "not the game's window";
+    MinimiseWindow(GetActiveWindow());
+    EXPECT_EQ(gfx.Count("Minimise"), 1);
+}
+
 TEST(SystemRecords, DefaultsAndSorting) {
     EXPECT_EQ(TMemoryStatus().dwLength, 32u);
     EXPECT_EQ(TWindowInfo().cbSize, 0u);
@@ -119,18 +131,19 @@ TEST(SystemRecords, DefaultsAndSorting) {
 TEST(SingleInstance, ASecondCopyEndsSilently) {
     GTEST_FLAG_SET(death_test_style, "fast");
     const std::string name = "quillmere-guard-test";
+    TempDir folder("guard-test");
     platform::InstanceLock first;
-    ASSERT_TRUE(first.Acquire(name));
+    ASSERT_TRUE(first.Acquire(name, folder.Path()));
     EXPECT_EXIT(
         {
-            SingleInstanceGuard(name);
+            SingleInstanceGuard(name, folder.Path());
             std::exit(5);  // reached only when the guard let a second copy through
         },
         ::testing::ExitedWithCode(0), "^$");
     first.Release();
     EXPECT_EXIT(
         {
-            SingleInstanceGuard(name);
+            SingleInstanceGuard(name, folder.Path());
             std::exit(5);
         },
         ::testing::ExitedWithCode(5), "");

@@ -2,8 +2,10 @@
 // growth and drawing.
 #include <gtest/gtest.h>
 
+#include "tests/base/font_fixture.h"
 #include "framework/shell/game_image.h"
 #include "framework/toolkit/button.h"
+#include "framework/base/color.h"
 #include "platform/keycodes.h"
 #include "widget_test_support.h"
 
@@ -311,6 +313,37 @@ TEST_F(ButtonTest, CentreXCentresByWholePixels) {
     button->CentreX(33.7f);
     EXPECT_FLOAT_EQ(button->x, 349);
     EXPECT_FLOAT_EQ(button->y, 33);
+}
+
+// A caption's bitmap font is shared with every other text in that font: a pressed button must
+// leave its scale as it found it, however it is grown or pressed.
+TEST_F(ButtonTest, APressedButtonLeavesItsSharedCaptionFontAsItFoundIt) {
+    struct Case {
+        const char* what;
+        float grown;      // ScaleOnMO while drawn
+        float downScale;  // CaptionDownScale
+    };
+    const Case cases[] = {
+        {"grown, caption not rescaled", 1.1f, 1.0f},
+        {"grown and caption rescaled", 1.1f, 0.9f},
+        {"caption rescaled only", 1.0f, 0.9f},
+    };
+    for (const Case& c : cases) {
+        auto font = Menu18Like("0.75");
+        auto button = MakeButton(100, 100);
+        button->LoadMouseClick("BtnDown", 100);
+        button->SetupCaption("Go", nullptr, std::make_shared<TColor>(), nullptr, font, nullptr);
+        button->SetupCaptionDown(nullptr, c.downScale, 0, 0);
+        button->SetupScaleOnMO(1.1f, 0.03f, 0.01f);
+        button->ScaleOnMO = c.grown;
+        NewTick();
+        Press(150, 120);
+        button->Manage();
+        ASSERT_GT(button->MouseClickCounter, 0) << c.what << ": the pressed picture shows";
+        button->Draw();
+        EXPECT_DOUBLE_EQ(font->ScaleFactor, 0.75) << c.what;
+        EXPECT_GT(font->StringWidth("ABC"), 0) << c.what << ": later text in the font is not shrunk away";
+    }
 }
 
 TEST_F(ButtonTest, MouseRepeatClicksOnPressThenRepeats) {

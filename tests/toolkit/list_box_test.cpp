@@ -1,6 +1,7 @@
 // List box: rows, selection by mouse and keys, scrolling, double click and drawing.
 #include <gtest/gtest.h>
 
+#include "tests/base/font_fixture.h"
 #include "framework/shell/game_sound.h"
 #include "framework/toolkit/box.h"
 #include "framework/base/font.h"
@@ -213,6 +214,34 @@ TEST_F(ListBoxTest, EmptyListDrawsOnlyTheBox) {
     list->Draw();
     EXPECT_EQ(graphics_.Count("DrawRect"), 1);
     EXPECT_EQ(graphics_.Count("DrawText"), 0);
+}
+
+// The list's bitmap font is shared with every other text in that font: drawing at the list's
+// own scale must put back the scale the font had when the drawing began.
+TEST_F(ListBoxTest, DrawingLeavesItsSharedFontAtTheScaleItHad) {
+    struct Case {
+        const char* what;
+        bool throughSetupFont;
+        double scaleAtDraw;
+    };
+    const Case cases[] = {
+        {"font given without SetupFont", false, 1.0},
+        {"font rescaled after SetupFont", true, 0.8},
+    };
+    for (const Case& c : cases) {
+        auto font = Menu18Like();
+        auto list = MakeList();
+        list->Scale = 1.5f;
+        if (c.throughSetupFont) {
+            list->SetupFont(nullptr, nullptr, nullptr, font, nullptr);
+        } else {
+            list->Font->BitmapFont = font;
+        }
+        font->ScaleFactor = c.scaleAtDraw;
+        list->Draw();
+        EXPECT_DOUBLE_EQ(font->ScaleFactor, c.scaleAtDraw) << c.what;
+        EXPECT_GT(font->StringWidth("ABC"), 0) << c.what << ": later text in the font is not shrunk away";
+    }
 }
 
 TEST_F(ListBoxTest, KeyRepeatTiming) {

@@ -10,9 +10,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "manifest.h"
 
@@ -417,8 +420,31 @@ Audio MakeMusic(const std::string& track) {
 
 namespace {
 
+// The environment espeak-ng runs in. Its audio library sets up a PulseAudio client even when
+// the speech goes to stdout, and the very first client on a machine names its runtime folder
+// with 12 draws from the process's rand(), the same unseeded generator that espeak-ng's breath
+// noise draws from: that first line came out different from every later run. With no sound
+// server to look for, no folder is made and nothing is drawn. A home without files keeps the
+// user's own voice data and settings out, so the lines depend only on the installed packages.
+std::vector<std::string> SpeakerEnvironment() {
+    std::vector<std::string> env = {"HOME=/nonexistent", "LC_ALL=C", "PULSE_SERVER=unix:/nonexistent/quillmere"};
+    if (const char* path = std::getenv("PATH")) env.push_back(std::string("PATH=") + path);
+    return env;
+}
+
 // Runs espeak-ng with its own argument list (no shell) and returns what it writes to stdout.
 bool RunSpeaker(const std::string& text, std::string& wav) {
+    // Built before the fork: the child only duplicates descriptors and executes.
+    std::vector<std::string> env = SpeakerEnvironment();
+    std::vector<char*> envp;
+    for (std::string& v : env) envp.push_back(v.data());
+    envp.push_back(nullptr);
+    std::string program = "espeak-ng";
+    std::vector<std::string> args = {program, "-v", "en-us+f3", "-s", "150", "-p", "60", "--stdout", "--", text};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
     int pipefd[2];
     if (pipe(pipefd) != 0) return false;
     pid_t pid = fork();
@@ -427,8 +453,7 @@ bool RunSpeaker(const std::string& text, std::string& wav) {
         dup2(pipefd[1], 1);
         close(pipefd[0]);
         close(pipefd[1]);
-        execlp("espeak-ng", "espeak-ng", "-v", "en-us+f3", "-s", "150", "-p", "60", "--stdout", "--", text.c_str(),
-               static_cast<char*>(nullptr));
+        execvpe(program.c_str(), argv.data(), envp.data());
         _exit(127);
     }
     close(pipefd[1]);

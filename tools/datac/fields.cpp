@@ -150,8 +150,16 @@ bool FieldContext::Value(const std::string& text, long long lo, long long hi, Va
 bool FieldContext::ClaimSlot(const std::string& field, int index) {
     if (state_.Claim(field, section_, index, line_.where)) return true;
     const Where first = state_.LineOf(field, section_, index);
-    Error("'" + field + (index >= 0 ? "[" + std::to_string(index) + "]" : std::string()) +
-          "' was already given on line " + std::to_string(first.line));
+    // Built by appending: gluing literals in front makes GCC 12 at -O3 see an overlapping copy
+    // (-Wrestrict) that is not there.
+    std::string name = "'";
+    name += field;
+    if (index >= 0) {
+        name += '[';
+        name += std::to_string(index);
+        name += ']';
+    }
+    Error(name + "' was already given on line " + std::to_string(first.line));
     return false;
 }
 

@@ -1,0 +1,175 @@
+// The start-up up to the window, run in this process on the platform fakes with the game's real
+// embedded files: what only it sets, and how a failure on the way is reported.
+#include "app/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "framework/shell/fonts.h"
+#include "framework/shell/game.h"
+#include "framework/shell/game_channel.h"
+#include "framework/base/globals.h"
+#include "game/screens/screens.h"
+#include "platform/embedded_store.h"
+#include "platform/fake/fake_audio.h"
+#include "platform/fake/fake_embedded.h"
+#include "platform/fake/fake_graphics.h"
+#include "platform/fake/fake_input.h"
+#include "platform/fake/fake_system.h"
+#include "tests/support/scoped_env.h"
+
+namespace {
+
+// A sound layer that fails in a way nothing in the game expects.
+class BrokenAudio : public platform::fake::FakeAudio {
+public:
+    ChannelPtr AllocChannel() override { throw std::logic_error("the sound layer broke"); }
+};
+
+class StartUpTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::SetGraphics(&gfx);
+        platform::SetInput(&input);
+        platform::SetAudio(&audio);
+        platform::SetSystem(&sys);
+        InitCheckpoint = 0;
+    }
+    void TearDown() override {
+        Game.reset();
+        platform::SetGraphics(nullptr);
+        platform::SetInput(nullptr);
+        platform::SetAudio(nullptr);
+        platform::SetSystem(nullptr);
+        ErrorsInGame = 1;
+        ErrorLogFolder.clear();
+        InitCheckpoint = 0;
+    }
+
+    // Runs the set-up; on a failure, the report it makes and the status the program ends with.
+    int Run() {
+        try {
+            SetUpGame();
+            return 0;
+        } catch (...) {
+            return ReportSetUpFailure(std::current_exception());
+        }
+    }
+
+    TempDir home{"startup-test"};
+    ScopedEnv xdg{"XDG_DATA_HOME", home.Path().c_str()};
+    platform::fake::FakeGraphics gfx;
+    platform::fake::FakeInput input;
+    platform::fake::FakeAudio audio;
+    platform::fake::FakeSystem sys;
+};
+
+TEST_F(StartUpTest, SetsWhatOnlyTheStartUpSets) {
+    struct Key {
+        const char* name;
+        int* code;
+    };
+    const Key disabled[] = {{"volume down", &KeyVolumeDown}, {"volume up", &KeyVolumeUp},
+                            {"boss", &KeyBoss},              {"sound", &KeySound},
+                            {"fast", &KeyFast},              {"flip sync", &KeyFlipSync},
+                            {"no timing", &KeyNoTiming},     {"sound driver", &KeySoundDriver}};
+    for (const Key& key : disabled) *key.code = 1;
+
+    ASSERT_EQ(Run(), 0);
+    EXPECT_TRUE(sys.Notifications().empty());
+    for (const Key& key : disabled) EXPECT_EQ(*key.code, 0) << key.name;
+    EXPECT_NE(KeyMusic, 0) << "the other keys stay";
+    EXPECT_NE(KeyPause, 0) << "the other keys stay";
+
+    ASSERT_TRUE(Game);
+    EXPECT_EQ(Game->IgnoreEscapeKey, 1);
+    EXPECT_EQ(Game->DebugDisplayX, 5);
+    EXPECT_EQ(Game->DebugDisplayY, 5);
+    EXPECT_TRUE(Game->MusicChannel && Game->SpeechChannel && Game->EscapeChannel);
+    ASSERT_TRUE(Game->Channels);
+    EXPECT_EQ(Game->Channels->Items.size(), 16u);
+    EXPECT_FLOAT_EQ(Game->Channels->MaxVol, 16.0f);
+    EXPECT_EQ(Game->ImagePath, "incbin::Data/graphics/");
+    EXPECT_EQ(Game->MenuPath, "incbin::Data/menus/");
+    EXPECT_TRUE(std::filesystem::exists(home.Path() + "/Brackenfold/Quillmere/Quillmere.lock"))
+        << "the single-instance lock sits in the data folder";
+
+    // Every font file is its own object; only the bold 24 shares the plain one.
+    EXPECT_EQ(FontMenu24B, FontMenu24);
+    const BitmapFontPtr fonts[] = {FontMenu18, FontMenu16,      FontDialog14, FontDialog16, FontMenu16B,
+                                   FontMenu18B, FontMenu24,     FontMenu30,   FontMenu22,   FontDialog14New,
+                                   FontMenu12, FontMenu14,      FontMenu14B,  FontMenu16C};
+    std::set<const void*> distinct;
+    for (const auto& font : fonts) {
+        EXPECT_TRUE(font);
+        distinct.insert(font.get());
+    }
+    EXPECT_EQ(distinct.size(), std::size(fonts));
+
+    // The 25 screens, in the order of the game's screen table, each its own object.
+    const TScreen* screens[] = {
+        TitleScreen.Base().get(),          OpeningScreen.Base().get(),       ClosingScreen.Base().get(),
+        EndSaveOptionScreen.Base().get(),  MainScreen.Base().get(),          PhoneCallScreen.Base().get(),
+        OptionsScreen.Base().get(),        CreditsScreen.Base().get(),       GalleryScreen.Base().get(),
+        InventoryScreen.Base().get(),      JobListingResultScreen.Base().get(), WorkResultsScreen.Base().get(),
+        ApplicationResultsScreen.Base().get(), EmployerResponseScreen.Base().get(), ItineraryScreen.Base().get(),
+        LibraryScreen.Base().get(),        MuseumScreen.Base().get(),        ParkScreen.Base().get(),
+        EventScreen.Base().get(),          HelpScreen.Base().get(),          SleepScreen.Base().get(),
+        MemoryMatchScreen.Base().get(),    CraftGameScreen.Base().get(),     WritingGameTopicScreen.Base().get(),
+        WritingGameScreen.Base().get()};
+    std::set<const TScreen*> made;
+    for (std::size_t i = 0; i < std::size(screens); ++i) {
+        EXPECT_NE(screens[i], nullptr) << "screen " << i;
+        made.insert(screens[i]);
+    }
+    EXPECT_EQ(made.size(), 25u);
+}
+
+// A failure before the window is shown to the player exactly once, and the program ends with
+// status 255.
+TEST_F(StartUpTest, AFailureBeforeTheWindowIsReportedOnce) {
+    std::ofstream(home.Path() + "/plain") << "a file where the data folder would go";
+    const std::string blocked = home.Path() + "/plain";
+
+    struct Case {
+        const char* what;
+        const char* xdg;        // the data home, nullptr: the fixture's
+        const char* brokenFile; // registered before the game's own files, nullptr: none
+        bool brokenAudio;
+        const char* notice;     // how the one notice begins
+    };
+    const Case cases[] = {
+        {"unwritable data folder", blocked.c_str(), nullptr, false, "Cannot create shared data folder "},
+        {"unreadable font page", nullptr, "Data/fonts/Menu14.png", false, "Error loading bitmap incbin::Data/fonts/Menu14"},
+        {"unexpected exception", nullptr, nullptr, true, "the sound layer broke"},
+    };
+    for (const Case& c : cases) {
+        platform::fake::FakeSystem notices;
+        platform::SetSystem(&notices);
+        BrokenAudio broken;
+        if (c.brokenAudio) platform::SetAudio(&broken);
+        ScopedEnv data_home("XDG_DATA_HOME", c.xdg ? c.xdg : home.Path().c_str());
+        int status = 0;
+        {
+            // The first registration of a name wins, so the broken file stands in for the real one.
+            platform::ScopedEmbeddedFiles files;
+            if (c.brokenFile) files.Add(c.brokenFile, "not a picture");
+            status = Run();
+        }
+        EXPECT_EQ(status, kFailedStatus) << c.what;
+        ASSERT_EQ(notices.Notifications().size(), 1u) << c.what;
+        EXPECT_EQ(notices.Notifications()[0].text.rfind(c.notice, 0), 0u)
+            << c.what << ": " << notices.Notifications()[0].text;
+        platform::SetAudio(&audio);
+        platform::SetSystem(&sys);
+    }
+}
+
+}  // namespace
