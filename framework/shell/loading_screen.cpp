@@ -11,4 +11,9 @@ int TLoadingScreen::Logic() {
     return 0;
 }
 
+int TLoadingScreen::DrawLoading(int mode) {
+    (void)mode;
+    return 0;
+}
+
 int TGame::MoveBar() { return 0; }

@@ -7,4 +7,6 @@
 class TLoadingScreen : public TScreen {
 public:
     int Logic() override;
+    // Shows the loading picture while a screen loads more (mode 1). Draws nothing yet.
+    int DrawLoading(int mode);
 };

@@ -1,5 +1,7 @@
 #include "game/hub/main_screen.h"
 
+#include "game/model/jobs.h"
+
 #include "framework/shell/game.h"
 #include "framework/base/globals.h"
 #include "framework/shell/input.h"
@@ -34,5 +36,12 @@ int TMainScreen::Draw() {
     gfx.SetColor(255, 255, 255);
     gfx.DrawText("Day hub", 370, 280);
     gfx.DrawText("Click to go back", 336, 310);
+    return 0;
+}
+
+int TMainScreen::GiveFailurePenalty() { return 0; }
+
+int TMainScreen::RemoveAbandonedTask() {
+    if (task) task->Deactivate(TTask::CURRENT);
     return 0;
 }

@@ -1,6 +1,11 @@
 #pragma once
 // Placeholder: the screen's own content comes with the game's screens.
+#include <cstdint>
+
 #include "game/screens/screens.h"
+
+// The music volume the player chose, put back after a screen has lowered or faded the music.
+extern int SavedMusicVolume;
 
 class TTitleScreen : public TScreen {
 public:
@@ -8,4 +13,7 @@ public:
     int Start() override;
     int Logic() override;
     int Draw() override;
+
+    // Keep the music that is playing when the title is entered next.
+    std::uint8_t donotresetmusic = 0;
 };
