@@ -1,3 +1,7 @@
 #include "app/startup.h"
+#include "platform/system.h"
 
-int main() { StartUp(); }
+int main(int, char** argv) {
+    platform::RestartWithHugePageAllocations(argv);
+    StartUp();
+}

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <memory>
 #include <exception>
 #include <string>
@@ -17,6 +16,11 @@
 #include "framework/shell/input.h"
 #include "framework/shell/windows_services.h"
 #include "app/load_data.h"
+#include "app/run_hooks.h"
+#include "app/showcase_screen.h"
+#include "framework/base/date_time.h"
+#include "framework/shell/loading_screen.h"
+#include "framework/shell/profile.h"
 #include "framework/toolkit/button_shift.h"
 #include "framework/toolkit/toolkit.h"
 #include "game/game_start.h"
@@ -52,38 +56,13 @@ void InitPlatform() {
     platform::SetAudio(audio_service.get());
 }
 
-// Hooks for automated runs: QUILLMERE_FIRST_FRAME_FILE receives the monotonic time of the
-// first frame shown, and QUILLMERE_QUIT_AFTER_FRAMES ends the program cleanly after that many
-// frames.
-long frames_left = -1;
-const char* first_frame_file = nullptr;
-
-void ReadRunHooks() {
-    if (const char* n = std::getenv("QUILLMERE_QUIT_AFTER_FRAMES")) frames_left = std::atol(n);
-    first_frame_file = std::getenv("QUILLMERE_FIRST_FRAME_FILE");
-}
-
-void AfterFrame() {
-    if (first_frame_file && *first_frame_file) {
-        if (FILE* f = std::fopen(first_frame_file, "w")) {
-            timespec ts;
-            clock_gettime(CLOCK_MONOTONIC, &ts);
-            std::fprintf(f, "%lld\n",
-                         static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec);
-            std::fclose(f);
-        }
-        first_frame_file = nullptr;
-    }
-    if (frames_left > 0 && --frames_left == 0) CleanExit();
-}
-
 }  // namespace
 
 void SetUpGame() {
     platform::RegisterEmbeddedData();
     RestoreDataTable();
     InitTabletInput();
-    // The date-name tables are built by the date helpers when they exist.
+    CreateDateNameTables();
     CreateKeyTables();
     CreateCatalogues();
     // The lock sits in the folder this copy writes to, so two copies never share that folder.
@@ -93,7 +72,10 @@ void SetUpGame() {
     ScreenHeight = 600;
     ErrorsInGame = 0;
 
+    // What the shell holds of the toolkit's (the loading screen among it), and how a picture
+    // that fails when it is first shown is reported, before the game object exists.
     InstallToolkit();
+    ReportImageDecodeFailures();
     Game = std::make_shared<TGame>();
     Game->SetSubPathWrapper(kSubPath);
     Game->CheckGoodExit();
@@ -156,6 +138,7 @@ void StartUp() {
     platform::Trace("Entering StartUp()");
     InitPlatform();
     ReadRunHooks();
+    MarkStage("start");
     try {
         SetUpGame();
     } catch (...) {
@@ -173,11 +156,15 @@ void StartUp() {
             splash.Load(0);
             splash.RunSplashScreens();
         }
+        MarkStage("splash");
         LoadData();
+        if (auto showcase = MakeShowcaseScreen(Game->LoadingScreen->Destination)) {
+            Game->LoadingScreen->Destination = showcase;
+        }
         InputFlushAll();
         shift = TButtonShift::Create(0, 5);
         PlayTime->Start();
-        // The profile-creation hook is installed here by the profile code once it exists.
+        ProfileCreatedUserFunction = NewPlayerInWorkClothes;
         GameTime->Load();
         Game->FixedRateLogic->Init();
         Game->Sound = 1;

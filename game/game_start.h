@@ -13,5 +13,6 @@
 #include "game/model/player.h"
 #include "game/model/sale_item.h"
 #include "game/model/skill_lists.h"
+#include "game/model/profile_hooks.h"
 #include "game/screens/screens.h"
 #include "game/screens/splash_screen.h"

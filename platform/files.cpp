@@ -48,6 +48,23 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
+// Writes the bytes to the open temporary file, flushes it to the disk, closes it and renames it
+// over `path`; an existing file's mode is kept. On any failure the temporary file goes.
+bool ReplaceThroughTemporary(int fd, const std::string& temp, const std::string& path,
+                             const std::string& bytes) {
+    struct stat old;
+    if (stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) fchmod(fd, old.st_mode & 07777);
+    bool ok = WriteAll(fd, bytes) && fsync(fd) == 0;
+    ok = (close(fd) == 0) && ok;
+    if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        unlink(temp.c_str());
+        return false;
+    }
+    SyncFolder(ParentOf(path));
+    return true;
+}
+
 }  // namespace
 
 std::string DataHomeFolder() {
@@ -125,17 +142,15 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
     std::string tmp = path + ".XXXXXX";
     int fd = mkostemp(tmp.data(), O_CLOEXEC);
     if (fd < 0) return false;
-    struct stat old;
-    if (stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) fchmod(fd, old.st_mode & 07777);
-    bool ok = WriteAll(fd, bytes) && fsync(fd) == 0;
-    ok = (close(fd) == 0) && ok;
-    if (ok) ok = std::rename(tmp.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        unlink(tmp.c_str());
-        return false;
-    }
-    SyncFolder(ParentOf(path));
-    return true;
+    return ReplaceThroughTemporary(fd, tmp, path, bytes);
+}
+
+bool WriteFileThrough(const std::string& temp_path, const std::string& path,
+                      const std::string& bytes) {
+    if (temp_path.empty() || path.empty() || temp_path == path) return false;
+    int fd = open(temp_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    return ReplaceThroughTemporary(fd, temp_path, path, bytes);
 }
 
 int RemoveAtomicWriteLeftovers(const std::string& folder, const std::vector<std::string>& extensions) {

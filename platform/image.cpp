@@ -1,6 +1,10 @@
 #include "platform/image.h"
 
 #include <algorithm>
+#include <atomic>
+#include <future>
+
+#include "platform/decode_pool.h"
 
 namespace platform {
 
@@ -8,37 +12,99 @@ namespace {
 bool g_auto_mid_handle = false;
 const Pixmap kEmptyPixmap;
 std::array<float, 4> g_spare_coords = {0.0f, 0.0f, 1.0f, 1.0f};
+
+std::function<void(const std::string&, bool)>& DecodeFailureHandler() {
+    static std::function<void(const std::string&, bool)> handler;
+    return handler;
+}
 }  // namespace
 
 void SetAutoMidHandle(bool on) { g_auto_mid_handle = on; }
 bool AutoMidHandle() { return g_auto_mid_handle; }
 
-std::shared_ptr<Image> Image::FromPixmap(const Pixmap& source, int cell_w, int cell_h, int first,
-                                         int count, int flags) {
-    if (source.Empty()) return nullptr;
-    if (cell_w <= 0) cell_w = source.width;
-    if (cell_h <= 0) cell_h = source.height;
-    int across = source.width / cell_w;
-    int down = source.height / cell_h;
-    int total = across * down;
+void SetImageDecodeFailureHandler(std::function<void(const std::string& path, bool strip)> handler) {
+    DecodeFailureHandler() = std::move(handler);
+}
+
+int Image::CountCells(int width, int height, int& cell_w, int& cell_h, int& first, int count) {
+    if (width <= 0 || height <= 0) return 0;
+    if (cell_w <= 0) cell_w = width;
+    if (cell_h <= 0) cell_h = height;
+    const int total = (width / cell_w) * (height / cell_h);
     if (first < 0) first = 0;
     if (count < 0) count = total - first;
     if (first + count > total) count = total - first;
-    if (count <= 0) return nullptr;
+    return count > 0 ? count : 0;
+}
 
-    auto image = std::make_shared<Image>();
-    image->width_ = cell_w;
-    image->height_ = cell_h;
-    image->flags_ = flags;
-    image->cells_.reserve(static_cast<std::size_t>(count));
-    for (int i = first; i < first + count; ++i) {
-        int cx = (i % across) * cell_w;
-        int cy = (i / across) * cell_h;
-        image->cells_.push_back(source.Copy(cx, cy, cell_w, cell_h));
+std::vector<Pixmap> Image::CutCells(const Pixmap& source, int cell_w, int cell_h, int first,
+                                    int frames) {
+    const int across = source.width / cell_w;
+    std::vector<Pixmap> cells;
+    cells.reserve(static_cast<std::size_t>(frames));
+    for (int i = first; i < first + frames; ++i) {
+        const int cx = (i % across) * cell_w;
+        const int cy = (i / across) * cell_h;
+        cells.push_back(source.Copy(cx, cy, cell_w, cell_h));
     }
-    image->tex_coords_.assign(image->cells_.size(), {0.0f, 0.0f, 1.0f, 1.0f});
-    image->cell_revisions_.assign(image->cells_.size(), 1);
+    return cells;
+}
+
+struct Image::PendingDecode {
+    std::atomic<bool> claimed{false};
+    std::packaged_task<DecodedCells()> task;
+    std::future<DecodedCells> result;
+    // True for the one caller that gets to run the task.
+    bool Claim() { return !claimed.exchange(true); }
+};
+
+Image::~Image() {
+    // A decode nobody started is dropped; one under way reads the bytes, so it is waited for.
+    if (pending_ && !pending_->Claim()) pending_->result.wait();
+}
+
+std::shared_ptr<Image> Image::Blank(int w, int h, int frames, int flags) {
+    auto image = std::make_shared<Image>();
+    image->width_ = w;
+    image->height_ = h;
+    image->frames_ = frames;
+    image->flags_ = flags;
+    image->tex_coords_.assign(static_cast<std::size_t>(frames), {0.0f, 0.0f, 1.0f, 1.0f});
+    image->cell_revisions_.assign(static_cast<std::size_t>(frames), 1);
     if (g_auto_mid_handle) image->MidHandle();
+    return image;
+}
+
+std::shared_ptr<Image> Image::FromPixmap(const Pixmap& source, int cell_w, int cell_h, int first,
+                                         int count, int flags) {
+    if (source.Empty()) return nullptr;
+    count = CountCells(source.width, source.height, cell_w, cell_h, first, count);
+    if (count <= 0) return nullptr;
+    auto image = Blank(cell_w, cell_h, count, flags);
+    image->cells_ = CutCells(source, cell_w, cell_h, first, count);
+    return image;
+}
+
+std::shared_ptr<Image> Image::FromEncoded(const unsigned char* data, std::size_t size,
+                                          const std::string& path, int cell_w, int cell_h,
+                                          int first, int count, int flags) {
+    const bool strip = cell_w > 0 || cell_h > 0;
+    PixmapHeader header;
+    if (!ReadPixmapHeader(data, size, header)) return nullptr;
+    count = CountCells(header.width, header.height, cell_w, cell_h, first, count);
+    if (count <= 0) return nullptr;
+    auto image = Blank(cell_w, cell_h, count, flags);
+    auto source = std::make_unique<Source>();
+    source->data = data;
+    source->size = size;
+    source->path = path;
+    source->cell_w = cell_w;
+    source->cell_h = cell_h;
+    source->first = first;
+    source->mask_black = (flags & MASKEDIMAGE) != 0 && !header.had_alpha;
+    source->strip = strip;
+    image->source_ = std::move(source);
+    image->decoded_ = false;
     return image;
 }
 
@@ -46,54 +112,122 @@ std::shared_ptr<Image> Image::Create(int w, int h, int frames, int flags) {
     if (w < 1 || h < 1 || frames < 1 || w > kMaxPixmapSide || h > kMaxPixmapSide ||
         static_cast<long long>(w) * h * frames > 256LL * 1024 * 1024)
         return nullptr;
-    auto image = std::make_shared<Image>();
-    image->width_ = w;
-    image->height_ = h;
-    image->flags_ = flags;
+    auto image = Blank(w, h, frames, flags);
     image->cells_.assign(static_cast<std::size_t>(frames), Pixmap(w, h));
-    image->tex_coords_.assign(image->cells_.size(), {0.0f, 0.0f, 1.0f, 1.0f});
-    image->cell_revisions_.assign(image->cells_.size(), 1);
-    if (g_auto_mid_handle) image->MidHandle();
     return image;
 }
 
+Image::DecodedCells Image::DecodeSource(const Source& source, int frames, int width, int height) {
+    DecodedCells result;
+    Pixmap whole;
+    bool had_alpha = false;
+    if (!DecodePixmap(source.data, source.size, whole, &had_alpha) || whole.width < width ||
+        whole.height < height) {
+        return result;
+    }
+    if (source.mask_black) MaskBlack(whole);
+    if (frames == 1 && whole.width == width && whole.height == height) {
+        // A single picture is its own cell: no copy of a freshly decoded screenful.
+        result.cells.push_back(std::move(whole));
+    } else {
+        result.cells = CutCells(whole, source.cell_w, source.cell_h, source.first, frames);
+    }
+    result.ok = true;
+    return result;
+}
+
+void Image::Prefetch() const {
+    if (decoded_ || !source_ || pending_ || decodes_ > 0) return;
+    auto pending = std::make_shared<PendingDecode>();
+    pending->task = std::packaged_task<DecodedCells()>(
+        [source = *source_, frames = frames_, width = width_, height = height_] {
+            return DecodeSource(source, frames, width, height);
+        });
+    pending->result = pending->task.get_future();
+    pending_ = pending;
+    DecodePool::Instance().Submit([pending] {
+        if (pending->Claim()) pending->task();
+    });
+}
+
+void Image::Decode() const {
+    if (decoded_ || !source_) return;
+    decoded_ = true;
+    ++decodes_;
+    DecodedCells result;
+    if (pending_) {
+        // Not started by a worker yet: decoding here is sooner than waiting for one.
+        if (pending_->Claim()) pending_->task();
+        result = pending_->result.get();
+        pending_.reset();
+    } else {
+        result = DecodeSource(*source_, frames_, width_, height_);
+    }
+    if (result.ok) {
+        cells_ = std::move(result.cells);
+        return;
+    }
+    // The header promised a picture the data does not hold: transparent cells of the promised
+    // size keep everything that measures the picture working while the failure is reported.
+    cells_.assign(static_cast<std::size_t>(frames_), Pixmap(width_, height_));
+    keep_pixels_ = true;
+    if (auto& handler = DecodeFailureHandler()) handler(source_->path, source_->strip);
+}
+
+bool Image::DropPixels() {
+    if (!source_ || !decoded_ || keep_pixels_) return false;
+    cells_.clear();
+    cells_.shrink_to_fit();
+    decoded_ = false;
+    return true;
+}
+
 namespace {
-int Clamp(int frame, std::size_t size) {
-    if (size == 0) return -1;
-    return std::clamp(frame, 0, static_cast<int>(size) - 1);
+int Clamp(int frame, int size) {
+    if (size <= 0) return -1;
+    return std::clamp(frame, 0, size - 1);
 }
 }  // namespace
 
+const Pixmap& Image::CellForTexture(int frame) const {
+    const int f = Clamp(frame, frames_);
+    if (f < 0) return kEmptyPixmap;
+    Decode();
+    return cells_[static_cast<std::size_t>(f)];
+}
+
 const Pixmap& Image::Cell(int frame) const {
-    int f = Clamp(frame, cells_.size());
-    return f < 0 ? kEmptyPixmap : cells_[static_cast<std::size_t>(f)];
+    keep_pixels_ = true;
+    return CellForTexture(frame);
 }
 
 std::uint32_t Image::ReadPixel(int x, int y, int frame) const { return Cell(frame).ReadPixel(x, y); }
 
 void Image::WritePixel(int x, int y, std::uint32_t argb, int frame) {
-    int f = Clamp(frame, cells_.size());
+    const int f = Clamp(frame, frames_);
     if (f < 0 || x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    Cell(f);
     cells_[static_cast<std::size_t>(f)].WritePixel(x, y, argb);
     ++revision_;
     cell_revisions_[static_cast<std::size_t>(f)] = revision_;
 }
 
 void Image::SetCell(int frame, const Pixmap& pixels) {
-    int f = Clamp(frame, cells_.size());
+    const int f = Clamp(frame, frames_);
     if (f < 0 || pixels.width != width_ || pixels.height != height_) return;
+    Cell(f);
     cells_[static_cast<std::size_t>(f)] = pixels;
     ++revision_;
     cell_revisions_[static_cast<std::size_t>(f)] = revision_;
 }
 
 std::uint64_t Image::CellRevision(int frame) const {
-    int f = Clamp(frame, cell_revisions_.size());
+    const int f = Clamp(frame, static_cast<int>(cell_revisions_.size()));
     return f < 0 ? 0 : cell_revisions_[static_cast<std::size_t>(f)];
 }
 
 std::array<float, 4>& Image::TexCoords(int frame) {
-    int f = Clamp(frame, tex_coords_.size());
+    const int f = Clamp(frame, static_cast<int>(tex_coords_.size()));
     if (f < 0) {
         g_spare_coords = {0.0f, 0.0f, 1.0f, 1.0f};
         return g_spare_coords;
@@ -102,7 +236,7 @@ std::array<float, 4>& Image::TexCoords(int frame) {
 }
 
 const std::array<float, 4>& Image::TexCoords(int frame) const {
-    int f = Clamp(frame, tex_coords_.size());
+    const int f = Clamp(frame, static_cast<int>(tex_coords_.size()));
     if (f < 0) return g_spare_coords;
     return tex_coords_[static_cast<std::size_t>(f)];
 }

@@ -2,6 +2,7 @@
 // which only decodes from memory does not pull in the streams.
 #include <vector>
 
+#include "platform/embedded_store.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
 #include "platform/stream.h"
@@ -16,6 +17,15 @@ bool LoadPixmap(const std::string& path, Pixmap& out, bool* had_alpha) {
 
 ImagePtr LoadAnimImage(const std::string& path, int cell_w, int cell_h, int first, int count,
                        int flags) {
+    bool embedded = false;
+    const std::string name = StripStreamPrefixes(path, &embedded);
+    if (embedded) {
+        // Embedded bytes live as long as the program: the picture decodes from them when it
+        // is first needed, and again whenever its pixels were let go.
+        const EmbeddedFile* file = EmbeddedStore::Instance().Find(name);
+        if (!file) return nullptr;
+        return Image::FromEncoded(file->data, file->size, path, cell_w, cell_h, first, count, flags);
+    }
     Pixmap pixmap;
     bool had_alpha = false;
     if (!LoadPixmap(path, pixmap, &had_alpha)) return nullptr;

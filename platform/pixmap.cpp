@@ -146,6 +146,48 @@ bool DecodeJPEG(const unsigned char* data, std::size_t size, Pixmap& out, bool* 
     return true;
 }
 
+// The size from the header alone; the simplified PNG reader reads the chunks before the
+// pixel data, which also tells whether the picture carries transparency.
+bool ReadPNGHeader(const unsigned char* data, std::size_t size, PixmapHeader& out) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, data, size)) return false;
+    const bool ok = image.width > 0 && image.height > 0 && image.width <= kMaxSide &&
+                    image.height <= kMaxSide;
+    if (ok) {
+        out.width = static_cast<int>(image.width);
+        out.height = static_cast<int>(image.height);
+        out.had_alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+    }
+    png_image_free(&image);
+    return ok;
+}
+
+bool ReadJPEGHeader(const unsigned char* data, std::size_t size, PixmapHeader& out) {
+    jpeg_decompress_struct info;
+    JpegError err;
+    info.err = jpeg_std_error(&err.mgr);
+    err.mgr.error_exit = JpegErrorExit;
+    err.mgr.emit_message = JpegSilence;
+    if (setjmp(err.jump)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, const_cast<unsigned char*>(data), static_cast<unsigned long>(size));
+    jpeg_read_header(&info, TRUE);
+    const bool ok = info.image_width > 0 && info.image_height > 0 && info.image_width <= kMaxSide &&
+                    info.image_height <= kMaxSide;
+    if (ok) {
+        out.width = static_cast<int>(info.image_width);
+        out.height = static_cast<int>(info.image_height);
+        out.had_alpha = false;
+    }
+    jpeg_destroy_decompress(&info);
+    return ok;
+}
+
 }  // namespace
 
 bool DecodePixmap(const unsigned char* data, std::size_t size, Pixmap& out, bool* had_alpha) {
@@ -153,6 +195,14 @@ bool DecodePixmap(const unsigned char* data, std::size_t size, Pixmap& out, bool
     static const unsigned char kPng[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     if (size >= 8 && std::memcmp(data, kPng, 8) == 0) return DecodePNG(data, size, out, had_alpha);
     if (data[0] == 0xFF && data[1] == 0xD8) return DecodeJPEG(data, size, out, had_alpha);
+    return false;
+}
+
+bool ReadPixmapHeader(const unsigned char* data, std::size_t size, PixmapHeader& out) {
+    if (data == nullptr || size < 4) return false;
+    static const unsigned char kPng[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    if (size >= 8 && std::memcmp(data, kPng, 8) == 0) return ReadPNGHeader(data, size, out);
+    if (data[0] == 0xFF && data[1] == 0xD8) return ReadJPEGHeader(data, size, out);
     return false;
 }
 

@@ -36,6 +36,14 @@ struct Pixmap {
 bool LoadPixmap(const std::string& path, Pixmap& out, bool* had_alpha = nullptr);
 bool DecodePixmap(const unsigned char* data, std::size_t size, Pixmap& out,
                   bool* had_alpha = nullptr);
+// What a picture file's header says, read without decoding its pixels.
+struct PixmapHeader {
+    int width = 0;
+    int height = 0;
+    bool had_alpha = false;  // as DecodePixmap would report it
+};
+// PNG or JPEG; false when the file is neither or its header cannot be read or is out of range.
+bool ReadPixmapHeader(const unsigned char* data, std::size_t size, PixmapHeader& out);
 // Pure black (0, 0, 0) becomes fully transparent: how masked pictures without an alpha
 // channel get their holes.
 void MaskBlack(Pixmap& pixmap);

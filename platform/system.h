@@ -31,6 +31,12 @@ std::vector<std::string> ListFolder(const std::string& path);
 // so a crash leaves either the old file or the new one. An existing file keeps its mode; a
 // new one is private to the user. False (and nothing changed) when any step fails.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes);
+// The same through a temporary file of a fixed name: `bytes` go to `temp_path` (created or
+// truncated), which is flushed to the disk and renamed over `path`. A crash leaves the old file
+// or the new one, and at worst a stale `temp_path` that the next write replaces. False (the
+// temporary file removed, `path` unchanged) when any step fails.
+bool WriteFileThrough(const std::string& temp_path, const std::string& path,
+                      const std::string& bytes);
 // Removes what WriteFileAtomically leaves behind when the process dies between writing the
 // temporary file and renaming it: regular files in `folder` named "<name><extension>.XXXXXX"
 // (six letters or digits) for one of the given extensions. Returns how many went. Safe only
@@ -39,6 +45,15 @@ int RemoveAtomicWriteLeftovers(const std::string& folder, const std::vector<std:
 // Folder of the executable with a trailing "/", and its file name without extension.
 std::string ExecutableFolder();
 std::string ExecutableName();
+
+// ---- the process ----
+// Large allocations (decoded pictures, the software renderer's textures) cost one page fault
+// per 4 KiB when first touched, which on some machines is most of the time it takes to show a
+// picture for the first time. The C library backs them with transparent huge pages only when
+// told so before the process starts, so this restarts the program once (same arguments, same
+// process id) with that setting in GLIBC_TUNABLES. It returns at once when the setting is
+// already there, when the library or the kernel offers no huge pages, or when the restart fails.
+void RestartWithHugePageAllocations(char** argv);
 
 // ---- the single-instance guard ----
 class InstanceLock {

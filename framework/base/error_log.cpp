@@ -118,6 +118,15 @@ platform::StreamPtr ReadFileOrDie(const std::string& path) {
     return stream;
 }
 
+int ReportImageDecodeFailures() {
+    platform::SetImageDecodeFailureHandler([](const std::string& path, bool strip) {
+        const std::string message = (strip ? "Error loading anim bitmap " : "Error loading bitmap ") + path;
+        ErrorLog(message, 1);
+        EndAtOnce(message);
+    });
+    return 0;
+}
+
 std::string ExceptionReportText(std::exception_ptr caught, int checkpoint) {
     try {
         if (caught) std::rethrow_exception(caught);

@@ -44,6 +44,9 @@ platform::ImagePtr LoadImageOrDie(const std::string& path, int flags = -1);
 platform::ImagePtr LoadAnimImageOrDie(const std::string& path, int cell_w, int cell_h, int first,
                                       int count, int flags = -1);
 platform::StreamPtr ReadFileOrDie(const std::string& path);
+// Pictures are decoded when first shown: one that fails to decode then is reported as the
+// failed load it is ("Error loading bitmap " or "Error loading anim bitmap " and the path).
+int ReportImageDecodeFailures();
 
 // The text shown for an error caught at the top: runtime errors (std::exception) get the
 // checkpoint in brackets in front when it is not 0; anything else is shown as it is.

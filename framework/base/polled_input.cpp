@@ -11,11 +11,15 @@ int EnterPolledInput() {
 }
 
 int LeavePolledInput() {
-    auto& input = platform::GetInput();
-    input.EnablePolledInput(false);
+    platform::GetInput().EnablePolledInput(false);
     PolledInputMode = 0;
-    input.PollSystem();
     // Whatever piled up during a modal box must not reach the game.
+    return InputDiscardPendingEvents();
+}
+
+int InputDiscardPendingEvents() {
+    auto& input = platform::GetInput();
+    input.PollSystem();
     platform::Event event;
     while (input.PopEvent(event)) {
     }

@@ -7,3 +7,6 @@ extern int PolledInputMode;
 int EnterPolledInput();
 // Also drops every event that piled up meanwhile, so none reaches the game.
 int LeavePolledInput();
+// Fetches what the window has queued and throws it away, so that presses made while nothing
+// read input (a long load, a modal box) never reach the game.
+int InputDiscardPendingEvents();

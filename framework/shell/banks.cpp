@@ -60,7 +60,12 @@ int TImageBank::LoadAnim(const std::string& name, int cellW, int cellH, int firs
 
 std::shared_ptr<TGameImage> TImageBank::Find(std::string_view name) {
     auto it = Entries.find(name);
-    if (it != Entries.end()) return it->second;
+    if (it != Entries.end()) {
+        // A screen asks for its pictures before it first draws them: the decoding starts now,
+        // beside the screen's other pictures, instead of one after the other in that frame.
+        if (it->second && it->second->image) it->second->image->Prefetch();
+        return it->second;
+    }
     if (BankErrorOnMissing != 0) {
         ErrorLog("Image '" + UpperCase(std::string(name)) + "' was Not found in the ImageBank",
                  1);
@@ -71,6 +76,7 @@ std::shared_ptr<TGameImage> TImageBank::Find(std::string_view name) {
 platform::ImagePtr TImageBank::FindTImage(std::string_view name) {
     auto it = Entries.find(name);
     if (it == Entries.end() || !it->second) return nullptr;
+    if (it->second->image) it->second->image->Prefetch();
     return it->second->image;
 }
 

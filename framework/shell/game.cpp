@@ -36,7 +36,7 @@ TGame::TGame() {
     DrawTime = std::make_shared<TDebugVar>();
     CodeTime = std::make_shared<TDebugVar>();
     FPS = std::make_shared<TFPSCounter>();
-    LoadingScreen = std::make_shared<TLoadingScreen>();
+    LoadingScreen = MakeLoadingScreen();
     ExitScreen = std::make_shared<TExitScreen>();
     GameFade = std::make_shared<TGameFade>();
     Mouse = std::make_shared<TMousePointer>();

@@ -34,7 +34,7 @@ class TSprite;
 class TGameImage;
 class TGameSound;
 class TChannelArray;
-class TLoadingScreen;
+class TLoadingScreenBase;
 class THighScoreList;
 class TProfile;
 
@@ -86,7 +86,7 @@ public:
     ScreenPtr CurrentTScreen;
     ScreenPtr DestinationTScreen;
     ScreenPtr LastTScreen;
-    std::shared_ptr<TLoadingScreen> LoadingScreen;
+    std::shared_ptr<TLoadingScreenBase> LoadingScreen;
     ScreenPtr ExitScreen;
     // A close asked for while a fade-in ran; the exit fade starts once no fade runs.
     int PendingClose = 0;
@@ -312,8 +312,9 @@ private:
 // The one game object, made by the start-up.
 extern std::shared_ptr<TGame> Game;
 
-// "YYYY-MM-DD HHNNSS screenshot.png" for a moment in local time.
-std::string ScreenshotFileName(long long when);
+// Saves the logical screen as "YYYY-MM-DD HHNNSS screenshot.png" (local date and time) in the
+// folder, which ends with a slash; "" is the working folder.
+int SaveScreenshot(const std::string& folder);
 
 // Screen position of the game window's frame and client area; false when unknown
 // (game_window.cpp).

@@ -1,7 +1,9 @@
 // Framework keys, window checks, pause and suspend, the debug overlay and screenshots.
 #include <cstdio>
-#include <ctime>
+#include <filesystem>
+#include <system_error>
 
+#include "framework/base/date_time.h"
 #include "framework/shell/game.h"
 #include "framework/base/globals.h"
 #include "framework/shell/input.h"
@@ -53,14 +55,21 @@ std::string NextSoundDriver(const std::string& name) {
 
 }  // namespace
 
-// "YYYY-MM-DD HHNNSS screenshot.png" for the given local time.
-std::string ScreenshotFileName(long long when_value) {
-    const std::time_t when = static_cast<std::time_t>(when_value);
-    std::tm local{};
-    localtime_r(&when, &local);
-    char text[64];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H%M%S screenshot.png", &local);
-    return text;
+int SaveScreenshot(const std::string& folder) {
+    auto& gfx = platform::GetGraphics();
+    const platform::Pixmap shot = gfx.GrabBackBuffer(0, 0, ScreenWidth, ScreenHeight);
+    TDateTime now;
+    now.Set_DateTimeCurrent();
+    const std::string name = TDateTime::Get_String(now, "YYYY-MM-DD HHNNSS screenshot.png");
+    std::string place = folder;
+    if (place.empty()) {
+        std::error_code ignored;
+        place = std::filesystem::current_path(ignored).string();
+        if (place.empty() || place.back() != '/') place += "/";
+    }
+    const std::string path = place + name;
+    if (!platform::SavePixmapPNG(shot, path)) platform::Trace("Screenshot not saved: " + path);
+    return 0;
 }
 
 int TGame::ReadKeys() {
@@ -342,11 +351,7 @@ int TGame::SetClientCoords() {
 }
 
 int TGame::TakeScreenshot() {
-    const std::string folder = UseCorrectPath == 1 ? SubPath : std::string();
-    const std::string path = folder + ScreenshotFileName(std::time(nullptr));
-    auto& gfx = platform::GetGraphics();
-    const platform::Pixmap shot = gfx.GrabBackBuffer(0, 0, ScreenWidth, ScreenHeight);
-    if (!platform::SavePixmapPNG(shot, path)) platform::Trace("Screenshot not saved: " + path);
+    SaveScreenshot(UseCorrectPath == 1 ? SubPath : std::string());
     InputFlushKeys();
     FixedRateLogic->Init();
     return 0;

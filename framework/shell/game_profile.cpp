@@ -1,5 +1,8 @@
-// Saving the current profile from the framework keys.
-// Placeholder: the full version comes with the player profiles.
+// Saving the current profile when the window is closed or Ctrl+X ends the program (only on a
+// screen named "game"; the callers check that).
 #include "framework/shell/game.h"
+#include "framework/shell/profile.h"
 
-void TGame::SaveCurrentProfile() {}
+void TGame::SaveCurrentProfile() {
+    if (CurrentProfile) CurrentProfile->Save();
+}

@@ -6,7 +6,10 @@
 
 int TScreen::ImageLoad(const std::string& file, int flags) {
     Image = LoadImageOrDie(Game->ImagePath + file, flags);
-    if (Image) Image->SetHandle(0, 0);
+    if (Image) {
+        Image->SetHandle(0, 0);
+        Image->Prefetch();
+    }
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "framework/toolkit/toolkit.h"
 
 #include "framework/shell/widget_hooks.h"
+#include "framework/toolkit/loading_screen.h"
 #include "framework/toolkit/menu.h"
 #include "framework/toolkit/sprite.h"
 
@@ -20,4 +21,7 @@ constexpr TWidgetHooks kToolkitHooks = {
 
 }  // namespace
 
-void InstallToolkit() { SetWidgetHooks(&kToolkitHooks); }
+void InstallToolkit() {
+    SetWidgetHooks(&kToolkitHooks);
+    RegisterLoadingScreen();
+}

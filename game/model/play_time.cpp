@@ -34,7 +34,11 @@ int TPlayTime::Manage() {
 }
 
 std::string TPlayTime::Text() const {
-    const auto two_digits = [](int value) { return (value < 10 ? "0" : "") + std::to_string(value); };
+    const auto two_digits = [](int value) {
+        std::string text = std::to_string(value);
+        if (value < 10) text.insert(text.begin(), '0');
+        return text;
+    };
     return std::to_string(hours) + ":" + two_digits(minutes) + ":" + two_digits(seconds);
 }
 

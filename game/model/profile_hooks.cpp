@@ -4,6 +4,7 @@
 
 #include "framework/shell/game.h"
 #include "framework/shell/mouse_pointer.h"
+#include "framework/shell/profile.h"
 #include "game/model/catalogues.h"
 #include "game/model/dress.h"
 #include "game/model/game_time.h"
@@ -49,18 +50,24 @@ int LoadProfileExtra(platform::Stream& stream) {
 int NewPlayerInWorkClothes(TProfile& profile) {
     platform::Trace("Entering NewPlayerInWorkClothes()");
     StartNewHeroine();
-    // Stand-in until profiles exist: the profile's hooks are installed here then.
-    (void)profile;
+    profile.SaveUserFunction = SaveProfileExtra;
+    profile.LoadUserFunction = LoadProfileExtra;
     platform::Trace("Exiting NewPlayerInWorkClothes()");
     return 0;
 }
 
 int CreateProfile(const std::string& name) {
     platform::Trace("Entering CreateProfile()");
-    if (Game) Game->ProfileName = name;
-    // Stand-in until profiles exist: the profile is made current, hooked, saved and recorded
-    // in the options then.
-    platform::Trace("CreateProfile(): Game.CurrentProfile = Null");
+    Game->ProfileName = name;
+    Game->CurrentProfile = TProfile::Create(name);
+    if (!Game->CurrentProfile) {
+        platform::Trace("CreateProfile(): Game.CurrentProfile = Null");
+        return 0;
+    }
+    Game->CurrentProfile->SaveUserFunction = SaveProfileExtra;
+    Game->CurrentProfile->LoadUserFunction = LoadProfileExtra;
+    Game->CurrentProfile->Save();
+    Game->IniUpdate(1);
     platform::Trace("Exiting CreateProfile()");
     return 0;
 }

@@ -4,7 +4,7 @@
 #include "framework/shell/game.h"
 #include "framework/toolkit/game_object.h"
 #include "game/model/dialog_directory.h"
-#include "game/scenes/music_tracks.h"
+#include "game/music_tracks.h"
 #include "game/scenes/page_rules.h"
 #include "game/screens/title_screen.h"
 #include "platform/trace.h"

@@ -13,6 +13,7 @@
 #include "framework/toolkit/dialog_yes_no.h"
 #include "framework/toolkit/game_object.h"
 #include "framework/toolkit/writing_animation.h"
+#include "game/music_tracks.h"
 #include "game/hub/action_dialog.h"
 #include "game/model/dialog_directory.h"
 #include "game/model/game_time.h"

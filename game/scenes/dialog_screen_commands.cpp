@@ -17,7 +17,7 @@
 #include "game/model/player.h"
 #include "game/model/task.h"
 #include "game/scenes/key_pad_dialog.h"
-#include "game/scenes/page_command.h"
+#include "game/model/page_command.h"
 #include "game/scenes/page_rules.h"
 #include "platform/random.h"
 #include "platform/trace.h"

@@ -4,6 +4,7 @@
 #include "framework/shell/game.h"
 #include "framework/shell/image_bank.h"
 #include "framework/toolkit/game_object.h"
+#include "game/music_tracks.h"
 #include "game/hub/main_screen.h"
 #include "game/model/dialog_directory.h"
 #include "game/scenes/page_rules.h"

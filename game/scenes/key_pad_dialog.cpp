@@ -11,7 +11,7 @@
 #include "framework/toolkit/button_shift.h"
 #include "framework/toolkit/menu.h"
 #include "game/model/player.h"
-#include "game/scenes/page_command.h"
+#include "game/model/page_command.h"
 #include "platform/graphics.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "game/scenes/opening_screen.h"
 
 #include "framework/shell/game.h"
+#include "game/music_tracks.h"
 #include "game/hub/main_screen.h"
 #include "game/model/dialog_directory.h"
 #include "game/model/player.h"

@@ -8,7 +8,7 @@
 #include "game/model/dif_file.h"
 #include "game/model/game_time.h"
 #include "game/model/player.h"
-#include "game/scenes/page_command.h"
+#include "game/model/page_command.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "game/model/game_time.h"
 #include "game/model/jobs.h"
 #include "game/model/player.h"
-#include "game/scenes/music_tracks.h"
+#include "game/music_tracks.h"
 #include "game/scenes/page_rules.h"
 #include "game/screens/title_screen.h"
 #include "platform/random.h"

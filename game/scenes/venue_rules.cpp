@@ -2,7 +2,7 @@
 #include "game/model/dialog_directory.h"
 #include "game/scenes/library_screen.h"
 #include "game/scenes/museum_screen.h"
-#include "game/scenes/music_tracks.h"
+#include "game/music_tracks.h"
 #include "game/scenes/park_screen.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "game/model/game_time.h"
 #include "game/model/player.h"
 #include "game/model/turn_cycle.h"
-#include "game/scenes/music_tracks.h"
-#include "game/scenes/page_command.h"
+#include "game/music_tracks.h"
+#include "game/model/page_command.h"
 #include "game/screens/title_screen.h"
 #include "platform/trace.h"
 

@@ -6,8 +6,6 @@
 #include "platform/graphics.h"
 #include "platform/keycodes.h"
 
-int SavedMusicVolume = 100;
-
 // Until the real title screen exists: a plain page that leads to the hub on a click, Space or
 // Enter, so the shell's switching and fades can be seen and exercised.
 

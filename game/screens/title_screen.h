@@ -4,9 +4,6 @@
 
 #include "game/screens/screens.h"
 
-// The music volume the player chose, put back after a screen has lowered or faded the music.
-extern int SavedMusicVolume;
-
 class TTitleScreen : public TScreen {
 public:
     int Load() override;

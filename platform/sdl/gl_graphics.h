@@ -116,7 +116,7 @@ private:
         ShelfPacker packer{kAtlasSize, kAtlasSize};
         int live = 0;
     };
-    static constexpr int kAtlasSize = 2048;
+    static constexpr int kAtlasSize = 1024;
     static constexpr int kAtlasMaxCell = 512;
 
     const TextureSlot* TextureFor(Image& image, int frame);

@@ -47,9 +47,17 @@ const GLGraphics::TextureSlot* GLGraphics::TextureFor(Image& image, int frame) {
     auto f = static_cast<std::size_t>(frame);
     TextureSlot& slot = cache->slots[f];
     if (slot.texture == 0 || cache->revisions[f] != image.CellRevision(frame)) {
+        // Every stale frame at once: the picture was decoded whole for this one, and once all
+        // its textures exist it can let its pixels go.
         bool filtered = (image.Flags() & (FILTEREDIMAGE | MIPMAPPEDIMAGE)) != 0;
-        Upload(image.Cell(frame), filtered, slot, slot.texture == 0);
-        cache->revisions[f] = image.CellRevision(frame);
+        for (int k = 0; k < image.Frames(); ++k) {
+            auto i = static_cast<std::size_t>(k);
+            TextureSlot& each = cache->slots[i];
+            if (each.texture != 0 && cache->revisions[i] == image.CellRevision(k)) continue;
+            Upload(image.CellForTexture(k), filtered, each, each.texture == 0);
+            cache->revisions[i] = image.CellRevision(k);
+        }
+        image.DropPixels();
     }
     return slot.texture ? &slot : nullptr;
 }

@@ -122,3 +122,32 @@ e2e_expect_region_not() {
     echo "ok: $label ($got)"
   fi
 }
+
+# ---- demo programs that print one line per state ----
+# Waits until the file holds the n-th line matching the pattern (default the first); returns 1
+# after about 8 seconds without it.
+e2e_wait_line() {  # file pattern [n]
+  local count="${3:-1}"
+  for _ in $(seq 1 80); do
+    [ "$(grep -cE "$2" "$1" 2>/dev/null)" -ge "$count" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# "x y" of the centre of the last line "<kind> <name> x y w h" in the file; nothing when none.
+e2e_announced_centre() {  # file kind name
+  local line
+  line=$(grep -E "^$2 $3 " "$1" | tail -1)
+  [ -n "$line" ] || return 1
+  read -r _ _ x y w h <<<"$line"
+  echo "$((x + w / 2)) $((y + h / 2))"
+}
+
+# Moves the pointer to a position in the window and clicks the left button.
+e2e_click() {  # window x y
+  xdotool mousemove --window "$1" "$2" "$3"
+  sleep 0.15
+  xdotool click 1
+  sleep 0.3
+}

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The real program under Xvfb: it starts, a second copy ends at once, F12 saves screenshots,
-# a click switches from the title page to the hub page through the fades, P pauses and
-# resumes, and Escape fades out and ends the program with status 0.
+# The real program under Xvfb: it starts, a second copy ends at once, a click leaves the
+# finished loading screen for the title page, F12 saves screenshots, a click switches from the
+# title page to the hub page through the fades, P pauses and resumes, and Escape fades out and
+# ends the program with status 0.
 # Usage: shell_e2e_test.sh <path to quillmere> <folder for the screenshots kept>
 set -euo pipefail
 exe="$1"
@@ -25,7 +26,9 @@ timeout 10 "$exe" || fail "second copy did not end cleanly"
 kill -0 "$E2E_APP_PID" || fail "first copy ended"
 
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-sleep 1.2                      # the title's fade-in is over
+sleep 0.5
+xdotool mousemove --window "$window" 400 300 click 1
+sleep 1.5                      # the loading screen's fade-out and the title's fade-in
 xdotool key F12
 sleep 1.1                      # screenshot names carry whole seconds
 xdotool mousemove --window "$window" 400 300 click 1

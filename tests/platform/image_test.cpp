@@ -284,4 +284,161 @@ TEST(Loading, StripsAreCutAndMissingFilesGiveNothing) {
     EXPECT_FALSE(LoadPixmap("/nonexistent/picture.png", out));
 }
 
+// ---- pictures registered from their bytes and decoded on first use ----
+
+TEST(LazyPictures, RegistrationReadsOnlyTheHeader) {
+    auto png = EncodePNG(Gradient(40, 10), true);
+    auto jpg = EncodeJPEG(30, 20, 200, 100, 50);
+    platform::ScopedEmbeddedFiles files;
+    files.Add("Data/graphics/strip.png", std::string(png.begin(), png.end()));
+    files.Add("Data/graphics/photo.jpg", std::string(jpg.begin(), jpg.end()));
+    const struct {
+        const char* path;
+        int cell_w, cell_h, first, count;
+        int w, h, frames;
+    } cases[] = {
+        {"incbin::Data/graphics/strip.png", 0, 0, 0, 1, 40, 10, 1},
+        {"incbin::Data/graphics/strip.png", 10, 10, 0, -1, 10, 10, 4},
+        {"incbin::Data/graphics/strip.png", 10, 10, 1, 2, 10, 10, 2},
+        {"incbin::Data/graphics/strip.png", 10, 10, 3, 5, 10, 10, 1},
+        {"incbin::Data/graphics/photo.jpg", 0, 0, 0, 1, 30, 20, 1},
+    };
+    for (const auto& c : cases) {
+        auto image = LoadAnimImage(c.path, c.cell_w, c.cell_h, c.first, c.count);
+        ASSERT_NE(image, nullptr) << c.path;
+        EXPECT_FALSE(image->Decoded()) << c.path;
+        EXPECT_TRUE(image->Reloadable());
+        EXPECT_EQ(image->Path(), c.path);
+        EXPECT_EQ(image->Width(), c.w);
+        EXPECT_EQ(image->Height(), c.h);
+        EXPECT_EQ(image->Frames(), c.frames);
+        EXPECT_EQ(image->MemoryBytes(), 0u);
+    }
+    EXPECT_EQ(LoadAnimImage("incbin::Data/graphics/strip.png", 10, 10, 4, 1), nullptr) << "no cell left";
+}
+
+TEST(LazyPictures, DecodedOnFirstUseDroppedAndDecodedAgainTheSame) {
+    const Pixmap source = Gradient(40, 10);
+    auto png = EncodePNG(source, true);
+    platform::ScopedEmbeddedFiles files;
+    files.Add("Data/graphics/strip.png", std::string(png.begin(), png.end()));
+    auto strip = LoadAnimImage("incbin::Data/graphics/strip.png", 10, 10, 1, 3);
+    auto pixels = [&] {
+        std::vector<std::vector<std::uint8_t>> cells;
+        for (int f = 0; f < strip->Frames(); ++f) cells.push_back(strip->CellForTexture(f).rgba);
+        return cells;
+    };
+    const auto first = pixels();
+    EXPECT_TRUE(strip->Decoded());
+    EXPECT_EQ(first[0], source.Copy(10, 0, 10, 10).rgba);
+    EXPECT_EQ(first[2], source.Copy(30, 0, 10, 10).rgba);
+    const auto revision = strip->Revision();
+
+    EXPECT_TRUE(strip->DropPixels());
+    EXPECT_FALSE(strip->Decoded());
+    EXPECT_EQ(strip->MemoryBytes(), 0u);
+    EXPECT_EQ(pixels(), first);
+    EXPECT_EQ(strip->Revision(), revision) << "decoding again is no change of pixels";
+}
+
+TEST(LazyPictures, PixelsTheGameReadsOrWritesAreKept) {
+    auto png = EncodePNG(Gradient(8, 8), true);
+    platform::ScopedEmbeddedFiles files;
+    files.Add("Data/graphics/p.png", std::string(png.begin(), png.end()));
+    auto read = LoadImage("incbin::Data/graphics/p.png");
+    read->ReadPixel(1, 1);
+    EXPECT_FALSE(read->DropPixels());
+    auto written = LoadImage("incbin::Data/graphics/p.png");
+    written->WritePixel(1, 1, 0xFF123456u);
+    EXPECT_FALSE(written->DropPixels());
+    EXPECT_EQ(written->ReadPixel(1, 1), 0xFF123456u);
+    auto drawn = LoadImage("incbin::Data/graphics/p.png");
+    drawn->CellForTexture(0);
+    EXPECT_TRUE(drawn->DropPixels());
+    EXPECT_FALSE(Image::FromPixmap(Gradient(4, 4), 0, 0, 0, 1, 0)->DropPixels()) << "nothing to decode from";
+}
+
+TEST(LazyPictures, MaskingWaitsForTheDecode) {
+    Pixmap src = Gradient(8, 4);
+    src.WritePixel(2, 1, 0xFF000000u);
+    auto rgb = EncodePNG(src, false);
+    platform::ScopedEmbeddedFiles files;
+    files.Add("Data/graphics/rgb.png", std::string(rgb.begin(), rgb.end()));
+    auto image = LoadImage("incbin::Data/graphics/rgb.png", MASKEDIMAGE);
+    EXPECT_EQ(image->CellForTexture(0).ReadPixel(2, 1) >> 24, 0u);
+    image->DropPixels();
+    EXPECT_EQ(image->CellForTexture(0).ReadPixel(2, 1) >> 24, 0u) << "again after a drop";
+}
+
+TEST(LazyPictures, ABodyThatFailsToDecodeIsReportedWithItsPath) {
+    auto png = EncodePNG(Gradient(40, 10), true);
+    // The header stays readable; the pixel data is cut off.
+    const std::string cut(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(png.size() / 2));
+    platform::ScopedEmbeddedFiles files;
+    files.Add("Data/graphics/cut.png", cut);
+    std::vector<std::pair<std::string, bool>> reports;
+    SetImageDecodeFailureHandler([&](const std::string& path, bool strip) { reports.emplace_back(path, strip); });
+    auto single = LoadImage("incbin::Data/graphics/cut.png");
+    auto strip = LoadAnimImage("incbin::Data/graphics/cut.png", 10, 10, 0, 4);
+    ASSERT_NE(single, nullptr);
+    ASSERT_NE(strip, nullptr);
+    EXPECT_TRUE(reports.empty());
+    const Pixmap& cell = single->CellForTexture(0);
+    strip->CellForTexture(3);
+    SetImageDecodeFailureHandler(nullptr);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0], std::make_pair(std::string("incbin::Data/graphics/cut.png"), false));
+    EXPECT_EQ(reports[1], std::make_pair(std::string("incbin::Data/graphics/cut.png"), true));
+    EXPECT_EQ(cell.width, 40);
+    EXPECT_EQ(cell.ReadPixel(5, 5), 0u) << "transparent in place of the picture";
+    EXPECT_FALSE(single->DropPixels()) << "nothing to decode again";
+}
+
+TEST(LazyPictures, HeadersThatCannotBeReadAreRefusedAtRegistration) {
+    auto png = EncodePNG(Gradient(4, 4), true);
+    platform::ScopedEmbeddedFiles files;
+    files.Add("Data/graphics/eight.png", std::string(png.begin(), png.begin() + 8));
+    files.Add("Data/graphics/text.png", "not a picture at all");
+    files.Add("Data/graphics/empty.png", "");
+    for (const char* name : {"eight", "text", "empty"}) {
+        EXPECT_EQ(LoadImage(std::string("incbin::Data/graphics/") + name + ".png"), nullptr) << name;
+    }
+}
+
+TEST(LazyPictures, DecodedAheadOnAWorkerTheSameAsOnFirstUse) {
+    const Pixmap source = Gradient(40, 10);
+    auto png = EncodePNG(source, true);
+    const std::string cut(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(png.size() / 2));
+    platform::ScopedEmbeddedFiles files;
+    files.Add("Data/graphics/strip.png", std::string(png.begin(), png.end()));
+    files.Add("Data/graphics/cut.png", cut);
+    std::vector<std::string> reports;
+    SetImageDecodeFailureHandler([&](const std::string& path, bool) { reports.push_back(path); });
+
+    auto ahead = LoadAnimImage("incbin::Data/graphics/strip.png", 10, 10, 0, 4);
+    auto later = LoadAnimImage("incbin::Data/graphics/strip.png", 10, 10, 0, 4);
+    ahead->Prefetch();
+    ahead->Prefetch();  // once is enough
+    EXPECT_FALSE(ahead->Decoded()) << "the pixels arrive at their first use";
+    for (int f = 0; f < 4; ++f) EXPECT_EQ(ahead->CellForTexture(f).rgba, later->CellForTexture(f).rgba) << f;
+
+    // A failure found by a worker is reported on first use, where the failure handler runs.
+    auto broken = LoadImage("incbin::Data/graphics/cut.png");
+    broken->Prefetch();
+    EXPECT_TRUE(reports.empty());
+    broken->CellForTexture(0);
+    EXPECT_EQ(reports, std::vector<std::string>{"incbin::Data/graphics/cut.png"});
+
+    // Nothing is decoded again ahead once the picture was decoded; use decodes it again.
+    ahead->DropPixels();
+    ahead->Prefetch();
+    EXPECT_EQ(ahead->CellForTexture(3).rgba, source.Copy(30, 0, 10, 10).rgba);
+
+    // An image let go while its decode runs waits for it.
+    auto dropped = LoadImage("incbin::Data/graphics/strip.png");
+    dropped->Prefetch();
+    dropped.reset();
+    SetImageDecodeFailureHandler(nullptr);
+}
+
 }  // namespace

@@ -20,7 +20,7 @@
 namespace {
 
 class CommandEffects : public SceneFixture {
-protected:
+public:
     void SetUp() override {
         SceneFixture::SetUp();
         screen = PlayFixture("FX_Plain");

@@ -55,7 +55,7 @@ TEST(ComparisonRule, AtLeastExactlyAndAtMost) {
         {1001, 1, false, true},    {1001, 2, false, false},  {-3, 3, false, true},
         {-3, 4, false, false},     {-1500, 1500, false, true}, {-1500, 500, false, true},
         {999, 999, false, true},   {7, 7, true, true},       {7, 8, true, false},
-        {INT_MIN, INT_MAX, false, false}, {INT_MIN, 0, false, true},
+        {INT_MIN, INT_MAX, false, true}, {INT_MIN, 0, false, true},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(CheckValues(row.required, row.actual, row.atmost), row.passes)

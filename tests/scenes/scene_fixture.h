@@ -29,7 +29,7 @@
 #include "game/model/player.h"
 #include "game/model/sale_item.h"
 #include "game/scenes/dialog_screen.h"
-#include "game/scenes/music_tracks.h"
+#include "game/music_tracks.h"
 #include "game/screens/screens.h"
 #include "game/screens/title_screen.h"
 #include "platform/audio.h"
@@ -119,7 +119,7 @@ public:
 };
 
 class SceneFixture : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         RestoreFrameworkGlobals();
         ErrorsInGame = 0;  // fatal reports throw

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/base/error_log.h"
 #include "framework/shell/image_bank.h"
 #include "framework/shell/sound_bank.h"
 #include "tests/shell/media_fixture.h"
@@ -118,6 +119,30 @@ TEST_F(BankTest, MissingFilesAreFatal) {
     } catch (const std::runtime_error& e) {
         EXPECT_EQ(std::string(e.what()), "Error loading sample incbin::Data/sound/absent.wav");
     }
+}
+
+// Pictures are registered at load and decoded when first shown; a picture whose header reads
+// but whose pixels do not is the same fatal report then, naming the same path.
+TEST_F(BankTest, APictureThatFailsToDecodeWhenShownIsTheFailedLoad) {
+    const std::string png = PngBytes(40, 10);
+    files.Add("Data/graphics/cut.png", png.substr(0, png.size() / 2));
+    ReportImageDecodeFailures();
+    images.Load("cut", "", -1, 0);
+    images.LoadAnim("cut", 10, 10, 0, 4, -1, 1);
+    auto single = images.Find("cut");
+    ASSERT_TRUE(single && single->image);
+    EXPECT_EQ(single->w, 10) << "the strip replaced the single picture";
+    for (const bool strip : {false, true}) {
+        auto image = strip ? images.Find("cut")->image : platform::LoadImage("incbin::Data/graphics/cut.png");
+        try {
+            image->CellForTexture(0);
+            FAIL() << "no report";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), std::string(strip ? "Error loading anim bitmap " : "Error loading bitmap ") +
+                                                 "incbin::Data/graphics/cut.png");
+        }
+    }
+    platform::SetImageDecodeFailureHandler(nullptr);
 }
 
 TEST_F(BankTest, HalfSizesAndMemoryFigures) {

@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <regex>
 
 #include "platform/fake/fake_graphics.h"
 #include "shell_fixture.h"
@@ -353,13 +354,6 @@ TEST_F(FrameworkKeysTest, ResumeWhilePausedKeepsTheAudioOffUntilThePauseEnds) {
     EXPECT_EQ(Game->Speech, 1);
 }
 
-TEST_F(FrameworkKeysTest, ScreenshotNameFollowsThePattern) {
-    setenv("TZ", "UTC", 1);
-    tzset();
-    // 2026-03-04 05:06:07 UTC
-    EXPECT_EQ(ScreenshotFileName(1772600767LL), "2026-03-04 050607 screenshot.png");
-}
-
 TEST_F(FrameworkKeysTest, F12SavesAPrivateFileIntoTheDataFolderAndResetsTheTimer) {
     namespace fs = std::filesystem;
     const TempDir scratch("shot-test");
@@ -372,7 +366,9 @@ TEST_F(FrameworkKeysTest, F12SavesAPrivateFileIntoTheDataFolderAndResetsTheTimer
     int shots = 0;
     for (const auto& entry : fs::directory_iterator(folder)) {
         const std::string file = entry.path().filename().string();
-        EXPECT_NE(file.find(" screenshot.png"), std::string::npos) << file;
+        // "YYYY-MM-DD HHNNSS screenshot.png"
+        EXPECT_TRUE(std::regex_match(file, std::regex(R"(\d{4}-\d{2}-\d{2} \d{6} screenshot\.png)")))
+            << file;
         EXPECT_EQ(entry.status().permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write)
             << file << " is private like every other file in the data folder";
         ++shots;

@@ -23,3 +23,8 @@ public:
 // Filled by the card loader; every entry starts empty.
 extern std::array<std::shared_ptr<TCard>, 10> CardFaces;
 extern std::array<std::shared_ptr<TCard>, 5> LevelCardFaces;
+
+// The memory match's figures: three animations each of the girl and of the book, cut from one
+// strip per figure by the card loader.
+extern std::shared_ptr<TSprite> MemoryGirl1, MemoryGirl2, MemoryGirl3;
+extern std::shared_ptr<TSprite> MemoryBook1, MemoryBook2, MemoryBook3;

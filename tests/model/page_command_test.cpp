@@ -1,6 +1,6 @@
 // The command scanner and parser as pure functions: what a text shows and which commands it runs,
 // and what each command token reads from its fixed positions.
-#include "game/scenes/page_command.h"
+#include "game/model/page_command.h"
 
 #include <gtest/gtest.h>
 

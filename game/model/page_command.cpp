@@ -1,4 +1,4 @@
-#include "game/scenes/page_command.h"
+#include "game/model/page_command.h"
 
 #include <algorithm>
 #include <array>

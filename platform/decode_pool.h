@@ -1,0 +1,34 @@
+#pragma once
+// A few worker threads that decode pictures ahead of their first use, so that a screen's first
+// frame does not decode its pictures one after the other. The workers touch only what a job
+// carries; whoever holds a job's future takes the result on the main thread.
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace platform {
+
+class DecodePool {
+public:
+    static DecodePool& Instance();
+    ~DecodePool();
+
+    // Runs the job on a worker; the workers start with the first job.
+    void Submit(std::function<void()> job);
+
+private:
+    DecodePool() = default;
+    void Work();
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> jobs_;
+    std::vector<std::thread> workers_;
+    bool stopping_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# The real program's loading under Xvfb: with an empty data folder it reaches the finished
+# loading screen with its click-here button (the bar itself outruns any screenshot; the unit
+# tests follow it step by step), and a real click leads to the title. A start whose options
+# name the player "Ann", who has no file yet, makes "profiles/Ann.dat" and keeps the name.
+# Usage: loading_e2e_test.sh <path to quillmere> <Data folder of the build> <screenshots folder>
+set -euo pipefail
+exe="$1"
+data="$2"
+keep="$3"
+mkdir -p "$keep"
+
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
+e2e_temp_out
+e2e_start_xvfb 1024x768x24
+folder="$XDG_DATA_HOME/Brackenfold/Quillmere"
+stages="$E2E_OUT/stages"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+wait_for_stage() {
+  for _ in $(seq 1 300); do
+    grep -q "^$1 " "$stages" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  fail "the game never reached the stage $1"
+}
+window_origin() {
+  local window
+  window=$(xdotool search --name "^Quillmere: Tidewater Road Demo by Brackenfold$" | head -1)
+  [ -n "$window" ] || fail "no game window"
+  xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  WID=$window; WX=$X; WY=$Y
+}
+# Mean colour of a logical region of the loading screen's own picture.
+picture_mean() {
+  convert "$data/graphics/loadingscreen.jpg" -crop "${3}x${4}+${1}+${2}" +repage \
+    -format "%[fx:int(255*mean.r+0.5)] %[fx:int(255*mean.g+0.5)] %[fx:int(255*mean.b+0.5)]" info:
+}
+
+# ---- an empty data folder: the finished loading screen, then the title ----
+[ ! -e "$folder" ] || fail "the data folder is not empty"
+QUILLMERE_STAGE_FILE="$stages" "$exe" & E2E_APP_PID=$!
+wait_for_stage first-frame
+# Large allocations come from huge pages where the system offers them: the program restarted
+# itself once with that setting (same process).
+if ! grep -q '\[never\]' /sys/kernel/mm/transparent_hugepage/enabled 2>/dev/null &&
+   [ "$(getconf GNU_LIBC_VERSION | awk '{split($2, v, "."); print (v[1] > 2 || v[2] >= 35)}')" = 1 ]; then
+  tr '\0' '\n' <"/proc/$E2E_APP_PID/environ" | grep -q '^GLIBC_TUNABLES=.*glibc.malloc.hugetlb=1' ||
+    fail "the program did not ask for huge pages"
+fi
+window_origin
+sleep 0.5
+shot="$(e2e_shot loading-finished)"
+cp "$shot" "$keep/loading-finished.png"
+# The click-here button (180 x 44, centred at y 506) covers the background there; beside it,
+# where the bar was, the background shows again.
+read -r br bg bb <<<"$(picture_mean 320 512 160 30)"
+e2e_expect_region_not "click-here button" "$shot" $((WX + 320)) $((WY + 512)) 160 30 "$br" "$bg" "$bb" 8
+read -r pr pg pb <<<"$(picture_mean 110 520 150 20)"
+e2e_expect_region "no bar beside the button" "$shot" $((WX + 110)) $((WY + 520)) 150 20 "$pr" "$pg" "$pb" 10
+[ "$E2E_FAILURES" -eq 0 ] || fail "the finished loading screen looks wrong"
+
+xdotool mousemove --window "$WID" 60 60 click 1
+sleep 1.5
+shot="$(e2e_shot title)"
+cp "$shot" "$keep/loading-title.png"
+e2e_expect_region "the title's page" "$shot" $((WX + 20)) $((WY + 20)) 60 60 24 40 88 6
+[ "$E2E_FAILURES" -eq 0 ] || fail "a click did not lead to the title"
+xdotool key Escape
+e2e_wait_exit 5 || fail "Escape did not end the program"
+[ "$EXIT_CODE" -eq 0 ] || fail "exit status $EXIT_CODE"
+
+# ---- a remembered player without a file ----
+printf 'PROFILE NAME=Ann\r\n' >"$folder/quillmere.ini"
+rm -f "$stages"
+QUILLMERE_STAGE_FILE="$stages" QUILLMERE_QUIT_AFTER_FRAMES=5 "$exe" & E2E_APP_PID=$!
+e2e_wait_exit 30 || fail "the second start did not end"
+[ "$EXIT_CODE" -eq 0 ] || fail "exit status $EXIT_CODE of the second start"
+[ -f "$folder/profiles/Ann.dat" ] || fail "profiles/Ann.dat was not made: $(ls -a "$folder/profiles")"
+size=$(stat -c %s "$folder/profiles/Ann.dat")
+[ "$size" -ge 440 ] || fail "profiles/Ann.dat holds $size bytes"
+grep -q '^PROFILE NAME=Ann' "$folder/quillmere.ini" || fail "the options lost the name: $(cat "$folder/quillmere.ini")"
+[ -f "$folder/inichanged.dat" ] || fail "no changed-options marker after loading a profile"
+echo PASS
