@@ -256,7 +256,8 @@ int TDialogScreen::ActivateGoBackMode() {
         auto& shown = SelectionOf(k);
         if (goback == k && (!shown[0].empty() || !shown[1].empty())) {
             SelActiveOf(k) = 1;
-            shown[2] = PreviousPage;
+            // On a visit's first page there is no page before: going back is staying.
+            shown[2] = PreviousPage.empty() && CurrentDif ? CurrentDif->dif_addy : PreviousPage;
         }
     }
     goback = 0;

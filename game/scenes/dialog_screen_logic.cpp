@@ -74,7 +74,8 @@ void TDialogScreen::ManageAdvanceInput() {
     if (isfadetoblack) dofadetoblack = 1;
     if (lineat < ALL_LINES_SHOWN) {
         SkipWritingAnim();
-        clickskipped = 1;
+        // Only a press has a release to swallow; after a Space skip the next click chooses.
+        if (pressed) clickskipped = 1;
     } else if (clickanywheretoprogress && !isfadetoblack) {
         if (pressed) clickskipped = 1;
         if (CurrentDif->pagetype == TDIF_File::END_PAGE) {
