@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "framework/base/text_helpers.h"
@@ -201,6 +202,52 @@ TEST_F(CommandEffects, InlineTokensShowValues) {
     Player->FindItem("Comic - TYPE C")->count = 1;
     EXPECT_EQ(Run("&COMICNAME&"), Player->FindItem("Comic - TYPE C")->description[1]);
     EXPECT_EQ(Run("&DAYS&&MONEY 7&"), "2 days") << "values and commands in one text";
+}
+
+TEST_F(CommandEffects, RandomLinksCycleThroughTheirList) {
+    // Three names: each comes once before any comes again; the next cycle starts anew.
+    screen->Kill();
+    auto rand = PlayFixture("FX_Rand");
+    std::set<std::string> cycle;
+    for (int visit = 0; visit < 3; ++visit) {
+        cycle.insert(rand->Selection1[2]);
+        rand->SetupTestScreenText();
+    }
+    EXPECT_EQ(cycle.size(), 3u) << "three visits, three pages";
+    for (const std::string& link : cycle) EXPECT_NE(link.find("FX_RAND_"), std::string::npos) << link;
+    rand->SetupTestScreenText();
+    EXPECT_EQ(cycle.count(rand->Selection1[2]), 1u);
+    // One name: always that one. The second list on the page keeps its own memory.
+    for (int visit = 0; visit < 3; ++visit) {
+        EXPECT_NE(rand->Selection2[2].find("FX_RAND_A"), std::string::npos);
+        EXPECT_TRUE(rand->Sel2Active);
+        rand->SetupTestScreenText();
+    }
+    EXPECT_EQ(rand->blocked_dif_map.size(), 2u);
+}
+
+TEST_F(CommandEffects, TextsRunTheirCommandsOnce) {
+    Player->money = 0;
+    EXPECT_EQ(Run("&money 5&x&money 5&"), "x") << "mixed case; the same command twice runs once";
+    EXPECT_EQ(Player->money, 5);
+    Player->avatarname = "&MONEY 99&";
+    EXPECT_EQ(Run("&PLAYERNAME& and &PLAYERNAME&"), "&MONEY 99& and &MONEY 99&");
+    EXPECT_EQ(Player->money, 5) << "a name is shown, never run";
+    Player->avatarname = "Jo&Ann";
+    EXPECT_EQ(Run("Hi &PLAYERNAME&&MONEY 1&."), "Hi Jo&Ann.");
+    EXPECT_EQ(Player->money, 6);
+
+    screen->turnspassed = 1;
+    EXPECT_EQ(Run("Later &SPENDTURNS 3"), "Later ") << "an unclosed command is dropped";
+    EXPECT_EQ(screen->turnspassed, 1) << "a command that reads to its closing '&' is refused";
+    EXPECT_TRUE(Traced("has no closing '&'."));
+
+    Player->money = 0;
+    std::string many;
+    for (int i = 1; i <= 21; ++i) many += "&MONEY " + std::to_string(i) + "&";
+    EXPECT_EQ(Run(many + "&MONEY 1000&tail"), "");
+    EXPECT_EQ(Player->money, 21 * 22 / 2) << "the 21st runs; nothing after it";
+    EXPECT_TRUE(Traced("command maximum for line "));
 }
 
 TEST_F(CommandEffects, KeypadAndCommissionsOpenTheirDialogs) {
