@@ -4,6 +4,8 @@
 #include <ctime>
 #include <string_view>
 
+#include "framework/base/text_helpers.h"
+
 namespace {
 
 // Byte strings are split where a Latin-1 letter is followed by a letter that is also a hex
@@ -102,16 +104,8 @@ std::tm LocalNow() {
     return local;
 }
 
-std::string UpperAsciiText(const std::string& text) {
-    std::string out = text;
-    for (char& c : out) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return out;
-}
-
 const MonthTranslation* FindMonth(const std::string& code) {
-    const std::string upper = UpperAsciiText(code);
+    const std::string upper = UpperCase(code);
     for (const auto& month : kMonthTranslations) {
         if (month.code == upper) return &month;
     }

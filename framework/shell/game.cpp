@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "framework/base/globals.h"
+#include "framework/shell/high_score_list.h"
 #include "framework/shell/input.h"
 #include "framework/shell/loading_screen.h"
 #include "platform/graphics.h"
@@ -40,7 +41,7 @@ TGame::TGame() {
     ExitScreen = std::make_shared<TExitScreen>();
     GameFade = std::make_shared<TGameFade>();
     Mouse = std::make_shared<TMousePointer>();
-    // HighScores: made by the high-score code when it exists.
+    HighScores = std::make_shared<THighScoreList>();
 }
 
 TGame::~TGame() = default;

@@ -4,6 +4,8 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 
+TMousePointer::TMousePointer() : ParticleList(MakePointerParticleList()) {}
+
 int TMousePointer::On() {
     Active = 1;
     return 0;
@@ -11,7 +13,7 @@ int TMousePointer::On() {
 
 int TMousePointer::Off() {
     Active = 0;
-    ClearParticles();
+    if (ParticleList) ParticleList->Clear();
     return 0;
 }
 
@@ -46,7 +48,7 @@ int TMousePointer::Manage() {
     if (!Active) return 0;
     if (ParticleFunc) {
         ParticleFunc();
-        ManageParticles();
+        if (ParticleList) ParticleList->Manage();
     }
     return 1;
 }
@@ -91,7 +93,7 @@ int TMousePointer::CalcButtonTotals() {
 int TMousePointer::Draw() {
     if (Game && Game->FullScreen == 0) UpdateCoords();
     if (!Active) return 0;
-    DrawParticles();
+    if (ParticleList) ParticleList->Draw();  // under the pointer
     auto& gfx = platform::GetGraphics();
     gfx.SetBlend(platform::ALPHABLEND);
     gfx.SetRotation(static_cast<float>(Rotation));

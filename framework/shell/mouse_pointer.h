@@ -5,12 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "framework/shell/pointer_particle_list.h"
 #include "platform/image.h"
-
-class TParticleList;
 
 class TMousePointer {
 public:
+    // The particle list comes from the factory the particle system registered.
+    TMousePointer();
     virtual ~TMousePointer() = default;
 
     int Active = 1;
@@ -31,7 +32,7 @@ public:
     int mh = 0;
     int offsetx = 0, offsety = 0;
     std::function<void()> ParticleFunc;
-    std::shared_ptr<TParticleList> ParticleList;  // made when particles exist
+    std::shared_ptr<TPointerParticleList> ParticleList;  // none when no factory is registered
     float SparkleCounter = 0.0f;
     int SparkleLength = 15;
     std::function<void(int, int)> UserDraw;
@@ -49,10 +50,4 @@ public:
     virtual int GetMh(int clear);
     virtual int CalcButtonTotals();
     virtual int Draw();
-
-private:
-    // The particle list's part (mouse_particles.cpp).
-    void ClearParticles();
-    void ManageParticles();
-    void DrawParticles();
 };

@@ -5,10 +5,12 @@
 #include <cmath>
 
 namespace {
+// A picture frame, or a plain rectangle (no image) whose every pixel counts as opaque.
 struct Entry {
     platform::ImagePtr image;
     int frame;
-    int left, top;  // screen position of the frame's top-left pixel
+    int left, top;  // screen position of the top-left pixel
+    int width, height;
     const void* id;
 };
 
@@ -17,24 +19,40 @@ std::array<std::vector<Entry>, 32>& Layers() {
     return layers;
 }
 
-bool Opaque(const platform::Image& image, int frame, int px, int py) {
-    return (image.ReadPixel(px, py, frame) >> 24) != 0;
+bool Opaque(const Entry& entry, int px, int py) {
+    if (!entry.image) return true;
+    return (entry.image->ReadPixel(px, py, entry.frame) >> 24) != 0;
 }
 
 bool Overlap(const Entry& a, const Entry& b) {
     const int x0 = std::max(a.left, b.left);
     const int y0 = std::max(a.top, b.top);
-    const int x1 = std::min(a.left + a.image->Width(), b.left + b.image->Width());
-    const int y1 = std::min(a.top + a.image->Height(), b.top + b.image->Height());
+    const int x1 = std::min(a.left + a.width, b.left + b.width);
+    const int y1 = std::min(a.top + a.height, b.top + b.height);
     for (int yy = y0; yy < y1; ++yy) {
         for (int xx = x0; xx < x1; ++xx) {
-            if (Opaque(*a.image, a.frame, xx - a.left, yy - a.top) &&
-                Opaque(*b.image, b.frame, xx - b.left, yy - b.top)) {
+            if (Opaque(a, xx - a.left, yy - a.top) && Opaque(b, xx - b.left, yy - b.top)) {
                 return true;
             }
         }
     }
     return false;
+}
+
+std::vector<const void*> Collide(const Entry& self, std::uint32_t testMask,
+                                 std::uint32_t writeMask) {
+    std::vector<const void*> hits;
+    for (int i = 0; i < 32; ++i) {
+        if (!(testMask & (1u << i))) continue;
+        for (const Entry& other : Layers()[i]) {
+            if (std::find(hits.begin(), hits.end(), other.id) != hits.end()) continue;
+            if (Overlap(self, other)) hits.push_back(other.id);
+        }
+    }
+    for (int i = 0; i < 32; ++i) {
+        if (writeMask & (1u << i)) Layers()[i].push_back(self);
+    }
+    return hits;
 }
 }  // namespace
 
@@ -47,19 +65,19 @@ void ResetCollisions(std::uint32_t mask) {
 std::vector<const void*> CollideImage(const platform::ImagePtr& image, int x, int y, int frame,
                                       std::uint32_t testMask, std::uint32_t writeMask,
                                       const void* id) {
-    std::vector<const void*> hits;
-    if (!image) return hits;
-    Entry self{image, frame, x - static_cast<int>(std::floor(image->HandleX())),
-               y - static_cast<int>(std::floor(image->HandleY())), id};
-    for (int i = 0; i < 32; ++i) {
-        if (!(testMask & (1u << i))) continue;
-        for (const Entry& other : Layers()[i]) {
-            if (std::find(hits.begin(), hits.end(), other.id) != hits.end()) continue;
-            if (Overlap(self, other)) hits.push_back(other.id);
-        }
-    }
-    for (int i = 0; i < 32; ++i) {
-        if (writeMask & (1u << i)) Layers()[i].push_back(self);
-    }
-    return hits;
+    if (!image) return {};
+    const Entry self{image,
+                     frame,
+                     x - static_cast<int>(std::floor(image->HandleX())),
+                     y - static_cast<int>(std::floor(image->HandleY())),
+                     image->Width(),
+                     image->Height(),
+                     id};
+    return Collide(self, testMask, writeMask);
+}
+
+std::vector<const void*> CollideRect(int x, int y, int w, int h, std::uint32_t testMask,
+                                     std::uint32_t writeMask, const void* id) {
+    if (w <= 0 || h <= 0) return {};
+    return Collide(Entry{nullptr, 0, x, y, w, h, id}, testMask, writeMask);
 }

@@ -3,6 +3,7 @@
 #include "framework/shell/widget_hooks.h"
 #include "framework/toolkit/loading_screen.h"
 #include "framework/toolkit/menu.h"
+#include "framework/toolkit/particle_list.h"
 #include "framework/toolkit/sprite.h"
 
 namespace {
@@ -24,4 +25,5 @@ constexpr TWidgetHooks kToolkitHooks = {
 void InstallToolkit() {
     SetWidgetHooks(&kToolkitHooks);
     RegisterLoadingScreen();
+    InstallPointerParticleList();
 }

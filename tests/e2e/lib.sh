@@ -123,6 +123,42 @@ e2e_expect_region_not() {
   fi
 }
 
+# ---- demo programs that print one line per event ----
+# e2e_demo_start exe title: runs the demo with its output in $E2E_OUT/out (E2E_DEMO_OUT), waits
+# for its window and its "ready" line, and brings the window forward (E2E_WINDOW).
+e2e_demo_start() {
+  E2E_DEMO_OUT="$E2E_OUT/out"
+  "$1" >"$E2E_DEMO_OUT" 2>"$E2E_OUT/err" & E2E_APP_PID=$!
+  E2E_WINDOW=""
+  local i
+  for i in $(seq 1 100); do
+    E2E_WINDOW=$(xdotool search --name "^$2\$" 2>/dev/null | head -1 || true)
+    [ -n "$E2E_WINDOW" ] && grep -q '^ready$' "$E2E_DEMO_OUT" && break
+    sleep 0.1
+  done
+  [ -n "$E2E_WINDOW" ] || e2e_demo_fail "no demo window"
+  xdotool windowactivate --sync "$E2E_WINDOW" >/dev/null 2>&1 || true
+  sleep 0.5
+}
+
+# Ends the test with the message and what the demo printed.
+e2e_demo_fail() {
+  echo "FAIL: $*" >&2
+  echo "--- demo output:" >&2
+  cat "$E2E_DEMO_OUT" >&2 || true
+  exit 1
+}
+
+# e2e_demo_expect pattern [seconds]: waits (5 s by default) for a line matching the pattern.
+e2e_demo_expect() {
+  local i
+  for i in $(seq 1 $(( ${2:-5} * 10 ))); do
+    grep -qE "$1" "$E2E_DEMO_OUT" && return 0
+    sleep 0.1
+  done
+  e2e_demo_fail "expected a line matching: $1"
+}
+
 # ---- demo programs that print one line per state ----
 # Waits until the file holds the n-th line matching the pattern (default the first); returns 1
 # after about 8 seconds without it.

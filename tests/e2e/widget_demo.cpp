@@ -4,14 +4,10 @@
 // dresses them, from the game's embedded Data/ tree: their backgrounds, their OK, Yes, No and
 // Cancel buttons from "Data/menus" and their text in one of the game's bitmap fonts. It writes
 // one line to standard output for every answer a widget gives, for the test to read.
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
-#include "framework/shell/fixed_rate_logic.h"
 #include "framework/shell/game.h"
 #include "framework/base/globals.h"
 #include "framework/shell/game_image.h"
@@ -34,41 +30,19 @@
 #include "framework/toolkit/toolkit.h"
 #include "platform/embedded_store.h"
 #include "platform/graphics.h"
-#include "platform/input.h"
-#include "platform/pixmap.h"
-#include "platform/system.h"
-#include "tests/support/wav.h"
+#include "tests/e2e/demo_support.h"
 
 namespace {
 
-void Say(const std::string& line) {
-    std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
-}
-
-void Picture(const std::filesystem::path& path, int w, int h, std::uint32_t argb) {
-    platform::Pixmap pixmap(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const bool edge = x < 2 || y < 2 || x >= w - 2 || y >= h - 2;
-            pixmap.WritePixel(x, y, edge ? 0xFFFFFFFFu : argb);
-        }
-    platform::SavePixmapPNG(pixmap, path.string());
-}
-
-void Silence(const std::filesystem::path& path) {
-    std::ofstream out(path, std::ios::binary);
-    out << PcmWav(1, 16, 22050, std::string(64, '\0'));
-}
+using demo::Picture;
+using demo::Say;
+using demo::Silence;
 
 // The demo's own menu pictures and sounds, in the folders the game object reads from while the
 // demo's menu loads.
 void MakeAssets(const std::filesystem::path& root) {
     const auto menus = root / "menus";
     const auto sound = root / "sound";
-    std::filesystem::create_directories(menus);
-    std::filesystem::create_directories(root / "graphics");
-    std::filesystem::create_directories(sound);
     const struct {
         const char* name;
         int w, h;
@@ -235,51 +209,20 @@ private:
 }  // namespace
 
 int main() {
-    auto system = platform::CreateSDLSystem();
-    platform::SetSystem(system.get());
-    auto graphics = platform::CreateGLGraphics();
-    platform::SetGraphics(graphics.get());
-    auto input = platform::CreateSDLInput();
-    platform::SetInput(input.get());
-
-    const auto root = std::filesystem::temp_directory_path() /
-                      ("quillmere_widget_demo_" + std::to_string(::getpid()));
+    demo::RealPlatform real;
+    const auto root = demo::ScratchRoot("widget_demo");
     MakeAssets(root);
     platform::RegisterEmbeddedData();
-
-    CreateKeyTables();
-    ScreenWidth = 800;
-    ScreenHeight = 600;
-    AppTitle = "Quillmere widget demo";
-    InstallToolkit();
-    Game = std::make_shared<TGame>();
-    Game->FixedRateLogic->Create();
-    Game->FixedRateLogic->Init();
-    Game->ChannelsCreate(16);
-    Game->SetImagePath((root / "graphics").string());
-    Game->SetSoundPath((root / "sound").string());
-    Game->SetMenuPath((root / "menus").string());
-    Game->GraphicsCreate();
+    demo::CreateGame(root, "Quillmere widget demo");
     shift = TButtonShift::Create(0, 5);
 
-    auto demo = std::make_shared<TWidgetDemoScreen>();
-    demo->Load();
+    auto screen = std::make_shared<TWidgetDemoScreen>();
+    screen->Load();
     // Everything after the demo's own menu comes from the game's tree.
     Game->SetImagePath("incbin::Data/graphics/");
     Game->SetSoundPath("incbin::Data/sound/");
     Game->SetMenuPath("incbin::Data/menus/");
-    demo->CaptionFont = TBitmapFont::Create("incbin::Data/fonts/Dialog16", -1);
-    demo->Start();
-    Say("ready");
-    int status = 0;
-    for (;;) {
-        if (Game->MainLogicLoop() == -1) break;
-        Game->ScreenDraw();
-    }
-    Say("bye");
-    std::error_code ignored;
-    std::filesystem::remove_all(root, ignored);
-    platform::GetGraphics().Close();
-    std::fflush(stdout);
-    std::_Exit(status);
+    screen->CaptionFont = TBitmapFont::Create("incbin::Data/fonts/Dialog16", -1);
+    screen->Start();
+    demo::Run(root);
 }

@@ -12,37 +12,15 @@ mkdir -p "$keep"
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 e2e_temp_out
-out="$E2E_OUT/out"
-
-fail() {
-  echo "FAIL: $*" >&2
-  echo "--- demo output:" >&2
-  cat "$out" >&2 || true
-  exit 1
-}
-
 e2e_start_xvfb 1024x768x24
+e2e_demo_start "$exe" "Quillmere widget demo"
+out="$E2E_DEMO_OUT"
+window="$E2E_WINDOW"
+fail() { e2e_demo_fail "$@"; }
+expect() { e2e_demo_expect "$@"; }
 
-"$exe" >"$out" 2>"$E2E_OUT/err" & E2E_APP_PID=$!
-window=""
-for _ in $(seq 1 100); do
-  window=$(xdotool search --name "^Quillmere widget demo$" 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && grep -q '^ready$' "$out" && break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no demo window"
-xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-sleep 0.5
 read -r wx wy <<<"$(xdotool getwindowgeometry "$window" | awk '/Position/ {split($2, p, ","); print p[1], p[2]}')"
 
-# Waits until the demo has printed a line matching the pattern.
-expect() {
-  for _ in $(seq 1 50); do
-    grep -qE "$1" "$out" && return 0
-    sleep 0.1
-  done
-  fail "expected a line matching: $1"
-}
 # The centre of a button the demo announced ("button NAME x y w h" or "dialog NAME ...").
 centre() {
   local line
