@@ -149,7 +149,8 @@ int TDialogScreen::ManageExitQuestion() {
 // ---------------------------------------------------------------- drawing
 
 int TDialogScreen::DrawSceneOrQuestion() {
-    if (!DialogYesNO) return Draw();
+    // The page player's own drawing: the scenes' Draw leads here.
+    if (!DialogYesNO) return TDialogScreen::Draw();
     platform::GetGraphics().Cls();
     DialogYesNO->Draw();
     return 0;
