@@ -278,6 +278,13 @@ std::string TDialogScreen::ScanforAvatar(const std::string& name) {
     return id + name.substr(kAvatarWord);
 }
 
+void TDialogScreen::SelectCurrentPage() {
+    if (!CurrentDif) return;
+    platform::Trace(CurrentDif->dif_addy + " selected.");
+    CurrentDif->Speaker_addy = ScanforAvatar(CurrentDif->Speaker_addy);
+    CurrentDif->supportgraphic_addy = ScanforAvatar(CurrentDif->supportgraphic_addy);
+}
+
 std::uint16_t TDialogScreen::ScanOpeningPages(const std::shared_ptr<TDialogDirectory>& directory,
                                               OpeningScanForm form) {
     std::shared_ptr<TDIF_File> last;

@@ -37,6 +37,7 @@ class TKeyPadDialog;
 class TSaleItem;
 class TSprite;
 class TWritingAnimation;
+struct TBlinkTiming;
 struct TPageCommand;
 enum class PageInlineToken;
 
@@ -179,6 +180,8 @@ public:
     int LoadNewPage();
     // "AVATAR" at the start of a portrait name stands for the heroine's avatar id.
     static std::string ScanforAvatar(const std::string& name);
+    // CurrentDif has been chosen to play: traced, and its portrait names made the heroine's.
+    static void SelectCurrentPage();
     // The choice under the pointer (1 to 4), 0 for none.
     std::uint16_t Selection_Over();
     // The link of the choice under the pointer, through its condition; the current page's own
@@ -305,6 +308,8 @@ private:
     void ManageCrossFade();
     // The strip of a blink name from its venue's map; nullptr when that map is not loaded.
     std::shared_ptr<TSprite> StripOf(std::string_view blinkname) const;
+    // The blink timing and name of one side (true: the support picture's).
+    void SetBlinkTiming(bool support, const TBlinkTiming& timing, std::string_view blinkname);
     void RunBlinkCycle(TGameObject& portrait, std::shared_ptr<TCounter>& timer, std::int32_t minframe,
                        std::int32_t maxframe, std::int32_t minwait, std::int32_t maxwait);
 

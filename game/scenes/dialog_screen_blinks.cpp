@@ -69,6 +69,22 @@ std::shared_ptr<TSprite> TDialogScreen::StripOf(std::string_view blinkname) cons
     return found == (*map)->end() ? nullptr : found->second;
 }
 
+void TDialogScreen::SetBlinkTiming(bool support, const TBlinkTiming& timing, std::string_view blinkname) {
+    std::int32_t* fields[] = {&speakerblinkminframelength, &speakerblinkmaxframelength, &speakerblinkminwait,
+                              &speakerblinkmaxwait};
+    if (support) {
+        fields[0] = &avatarblinkminframelength;
+        fields[1] = &avatarblinkmaxframelength;
+        fields[2] = &avatarblinkminwait;
+        fields[3] = &avatarblinkmaxwait;
+    }
+    *fields[0] = timing.minframelength;
+    *fields[1] = timing.maxframelength;
+    *fields[2] = timing.minwait;
+    *fields[3] = timing.maxwait;
+    (support ? avatarblinkname : speakerblinkname) = std::string(blinkname);
+}
+
 std::shared_ptr<TSprite> TDialogScreen::PickBlink(const std::string& name, const std::shared_ptr<TGameObject>& portrait,
                                                   bool support) {
     speakerblinkname.clear();
@@ -76,20 +92,7 @@ std::shared_ptr<TSprite> TDialogScreen::PickBlink(const std::string& name, const
     if (portrait) portrait->AttachedSprite = nullptr;
     const TPortraitBlink* row = FindPortraitBlink(name);
     if (!row) return nullptr;
-    const TBlinkTiming& timing = support ? row->support : row->speaker;
-    if (support) {
-        avatarblinkminframelength = timing.minframelength;
-        avatarblinkmaxframelength = timing.maxframelength;
-        avatarblinkminwait = timing.minwait;
-        avatarblinkmaxwait = timing.maxwait;
-        avatarblinkname = std::string(row->blinkname);
-    } else {
-        speakerblinkminframelength = timing.minframelength;
-        speakerblinkmaxframelength = timing.maxframelength;
-        speakerblinkminwait = timing.minwait;
-        speakerblinkmaxwait = timing.maxwait;
-        speakerblinkname = std::string(row->blinkname);
-    }
+    SetBlinkTiming(support, support ? row->support : row->speaker, row->blinkname);
     const auto strip = row->blinkname.empty() ? nullptr : StripOf(row->blinkname);
     if (portrait && strip) portrait->AttachedSprite = strip;
 
@@ -107,19 +110,7 @@ std::shared_ptr<TSprite> TDialogScreen::PickBlink(const std::string& name, const
         other = copy;
         auto& timer = support ? speakerblinktimer : avatarblinktimer;
         const TBlinkTiming& t = second->timing;
-        if (support) {
-            speakerblinkminframelength = t.minframelength;
-            speakerblinkmaxframelength = t.maxframelength;
-            speakerblinkminwait = t.minwait;
-            speakerblinkmaxwait = t.maxwait;
-            speakerblinkname = std::string(second->blinkname);
-        } else {
-            avatarblinkminframelength = t.minframelength;
-            avatarblinkmaxframelength = t.maxframelength;
-            avatarblinkminwait = t.minwait;
-            avatarblinkmaxwait = t.maxwait;
-            avatarblinkname = std::string(second->blinkname);
-        }
+        SetBlinkTiming(!support, t, second->blinkname);
         if (secondstrip) {
             if (second->hidden) secondstrip->active = 0;
             // The second character must blink too, whichever row it comes from.

@@ -89,9 +89,7 @@ bool ChooseEnding() {
     const auto page = TDIF_File::LoadDifFile(name);
     if (!page) LoadFailed("Error loading file incbin::Data/dif files/" + name);
     CurrentDif = CopyDialog(page);
-    platform::Trace(CurrentDif->dif_addy + " selected.");
     // The closing scene lays the page out and makes its portraits when it loads.
-    CurrentDif->Speaker_addy = TDialogScreen::ScanforAvatar(CurrentDif->Speaker_addy);
-    CurrentDif->supportgraphic_addy = TDialogScreen::ScanforAvatar(CurrentDif->supportgraphic_addy);
+    TDialogScreen::SelectCurrentPage();
     return true;
 }

@@ -26,9 +26,7 @@ int THelpScreen::Load() {
     selstartx = kChoiceX;
     lineat = 0;
     if (CorrectOpening() != 0) {
-        platform::Trace(CurrentDif->dif_addy + " selected.");
-        CurrentDif->Speaker_addy = ScanforAvatar(CurrentDif->Speaker_addy);
-        CurrentDif->supportgraphic_addy = ScanforAvatar(CurrentDif->supportgraphic_addy);
+        SelectCurrentPage();
         bgr = bgg = bgb = 255;
         background_overlay = TGameObject::Create(ImageBank->Find("background_overlay_day"),
                                                  static_cast<float>(ScreenWidth / 2),

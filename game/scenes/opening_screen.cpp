@@ -27,9 +27,7 @@ int TOpeningScreen::Load() {
     lineat = 0;
     OrigMusicVolume = SavedMusicVolume;
     if (CorrectOpening() != 0) {
-        platform::Trace(CurrentDif->dif_addy + " selected.");
-        CurrentDif->Speaker_addy = ScanforAvatar(CurrentDif->Speaker_addy);
-        CurrentDif->supportgraphic_addy = ScanforAvatar(CurrentDif->supportgraphic_addy);
+        SelectCurrentPage();
         bgr = bgg = bgb = 255;
         LoadOpeningBlinkAnims();
         SetupTestScreenText();

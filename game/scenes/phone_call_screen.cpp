@@ -62,9 +62,7 @@ int TPhoneCallScreen::Load() {
     if (Image) Image->SetHandle(Image->Width() / 2.0f, Image->Height() / 2.0f);
     // The hub rang because a call qualified; should none qualify now, there is no call to play.
     if (CorrectOpening() != 0) {
-        platform::Trace(CurrentDif->dif_addy + " selected.");
-        CurrentDif->Speaker_addy = ScanforAvatar(CurrentDif->Speaker_addy);
-        CurrentDif->supportgraphic_addy = ScanforAvatar(CurrentDif->supportgraphic_addy);
+        SelectCurrentPage();
         bgr = bgg = bgb = 255;
         lineat = 0;
         constartx = kPageTextX;

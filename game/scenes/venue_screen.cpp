@@ -69,9 +69,7 @@ int TVenueScreen::Load() {
     OrigMusicVolume = SavedMusicVolume;
     Game->MusicSetVolume(SavedMusicVolume, 1);
     if (CorrectOpening() != 0) {
-        platform::Trace(CurrentDif->dif_addy + " selected.");
-        CurrentDif->Speaker_addy = ScanforAvatar(CurrentDif->Speaker_addy);
-        CurrentDif->supportgraphic_addy = ScanforAvatar(CurrentDif->supportgraphic_addy);
+        SelectCurrentPage();
         bgr = bgg = bgb = 255;
         SetupTestScreenText();
         pageplaying = 1;

@@ -19,17 +19,6 @@ namespace {
 
 class FadesAndMusic : public SceneFixture {
 public:
-    void ShowAll() {
-        KeyHit(platform::KEY_SPACE);
-        Tick();
-    }
-    void Choose(int k) { ClickAt(ChoiceX(), ChoiceY(k)); }
-    static bool On(const char* page) { return CurrentDif && CurrentDif->dif_addy.find(page) != std::string::npos; }
-    std::shared_ptr<FixturePageScreen> Play(const std::string& page) {
-        auto screen = PlayFixture(page);
-        Game->CurrentTScreen = screen;
-        return screen;
-    }
     // Ticks until `done` holds, at most `limit`; the number of ticks it took.
     template <class Done>
     int TicksUntil(Done done, int limit = 1000) {

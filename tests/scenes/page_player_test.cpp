@@ -9,22 +9,7 @@
 
 namespace {
 
-class PagePlayer : public SceneFixture {
-public:
-    // Shows every line of the page at once (Space), so its choices can be picked.
-    void ShowAll() {
-        KeyHit(platform::KEY_SPACE);
-        Tick();
-    }
-    void Choose(int k) { ClickAt(ChoiceX(), ChoiceY(k)); }
-    static bool On(const char* page) { return CurrentDif && CurrentDif->dif_addy.find(page) != std::string::npos; }
-    // The screen made current by the shell, so that its ticks run.
-    std::shared_ptr<FixturePageScreen> Play(const std::string& page) {
-        auto screen = PlayFixture(page);
-        Game->CurrentTScreen = screen;
-        return screen;
-    }
-};
+using PagePlayer = SceneFixture;
 
 TEST_F(PagePlayer, ChoicesFollowTheirLinksAndConditions) {
     struct Row {

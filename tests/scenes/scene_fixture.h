@@ -267,12 +267,27 @@ public:
         return found ? found->count : -1;
     }
 
+    // Shows every line of the page at once (Space), so its choices can be picked.
+    void ShowAll() {
+        KeyHit(platform::KEY_SPACE);
+        Tick();
+    }
+    void Choose(int k) { ClickAt(ChoiceX(), ChoiceY(k)); }
+    // Whether the page playing is the fixture page of that name.
+    static bool On(const char* page) { return CurrentDif && CurrentDif->dif_addy.find(page) != std::string::npos; }
+
     // The fixture page screen entered on `page`.
     std::shared_ptr<FixturePageScreen> PlayFixture(const std::string& page) {
         auto screen = std::make_shared<FixturePageScreen>();
         screen->first = page;
         Game->DestinationTScreen = MainScreen;
         Enter(*screen);
+        return screen;
+    }
+    // The same, made the shell's current screen so that the ticks run it.
+    std::shared_ptr<FixturePageScreen> Play(const std::string& page) {
+        auto screen = PlayFixture(page);
+        Game->CurrentTScreen = screen;
         return screen;
     }
 

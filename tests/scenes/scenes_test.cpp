@@ -46,11 +46,6 @@ public:
         Enter(*screen);
         Game->CurrentTScreen = screen;
     }
-    void ShowAll() {
-        KeyHit(platform::KEY_SPACE);
-        Tick();
-    }
-    void Choose(int k) { ClickAt(ChoiceX(), ChoiceY(k)); }
     // Answers the open question with its keys.
     void Answer(TDialogScreen& screen, bool yes) {
         for (int i = 0; i < 200 && screen.DialogYesNO; ++i) {
@@ -58,7 +53,6 @@ public:
             Tick();
         }
     }
-    static bool On(const char* page) { return CurrentDif && CurrentDif->dif_addy.find(page) != std::string::npos; }
 
     std::array<std::shared_ptr<TDialogDirectory>, 6> saved;
 };
