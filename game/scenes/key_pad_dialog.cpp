@@ -41,6 +41,10 @@ constexpr std::string_view kBackspace = "BUTTON_BACKSPACE";
 constexpr std::string_view kZero = "BUTTON_0";
 constexpr const char* kNothingTyped = "0";
 
+// Back to nothing typed. Assigned as one character: assigning the literal draws a false
+// -Wrestrict warning from the release build.
+void ClearAmount(std::string& amount) { amount.assign(1, '0'); }
+
 }  // namespace
 
 std::shared_ptr<TKeyPadDialog> TKeyPadDialog::Create() {
@@ -55,7 +59,7 @@ std::shared_ptr<TKeyPadDialog> TKeyPadDialog::Create() {
     pad->buttonshift = TButtonShift::Create(1, 1);
     pad->inputx = 275.0f;
     pad->inputy = 208.0f;
-    pad->userinput = kNothingTyped;
+    ClearAmount(pad->userinput);
     return pad;
 }
 
@@ -68,9 +72,9 @@ int TKeyPadDialog::Manage() {
     const std::string& key = buttonshift->name;
     if (key == kBackspace) {
         if (!userinput.empty()) userinput.pop_back();
-        if (userinput.empty()) userinput = kNothingTyped;
+        if (userinput.empty()) ClearAmount(userinput);
     } else if (key == kDel) {
-        userinput = kNothingTyped;
+        ClearAmount(userinput);
     } else if (key == kZero) {
         if (userinput != kNothingTyped) userinput += '0';
     } else if (key.size() == kKeyPrefix.size() + 1 && key.compare(0, kKeyPrefix.size(), kKeyPrefix) == 0 &&
