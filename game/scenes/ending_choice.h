@@ -3,6 +3,8 @@
 // story keys she holds, the endings she has seen and her wardrobe, marked as seen and loaded
 // for the closing scene.
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <string_view>
 
 class TPlayer;
@@ -15,6 +17,9 @@ struct TEndingChoice {
 
 // The ending the heroine's state chooses (pure; marks nothing).
 TEndingChoice ChooseEndingPage(const TPlayer& player);
+
+// Set by the hub's tests to answer in place of the choice.
+extern std::function<std::uint8_t()> ScriptedEnding;
 
 // Chooses the ending, marks it as seen and loads it into CurrentDif for the closing scene.
 // True once an ending is loaded.

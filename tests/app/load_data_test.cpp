@@ -40,6 +40,7 @@
 #include "game/model/catalogues.h"
 #include "game/model/game_time.h"
 #include "game/model/player.h"
+#include "game/model/profile_hooks.h"
 #include "game/screens/title_player_manager.h"
 #include "game/screens/title_screen.h"
 #include "platform/embedded_store.h"
@@ -429,6 +430,31 @@ TEST_F(LoadDataTest, TheTitlesProfileManager) {
     manager->Start();
     EXPECT_GT(manager->ListBox->Box->Y, manager->Caption->Y);
     EXPECT_LT(manager->ListBox->Box->Y + manager->ListBox->Box->H, manager->Menu->y);
+}
+
+// The manager's "Create" writes the whole saved game behind the profile header, and choosing
+// the player again brings her and her calendar back from that file.
+TEST_F(LoadDataTest, ANewPlayerHoldsAWholeSavedGame) {
+    constexpr std::uintmax_t kHeader = 440;
+    constexpr std::uintmax_t kSavedGame = 2823;
+    LoadData();
+    auto manager = MakeTitlePlayerManager();
+    manager->CreateProfileFunc("Bob");
+    const fs::path file = folder / "profiles" / "Bob.dat";
+    ASSERT_TRUE(fs::exists(file));
+    EXPECT_EQ(fs::file_size(file), kHeader + kSavedGame);
+
+    Player->money = 1234;
+    GameTime->day = 5;
+    Game->CurrentProfile->Save();
+    const auto before = Player;
+    auto chosen = TProfile::Create("Bob");
+    chosen->SaveUserFunction = SaveProfileExtra;
+    chosen->LoadUserFunction = LoadProfileExtra;
+    chosen->Load();
+    EXPECT_NE(Player, before);
+    EXPECT_EQ(Player->money, 1234);
+    EXPECT_EQ(GameTime->day, 5);
 }
 
 }  // namespace

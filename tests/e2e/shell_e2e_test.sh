@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real program under Xvfb: it starts, a second copy ends at once, a click leaves the
 # finished loading screen for the title page, F12 saves screenshots, a click switches from the
-# title page to the hub page through the fades, P pauses and resumes, and Escape fades out and
-# ends the program with status 0.
+# title page to the hub page through the fades, P pauses and resumes, the hub answers Escape
+# with its own question and leads back to the title, where Escape fades out and ends the
+# program with status 0.
 # Usage: shell_e2e_test.sh <path to quillmere> <folder for the screenshots kept>
 set -euo pipefail
 exe="$1"
@@ -39,6 +40,12 @@ xdotool key p
 sleep 0.3
 xdotool key p
 sleep 0.3
+xdotool key n                  # no tutorial on this first visit
+sleep 0.3
+xdotool key Escape             # the hub asks "Exit to Title Screen?"
+sleep 0.5
+xdotool key y
+sleep 1.5                      # fade-out to the title and its fade-in
 xdotool key Escape
 
 e2e_wait_exit 5 || fail "Escape did not end the program"

@@ -1,4 +1,4 @@
-// The screen registry and the switch between the two screens that exist so far.
+// The screen registry: one object of its own class per screen global.
 #include <gtest/gtest.h>
 
 #include "game/hub/main_screen.h"
@@ -23,25 +23,6 @@ TEST_F(ScreensTest, EachGlobalHoldsAnObjectOfItsOwnClass) {
     EXPECT_EQ(TitleScreen.get(), TitleScreen.Base().get());
     EXPECT_TRUE(MainScreen == MainScreen.Base());
     EXPECT_FALSE(MainScreen == TitleScreen.Base());
-}
-
-TEST_F(ScreensTest, TheTitleLeadsToTheHubAndBack) {
-    TitleScreen->Load();
-    TitleScreen.Base()->PreStart();
-    EXPECT_TRUE(Game->CurrentTScreen == TitleScreen.Base());
-    Game->GameFade->Finish();  // the title's own fade-in
-
-    Press(platform::KEY_SPACE);
-    Tick();
-    EXPECT_TRUE(MainScreen == Game->DestinationTScreen);
-    EXPECT_EQ(Game->GameFade->Out, 1);
-    for (int i = 0; i < 100 && !(MainScreen == Game->CurrentTScreen); ++i) Tick();
-    ASSERT_TRUE(MainScreen == Game->CurrentTScreen);
-
-    Game->GameFade->Finish();
-    Press(platform::KEY_RETURN);
-    Tick();
-    EXPECT_TRUE(TitleScreen == Game->DestinationTScreen);
 }
 
 }  // namespace

@@ -1,0 +1,212 @@
+// The action dialog's boxes: a click at each button's place gives its code, the reactions
+// follow the pointer, and only a chosen offer is filed when the box is killed.
+#include "tests/hub/hub_fixture.h"
+
+#include <string>
+#include <vector>
+
+#include "framework/toolkit/counter.h"
+#include "game/hub/emote_set.h"
+
+namespace {
+
+class ActionDialogTest : public HubTest {
+protected:
+    void SetUp() override {
+        HubTest::SetUp();
+        // A screen that does nothing, so that only the box under test reads the pointer.
+        idle = std::make_shared<TScreen>();
+        idle->PreStart();
+    }
+    // Starts a box and lets its transition end.
+    std::shared_ptr<TActionDialog> Open(std::shared_ptr<TActionDialog> box, bool start = true) {
+        if (start) box->Start();
+        for (int i = 0; i < 100; ++i) Step(*box);
+        return box;
+    }
+    int Step(TActionDialog& box) {
+        Tick();
+        return box.Manage();
+    }
+    // The code of a click at (x, y): a press and a release, the box managed each tick.
+    int CodeOfClickAt(TActionDialog& box, float x, float y) {
+        int code = 0;
+        input.ScriptMouseMove(static_cast<int>(x), static_cast<int>(y));
+        input.Script({platform::EventKind::MouseDown, 1, static_cast<int>(x), static_cast<int>(y)});
+        code = std::max(code, Step(box));
+        input.Script({platform::EventKind::MouseUp, 1, static_cast<int>(x), static_cast<int>(y)});
+        code = std::max(code, Step(box));
+        code = std::max(code, Step(box));
+        return code;
+    }
+    static float HeightOf(const TActionDialog& box, const std::string& name) {
+        auto button = box.Menu->FindButton(name);
+        return button && button->image ? static_cast<float>(button->image->image->Height()) : 0.0f;
+    }
+    std::shared_ptr<TScreen> idle;
+};
+
+struct Spot {
+    const char* what;
+    float x, y;  // a button's top-left corner
+    int code;
+};
+
+// A point just inside a button whose top-left corner is (x, y).
+constexpr float INSIDE = 4;
+
+TEST_F(ActionDialogTest, TheRestMenuButtonsAnswerAtTheirPlaces) {
+    auto box = TActionDialog::CreateRestOptionActionDialog("box_sleep", "button_sleep", "button_save",
+                                                           "button_quitgame");
+    const float h_save = HeightOf(*box, "BUTTON_SAVE");
+    const float h_quit = HeightOf(*box, "BUTTON_QUITGAME");
+    const std::vector<Spot> spots = {
+        {"sleep", 500, 315, 7},
+        {"save", 500, 330 + h_save, 8},
+        {"quit", 500, 315 + 2 * (h_quit + 15), 50},
+        {"close", 549, 520, 9},
+    };
+    Open(box);
+    for (const Spot& s : spots) {
+        SCOPED_TRACE(s.what);
+        EXPECT_EQ(CodeOfClickAt(*box, s.x + INSIDE, s.y + INSIDE), s.code);
+    }
+}
+
+TEST_F(ActionDialogTest, TheMenusAnswerAtTheirPlaces) {
+    struct Box {
+        const char* what;
+        std::function<std::shared_ptr<TActionDialog>()> make;
+        std::vector<Spot> spots;
+    };
+    const std::vector<Box> boxes = {
+        {"mini-games",
+         [] { return TActionDialog::CreateMiniGameOptionActionDialog(); },
+         {{"memory", 423, 196, 5}, {"craft", 606, 351, 6}, {"words", 422, 505, 57}, {"close", 545, 555, 9}}},
+        {"tasks",
+         [] { return TActionDialog::CreateTaskOptionActionDialog(); },
+         {{"jobs", 553, 116, 10}, {"work", 445, 275, 11}, {"projects", 556, 444, 12}, {"close", 549, 520, 9}}},
+        {"outing",
+         [] { return TActionDialog::Create("box_shoes01", "button_outside", "", "", 0, ""); },
+         {{"outside", 530, 330, 4}, {"exit", 704, 494, 9}}},
+        {"finish box with a prize",
+         [] { return TActionDialog::Create("matching_outro_A", "button_ok", "", "", 1, "aprize"); },
+         {{"ok", 411, 427, 10}}},
+        {"finish box", [] { return TActionDialog::Create("finish01", "button_ok", "", "", 1, ""); },
+         {{"ok", 315, 430, 10}}},
+        {"closing box", [] { return TActionDialog::CreateMiniGameOuttroActionDialog(); }, {{"ok", 315, 430, 1}}},
+    };
+    for (const Box& b : boxes) {
+        SCOPED_TRACE(b.what);
+        auto box = Open(b.make());
+        for (const Spot& s : b.spots) {
+            SCOPED_TRACE(s.what);
+            EXPECT_EQ(CodeOfClickAt(*box, s.x + INSIDE, s.y + INSIDE), s.code);
+        }
+        // Nothing answers away from the buttons.
+        EXPECT_EQ(CodeOfClickAt(*box, 5, 5), 0);
+        box->Kill();
+    }
+}
+
+TEST_F(ActionDialogTest, TheReactionFollowsThePointer) {
+    auto box = Open(TActionDialog::CreateRestOptionActionDialog("box_sleep", "button_sleep", "button_save",
+                                                                "button_quitgame"));
+    EXPECT_EQ(box->Emotes.ee, TEmoteSet::PONDER) << "the first reaction";
+    struct Hover {
+        float x, y;
+        std::uint16_t emote;
+    };
+    for (const Hover& h : {Hover{505, 320, TEmoteSet::CHOOSE}, Hover{555, 525, TEmoteSet::CANCEL},
+                           Hover{5, 5, TEmoteSet::PONDER}}) {
+        input.ScriptMouseMove(static_cast<int>(h.x), static_cast<int>(h.y));
+        Step(*box);
+        Step(*box);
+        EXPECT_EQ(box->Emotes.ee, h.emote) << h.x << "," << h.y;
+    }
+}
+
+TEST_F(ActionDialogTest, ADeclineIsOneOfTheThreeAndTheSameReactionReArmsNothing) {
+    auto box = Open(TActionDialog::CreateTaskOptionActionDialog());
+    for (int drawn : {2, 3, 4, 9}) {
+        random->PushInt(drawn);
+        box->PickEmote(TActionDialog::DECLINE);
+        EXPECT_GE(box->Emotes.ee, 2);
+        EXPECT_LE(box->Emotes.ee, 4);
+    }
+    box->PickEmote(TEmoteSet::CANCEL);
+    const auto wait = box->Emotes.emoteblinkwait;
+    ASSERT_TRUE(wait);
+    box->PickEmote(TEmoteSet::CANCEL);
+    EXPECT_EQ(box->Emotes.emoteblinkwait, wait);
+}
+
+int Pending() {
+    int n = 0;
+    for (const auto& [name, job] : Player->jobapplications) n += job && job->ispending != 0;
+    return n;
+}
+
+TEST_F(ActionDialogTest, KillFilesAnApplicationOnlyAfterAnOfferWasChosen) {
+    Player->totaljobapplications = 0;
+    auto board = TActionDialog::CreateJobListingActionDialog();
+    Open(board, false);
+    ASSERT_GT(board->totalofferedtasks, 0);
+    board->Kill();
+    EXPECT_EQ(Pending(), 0) << "closed without choosing";
+    EXPECT_EQ(Player->totaljobapplications, 0);
+
+    board = TActionDialog::CreateJobListingActionDialog();
+    Open(board, false);
+    auto ok = board->Menu->FindButton("JOB OFFER OK");
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(CodeOfClickAt(*board, ok->x + INSIDE, ok->y + INSIDE), 13);
+    const std::string chosen = task->name;
+    EXPECT_EQ(Pending(), 0) << "filed only when the box is killed";
+    board->Kill();
+    EXPECT_EQ(Pending(), 1);
+    EXPECT_NE(Player->jobapplications.at(chosen)->ispending, 0);
+    EXPECT_EQ(Player->totaljobapplications, 1);
+    board->Kill();
+    EXPECT_EQ(Player->totaljobapplications, 1) << "once";
+}
+
+TEST_F(ActionDialogTest, AnOfferWithoutTheHeroinesCopyFilesNothing) {
+    Player->totaljobapplications = 0;
+    auto board = TActionDialog::CreateJobListingActionDialog();
+    Open(board, false);
+    Player->jobapplications.erase(task->name);
+    board->pickedtask = 1;
+    board->Kill();
+    EXPECT_EQ(Player->totaljobapplications, 0);
+}
+
+struct FilingCase {
+    const char* rating;
+    int drawn;
+    int arrival;
+    bool moderated;
+};
+
+TEST_F(ActionDialogTest, FilingSetsTheReplyTimeByDifficulty) {
+    const FilingCase cases[] = {
+        {"No Chance", 5, 1, true}, {"Super Easy", 3, 3, false}, {"This Might Be Hard", 6, 6, false},
+        {"I Can Handle This", 9, 6, false}};
+    for (const FilingCase& c : cases) {
+        SCOPED_TRACE(c.rating);
+        auto board = TActionDialog::CreateJobListingActionDialog();
+        Open(board, false);
+        auto copy = Player->jobapplications.at(task->name);
+        copy->moderatorintervened = 0;
+        random->int_calls.clear();
+        random->PushInt(c.drawn);
+        board->AddJobApplication(c.rating);
+        EXPECT_EQ(copy->responsearrivetime, c.arrival);
+        EXPECT_EQ(copy->moderatorintervened != 0, c.moderated);
+        EXPECT_EQ(copy->responsewait, 0);
+        if (!c.moderated) EXPECT_EQ(random->int_calls.back(), std::make_pair(3, 6));
+        board->Kill();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#pragma once
+// The real start-up and data loading on the platform fakes, a heroine set up by the test, and the
+// day hub entered the way the shell enters it; input is scripted mouse and keys at logical
+// positions, the clock and the random generator are driven by the test.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/load_data.h"
+#include "app/startup.h"
+#include "framework/base/globals.h"
+#include "framework/shell/game.h"
+#include "framework/shell/game_image.h"
+#include "platform/image.h"
+#include "framework/toolkit/button.h"
+#include "framework/toolkit/dialog_yes_no.h"
+#include "framework/toolkit/menu.h"
+#include "game/hub/action_dialog.h"
+#include "game/hub/main_screen.h"
+#include "game/model/catalogues.h"
+#include "game/model/game_time.h"
+#include "game/model/jobs.h"
+#include "game/model/player.h"
+#include "game/screens/screens.h"
+#include "platform/fake/fake_audio.h"
+#include "platform/fake/fake_clock.h"
+#include "platform/fake/fake_graphics.h"
+#include "platform/fake/fake_input.h"
+#include "platform/fake/fake_random.h"
+#include "platform/fake/fake_system.h"
+#include "platform/keycodes.h"
+#include "tests/support/scoped_env.h"
+
+class HubTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::SetGraphics(&graphics);
+        platform::SetInput(&input);
+        platform::SetAudio(&audio);
+        platform::SetSystem(&system);
+        home = std::make_unique<TempDir>("hub-test");
+        xdg = std::make_unique<ScopedEnv>("XDG_DATA_HOME", home->Path().c_str());
+        SetUpGame();
+        ErrorsInGame = 0;  // a fatal report throws
+        LoadData();
+        // A heroine past the opening, healthy, in the morning, with nothing due.
+        Player->seenopening = 1;
+        Player->money = 100;
+        Player->Health = 80;
+        GameTime->onturn = 0;
+        GameTime->turn = 5;
+    }
+    void TearDown() override {
+        Game.reset();
+        platform::SetAutoMidHandle(false);
+        platform::SetGraphics(nullptr);
+        platform::SetInput(nullptr);
+        platform::SetAudio(nullptr);
+        platform::SetSystem(nullptr);
+        ErrorsInGame = 1;
+        xdg.reset();
+        home.reset();
+    }
+
+    TMainScreen& Hub() { return *MainScreen; }
+
+    // Enters the hub as the shell does after a fade; with `snapshot` the heroine is recorded
+    // first, so nothing has changed since the hub was last left.
+    void Enter(bool snapshot = true, bool finishFade = true) {
+        if (snapshot) SnapshotPlayerStats();
+        MainScreen.Base()->PreStart();
+        if (finishFade) Game->GameFade->Finish();
+    }
+    // One logic tick of the main loop at full step.
+    int Tick() {
+        Game->FixedRateLogic->SetDelta(1.0f);
+        return Game->LogicWrapper();
+    }
+    void Ticks(int n) {
+        for (int i = 0; i < n; ++i) Tick();
+    }
+    // Ticks until `done` holds or `limit` ticks have passed; the number of ticks taken.
+    template <class Done>
+    int TicksUntil(Done done, int limit = 2000) {
+        int n = 0;
+        while (!done() && n < limit) {
+            Tick();
+            ++n;
+        }
+        return n;
+    }
+    // One frame of the real program: 16 ms of the clock, the logic pass and the draw.
+    int Frame() {
+        clock->Advance(16);
+        const int result = Game->MainLogicLoop();
+        if (result != -1) Game->ScreenDraw();
+        return result;
+    }
+    // A press and a release at (x, y), a tick each: a button acts on the release.
+    void ClickAt(float x, float y) {
+        input.ScriptMouseMove(static_cast<int>(x), static_cast<int>(y));
+        input.Script({platform::EventKind::MouseDown, 1, static_cast<int>(x), static_cast<int>(y)});
+        Tick();
+        input.Script({platform::EventKind::MouseUp, 1, static_cast<int>(x), static_cast<int>(y)});
+        Tick();
+    }
+    // A click in the middle of a button of `menu`, found by its name.
+    void ClickButton(const std::shared_ptr<TMenu>& menu, const std::string& name) {
+        ASSERT_TRUE(menu) << name;
+        auto button = menu->FindButton(name);
+        ASSERT_TRUE(button) << "no button " << name;
+        const float h = button->image ? static_cast<float>(button->image->image->Height()) : 0.0f;
+        ClickAt(button->x + button->Width() / 2.0f, button->y + h / 2.0f);
+    }
+    void PressKey(int code) {
+        input.ScriptKeyDown(code);
+        Tick();
+        input.ScriptKeyUp(code);
+    }
+    // Answers the open requester by its yes (1) or no button.
+    void Answer(const std::shared_ptr<TDialogYesNo>& requester, bool yes) {
+        ASSERT_TRUE(requester);
+        ClickButton(requester->Menu, yes ? "Yes" : "No");
+    }
+    // Lets every fade end.
+    void EndFades() { TicksUntil([] { return Game->Fading() == 0; }, 400); }
+
+    platform::ScopedFakeClock clock{100000};
+    platform::ScopedFakeRandom random;
+    platform::fake::FakeGraphics graphics;
+    platform::fake::FakeInput input;
+    platform::fake::FakeAudio audio;
+    platform::fake::FakeSystem system;
+    std::unique_ptr<TempDir> home;
+    std::unique_ptr<ScopedEnv> xdg;
+};
