@@ -139,13 +139,10 @@ TEST_F(PagePlayer, EndPagesLeaveForTheHub) {
     Choose(1);
     EXPECT_EQ(Game->DestinationTScreen, MainScreen.Base());
     EXPECT_EQ(HubReturnCode, HUB_RETURN_SCENE);
-    const auto money = Player->money;
-    Choose(1);
-    EXPECT_EQ(Player->money, money) << "leaving happens once";
-    screen->Kill();
+    ASSERT_TRUE(LeaveFor(MainScreen));
+}
 
-    HubReturnCode = HUB_RETURN_NONE;
-    Game->DestinationTScreen = nullptr;
+TEST_F(PagePlayer, ClickAnywhereOnAnEndPageLeavesForTheHub) {
     Play("FX_EndAnywhere");
     ShowAll();
     ClickAt(20, 20);

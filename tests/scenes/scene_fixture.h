@@ -5,6 +5,7 @@
 // drawing layer that records what was drawn.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -89,10 +90,15 @@ private:
     void Fetch(std::string_view name) {
         if (TImageBank::FindTImage(name) || name.empty()) return;
         const std::string picture(name);
-        if (!platform::FileExists(Path + picture + ".png")) return;
+        // The banks look pictures up by upper-cased names; some files are named in lower case.
+        std::string file = picture;
+        if (!platform::FileExists(Path + file + ".png")) {
+            for (char& c : file) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (!platform::FileExists(Path + file + ".png")) return;
+        }
         // The overlays stand at the screen's centre, the portraits at its corner.
-        const int mid = picture.rfind("background_overlay", 0) == 0 ? 1 : 0;
-        Load(picture, picture, -1, mid);
+        const int mid = file.rfind("background_overlay", 0) == 0 ? 1 : 0;
+        Load(picture, file, -1, mid);
     }
 };
 
@@ -223,6 +229,14 @@ public:
     bool TickUntilCurrent(const ScreenPtr& screen, int limit = 400) {
         for (int i = 0; i < limit && Game->CurrentTScreen != screen; ++i) Tick();
         return Game->CurrentTScreen == screen;
+    }
+    // The scene is left for `expected`; the shell finishes the fade into a plain screen standing
+    // in for it (so that the scene's Kill runs as the shell runs it). True when that happened.
+    bool LeaveFor(const ScreenPtr& expected) {
+        if (Game->DestinationTScreen != expected) return false;
+        auto standin = std::make_shared<TScreen>();
+        Game->DestinationTScreen = standin;
+        return TickUntilCurrent(standin);
     }
     // Frames of the real main loop, the driven clock moving `ms` before each.
     void Frames(int n, int ms = 5) {

@@ -98,9 +98,8 @@ TEST_F(Scenes, AVenueWithoutAQualifyingPageFadesToTheHubAndPaysNothing) {
     UseDirectory(LibraryDirectory, {"FX_VenueNever"});
     Player->money = 0;
     Visit(LibraryScreen);
-    EXPECT_EQ(Game->DestinationTScreen, MainScreen.Base());
     KeyHit(platform::KEY_SPACE);
-    ASSERT_TRUE(TickUntilCurrent(MainScreen));
+    ASSERT_TRUE(LeaveFor(MainScreen));
     EXPECT_EQ(Player->money, 0);
     EXPECT_EQ(GameTime->onturn, TGameTime::MORNING + 1) << "the visit still takes its turn";
 }
@@ -198,8 +197,7 @@ TEST_F(Scenes, APhoneCallSpendsItsTurnsAndPays) {
             ShowAll();
             Choose(1);
         }
-        EXPECT_EQ(Game->DestinationTScreen, MainScreen.Base());
-        ASSERT_TRUE(TickUntilCurrent(MainScreen));
+        ASSERT_TRUE(LeaveFor(MainScreen));
         EXPECT_EQ(GameTime->onturn, TGameTime::MORNING + row.turns);
         EXPECT_EQ(Player->money, row.money);
     }
@@ -219,8 +217,7 @@ TEST_F(Scenes, APhoneVisitWithoutACallPlaysNothing) {
     UseDirectory(PhoneDirectory, {"FX_VenueNever"});
     Player->money = 0;
     Visit(PhoneCallScreen);
-    EXPECT_EQ(Game->DestinationTScreen, MainScreen.Base());
-    ASSERT_TRUE(TickUntilCurrent(MainScreen));
+    ASSERT_TRUE(LeaveFor(MainScreen));
     EXPECT_EQ(GameTime->onturn, TGameTime::MORNING);
     EXPECT_EQ(Player->money, 0);
 }
