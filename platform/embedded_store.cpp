@@ -18,6 +18,13 @@ const EmbeddedFile* EmbeddedStore::Find(std::string_view name) const {
     return it == files_.end() ? nullptr : &it->second;
 }
 
+int EmbeddedStore::Remove(std::string_view name) {
+    const auto it = files_.find(name);
+    if (it == files_.end()) return 0;
+    files_.erase(it);
+    return 1;
+}
+
 void EmbeddedStore::Clear() { files_.clear(); }
 
 std::size_t RegisterEmbeddedEntries(const EmbeddedEntry* entries, std::size_t count) {

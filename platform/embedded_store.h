@@ -23,6 +23,9 @@ public:
     int Add(const std::string& name, const unsigned char* data, std::size_t size);
     // nullptr when the name was never registered. Names compare byte for byte.
     const EmbeddedFile* Find(std::string_view name) const;
+    // Takes a name out of the store; 1 when it was there. A tool that lends the store files of
+    // its own gives the name back this way (and may then register the file it displaced).
+    int Remove(std::string_view name);
     std::size_t Count() const { return files_.size(); }
     void Clear();
 

@@ -42,6 +42,17 @@ TEST_F(EmbeddedStoreTest, SecondRegistrationOfANameKeepsTheFirst) {
     EXPECT_EQ(ReadAll("incbin::Data/graphics/a.png"), "first");
 }
 
+TEST_F(EmbeddedStoreTest, ARemovedNameCanBeRegisteredAgain) {
+    static const unsigned char first[] = "first";
+    static const unsigned char second[] = "second";
+    store.Add("Data/graphics/a.png", first, 5);
+    EXPECT_EQ(store.Remove("Data/graphics/a.png"), 1);
+    EXPECT_EQ(ReadAll("incbin::Data/graphics/a.png"), "<none>");
+    EXPECT_EQ(store.Remove("Data/graphics/a.png"), 0);
+    EXPECT_EQ(store.Add("Data/graphics/a.png", second, 6), 1);
+    EXPECT_EQ(ReadAll("incbin::Data/graphics/a.png"), "second");
+}
+
 TEST_F(EmbeddedStoreTest, TableRegistrationCountsOnlyNewNames) {
     static const unsigned char a[] = "A";
     static const unsigned char b[] = "B";

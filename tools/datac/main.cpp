@@ -1,18 +1,56 @@
-// datac: compiles the content sources into the game's item, task and page files.
+// datac: compiles the content sources into the game's item, task and page files, checks the
+// story they make, and writes its readable script.
 //
 //   datac --content DIR --manifest FILE (--out DATA_DIR [--stamp FILE] | --check)
+//         [--fonts FONT_DIR] [--script SCRIPT_DIR]
 //
 // Every problem is printed as "file:line: message"; any problem fails the run and writes
-// nothing.
+// nothing. Without --fonts the story's line widths are not measured.
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <string>
 
 #include "tools/datac/checks.h"
 #include "tools/datac/output.h"
+#include "tools/storycheck/story.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: datac --content DIR --manifest FILE (--out DATA_DIR [--stamp FILE] | --check) [--fonts DIR] "
+    "[--script DIR]\n";
+
+// Checks the story; false when it has errors. Warnings are printed and pass.
+bool CheckStory(const storycheck::Story& story, const datac::AssetNames& assets, const std::string& fonts_folder) {
+    const auto started = std::chrono::steady_clock::now();
+    storycheck::StoryFonts fonts;
+    if (!fonts_folder.empty()) {
+        std::string error;
+        fonts = storycheck::LoadStoryFonts(fonts_folder, error);
+        if (!error.empty()) {
+            std::fprintf(stderr, "datac: %s\n", error.c_str());
+            return false;
+        }
+    }
+    const storycheck::Report report = storycheck::CheckStory(story, assets, fonts);
+    for (const auto& finding : report.findings) std::fprintf(stderr, "%s\n", finding.Text().c_str());
+    const auto& f = report.figures;
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    std::printf("datac: story of %d pages, %d words; from the %d entries to an end page %.2f pages on average "
+                "(shortest ways %.2f); shortest opening %d, tutorial %d, ending %d; %d error(s), %d warning(s) in "
+                "%.0f ms\n",
+                f.pages, f.words, f.entries, f.entry_path, f.entry_shortest, f.opening_path, f.tutorial_path,
+                f.shortest_ending,
+                report.Count(storycheck::Severity::Error), report.Count(storycheck::Severity::Warning), ms);
+    return report.Count(storycheck::Severity::Error) == 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    std::string content_folder = "content", manifest, out, stamp;
+    std::string content_folder = "content", manifest, out, stamp, fonts, script;
     bool check_only = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -25,10 +63,14 @@ int main(int argc, char** argv) {
             out = argv[++i];
         } else if (arg == "--stamp" && has_value) {
             stamp = argv[++i];
+        } else if (arg == "--fonts" && has_value) {
+            fonts = argv[++i];
+        } else if (arg == "--script" && has_value) {
+            script = argv[++i];
         } else if (arg == "--check") {
             check_only = true;
         } else {
-            std::fprintf(stderr, "usage: datac --content DIR --manifest FILE (--out DATA_DIR [--stamp FILE] | --check)\n");
+            std::fprintf(stderr, "%s", kUsage);
             return 2;
         }
     }
@@ -41,9 +83,19 @@ int main(int argc, char** argv) {
     const datac::AssetNames assets = datac::ReadAssetNames(manifest, diagnostics);
     datac::CheckContent(content, assets, diagnostics);
     for (const auto& problem : diagnostics.Problems()) std::fprintf(stderr, "%s\n", problem.Text().c_str());
-    if (!diagnostics.Ok()) {
-        std::fprintf(stderr, "datac: %zu problem(s); nothing written\n", diagnostics.Problems().size());
+    const storycheck::Story story = storycheck::ReadStory(content);
+    const bool story_ok = CheckStory(story, assets, fonts);
+    if (!diagnostics.Ok() || !story_ok) {
+        std::fprintf(stderr, "datac: %zu problem(s) in the sources%s; nothing written\n", diagnostics.Problems().size(),
+                     story_ok ? "" : " and errors in the story");
         return 1;
+    }
+    if (!script.empty()) {
+        std::string error;
+        if (storycheck::WriteStoryScript(story, script, error) < 0) {
+            std::fprintf(stderr, "datac: %s\n", error.c_str());
+            return 1;
+        }
     }
     if (check_only) return 0;
     std::string error;

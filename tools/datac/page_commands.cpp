@@ -1,66 +1,45 @@
 #include "tools/datac/page_commands.h"
 
-#include "framework/base/text_helpers.h"
-#include "framework/shell/game_image.h"
+#include "game/model/page_command.h"
 
 namespace datac {
 
 namespace {
 
-// The argument from a 1-based position to the closing "&" (or the end).
-std::string ArgumentFrom(const std::string& token, std::size_t position) {
-    if (token.size() < position) return "";
-    std::string argument = token.substr(position - 1);
-    if (!argument.empty() && argument.back() == '&') argument.pop_back();
-    return argument;
+CommandKind KindOf(PageCommandKind kind) {
+    switch (kind) {
+    case PageCommandKind::AddItem: return CommandKind::AddItem;
+    case PageCommandKind::SubItem: return CommandKind::SubItem;
+    case PageCommandKind::Sell: return CommandKind::Sell;
+    case PageCommandKind::LoadMusic: return CommandKind::LoadMusic;
+    case PageCommandKind::FadeMusicTo: return CommandKind::FadeMusicTo;
+    case PageCommandKind::PlaySound: return CommandKind::PlaySound;
+    case PageCommandKind::ChangeBackground: return CommandKind::ChangeBackground;
+    case PageCommandKind::RandIf: return CommandKind::RandomLink;
+    default: return CommandKind::Other;
+    }
 }
-
-bool Starts(const std::string& upper, const char* word) { return upper.rfind(word, 0) == 0; }
 
 }  // namespace
 
+// The game's own scanner and parser find the commands, so the compiler and the page player
+// cannot read a text differently.
 std::vector<PageCommand> ScanPageCommands(const std::string& text) {
     std::vector<PageCommand> commands;
-    std::size_t at = text.find('&');
-    while (at != std::string::npos) {
-        const std::size_t close = text.find('&', at + 1);
+    TPageTextActions actions;
+    actions.runCommand = [&](const std::string& upper, const std::string& written) {
+        const TPageCommand parsed = ParsePageCommand(upper, written);
         PageCommand command;
-        command.token = text.substr(at, close == std::string::npos ? std::string::npos : close - at + 1);
-        const std::string upper = UpperCase(command.token);
-        if (Starts(upper, "&ADDITEM ") || Starts(upper, "&SUBITEM ")) {
-            command.kind = Starts(upper, "&ADDITEM ") ? CommandKind::AddItem : CommandKind::SubItem;
-            const std::string argument = ArgumentFrom(command.token, 10);
-            command.names.push_back(argument.substr(0, argument.find(',')));
-        } else if (Starts(upper, "&SELL ")) {
-            command.kind = CommandKind::Sell;
-            const std::string argument = ArgumentFrom(command.token, 7);
-            command.names.push_back(argument.substr(0, argument.find(',')));
-        } else if (Starts(upper, "&LOADMUSIC ")) {
-            command.kind = CommandKind::LoadMusic;
-            command.names.push_back(ArgumentFrom(upper, 12));
-        } else if (Starts(upper, "&FADEMUSICT")) {
-            command.kind = CommandKind::FadeMusicTo;
-            command.names.push_back(ArgumentFrom(upper, 14));
-        } else if (Starts(upper, "&PLAYSOUND ")) {
-            command.kind = CommandKind::PlaySound;
-            command.names.push_back(ArgumentFrom(upper, 12));
-        } else if (Starts(upper, "&CHANGEBG")) {
-            command.kind = CommandKind::ChangeBackground;
-            command.names.push_back(ArgumentFrom(upper, 11));
-        } else if (Starts(upper, "&RANDIF")) {
-            command.kind = CommandKind::RandomLink;
-            std::string rest = ArgumentFrom(upper, 11);
-            while (!rest.empty()) {
-                const std::size_t space = rest.find(' ');
-                if (space != 0) command.names.push_back(rest.substr(0, space));
-                if (space == std::string::npos) break;
-                rest = rest.substr(space + 1);
-            }
+        command.token = written;
+        command.kind = parsed.valid ? KindOf(parsed.kind) : CommandKind::Other;
+        if (command.kind == CommandKind::RandomLink) {
+            command.names = parsed.pages;
+        } else if (command.kind != CommandKind::Other) {
+            command.names.push_back(parsed.name);
         }
         commands.push_back(std::move(command));
-        if (close == std::string::npos) break;
-        at = text.find('&', close + 1);
-    }
+    };
+    ScanPageText(text, actions);
     return commands;
 }
 

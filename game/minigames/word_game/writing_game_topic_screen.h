@@ -1,10 +1,23 @@
 #pragma once
-// Placeholder: the screen's own content comes with the game's screens; until then it shows its
-// name and leads back to the day hub.
-#include "game/screens/screens.h"
-#include "game/stand_in_screen.h"
+// The word game's first screen: the player chooses the statistic the game will train
+// (technical skill, social skill or inspiration), then the word game starts.
+#include <memory>
 
-class TWritingGameTopicScreen : public TStandIn<TScreen> {
+#include "game/screens/screens.h"
+
+class TDialogYesNo;
+
+class TWritingGameTopicScreen : public TScreen {
 public:
-    TWritingGameTopicScreen() : TStandIn("Word game") {}
+    std::shared_ptr<TDialogYesNo> DialogYesNo;
+
+    int Load() override;
+    int Start() override;
+    // Passes no turn: the word game that follows does.
+    int Kill() override;
+    int Logic() override;
+    int Draw() override;
+
+    int MainLogic();
+    int MainDraw();
 };
