@@ -1,14 +1,26 @@
 #pragma once
-// Placeholder: the scene comes with the story scenes; until then it shows its name and leads to
-// the end-of-game choice (never back to the hub, which would start the victory over again).
+// The ending the heroine has earned, played from the page the ending choice loaded, always to
+// the same track from its start; it leads to the end-of-game save choice.
+#include <cstdint>
+
 #include "game/scenes/dialog_screen.h"
 #include "game/screens/screens.h"
-#include "game/stand_in_screen.h"
 
-class TClosingScreen : public TStandIn<TDialogScreen> {
+class TClosingScreen : public TDialogScreen {
 public:
-    TClosingScreen() : TStandIn("Closing") {}
+    TClosingScreen();
+
+    int Load() override;
+    int Start() override;
+    int Kill() override;
+    int Logic() override;
+    int Draw() override;
+
+    // The page player, then the portraits held at their place in the closing.
+    int MainLogic();
+    std::uint16_t CorrectOpening();
 
 protected:
-    ScreenPtr WayBack() const override { return EndSaveOptionScreen; }
+    // Every way out of the ending's last page leads to the end-of-game save choice.
+    ScreenPtr EndPageDestination() const override;
 };

@@ -1,11 +1,26 @@
 #pragma once
-// The choice of the ending the heroine has earned, made once per win before the closing scene.
-// Placeholder: the choice comes with the story scenes; until then none is chosen (tests answer
-// for it through ScriptedEnding).
+// The ending the heroine has earned when her money reaches the winning amount: chosen from the
+// story keys she holds, the endings she has seen and her wardrobe, marked as seen and loaded
+// for the closing scene.
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
+class TPlayer;
+
+struct TEndingChoice {
+    std::string_view page;
+    // The endingsviewed entries the ending marks; -1 for none.
+    std::array<int, 2> entries;
+};
+
+// The ending the heroine's state chooses (pure; marks nothing).
+TEndingChoice ChooseEndingPage(const TPlayer& player);
+
+// Set by the hub's tests to answer in place of the choice.
 extern std::function<std::uint8_t()> ScriptedEnding;
 
-// 1 when an ending was chosen and prepared.
-std::uint8_t ChooseEnding();
+// Chooses the ending, marks it as seen and loads it into CurrentDif for the closing scene.
+// True once an ending is loaded.
+bool ChooseEnding();

@@ -1,11 +1,21 @@
 #pragma once
-// Placeholder: the scene comes with the story scenes; until then it shows its name and leads
-// back to the day hub.
+// The tutorial: the help pages, each shown whole at once, over the music of the screen it was
+// entered from. It passes no time and pays nothing.
+#include <cstdint>
+
 #include "game/scenes/dialog_screen.h"
 #include "game/screens/screens.h"
-#include "game/stand_in_screen.h"
 
-class THelpScreen : public TStandIn<TDialogScreen> {
+class THelpScreen : public TDialogScreen {
 public:
-    THelpScreen() : TStandIn("Tutorial") {}
+    THelpScreen();
+
+    int Load() override;
+    int Start() override;
+    int Kill() override;
+    int Logic() override;
+    int Draw() override;
+
+    int MainLogic();
+    std::uint16_t CorrectOpening();
 };

@@ -1,6 +1,9 @@
 #pragma once
-// Placeholder: the screen's own content comes with the game's screens.
-#include "game/scenes/dialog_screen.h"
+// The library: the heroine's comic and book friends, a market by social skill and renown.
+#include "game/scenes/venue_screen.h"
 #include "game/screens/screens.h"
 
-class TLibraryScreen : public TDialogScreen {};
+class TLibraryScreen : public TVenueScreen {
+public:
+    TLibraryScreen();
+};

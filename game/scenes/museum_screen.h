@@ -1,6 +1,9 @@
 #pragma once
-// Placeholder: the screen's own content comes with the game's screens.
-#include "game/scenes/dialog_screen.h"
+// The museum: the gallery's story, with a market of a fixed cap.
+#include "game/scenes/venue_screen.h"
 #include "game/screens/screens.h"
 
-class TMuseumScreen : public TDialogScreen {};
+class TMuseumScreen : public TVenueScreen {
+public:
+    TMuseumScreen();
+};

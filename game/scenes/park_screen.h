@@ -1,6 +1,9 @@
 #pragma once
-// Placeholder: the screen's own content comes with the game's screens.
-#include "game/scenes/dialog_screen.h"
+// The park: the bench, the market days and the friends met outdoors.
+#include "game/scenes/venue_screen.h"
 #include "game/screens/screens.h"
 
-class TParkScreen : public TDialogScreen {};
+class TParkScreen : public TVenueScreen {
+public:
+    TParkScreen();
+};

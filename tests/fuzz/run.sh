@@ -9,7 +9,7 @@ seconds=${1:-30}
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(bitmap_font data_file ini_file parse_int pixmap profile sound stream itm_file tsk_file dif_file save_block text_tables)
+  targets=(bitmap_font data_file ini_file parse_int pixmap profile sound stream itm_file tsk_file dif_file save_block text_tables page_text)
 fi
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

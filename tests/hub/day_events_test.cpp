@@ -100,7 +100,10 @@ TEST_F(HubTest, ADueCallDrawsTheNextCountdownByRenown) {
         GameTime->turn = -1;
         random->int_calls.clear();
         random->PushInt(c.days.first + 1);
+        // The call scan draws its own call; answered here so that the countdown's draw is the last.
+        PhoneCallScreen->ScriptedOpening = [] { return std::uint16_t{1}; };
         Hub().CheckForPhoneCalls();
+        PhoneCallScreen->ScriptedOpening = nullptr;
         ASSERT_FALSE(random->int_calls.empty());
         EXPECT_EQ(random->int_calls.back(), c.days);
         EXPECT_EQ(GameTime->turn, c.days.first + 1);
