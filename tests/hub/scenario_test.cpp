@@ -50,11 +50,9 @@ TEST_F(HubScenarioTest, AMorningThroughTheMailTheJobBoardAndSleepToTheNightHub) 
     SnapshotPlayerStats();
     GameTime->onturn = 0;
 
-    // The title leads to the hub.
-    TitleScreen.Base()->PreStart();
+    // Into the hub as the title leads there (the title's own way is the screens' tests').
     Game->FixedRateLogic->Init();
-    Settle();
-    PressKey(platform::KEY_SPACE);
+    Game->FadeToScreen(MainScreen);
     ASSERT_TRUE(FramesUntil([] { return MainScreen == Game->CurrentTScreen; }));
     ASSERT_TRUE(FramesUntil([] { return Game->Fading() == 0; }));
     ASSERT_TRUE(Hub().AnnouncementDialog) << "the morning mail";
@@ -88,8 +86,10 @@ TEST_F(HubScenarioTest, AMorningThroughTheMailTheJobBoardAndSleepToTheNightHub) 
     FrameClick(400, 300);
     ASSERT_TRUE(FramesUntil([] { return MainScreen == Game->CurrentTScreen && Game->Fading() == 0; }));
 
-    // The clock, "button_sleep": sleeping passes the turn, twice, to the night.
-    for (int turn = 1; turn <= 2; ++turn) {
+    // The clock, "button_sleep": each sleep passes one turn, until the night (the application
+    // above took its own turn).
+    for (int sleeps = 0; GameTime->onturn != TGameTime::NIGHT && sleeps < 2; ++sleeps) {
+        const int before = GameTime->onturn;
         Settle();
         FrameClick(7 + 10, 455 + 10);
         ASSERT_TRUE(Hub().ActionDialog);
@@ -99,8 +99,9 @@ TEST_F(HubScenarioTest, AMorningThroughTheMailTheJobBoardAndSleepToTheNightHub) 
         Settle();
         FrameClick(400, 300);
         ASSERT_TRUE(FramesUntil([] { return MainScreen == Game->CurrentTScreen && Game->Fading() == 0; }));
-        EXPECT_EQ(GameTime->onturn, turn);
+        EXPECT_EQ(GameTime->onturn, (before + 1) % 3);
     }
+    ASSERT_EQ(GameTime->onturn, TGameTime::NIGHT);
 
     // The night hub: the puzzle shows the night box instead of the mini-games.
     EXPECT_EQ(Hub().daytime_details, "Night");
