@@ -32,8 +32,8 @@ class FixedSequence : public platform::RandomSource {
 public:
     int Int(int lo, int hi) override {
         if (lo >= hi) return lo;
-        const long long span = static_cast<long long>(hi) - lo + 1;
-        return static_cast<int>(lo + static_cast<long long>(draws_++ % static_cast<unsigned long long>(span)));
+        const auto span = static_cast<unsigned long long>(static_cast<long long>(hi) - lo + 1);
+        return static_cast<int>(lo + static_cast<long long>(draws_++ % span));
     }
     double Unit() override { return static_cast<double>(draws_++ % kUnitSteps) / kUnitSteps; }
     void Seed(std::uint32_t) override {}

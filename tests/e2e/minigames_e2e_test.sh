@@ -27,7 +27,7 @@ fail() {
   echo "FAIL: $*" >&2
   echo "--- screens shown:" >&2
   grep '^screen' "$screens" >&2 || true
-  import -window root "$keep/failure.png" 2>/dev/null || true
+  import -window root "$keep/failure.png" 2>/dev/null || true  # the whole screen, in case
   exit 1
 }
 
@@ -46,9 +46,6 @@ start_game() {  # player
   WID=$(e2e_find_window "^Quillmere: Tidewater Road Demo by Brackenfold$")
   [ -n "$WID" ] || fail "no game window"
   xdotool windowactivate --sync "$WID" >/dev/null 2>&1 || true
-  eval "$(xdotool getwindowgeometry --shell "$WID")"
-  WX=$X
-  WY=$Y
   # Any click leaves the finished loading screen (this place is on none of the hub's buttons).
   click_until 400 300 hub 1
   # A new player is asked first, once the hub has faded in, whether she wants the tutorial: no.
@@ -129,6 +126,7 @@ play_from_hub() {  # button_x button_y screen
       [ "$(screens_shown "$3")" -ge 1 ] && return 0
       sleep 0.1
     done
+    log "the mini-game menu again"
   done
   fail "the mini-game menu did not lead to '$3'"
 }
@@ -145,14 +143,15 @@ button_centre_or_table() {  # NAME x y
 
 # ---- pictures ----
 
-shoot() { import -window root "$1"; }
+# The window's own picture: positions in it are the game's.
+shoot() { import -window "$WID" "$1"; }
 keep_shot() {  # name: the last polled picture kept
   cp "$poll" "$keep/$1.png"
   echo "$keep/$1.png"
 }
-# Distance between two logical regions of the window in two pictures (see lib.sh).
+# Distance between two regions of two pictures of the window (see lib.sh).
 distance() {  # a ax ay b bx by w h [turn]
-  e2e_region_distance "$1" $(( $2 + WX )) $(( $3 + WY )) "$4" $(( $5 + WX )) $(( $6 + WY )) "$7" "$8" "${9:-0}"
+  e2e_region_distance "$@"
 }
 # Whether a region is the same as a moment ago (the new picture is the polled one).
 still() {  # x y w h
@@ -278,6 +277,7 @@ play_craft() {
   sleep 0.5
   poll_until 10 board_still || fail "the board did not settle"
   board=$(keep_shot craft-board)
+  log "craft: board"
   [ "$(cell_distance "$board" 1 "$board" 2)" -ge "$SAME_TILE" ] || fail "cells 1 and 2 look alike at the start"
 
   click "$(cell_x 1)" "$(cell_y 1)"
@@ -291,6 +291,7 @@ play_craft() {
   poll_until 5 turned "$board" ||
     fail "cell 3 did not turn ($(cell_distance "$poll" 3 "$board" 3) $(cell_distance "$poll" 3 "$board" 3 90) $(cell_distance "$poll" 3 "$board" 3 270))"
   keep_shot craft-turned >/dev/null
+  log "craft: swapped and turned"
 
   read -r qx qy <<<"$(button_centre QUITBUTTON)"
   click "$qx" "$qy"
@@ -307,16 +308,22 @@ results_shown() {  # start: the OK button's place (below the letters) changed
 play_word_game() {
   play_from_hub 422 505 "writing topic"
   sleep 0.5
+  log "word game: topics"
   read -r tx ty <<<"$(button_centre TECHNICAL)"
   click_until "$tx" "$ty" "writing game" 1
   # The letters, once the fade-in is over.
   poll_until 10 still 272 279 520 170 || fail "the word game did not settle"
   start=$(keep_shot word-start)
+  log "word game: letters"
   # Letters in turn until the game ends, won or lost (five misses end it at the latest).
   local letter shown=""
+  # No game ends before its fourth letter: the shortest word has four different letters.
+  local guessed=0
   for letter in {A..Z}; do
     read -r lx ly <<<"$(button_centre "$letter")"
     click "$lx" "$ly"
+    guessed=$((guessed + 1))
+    [ "$guessed" -ge 4 ] || continue
     shoot "$poll"
     if results_shown "$start"; then
       shown=$letter
