@@ -302,15 +302,13 @@ public:
     // The running screen; a frame without one is an error the top-level handler reports.
     TScreen& Current();
 
-    // Saves `CurrentProfile` (game_profile.cpp); the framework keys and the game's save
-    // question call it.
-    void SaveCurrentProfile();
-
 private:
     // Makes `Ini`; lives with the options file code.
     void CreateIni();
     // Draws `SpritePaused` (widget_hooks.cpp).
     void DrawPausedSprite();
+    // Saves `CurrentProfile` (game_profile.cpp).
+    void SaveCurrentProfile();
 };
 
 // The one game object, made by the start-up.

@@ -9,6 +9,7 @@
 #include "framework/shell/game.h"
 #include "framework/shell/game_sound.h"
 #include "framework/shell/input.h"
+#include "framework/shell/profile.h"
 #include "framework/shell/sound_bank.h"
 #include "framework/toolkit/dialog_ok.h"
 #include "framework/toolkit/dialog_yes_no.h"
@@ -173,7 +174,7 @@ void TMainScreen::ActOnYesNo(int requester) {
             ChannelPtr channel = platform::GetAudio().AllocChannel();
             Game->GameSoundPlay(channel, TGameSound::Create(std::string(hub::SAVE_SOUND), 0), 0.0f);
             // Only a named player has a file to write.
-            if (Game->CurrentProfile && !Game->ProfileName.empty()) Game->SaveCurrentProfile();
+            if (Game->CurrentProfile && !Game->CurrentProfile->Name.empty()) Game->CurrentProfile->Save();
             break;
         }
         case QUIT_GAME:

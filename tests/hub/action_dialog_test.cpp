@@ -209,4 +209,50 @@ TEST_F(ActionDialogTest, FilingSetsTheReplyTimeByDifficulty) {
     }
 }
 
+// ---- the membership purchase ----
+
+TEST_F(ActionDialogTest, APremiumMembershipIsBoughtOrRefusedAfterTheWait) {
+    struct Case {
+        int money;
+        bool bought;
+        int money_after;
+    };
+    for (const Case& c : {Case{2000, true, 0}, Case{1999, false, 1999}}) {
+        SCOPED_TRACE(c.money);
+        Player->money = c.money;
+        Player->has_premium_membership = 0;
+        auto board = TActionDialog::CreateJobListingActionDialog();
+        Open(board, false);
+        auto tab = board->TabMenu->FindButton("PREMIUM TAB");
+        ASSERT_TRUE(tab);
+        CodeOfClickAt(*board, tab->x + INSIDE, tab->y + INSIDE);
+        EXPECT_TRUE(board->clickedpremiumtab);
+        auto buy = board->Menu->FindButton("BUY PREMIUM OK");
+        ASSERT_TRUE(buy);
+        EXPECT_EQ(CodeOfClickAt(*board, buy->x + INSIDE, buy->y + INSIDE), 0);
+        EXPECT_TRUE(board->upgradeinprogress);
+        auto confirm = board->Menu->FindButton("CONFIRM BUY PREMIUM OK");
+        EXPECT_EQ(CodeOfClickAt(*board, confirm->x + INSIDE, confirm->y + INSIDE), 0);
+        // The tabs are frozen during the wait.
+        auto basic = board->TabMenu->FindButton("BASIC TAB");
+        CodeOfClickAt(*board, basic->x + INSIDE, basic->y + INSIDE);
+        EXPECT_TRUE(board->clickedpremiumtab);
+        EXPECT_FALSE(board->clickedbasictab);
+        // Seven steps of 600 ms: 840 ticks, 6 of them spent above.
+        int ticks = 6;
+        while (board->totalticks != 0 && ticks < 2000) {
+            Step(*board);
+            ++ticks;
+        }
+        EXPECT_NEAR(ticks, 840, 3);
+        EXPECT_EQ(Player->money, c.money_after);
+        EXPECT_EQ(Player->has_premium_membership != 0, c.bought);
+        auto done = board->Menu->FindButton(c.bought ? "BUY COMPLETE OK" : "BUY ERROR OK");
+        ASSERT_TRUE(done);
+        EXPECT_EQ(done->Active, 1);
+        EXPECT_EQ(CodeOfClickAt(*board, done->x + INSIDE, done->y + INSIDE), 9);
+        board->Kill();
+    }
+}
+
 }  // namespace

@@ -406,6 +406,37 @@ TEST_F(HubTest, NoKeepsTheActionDialogBehindTheQuestion) {
     EXPECT_FALSE(Game->Fading());
 }
 
+TEST_F(HubTest, QuittingAJobPenalisesAndShowsTheChange) {
+    auto job = std::make_shared<TTask>();
+    job->name = "Given Up";
+    job->isworkingon = 1;
+    job->jobclass = TTask::PREMIUM;
+    job->rewardmoney[1] = -40;
+    job->rewardstatbonuses[1][TPlayer::STAT_STRESS] = 20;
+    Player->tasks[job->name] = job;
+    Player->jobapplications[job->name] = job;
+    Player->renown = 30;
+    Player->stress = 10;
+    Enter();
+    ClickButton(Hub().Menu, "MAIN_GEAR");
+    Ticks(80);
+    ClickButton(Hub().ActionDialog->Menu, "WORK ON JOB");
+    ASSERT_EQ(Hub().ActionDialog->actiontype, TActionDialog::TASK_LIST);
+    Ticks(80);
+    ClickButton(Hub().ActionDialog->Menu, "TASK CANCEL");
+    ASSERT_TRUE(Hub().DialogYesNo);
+    EXPECT_EQ(Hub().yesno_requester, TMainScreen::QUIT_JOB);
+    Ticks(80);
+    Answer(Hub().DialogYesNo, true);
+    EXPECT_EQ(Player->money, 80);
+    EXPECT_EQ(Player->stress, 20);
+    EXPECT_EQ(Player->renown, 29);
+    EXPECT_EQ(job->isworkingon, 0);
+    EXPECT_FALSE(Hub().ActionDialog);
+    EXPECT_EQ(Hub().onmove, 0) << "the rows slide in with the change";
+    EXPECT_EQ(PlayerSnapshot->money, 100);
+}
+
 // ---- Escape ----
 
 TEST_F(HubTest, EscapeOverDialogsAsksAndYesDropsEveryDialog) {
