@@ -4,7 +4,8 @@
 # fixed (QUILLMERE_FIXED_RANDOM: slot s of the memory board shows face s mod 10), and it names
 # each screen it shows with its menu's buttons (QUILLMERE_SCREEN_FILE).
 #   Memory match: a pair (slots 0 and 10) leaves the board, a miss (slots 1 and 2) turns back,
-#   pause hides the board and resume shows it as it was, quit Yes returns to the hub.
+#   pause lays its panel over the board and resume shows the board as it was, quit Yes returns
+#   to the hub.
 #   Craft puzzle: two tiles swap places, a right click turns a third, quit Yes returns.
 #   Word game (a second start, as two games end the day): a topic, letters guessed in turn
 #   until the results dialog, whose OK returns to the hub.
@@ -47,7 +48,7 @@ start_game() {  # player
   [ -n "$WID" ] || fail "no game window"
   xdotool windowactivate --sync "$WID" >/dev/null 2>&1 || true
   # Any click leaves the finished loading screen (this place is on none of the hub's buttons).
-  click_until 400 300 hub 1
+  click_until 400 300 hub 1 5
   # A new player is asked first, once the hub has faded in, whether she wants the tutorial: no.
   # N does nothing elsewhere in the hub.
   local i
@@ -99,12 +100,12 @@ click() {  # x y [button]
   sleep 0.05
 }
 
-# Clicks (again every two seconds) until the n-th showing of the screen.
-click_until() {  # x y screen n
+# Clicks (again after the given seconds, two by default) until the n-th showing of the screen.
+click_until() {  # x y screen n [seconds]
   local try i
   for try in $(seq 1 8); do
     click "$1" "$2"
-    for i in $(seq 1 20); do
+    for i in $(seq 1 $(( ${5:-2} * 10 ))); do
       [ "$(screens_shown "$3")" -ge "$4" ] && return 0
       sleep 0.1
     done
