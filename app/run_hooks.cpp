@@ -1,10 +1,21 @@
 #include "app/run_hooks.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
+#include <string>
 
 #include "app/startup.h"
+#include "framework/shell/game.h"
+#include "framework/shell/loading_screen.h"
+#include "framework/shell/screen.h"
+#include "framework/toolkit/button.h"
+#include "framework/toolkit/menu.h"
+#include "game/hub/main_screen.h"
+#include "game/screens/screens.h"
+#include "platform/random.h"
 
 namespace {
 
@@ -12,6 +23,51 @@ long frames_left = -1;
 const char* first_frame_file = nullptr;
 std::FILE* stage_file = nullptr;
 std::FILE* frame_file = nullptr;
+std::FILE* screen_file = nullptr;
+bool start_at_hub = false;
+const TScreen* last_screen = nullptr;
+
+// Draws that follow from their order alone: a test can tell what a screen will draw.
+class FixedSequence : public platform::RandomSource {
+public:
+    int Int(int lo, int hi) override {
+        if (lo >= hi) return lo;
+        const auto span = static_cast<unsigned long long>(static_cast<long long>(hi) - lo + 1);
+        return static_cast<int>(lo + static_cast<long long>(draws_++ % span));
+    }
+    double Unit() override { return static_cast<double>(draws_++ % kUnitSteps) / kUnitSteps; }
+    void Seed(std::uint32_t) override {}
+    void Restart() { draws_ = 0; }
+
+private:
+    static constexpr unsigned kUnitSteps = 100;
+    unsigned long long draws_ = 0;
+};
+std::unique_ptr<FixedSequence> fixed_random;
+
+bool Set(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+std::string Spaceless(std::string text) {
+    for (char& c : text) {
+        if (c == ' ') c = '_';
+    }
+    return text;
+}
+
+void WriteScreen(const TScreen& screen) {
+    std::fprintf(screen_file, "screen %s\n", screen.name.c_str());
+    if (screen.Menu) {
+        for (const auto& button : *screen.Menu) {
+            if (!button || button->Active == 0 || button->visible == 0) continue;
+            std::fprintf(screen_file, "button %s %d %d %d %d\n", Spaceless(button->name).c_str(),
+                         static_cast<int>(button->x), static_cast<int>(button->y), button->w, button->h);
+        }
+    }
+    std::fflush(screen_file);
+}
 
 long long Nanoseconds(clockid_t clock) {
     timespec ts;
@@ -30,6 +86,25 @@ void ReadRunHooks() {
     if (const char* path = std::getenv("QUILLMERE_FRAME_FILE"); path && *path) {
         frame_file = std::fopen(path, "w");
     }
+    if (const char* path = std::getenv("QUILLMERE_SCREEN_FILE"); path && *path) {
+        screen_file = std::fopen(path, "w");
+    }
+    start_at_hub = Set("QUILLMERE_START_AT_HUB");
+    if (Set("QUILLMERE_FIXED_RANDOM")) {
+        fixed_random = std::make_unique<FixedSequence>();
+        platform::SetRandomSource(fixed_random.get());
+    }
+}
+
+void AfterLoading() {
+    if (!Game) return;
+    if (start_at_hub && Game->LoadingScreen) Game->LoadingScreen->Destination = MainScreen.Base();
+    if (fixed_random) {
+        Game->ScreenLoadUserFunction = [] {
+            fixed_random->Restart();
+            return 0;
+        };
+    }
 }
 
 void MarkStage(const char* stage) {
@@ -41,6 +116,10 @@ void MarkStage(const char* stage) {
 
 void AfterFrame() {
     if (frame_file) std::fprintf(frame_file, "%lld\n", Nanoseconds(CLOCK_REALTIME));
+    if (screen_file && Game && Game->CurrentTScreen && Game->CurrentTScreen.get() != last_screen) {
+        last_screen = Game->CurrentTScreen.get();
+        WriteScreen(*Game->CurrentTScreen);
+    }
     static bool first_frame = true;
     if (first_frame) {
         first_frame = false;

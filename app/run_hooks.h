@@ -5,10 +5,21 @@
 //   QUILLMERE_STAGE_FILE         receives "<stage> <wall-clock ns>" at each start-up stage
 //   QUILLMERE_FRAME_FILE         receives the wall-clock ns of every frame shown
 //   QUILLMERE_SHOWCASE           see showcase_screen.h
+//   QUILLMERE_SCREEN_FILE        receives, each time another screen is shown, a line
+//                                "screen <name>" and a line "button <NAME> x y w h" for each
+//                                shown button of its menu (spaces in a name become "_")
+//   QUILLMERE_START_AT_HUB       when set, the finished loading screen leads to the hub rather
+//                                than the title, with the player named in the options file
+//   QUILLMERE_FIXED_RANDOM       when set, the random generator answers each draw with the next
+//                                value of its range in turn (lo, lo + 1, ..., hi, lo, ...),
+//                                counted afresh each time a screen loads, so a screen draws the
+//                                same numbers on every run whatever came before it
 // Without them nothing is written and nothing changes.
 
 void ReadRunHooks();
 // Notes the end of a start-up stage.
 void MarkStage(const char* stage);
+// Called once the data is loaded and the game object exists, before the main loop.
+void AfterLoading();
 // Called after every frame of the main loop.
 void AfterFrame();

@@ -161,6 +161,7 @@ void StartUp() {
         if (auto showcase = MakeShowcaseScreen(Game->LoadingScreen->Destination)) {
             Game->LoadingScreen->Destination = showcase;
         }
+        AfterLoading();
         InputFlushAll();
         shift = TButtonShift::Create(0, 5);
         PlayTime->Start();

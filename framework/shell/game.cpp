@@ -133,6 +133,7 @@ int TGame::ScreenChange() {
         InstantExit = 1;
         CurrentTScreen = ExitScreen;
     } else {
+        if (ScreenLoadUserFunction) ScreenLoadUserFunction();
         DestinationTScreen->PreStart();
     }
     InputFlushAll();

@@ -86,6 +86,8 @@ public:
     ScreenPtr CurrentTScreen;
     ScreenPtr DestinationTScreen;
     ScreenPtr LastTScreen;
+    // Called at a screen switch just before the next screen loads; automated runs use it.
+    UserFunction ScreenLoadUserFunction;
     std::shared_ptr<TLoadingScreenBase> LoadingScreen;
     ScreenPtr ExitScreen;
     // A close asked for while a fade-in ran; the exit fade starts once no fade runs.

@@ -61,6 +61,7 @@ bool Night() { return GameTime->onturn == TGameTime::NIGHT; }
 
 int TMainScreen::Load() {
     platform::Trace("Entering MainScreen.Load()");
+    name = "hub";
     if (GameTime->onturn < TGameTime::MORNING || GameTime->onturn > TGameTime::NIGHT) {
         GameTime->StartCalendar(0, 0, 1, 0, 0);
     }

@@ -4,7 +4,7 @@
 # the job board (a premium purchase waited out), the task list, the project page, the outing
 # box, the inventory and back, and the "Exit to Title Screen?" question. A screenshot of each is
 # kept; each must differ from the bare hub where its box stands.
-# While the opening scene is a stand-in, one more click passes it.
+# The start goes straight from the loading screen to the hub with a new player.
 # Usage: hub_e2e_test.sh <path to quillmere> <folder for the screenshots kept>
 set -euo pipefail
 exe="$1"
@@ -18,7 +18,12 @@ e2e_start_xvfb 1024x768x24
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-"$exe" & E2E_APP_PID=$!
+# A new player named in the options file; the finished loading screen leads straight to the hub
+# (the title and the opening have end-to-end tests of their own).
+export XDG_DATA_HOME="$E2E_OUT/data"
+mkdir -p "$XDG_DATA_HOME/Brackenfold/Quillmere"
+printf 'PROFILE NAME=Hana\r\n' >"$XDG_DATA_HOME/Brackenfold/Quillmere/quillmere.ini"
+QUILLMERE_START_AT_HUB=1 "$exe" & E2E_APP_PID=$!
 window=$(e2e_find_window "^Quillmere: ")
 [ -n "$window" ] || fail "no game window"
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
@@ -39,9 +44,7 @@ differs() {  # label shot
   echo "ok: $1 ($got)"
 }
 
-click 400 300 1.5                       # the finished loading screen, then the title
-click 400 300 2.0                       # play: a new heroine first meets the opening
-click 400 300 2.0                       # past the opening: the hub and its fade-in
+click 400 300 3.0                       # the finished loading screen, then the hub's fade-in
 shot hub-tutorial-question >/dev/null
 xdotool key n                           # no tutorial
 sleep 0.8
@@ -69,13 +72,15 @@ click 32 350;  differs "outing box" "$(shot hub-outing-box)"
 click 714 504                           # the exit button
 click 33 249 1.5                        # the box button: the inventory
 shot hub-inventory >/dev/null
-click 400 300 1.5                       # back to the hub
+click 746 568 1.5                       # the inventory's exit: back to the hub
 xdotool key Escape
 sleep 0.8
 shot hub-exit-question >/dev/null
 xdotool key y
 sleep 1.5
-xdotool key Escape                      # the title leaves Escape to the framework: the end
+xdotool key Escape                      # the title's quit question
+sleep 0.8
+xdotool key y
 e2e_wait_exit 5 || fail "the program did not end from the title"
 [ "$EXIT_CODE" -eq 0 ] || fail "exit status $EXIT_CODE"
 

@@ -198,3 +198,17 @@ e2e_logical_click() {  # window x y
     printf "%d %d", (w - 800 * s) / 2 + x * s, (h - 600 * s) / 2 + y * s }')"
   e2e_click "$1" "$px" "$py"
 }
+
+# Distance (root-mean-square, in thousandths of full scale) between a w x h region at ax,ay of
+# picture a and one at bx,by of picture b; b's region is turned clockwise by `turn` degrees
+# first when given. Near 0 when the two regions show the same thing.
+e2e_region_distance() {  # a ax ay b bx by w h [turn]
+  local second="${4}[${7}x${8}+${5}+${6}]"
+  if [ "${9:-0}" != 0 ]; then
+    second="png:$(mktemp --suffix=.png)"
+    convert "${4}[${7}x${8}+${5}+${6}]" -rotate "$9" "$second"
+  fi
+  { compare -metric RMSE "${1}[${7}x${8}+${2}+${3}]" "$second" null: 2>&1 || true; } |
+    sed -n 's/.*(\([0-9.e+-]*\)).*/\1/p' | awk '{ printf "%d\n", $1 * 1000 + 0.5 }'
+  if [ "${9:-0}" != 0 ]; then rm -f "${second#png:}"; fi
+}
