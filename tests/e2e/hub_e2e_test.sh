@@ -78,10 +78,8 @@ sleep 0.8
 shot hub-exit-question >/dev/null
 xdotool key y
 sleep 1.5
-xdotool key Escape                      # the title's quit question
-sleep 0.8
-xdotool key y
-e2e_wait_exit 5 || fail "the program did not end from the title"
+kill -TERM "$E2E_APP_PID"               # the title's own ways out have their own test
+e2e_wait_exit 10 || fail "a terminate request did not end the program"
 [ "$EXIT_CODE" -eq 0 ] || fail "exit status $EXIT_CODE"
 
 # The inventory and the question each show something else than the hub.
