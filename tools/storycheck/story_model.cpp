@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <deque>
 #include <fstream>
-#include <optional>
 #include <sstream>
 
 #include "framework/base/text_helpers.h"
@@ -147,13 +146,14 @@ Story ReadStory(const datac::Content& content) {
         const auto bytes = files.find(file);
         if (bytes == files.end()) continue;
         const platform::EmbeddedFile* found = store.Find(path);
-        const std::optional<platform::EmbeddedFile> displaced =
-            found ? std::optional<platform::EmbeddedFile>(*found) : std::nullopt;
+        // A plain copy and a flag: GCC 12 at -O2 misreads an optional copy as uninitialised.
+        const bool had_file = found != nullptr;
+        const platform::EmbeddedFile displaced = had_file ? *found : platform::EmbeddedFile{};
         store.Remove(path);
         store.Add(path, reinterpret_cast<const unsigned char*>(bytes->second.data()), bytes->second.size());
         if (auto read = TDIF_File::LoadDifFile(name + std::string(kPageExtension))) story.pages[name] = read;
         store.Remove(path);
-        if (displaced) store.Add(path, displaced->data, displaced->size);
+        if (had_file) store.Add(path, displaced.data, displaced.size);
     }
     return story;
 }
