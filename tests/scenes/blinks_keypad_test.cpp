@@ -6,7 +6,7 @@
 #include "framework/toolkit/counter.h"
 #include "framework/toolkit/game_object.h"
 #include "framework/toolkit/sprite.h"
-#include "game/scenes/blink_tables.h"
+#include "game/model/blink_tables.h"
 #include "game/scenes/key_pad_dialog.h"
 #include "tests/scenes/scene_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "framework/base/text_helpers.h"
-#include "tools/storycheck/blink_table.h"
+#include "game/model/blink_tables.h"
 #include "tools/storycheck/story_checks.h"
 
 namespace storycheck {
@@ -348,8 +348,10 @@ void CheckPortraits(const Story& story, const StoryModel& model, Findings& findi
                                              {"supportgraphic_addy", record.supportgraphic_addy}}) {
             if (picture.empty() || (crossfade_target && field == "supportgraphic_addy")) continue;
             const std::string looked_up = AfterAvatarRule(picture);
-            if (Contains(BLINKING_PORTRAITS, looked_up)) continue;
-            for (std::string_view blinking : BLINKING_PORTRAITS) {
+            const auto blinks = [&looked_up](const TPortraitBlink& blink) { return blink.portrait == looked_up; };
+            if (std::any_of(PORTRAIT_BLINKS.begin(), PORTRAIT_BLINKS.end(), blinks)) continue;
+            for (const TPortraitBlink& blink : PORTRAIT_BLINKS) {
+                const std::string_view blinking = blink.portrait;
                 if (EqualsIgnoringCase(blinking, looked_up)) {
                     findings.Add(Rule::Portrait, name, field, story.Locate(name, field),
                                  "write '" + std::string(blinking) + "': spelled '" + picture +

@@ -1,5 +1,6 @@
 #pragma once
-// The portraits' blink strips as data: the strips each venue loads, the timing of every portrait
+// The portraits' blink strips as data (the scenes play them; the story checker holds pages to
+// the portraits' exact case): the strips each venue loads, the timing of every portrait
 // that blinks, and the two-person pictures whose characters blink separately.
 #include <array>
 #include <string_view>
