@@ -237,12 +237,15 @@ void TMainScreen::ManageVictory() {
         FadeOutTo(ClosingScreen, true);
         playermadeamint = false;
     };
+    // The way to the ending waits for the hub's own fade-in: a fade asked for during another is
+    // dropped, and she would stay on a hub that takes no input.
+    const bool settled = Game->Fading() == 0;
     if (SpeechVictory) {
-        if (ChannelPlaying(Game->SpeechChannel) == 0) {
+        if (settled && ChannelPlaying(Game->SpeechChannel) == 0) {
             end();
             SpeechVictory.reset();
         }
-    } else if (playermadeamint && ChannelPlaying(moneychannel) == 0 && !runtally) {
+    } else if (settled && playermadeamint && ChannelPlaying(moneychannel) == 0 && !runtally) {
         end();
     }
     if (runmoneyscale) ManageMoneyPulse();
