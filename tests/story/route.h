@@ -155,6 +155,13 @@ inline void ParseInto(Route& route, const std::string& text, const std::string& 
     std::istringstream in(text);
     std::string raw;
     int line = 0;
+    const auto step_here = [&](StepKind kind) {
+        RouteStep step;
+        step.kind = kind;
+        step.file = file;
+        step.line = line;
+        return step;
+    };
     const auto fail = [&](const std::string& reason) {
         route.errors.push_back(file + ":" + std::to_string(line) + ": " + reason);
     };
@@ -211,25 +218,16 @@ inline void ParseInto(Route& route, const std::string& text, const std::string& 
                 route.rules.push_back(rule);
             }
         } else if (word == "visit") {
-            RouteStep step;
-            step.kind = StepKind::Visit;
-            step.file = file;
-            step.line = line;
+            RouteStep step = step_here(StepKind::Visit);
             std::istringstream words(rest);
             words >> step.name >> step.entry;
             step.entry = PageName(step.entry);
             if (IndexOf(kPlaces, step.name) < 0) fail("no place \"" + step.name + "\"");
             route.steps.push_back(step);
         } else if (word == "call") {
-            RouteStep step;
-            step.kind = StepKind::Call;
-            step.file = file;
-            step.line = line;
-            route.steps.push_back(step);
+            route.steps.push_back(step_here(StepKind::Call));
         } else if (word == "prepare") {
-            RouteStep step;
-            step.file = file;
-            step.line = line;
+            RouteStep step = step_here(StepKind::Money);
             std::istringstream words(rest);
             std::string what;
             words >> what;

@@ -15,9 +15,11 @@
 #include "framework/base/globals.h"
 #include "framework/shell/game.h"
 #include "framework/toolkit/button.h"
+#include "framework/toolkit/dialog.h"
 #include "framework/toolkit/menu.h"
 #include "game/hub/main_screen.h"
 #include "game/hub/phone_call_dialog.h"
+#include "game/hub/receipt_dialog.h"
 #include "game/model/dif_file.h"
 #include "game/model/jobs.h"
 #include "game/model/player.h"
@@ -152,6 +154,24 @@ protected:
               static_cast<int>(button->y + static_cast<float>(button->h) / 2));
         return true;
     }
+    // A click on the centre of a button of a dialog open over the screen, where the dialog
+    // draws it.
+    bool ClickDialogButton(const TDialog& dialog, const std::string& name) {
+        const auto button = dialog.Menu ? dialog.Menu->FindButton(name) : nullptr;
+        if (!button || button->Active == 0) return false;
+        Click(static_cast<int>(button->x + dialog.OffsetX + static_cast<float>(button->w) / 2),
+              static_cast<int>(button->y + dialog.OffsetY + static_cast<float>(button->h) / 2));
+        return true;
+    }
+    // The hub once she has taken in her arrival: its fade over and the receipt of the visit's
+    // sales read and closed, as a player must before the buttons answer.
+    bool SettleHub() {
+        for (int i = 0; i < 600 && Game->Fading(); ++i) Frame();
+        for (int i = 0; i < 300 && MainScreen->ReceiptDialog; ++i) {
+            if (!ClickDialogButton(*MainScreen->ReceiptDialog, "Close Dialog")) Frame();
+        }
+        return !Game->Fading() && !MainScreen->ReceiptDialog;
+    }
     // A new game as the title's play button starts it: the opening played with `choose`, then
     // the hub, whose first question (the tutorial) is answered no. False when it goes elsewhere.
     bool PlayOpeningToHub(const PageChooser& choose = FirstChoice, std::vector<std::string>* seen = nullptr) {
@@ -177,9 +197,7 @@ protected:
         if (index == places.size()) return nullptr;
         for (std::size_t i = 0; i < index; ++i) ClickButton("arrow_right");
         ClickButton("button_ok");
-        TDialogScreen* scene = venue == TItineraryScreen::Venue::Library  ? static_cast<TDialogScreen*>(LibraryScreen.get())
-                               : venue == TItineraryScreen::Venue::Museum ? static_cast<TDialogScreen*>(MuseumScreen.get())
-                                                                          : static_cast<TDialogScreen*>(ParkScreen.get());
+        TDialogScreen* scene = SceneOf(venue);
         for (int i = 0; i < 600 && Game->CurrentTScreen.get() != scene; ++i) Frame();
         for (int i = 0; i < 600 && Game->Fading(); ++i) Frame();
         return Game->CurrentTScreen.get() == scene ? scene : nullptr;
@@ -196,17 +214,14 @@ protected:
             const auto& phone = MainScreen->PhoneCallDialog;
             return phone && phone->Active == 1 && phone->Menu && phone->Menu->FindButton("OK");
         };
+        if (!SettleHub()) return false;
         for (int i = 0; i < 1000 && !ringing(); ++i) Frame();
-        for (int i = 0; i < 50 && ringing(); ++i) {
-            const auto& phone = *MainScreen->PhoneCallDialog;
-            const auto button = phone.Menu->FindButton("OK");
-            Click(static_cast<int>(button->x + phone.OffsetX + static_cast<float>(button->w) / 2),
-                  static_cast<int>(button->y + phone.OffsetY + static_cast<float>(button->h) / 2));
-        }
+        for (int i = 0; i < 50 && ringing(); ++i) ClickDialogButton(*MainScreen->PhoneCallDialog, "OK");
         return FramesUntilCurrent(PhoneCallScreen);
     }
-    // She works on a personal project at home until it is done, and is paid its completion
-    // reward, as the work result screen does. False when the project is not open to her.
+    // She works on a personal project at home until it is done (its working turns, without the
+    // time they take), and is paid its completion reward as the work result screen pays it.
+    // False when the project is not open to her.
     bool FinishProject(const std::string& name) {
         const auto found = Player->personaltasks.find(name);
         if (found == Player->personaltasks.end() || !found->second || found->second->active != 1 ||
@@ -222,9 +237,17 @@ protected:
         return done;
     }
 
+    static TDialogScreen* SceneOf(TItineraryScreen::Venue venue) {
+        switch (venue) {
+            case TItineraryScreen::Venue::Library: return LibraryScreen.get();
+            case TItineraryScreen::Venue::Museum: return MuseumScreen.get();
+            case TItineraryScreen::Venue::Park: return ParkScreen.get();
+        }
+        return nullptr;
+    }
     // The hub's way out, as its shoes button leads: the itinerary, coming back to the hub.
     bool ReachItinerary() {
-        if (Game->CurrentTScreen != MainScreen.Base()) return false;
+        if (Game->CurrentTScreen != MainScreen.Base() || !SettleHub()) return false;
         Game->FadeToScreen(ItineraryScreen, 0);
         ItineraryScreen->Destination = MainScreen;
         return FramesUntilCurrent(ItineraryScreen);
