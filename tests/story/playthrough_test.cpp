@@ -25,6 +25,7 @@ TEST_P(Playthrough, ReachesItsEndingFromANewGame) {
     ASSERT_TRUE(route.errors.empty()) << Faults(route.errors);
     ASSERT_EQ(route.ending, GetParam()) << "a route file is named after its ending";
     ASSERT_TRUE(PlaySteps(route)) << Faults(faults);
+    RecordProperty("pages_shown", static_cast<int>(pages.size()));
     CheckKeys();
     ASSERT_TRUE(faults.empty()) << Faults(faults);
     ASSERT_TRUE(Win()) << Faults(faults);
