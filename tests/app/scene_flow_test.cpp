@@ -41,6 +41,7 @@ protected:
         platform::SetSystem(&system);
         SetUpGame();
         ErrorsInGame = 0;  // a fatal report throws
+        HubReturnCode = HUB_RETURN_NONE;  // a global the scenes before may have set
         LoadData();
     }
     void TearDown() override {
@@ -142,6 +143,18 @@ TEST_F(SceneFlow, APhoneCallPlaysItsTurnsAndReturnsToTheHub) {
     const std::int32_t turns = PhoneCallScreen->turnspassed;
     ASSERT_TRUE(FramesUntilCurrent(MainScreen));
     EXPECT_EQ((day * 3 + turn + turns), (GameTime->day * 3 + GameTime->onturn)) << turns << " turns";
+}
+
+TEST_F(SceneFlow, AHeroineArrivingAtTheWinningAmountLeavesTheHubForHerEnding) {
+    // She comes to the hub with the money already won (a saved game read at the title): the
+    // victory ends at once, while the hub is still fading in.
+    Player->seenopening = 1;
+    Player->money = TPlayer::WINNING_AMOUNT;
+    SnapshotPlayerStats();
+    Game->FadeToScreen(MainScreen, 0);
+    ASSERT_TRUE(FramesUntilCurrent(ClosingScreen, 1200)) << "the victory never left the hub";
+    EXPECT_TRUE(Game->LastTScreen == MainScreen.Base());
+    EXPECT_EQ(Player->endingsviewed[14], 1) << "the ending of a heroine without story keys";
 }
 
 TEST_F(SceneFlow, AWinPlaysTheEndingToTheSaveChoice) {
