@@ -12,17 +12,14 @@
 
 #include "framework/shell/game.h"
 #include "framework/shell/profile.h"
-#include "framework/shell/sound_bank.h"
-#include "game/model/catalogues.h"
-#include "game/model/dress.h"
 #include "game/model/game_time.h"
 #include "game/model/player.h"
 #include "game/model/profile_hooks.h"
-#include "platform/embedded_store.h"
 #include "platform/fake/fake_audio.h"
 #include "platform/fake/fake_graphics.h"
 #include "platform/fake/fake_input.h"
 #include "platform/fake/fake_system.h"
+#include "tests/support/game_data.h"
 
 namespace {
 
@@ -36,17 +33,9 @@ void Usage() { std::fprintf(stderr, "usage: profile_tool <profiles folder> worke
 
 // The game object and tables a heroine is made from, on the fakes.
 void SetUpModel(const std::string& folder) {
-    platform::RegisterEmbeddedData();
     Game = std::make_shared<TGame>();
-    Game->SetImagePath("incbin::Data/graphics/");
-    Game->SetSoundPath("incbin::Data/sound/");
     Game->SetProfilePath(folder);
-    CreateCatalogues();
-    CreatePointerNames();
-    GameTime = std::make_shared<TGameTime>();
-    LoadDataTables();
-    CreateBanks();
-    RegisterWardrobePictures();
+    LoadGameData();
     Player = std::make_shared<TPlayer>();
     ProfileCreatedUserFunction = NewPlayerInWorkClothes;
 }
