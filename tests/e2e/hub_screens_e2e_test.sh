@@ -74,14 +74,13 @@ AVATAR="220 230 160 280"  # the heroine in the hub's mirror
 # From the hub, a box button then a button of its box (the hub may still be settling after a
 # return, so both are retried until the screen comes).
 hub_to() {  # hub_button box_button screen n
-  local try i
-  for try in $(seq 1 6); do
+  for _ in $(seq 1 6); do
     # shellcheck disable=SC2086
     click $1
     sleep 0.7  # the box's slide
     # shellcheck disable=SC2086
     click $2
-    for i in $(seq 1 15); do
+    for _ in $(seq 1 15); do
       [ "$(e2e_screen_count "$3")" -ge "$4" ] && return 0
       sleep 0.1
     done

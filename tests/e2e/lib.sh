@@ -256,10 +256,10 @@ e2e_held_click() {  # window x y
 # Clicks at the point, again every `tenths` tenths of a second (20 by default), until the screen
 # has been shown n times; returns 1 after twelve clicks without it.
 e2e_click_until() {  # window x y screen n [tenths]
-  local try i
-  for try in $(seq 1 12); do
+  local _
+  for _ in $(seq 1 12); do
     e2e_held_click "$1" "$2" "$3"
-    for i in $(seq 1 "${6:-20}"); do
+    for _ in $(seq 1 "${6:-20}"); do
       [ "$(e2e_screen_count "$4")" -ge "$5" ] && return 0
       sleep 0.1
     done
