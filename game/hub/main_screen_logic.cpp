@@ -237,15 +237,15 @@ void TMainScreen::ManageVictory() {
         FadeOutTo(ClosingScreen, true);
         playermadeamint = false;
     };
-    // The way to the ending waits for the hub's own fade-in: a fade asked for during another is
-    // dropped, and she would stay on a hub that takes no input.
-    const bool settled = Game->Fading() == 0;
+    // The shell drops a fade-out asked for while a fade runs, so the end waits for the hub's
+    // fade-in (a heroine who arrives with the money won would otherwise stay here for ever).
+    const bool fading = Game->Fading() != 0;
     if (SpeechVictory) {
-        if (settled && ChannelPlaying(Game->SpeechChannel) == 0) {
+        if (!fading && ChannelPlaying(Game->SpeechChannel) == 0) {
             end();
             SpeechVictory.reset();
         }
-    } else if (settled && playermadeamint && ChannelPlaying(moneychannel) == 0 && !runtally) {
+    } else if (playermadeamint && !fading && ChannelPlaying(moneychannel) == 0 && !runtally) {
         end();
     }
     if (runmoneyscale) ManageMoneyPulse();

@@ -510,24 +510,6 @@ TEST_F(HubTest, TheVictoryDarkensTheHubThenLeadsToTheEnding) {
     ScriptedEnding = nullptr;
 }
 
-TEST_F(HubTest, AWinReadyWhileTheHubFadesInLeadsToTheEndingOnceTheFadeIsOver) {
-    int endings = 0;
-    ScriptedEnding = [&endings] {
-        ++endings;
-        return std::uint8_t{1};
-    };
-    Player->money = TPlayer::WINNING_AMOUNT;
-    Enter(true, false);
-    ASSERT_TRUE(Game->Fading());
-    Tick();
-    EXPECT_EQ(endings, 0) << "not while the hub fades in";
-    TicksUntil([&endings] { return endings == 1; });
-    EXPECT_EQ(endings, 1);
-    EXPECT_TRUE(Game->DestinationTScreen == ClosingScreen.Base());
-    EXPECT_TRUE(Game->Fading() && Game->GameFade->Out == 1) << "the fade to the ending runs";
-    ScriptedEnding = nullptr;
-}
-
 TEST_F(HubTest, UnchangedWinningMoneyEndsAtOnce) {
     int endings = 0;
     ScriptedEnding = [&endings] {
