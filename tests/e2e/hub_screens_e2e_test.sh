@@ -226,14 +226,17 @@ shot closing >/dev/null
 differs "closing" closing title-wren
 # Each page: Space shows all its lines, then a click takes its one choice (on the last page,
 # which has none, Space itself leads on).
-for _ in $(seq 1 15); do
+for _ in $(seq 1 25); do
   xdotool key space
   sleep 0.2
   # shellcheck disable=SC2086
   click $CHOICE_ONE
-  e2e_wait_screen "end-of-game choice" 1 1 && break
+  for _ in 1 2 3 4; do
+    [ "$(e2e_screen_count "end-of-game choice")" -ge 1 ] && break 2
+    sleep 0.1
+  done
 done
-wait_screen "end-of-game choice" 1 1
+wait_screen "end-of-game choice" 1 2
 sleep 1
 shot end-of-game-choice >/dev/null
 differs "end-of-game choice" end-of-game-choice closing
