@@ -80,6 +80,25 @@ TEST_F(PagePlayer, SkipShowsEveryLineAndItsReleasePicksNothing) {
     EXPECT_TRUE(On("FX_Plain"));
 }
 
+TEST_F(PagePlayer, AnyButtonsReleaseChoosesButOnlyTheLeftSkips) {
+    auto screen = Play("FX_Start");
+    // The right button does not skip the typing.
+    MoveTo(ChoiceX(), ChoiceY(1));
+    input.Post({platform::EventKind::MouseDown, 2, ChoiceX(), ChoiceY(1)});
+    Tick();
+    input.Post({platform::EventKind::MouseUp, 2, ChoiceX(), ChoiceY(1)});
+    Tick();
+    EXPECT_TRUE(On("FX_Start"));
+    EXPECT_LT(screen->lineat, TDialogScreen::ALL_LINES_SHOWN);
+    ShowAll();
+    // Once the choices show, its release chooses.
+    input.Post({platform::EventKind::MouseDown, 2, ChoiceX(), ChoiceY(1)});
+    Tick();
+    input.Post({platform::EventKind::MouseUp, 2, ChoiceX(), ChoiceY(1)});
+    Tick();
+    EXPECT_TRUE(On("FX_Plain"));
+}
+
 TEST_F(PagePlayer, GoBackLeadsToThePageBefore) {
     auto screen = Play("FX_Plain");
     ShowAll();

@@ -146,6 +146,26 @@ TEST_F(Scenes, EveryVenueAtNightIsANightOut) {
     }
 }
 
+TEST_F(Scenes, TheLibraryAddsTheOutfitsBonusesBeforeTheNightPasses) {
+    // The evening out takes 7 stress off as the night passes; the outfit adds 10.
+    const std::pair<ScreenPtr, std::int32_t> rows[] = {
+        {LibraryScreen.Base(), 10 - 7}, {MuseumScreen.Base(), 0 + 10}, {ParkScreen.Base(), 0 + 10}};
+    for (const auto& [venue, stress] : rows) {
+        SCOPED_TRACE(venue->name);
+        UseDirectory(LibraryDirectory, {"FX_VenueOpen"});
+        UseDirectory(MuseumDirectory, {"FX_VenueOpen"});
+        UseDirectory(ParkDirectory, {"FX_VenueOpen"});
+        GameTime->onturn = TGameTime::NIGHT;
+        ASSERT_TRUE(Player->outfit);
+        Player->outfit->stressbonus = 10;
+        Player->stress = 0;
+        Visit(venue);
+        venue->Kill();
+        EXPECT_EQ(Player->stress, stress);
+        Player->outfit->stressbonus = 0;
+    }
+}
+
 TEST_F(Scenes, ExitQuestionFromAVenue) {
     UseDirectory(ParkDirectory, {"FX_VenueOpen"});
     Visit(ParkScreen);
@@ -399,7 +419,9 @@ TEST_F(Scenes, EndingChoice) {
         ASSERT_TRUE(ChooseEnding());
         EXPECT_NE(CurrentDif->dif_addy.find(row.page), std::string::npos) << CurrentDif->dif_addy;
         for (const int entry : row.entries) {
-            if (entry >= 0) EXPECT_EQ(Player->endingsviewed[static_cast<std::size_t>(entry)], 1) << entry;
+            if (entry >= 0) {
+                EXPECT_EQ(Player->endingsviewed[static_cast<std::size_t>(entry)], 1) << entry;
+            }
         }
         if (row.fullwardrobe) {
             ChooseEnding();
