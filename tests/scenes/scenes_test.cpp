@@ -200,67 +200,52 @@ TEST_F(Scenes, MuseumExitStopsTheMusic) {
 }
 
 TEST_F(Scenes, EscapeInMidCrossFadeThenACleanVisit) {
-    UseDirectory(ParkDirectory, {"FX_Cross"});
-    Visit(ParkScreen);
-    ShowAll();
-    Choose(1);
-    ASSERT_TRUE(ParkScreen->crossfaderunning);
-    KeyHit(platform::KEY_ESCAPE);
-    Tick();
-    Answer(*ParkScreen, true);
-    EXPECT_EQ(Game->DestinationTScreen, TitleScreen.Base());
-    ASSERT_TRUE(TickUntilCurrent(TitleScreen));
-    EXPECT_FALSE(ParkScreen->crossfaderunning);
-    EXPECT_FALSE(ParkScreen->crossfade);
-
-    Player->money = 0;
-    Visit(ParkScreen);
-    EXPECT_TRUE(On("FX_Cross"));
-    EXPECT_FALSE(ParkScreen->crossfaderunning);
-    EXPECT_EQ(ParkScreen->lineat, 0);
-    ShowAll();
-    Choose(1);
-    Tick(150);
-    EXPECT_TRUE(On("FX_CrossTarget"));
-    EXPECT_EQ(Player->money, 1100);
-}
-
-TEST_F(Scenes, AVisitLoadedWithoutKillStartsClean) {
-    UseDirectory(ParkDirectory, {"FX_Cross"});
-    Visit(ParkScreen);
-    ShowAll();
-    Choose(1);
-    ASSERT_TRUE(ParkScreen->crossfaderunning);
-    // Left for the title in mid-cross-fade, with a white fade armed and a press held; never killed.
-    KeyHit(platform::KEY_ESCAPE);
-    Tick();
-    Answer(*ParkScreen, true);
-    ASSERT_EQ(Game->DestinationTScreen, TitleScreen.Base());
-    Game->GameFade->Active = 0;  // the way out is dropped before the shell switches
-    ParkScreen->dofadetowhite = 1;
-    ParkScreen->faderunning = 1;
-    ParkScreen->fadealpha = 0.3f;
-    ParkScreen->clickanywheretoprogress = 1;
-    ParkScreen->clickskipped = 1;
-    ParkScreen->mousewasdown = 1;
-    ParkScreen->yesno_requester = 1;
-    Player->money = 0;
-    Visit(ParkScreen);
-    EXPECT_TRUE(On("FX_Cross"));
-    EXPECT_FALSE(ParkScreen->crossfaderunning);
-    EXPECT_FALSE(ParkScreen->crossfade);
-    EXPECT_FALSE(ParkScreen->dofadetowhite);
-    EXPECT_FLOAT_EQ(ParkScreen->fadealpha, 1.0f);
-    EXPECT_FALSE(ParkScreen->clickanywheretoprogress);
-    EXPECT_FALSE(ParkScreen->clickskipped);
-    EXPECT_FALSE(ParkScreen->mousewasdown);
-    EXPECT_EQ(ParkScreen->yesno_requester, 0);
-    EXPECT_EQ(ParkScreen->lineat, 0);
-    ShowAll();
-    Choose(1);
-    Tick(150);
-    EXPECT_TRUE(On("FX_CrossTarget")) << "the next click chooses: the scene is no longer leaving";
-    EXPECT_EQ(Player->money, 1100);
+    // Left for the title in mid-cross-fade: killed by the shell on the way, or loaded again
+    // without a Kill, with a white fade armed and a press held as well.
+    for (const bool killed : {true, false}) {
+        SCOPED_TRACE(killed ? "killed" : "loaded again without Kill");
+        UseDirectory(ParkDirectory, {"FX_Cross"});
+        Visit(ParkScreen);
+        ShowAll();
+        Choose(1);
+        ASSERT_TRUE(ParkScreen->crossfaderunning);
+        KeyHit(platform::KEY_ESCAPE);
+        Tick();
+        Answer(*ParkScreen, true);
+        ASSERT_EQ(Game->DestinationTScreen, TitleScreen.Base());
+        if (killed) {
+            ASSERT_TRUE(TickUntilCurrent(TitleScreen));
+            EXPECT_FALSE(ParkScreen->crossfaderunning);
+            EXPECT_FALSE(ParkScreen->crossfade);
+        } else {
+            Game->GameFade->Active = 0;  // the way out is dropped before the shell switches
+            ParkScreen->dofadetowhite = 1;
+            ParkScreen->faderunning = 1;
+            ParkScreen->fadealpha = 0.3f;
+            ParkScreen->clickanywheretoprogress = 1;
+            ParkScreen->clickskipped = 1;
+            ParkScreen->mousewasdown = 1;
+            ParkScreen->yesno_requester = 1;
+        }
+        Player->money = 0;
+        Visit(ParkScreen);
+        EXPECT_TRUE(On("FX_Cross"));
+        EXPECT_FALSE(ParkScreen->crossfaderunning);
+        EXPECT_FALSE(ParkScreen->crossfade);
+        EXPECT_FALSE(ParkScreen->dofadetowhite);
+        EXPECT_FLOAT_EQ(ParkScreen->fadealpha, 1.0f);
+        EXPECT_FALSE(ParkScreen->clickanywheretoprogress);
+        EXPECT_FALSE(ParkScreen->clickskipped);
+        EXPECT_FALSE(ParkScreen->mousewasdown);
+        EXPECT_EQ(ParkScreen->yesno_requester, 0);
+        EXPECT_EQ(ParkScreen->lineat, 0);
+        ShowAll();
+        Choose(1);
+        Tick(150);
+        EXPECT_TRUE(On("FX_CrossTarget")) << "the next click chooses: the scene is no longer leaving";
+        EXPECT_EQ(Player->money, 1100);
+        ParkScreen->Kill();
+    }
 }
 
 TEST_F(Scenes, APhoneCallSpendsItsTurnsAndPays) {
