@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "game/hub/action_dialog.h"
+#include "game/hub/announcement_dialog.h"
 #include "game/hub/hub_tables.h"
 #include "game/hub/main_screen.h"
 #include "framework/toolkit/button.h"
@@ -29,6 +30,7 @@
 #include "game/model/jobs.h"
 #include "game/model/player.h"
 #include "game/model/sale_item.h"
+#include "game/model/task.h"
 #include "game/scenes/closing_screen.h"
 #include "game/scenes/ending_choice.h"
 #include "game/scenes/help_screen.h"
@@ -38,6 +40,7 @@
 #include "game/scenes/page_rules.h"
 #include "game/scenes/park_screen.h"
 #include "game/scenes/phone_call_screen.h"
+#include "game/scenes/venue_screen.h"
 #include "game/screens/end_save_option_screen.h"
 #include "game/screens/screens.h"
 #include "game/screens/sleep_screen.h"
@@ -60,13 +63,15 @@ constexpr std::int64_t kFastFrameMs = 50;
 // A choice leading to a page no game has shown yet is this much likelier to be taken.
 constexpr int kUnseenWeight = 6;
 
-// Chances of a turn's action, in hundredths.
-struct TurnChances {
-    int venue;  // one of the three places, picked evenly
-    int call;   // the phone made due; the rest works or sleeps
-};
-constexpr TurnChances kDayChances{60, 12};
-constexpr TurnChances kNightChances{55, 12};
+// How likely each action of a turn is, before the walk's curiosity: the three places, a call,
+// and a turn at home (work or sleep).
+enum Action { LIBRARY, MUSEUM, PARK, CALL, HOME, ACTIONS };
+constexpr std::array<int, ACTIONS> kActionWeights{20, 20, 20, 12, 28};
+// An action whose opening page no game has shown yet is this much likelier.
+constexpr int kUnseenEntryWeight = 8;
+// At home by day: a job (taking an offered one when she has none) this often in hundredths,
+// else a project.
+constexpr int kJobChance = 50;
 
 const char* const kTurnLetters = "man";  // morning, afternoon, night
 
@@ -190,7 +195,9 @@ protected:
         if (!Arrive(screen)) {
             // A scene whose scan found no page goes straight back to the hub.
             if (Game->CurrentTScreen == MainScreen.Base() || Game->DestinationTScreen == MainScreen.Base()) {
-                Problem("no page opened the " + place);
+                Problem("no page opened the " + place + " (on " + Game->CurrentTScreen->name + ", to " +
+                        (Game->DestinationTScreen ? Game->DestinationTScreen->name : std::string("-")) + ", fading " +
+                        std::to_string(Game->Fading()) + ", health " + std::to_string(Player->Health) + ", money " + std::to_string(Player->money) + ")");
                 return Arrive(MainScreen);
             }
             Problem("the " + place + " never came on");
@@ -239,9 +246,7 @@ protected:
             GameTime->turn = -1;
             hub.CheckForPhoneCalls();
         }
-        if (!hub.PhoneCallDialog) return Rest();
-        // The receipt of the last sales comes before the phone.
-        if (hub.receiptdialogrunning == 1 && hub.ReceiptDialog && !Press(*hub.ReceiptDialog, "Close Dialog")) return false;
+        if (!hub.PhoneCallDialog) return Home();
         if (!Press(*hub.PhoneCallDialog, "OK")) return false;
         ++log_.calls;
         return PlayThrough(*PhoneCallScreen, PhoneCallScreen, "phone", MainScreen);
@@ -249,6 +254,9 @@ protected:
 
     // A result screen that passes the turn: entered from the hub, left by a click.
     bool PassTurnThrough(const ScreenPtr& screen, const char* what) {
+        route_ += " | d" + std::to_string(day_ + 1) + kTurnLetters[std::clamp(GameTime->onturn, 0, 2)] + " " + what +
+                  (std::string(what) == "work" && task ? " on " + task->name : std::string()) + " ($" +
+                  std::to_string(Player->money) + ")";
         Game->FadeToScreen(screen, 0);
         if (!Arrive(screen)) {
             Problem(std::string("the ") + what + " screen never came on");
@@ -262,32 +270,111 @@ protected:
         return true;
     }
 
-    // By day a turn on a project she can work on, else sleep.
-    bool Rest() {
-        if (GameTime->onturn != TGameTime::NIGHT) {
+    // The job she is working on, if any.
+    static std::shared_ptr<TTask> CurrentJob() {
+        for (const auto& [name, job] : Player->tasks) {
+            if (job && job->isworkingon != 0) return job;
+        }
+        return nullptr;
+    }
+    // She takes an offered job she can handle and afford. The walk hires her at once: the application's
+    // letter, which takes days and a trip through the mail, is left out.
+    std::shared_ptr<TTask> TakeJob() {
+        std::vector<std::shared_ptr<TTask>> offers;
+        for (const auto& [name, offer] : *offeredbasictasks) {
+            const auto job = Player->tasks.find(name);
+            // A job whose materials cost more than she has would put her in debt, and in debt
+            // no place opens its doors: she passes those by.
+            if (offer && job != Player->tasks.end() && job->second && RateTask(offer) != RATING_NO_CHANCE &&
+                job->second->cost <= Player->money) {
+                offers.push_back(job->second);
+            }
+        }
+        if (offers.empty()) return nullptr;
+        auto job = offers[static_cast<std::size_t>(dice_.Below(static_cast<int>(offers.size())))];
+        job->Activate(TTask::CURRENT);
+        job->resulttype = TTask::RESULT_AHEAD;
+        return job;
+    }
+
+    // A turn of work on `job` through the result screen, prepared as the hub's lists prepare it.
+    bool Work(const std::shared_ptr<TTask>& job, bool personal) {
+        task = job;
+        const auto list = personal ? TActionDialog::CreatePersonalProjectActionDialog()
+                                   : TActionDialog::CreateTaskListActionDialog(0);
+        task = job;
+        list->PrepWorkResultsScreen(task);
+        list->Kill();
+        MainScreen->parentdialog = 0;
+        return PassTurnThrough(WorkResultsScreen, "work");
+    }
+
+    // A turn at home: a job or a project she can work on, or sleep (projects wait for the day).
+    bool Home() {
+        const bool night = GameTime->onturn == TGameTime::NIGHT;
+        if (dice_.Below(100) < kJobChance) {
+            auto job = CurrentJob();
+            if (!job && !night) job = TakeJob();
+            if (job) return Work(job, false);
+        }
+        if (!night) {
             const std::vector<std::string> projects = WorkableProjects();
             if (!projects.empty()) {
-                task = Player->personaltasks.at(projects[static_cast<std::size_t>(dice_.Below(static_cast<int>(projects.size())))]);
-                // As the project list's OK button does before the hub leaves for the turn.
-                const auto list = TActionDialog::CreatePersonalProjectActionDialog();
-                list->PrepWorkResultsScreen(task);
-                list->Kill();
-                return PassTurnThrough(WorkResultsScreen, "work");
+                return Work(Player->personaltasks.at(projects[static_cast<std::size_t>(dice_.Below(static_cast<int>(projects.size())))]), true);
             }
         }
         return PassTurnThrough(SleepScreen, "sleep");
     }
 
+    // The page a place would open with now, by the place's own scan; empty when none.
+    static std::string EntryNow(int venue) {
+        const std::array<TVenueScreen*, 3> scenes{LibraryScreen.get(), MuseumScreen.get(), ParkScreen.get()};
+        return scenes[venue]->CorrectOpening() != 0 && CurrentDif ? PageFileName(CurrentDif->dif_addy) : std::string();
+    }
+    // Whether a call now could open with a page not shown yet, by the phone's own scan.
+    bool UnseenCallNow() const {
+        if (PhoneCallScreen->CorrectOpening() == 0) return false;
+        return std::any_of(PhoneCallScreen->AvailableCalls.begin(), PhoneCallScreen->AvailableCalls.end(),
+                           [this](const auto& page) { return page && !log_.seen.count(PageFileName(page->dif_addy)); });
+    }
+
+    // The receipt of the last sales and the mail come before anything else at the hub.
+    bool SettleHub() {
+        auto& hub = *MainScreen;
+        if (hub.receiptdialogrunning == 1 && hub.ReceiptDialog && !Press(*hub.ReceiptDialog, "Close Dialog")) return false;
+        for (int letter = 0; letter < kArrivalFrames && hub.announcementdialogrunning != 0 && hub.AnnouncementDialog; ++letter) {
+            TDialog& mail = *hub.AnnouncementDialog;
+            for (int i = 0; i < kArrivalFrames && mail.Transitioning != 0; ++i) FastFrame();
+            const auto shown = std::find_if(mail.Menu->Buttons.begin(), mail.Menu->Buttons.end(),
+                                            [](const auto& button) { return button && button->Active != 0; });
+            if (shown == mail.Menu->Buttons.end()) break;
+            Click(static_cast<int>((*shown)->x + mail.OffsetX) + 4, static_cast<int>((*shown)->y + mail.OffsetY) + 4);
+        }
+        if (hub.announcementdialogrunning != 0) Problem("the mail cannot be read to its end");
+        return hub.announcementdialogrunning == 0;
+    }
+
     bool Turn() {
+        if (!SettleHub()) return false;
         // Nothing else can be done at the hub while the phone rings.
         if (MainScreen->PhoneCallDialog) return Call();
-        const bool night = GameTime->onturn == TGameTime::NIGHT;
-        const TurnChances& chances = night ? kNightChances : kDayChances;
-        const int roll = dice_.Below(100);
+        std::array<int, ACTIONS> weights = kActionWeights;
         // The hub sends nobody out who is sick.
-        if (roll < chances.venue && Player->Health > hub::SICK_HEALTH) return Visit(dice_.Below(3));
-        if (roll < chances.venue + chances.call) return Call();
-        return Rest();
+        const bool sick = Player->Health <= hub::SICK_HEALTH;
+        for (int venue = LIBRARY; venue <= PARK; ++venue) {
+            if (sick) {
+                weights[venue] = 0;
+            } else if (const std::string entry = EntryNow(venue); !entry.empty() && !log_.seen.count(entry)) {
+                weights[venue] *= kUnseenEntryWeight;
+            }
+        }
+        if (!MainScreen->PhoneCallDialog && UnseenCallNow()) weights[CALL] *= kUnseenEntryWeight;
+        int roll = dice_.Below(weights[LIBRARY] + weights[MUSEUM] + weights[PARK] + weights[CALL] + weights[HOME]);
+        int action = LIBRARY;
+        while (roll >= weights[action]) roll -= weights[action++];
+        if (action <= PARK) return Visit(action);
+        if (action == CALL) return Call();
+        return Home();
     }
 
     // ---- one game ----
