@@ -67,6 +67,11 @@ constexpr int kUnseenWeight = 6;
 // and a turn at home (work or sleep).
 enum Action { LIBRARY, MUSEUM, PARK, CALL, HOME, ACTIONS };
 constexpr std::array<int, ACTIONS> kActionWeights{20, 20, 20, 12, 28};
+// Each game leans its own way: every action's weight is multiplied by 1, 2 or 4, and one game
+// in four keeps away from one of the places for its first week, so that games reach the story
+// in different orders and at different speeds.
+constexpr int kFirstWeek = 7;
+constexpr int kAvoidChance = 4;  // one game in this many
 // An action whose opening page no game has shown yet is this much likelier.
 constexpr int kUnseenEntryWeight = 8;
 // At home by day: a job (taking an offered one when she has none) this often in hundredths,
@@ -358,7 +363,11 @@ protected:
         if (!SettleHub()) return false;
         // Nothing else can be done at the hub while the phone rings.
         if (MainScreen->PhoneCallDialog) return Call();
-        std::array<int, ACTIONS> weights = kActionWeights;
+        std::array<int, ACTIONS> weights = temperament_;
+        // A place she keeps away from in her first week stays closed to her until then.
+        for (int venue = LIBRARY; venue <= PARK; ++venue) {
+            if (day_ < kFirstWeek && avoids_ == venue) weights[venue] = 0;
+        }
         // The hub sends nobody out who is sick.
         const bool sick = Player->Health <= hub::SICK_HEALTH;
         for (int venue = LIBRARY; venue <= PARK; ++venue) {
@@ -421,6 +430,8 @@ protected:
         route_.clear();
         game_ = WalkGame{};
         game_.seed = seed;
+        for (int action = 0; action < ACTIONS; ++action) temperament_[action] = kActionWeights[action] << dice_.Below(3);
+        avoids_ = dice_.Below(kAvoidChance) == 0 ? dice_.Below(3) : -1;
         try {
             NewGame();
             bool going = Opening();
@@ -449,6 +460,8 @@ protected:
     int day_ = 0;
     std::string route_;
     WalkGame game_;
+    std::array<int, ACTIONS> temperament_ = kActionWeights;
+    int avoids_ = -1;  // the place kept away from in the first week, or -1
 };
 
 TEST_F(StoryWalk, SeededGamesKeepTheStoryInBoundsAndEndEveryVisit) {
