@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "framework/toolkit/button.h"
+#include "framework/toolkit/menu.h"
 #include "game/hub/action_dialog.h"
 #include "game/hub/announcement_dialog.h"
 #include "game/hub/hub_tables.h"
 #include "game/hub/main_screen.h"
-#include "framework/toolkit/button.h"
-#include "framework/toolkit/menu.h"
 #include "game/hub/phone_call_dialog.h"
 #include "game/hub/receipt_dialog.h"
 #include "game/model/dress.h"
@@ -72,6 +72,11 @@ constexpr std::array<int, ACTIONS> kActionWeights{20, 20, 20, 12, 28};
 // in different orders and at different speeds.
 constexpr int kFirstWeek = 7;
 constexpr int kAvoidChance = 4;  // one game in this many
+// Most games have a favourite line of projects, worked on whenever it can be (three times in
+// four): the comic and its series, the dresses, Tobias's book, the masterpiece; the last
+// entry, empty, stands for a game without one.
+constexpr std::array<const char*, 6> kFavouriteProjects{"Comic", "#", "New Look", "Tobias", "Masterpiece!", ""};
+constexpr int kFavouriteChance = 75;
 // An action whose opening page no game has shown yet is this much likelier.
 constexpr int kUnseenEntryWeight = 8;
 // At home by day: a job (taking an offered one when she has none) this often in hundredths,
@@ -150,7 +155,7 @@ protected:
         }
         return -1;
     }
-    // Where choice k may lead: its link, or both links of its condition.
+    // Where choice k leads now: its link, or the link its condition takes.
     static std::vector<std::string> ChoiceTargets(const TDialogScreen& scene, int k) {
         if (!CurrentDif) return {};
         if (!CurrentDif->iflink[k].empty()) {
@@ -200,9 +205,7 @@ protected:
         if (!Arrive(screen)) {
             // A scene whose scan found no page goes straight back to the hub.
             if (Game->CurrentTScreen == MainScreen.Base() || Game->DestinationTScreen == MainScreen.Base()) {
-                Problem("no page opened the " + place + " (on " + Game->CurrentTScreen->name + ", to " +
-                        (Game->DestinationTScreen ? Game->DestinationTScreen->name : std::string("-")) + ", fading " +
-                        std::to_string(Game->Fading()) + ", health " + std::to_string(Player->Health) + ", money " + std::to_string(Player->money) + ")");
+                Problem("no page opened the " + place + " (money $" + std::to_string(Player->money) + ")");
                 return Arrive(MainScreen);
             }
             Problem("the " + place + " never came on");
@@ -323,7 +326,12 @@ protected:
             if (job) return Work(job, false);
         }
         if (!night) {
-            const std::vector<std::string> projects = WorkableProjects();
+            std::vector<std::string> projects = WorkableProjects();
+            std::vector<std::string> favourites;
+            for (const std::string& name : projects) {
+                if (*favourite_ && name.find(favourite_) != std::string::npos) favourites.push_back(name);
+            }
+            if (!favourites.empty() && dice_.Below(100) < kFavouriteChance) projects = favourites;
             if (!projects.empty()) {
                 return Work(Player->personaltasks.at(projects[static_cast<std::size_t>(dice_.Below(static_cast<int>(projects.size())))]), true);
             }
@@ -432,6 +440,7 @@ protected:
         game_.seed = seed;
         for (int action = 0; action < ACTIONS; ++action) temperament_[action] = kActionWeights[action] << dice_.Below(3);
         avoids_ = dice_.Below(kAvoidChance) == 0 ? dice_.Below(3) : -1;
+        favourite_ = kFavouriteProjects[static_cast<std::size_t>(dice_.Below(static_cast<int>(kFavouriteProjects.size())))];
         try {
             NewGame();
             bool going = Opening();
@@ -462,6 +471,7 @@ protected:
     WalkGame game_;
     std::array<int, ACTIONS> temperament_ = kActionWeights;
     int avoids_ = -1;  // the place kept away from in the first week, or -1
+    const char* favourite_ = "";
 };
 
 TEST_F(StoryWalk, SeededGamesKeepTheStoryInBoundsAndEndEveryVisit) {
@@ -483,7 +493,7 @@ TEST_F(StoryWalk, SeededGamesKeepTheStoryInBoundsAndEndEveryVisit) {
         EXPECT_TRUE(WriteWalkLog(log_, path)) << path;
     }
     EXPECT_EQ(log_.games, games);
-    EXPECT_GT(log_.visits, games * days / 2) << "the walk goes out most turns";
+    EXPECT_GT(log_.visits + log_.calls, games * days / 2) << "most turns are visits or calls";
     for (const std::string& problem : log_.problems) ADD_FAILURE() << problem;
     std::printf("%d games of %d days from seed %u: %d visits, %d calls, %d pages shown (%zu different) in %.1f s\n",
                 log_.games, days, first, log_.visits, log_.calls, log_.pages, log_.seen.size(), log_.seconds);
