@@ -351,10 +351,10 @@ protected:
                            [this](const auto& page) { return page && !log_.seen.count(PageFileName(page->dif_addy)); });
     }
 
-    // The receipt of the last sales and the mail come before anything else at the hub.
+    // The mail and the receipt of the last sales come before anything else at the hub, the mail
+    // first as the hub takes it.
     bool SettleHub() {
         auto& hub = *MainScreen;
-        if (hub.receiptdialogrunning == 1 && hub.ReceiptDialog && !Press(*hub.ReceiptDialog, "Close Dialog")) return false;
         for (int letter = 0; letter < kArrivalFrames && hub.announcementdialogrunning != 0 && hub.AnnouncementDialog; ++letter) {
             TDialog& mail = *hub.AnnouncementDialog;
             for (int i = 0; i < kArrivalFrames && mail.Transitioning != 0; ++i) FastFrame();
@@ -363,8 +363,12 @@ protected:
             if (shown == mail.Menu->Buttons.end()) break;
             Click(static_cast<int>((*shown)->x + mail.OffsetX) + 4, static_cast<int>((*shown)->y + mail.OffsetY) + 4);
         }
-        if (hub.announcementdialogrunning != 0) Problem("the mail cannot be read to its end");
-        return hub.announcementdialogrunning == 0;
+        if (hub.announcementdialogrunning != 0) {
+            Problem("the mail cannot be read to its end");
+            return false;
+        }
+        if (hub.receiptdialogrunning == 1 && hub.ReceiptDialog && !Press(*hub.ReceiptDialog, "Close Dialog")) return false;
+        return true;
     }
 
     bool Turn() {
