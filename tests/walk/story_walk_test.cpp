@@ -68,9 +68,9 @@ constexpr int kUnseenWeight = 6;
 enum Action { LIBRARY, MUSEUM, PARK, CALL, HOME, ACTIONS };
 constexpr std::array<int, ACTIONS> kActionWeights{20, 20, 20, 12, 28};
 // Each game leans its own way: every action's weight is multiplied by 1, 2 or 4, and one game
-// in four keeps away from one of the places for its first week, so that games reach the story
-// in different orders and at different speeds.
-constexpr int kFirstWeek = 7;
+// in four keeps away from one of the places until the first Saturday (a new game starts on a
+// Sunday), so that games reach the story in different orders and at different speeds.
+constexpr int kFirstWeek = 6;
 constexpr int kAvoidChance = 4;  // one game in this many
 // Most games have a favourite line of projects, worked on whenever it can be (three times in
 // four): the comic and its series, the dresses, Tobias's book, the masterpiece; the last
