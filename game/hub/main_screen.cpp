@@ -316,7 +316,7 @@ int TMainScreen::MainDraw() {
     if (MailOpen() && AnnouncementDialog) AnnouncementDialog->DrawAnnouncement();
     if (MiniGameNightError) MiniGameNightError->Draw();
     if (TravelWhileSickError) TravelWhileSickError->Draw();
-    if (ReceiptOpen() && ReceiptDialog) ReceiptDialog->Draw();
+    if (ReceiptOpen() && !MailOpen() && ReceiptDialog) ReceiptDialog->Draw();
     if (PhoneCallDialog && !ReceiptOpen() && !MailOpen()) PhoneCallDialog->Draw();
     gfx.SetColor(255, 255, 255);
     return 0;

@@ -127,7 +127,9 @@ int TMainScreen::MainLogic() {
     }
     if (runtally && quiet && !StatusShown()) ManageMoneyTally();
     ManageVictory();
-    if (ReceiptOpen() && ReceiptDialog && ReceiptDialog->Manage() != 0) {
+    // The receipt waits for the mail, as the phone does: two boxes taking the pointer at once
+    // would each drop the other's press, and neither could be closed.
+    if (ReceiptOpen() && !MailOpen() && ReceiptDialog && ReceiptDialog->Manage() != 0) {
         ReceiptDialog->Kill();
         ReceiptDialog.reset();
         receiptdialogrunning = 0;

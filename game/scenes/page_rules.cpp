@@ -172,7 +172,9 @@ bool PageOpensVisit(const TDIF_File& page, OpeningScanForm form, const TPlayer& 
     if (!TimeMeets(page, time)) return false;
     if (form == OpeningScanForm::Phone) {
         if (page.requirementmoney > 0 && player.money > page.requirementmoney) return false;
-    } else if (player.money < page.requirementmoney) {
+    } else if (page.requirementmoney > 0 && player.money < page.requirementmoney) {
+        // A page that asks for no money opens for a heroine in debt too: a job's cost or a
+        // missed deadline can leave her below nothing, and every place would shut its doors.
         return false;
     }
     for (int i = 0; i < TDIF_File::ENTRIES; ++i) {

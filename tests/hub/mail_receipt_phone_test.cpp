@@ -120,6 +120,29 @@ TEST_F(MailTest, NLettersTakeNPlusOneClicksOnTheHub) {
     EXPECT_EQ(Hub().announcementdialogrunning, 0);
 }
 
+// A visit's sales and the morning's letters on one arrival: the letters are read first, then the
+// receipt closes; neither box may keep the other's clicks from landing.
+TEST_F(MailTest, TheReceiptWaitsForTheMail) {
+    auto job = Application("A Job", 100, false);
+    Player->jobapplications["A Job"] = job;
+    job->responsewait = job->responsearrivetime = 3;
+    SaleItemList = std::make_shared<TSaleItemList>();
+    SaleItemList->AddNew("Token - B Grade", 50, 120)->howmanysold = 1;
+    ++SaleItemList->totalsaleitems;
+    Enter();
+    ASSERT_TRUE(Hub().AnnouncementDialog);
+    ASSERT_TRUE(Hub().ReceiptDialog);
+    for (int clicks = 0; Hub().AnnouncementDialog && clicks < 4; ++clicks) {
+        Ticks(120);
+        ClickButton(Hub().AnnouncementDialog->Menu, Hub().AnnouncementDialog->Menu->Buttons.front()->name);
+    }
+    EXPECT_EQ(Hub().announcementdialogrunning, 0) << "the letters are read";
+    ASSERT_TRUE(Hub().ReceiptDialog);
+    Ticks(100);
+    ClickButton(Hub().ReceiptDialog->Menu, "CLOSE DIALOG");
+    EXPECT_EQ(Hub().receiptdialogrunning, 0) << "then the receipt closes";
+}
+
 // ---- the receipt ----
 
 TEST_F(HubTest, AListSaleIsTotalledAndAnUnknownItemIsSkipped) {
