@@ -10,6 +10,7 @@
 #include "app/startup.h"
 #include "framework/base/globals.h"
 #include "framework/shell/game.h"
+#include "game/model/jobs.h"
 #include "game/scenes/dialog_screen.h"
 #include "platform/fake/fake_audio.h"
 #include "platform/fake/fake_clock.h"
@@ -28,6 +29,8 @@ protected:
         platform::SetSystem(&system);
         SetUpGame();
         ErrorsInGame = 0;  // a fatal report throws
+        // What the last test's hub was told outlives the test; each starts with nothing to show.
+        HubReturnCode = HUB_RETURN_NONE;
         LoadData();
     }
     void TearDown() override {

@@ -35,22 +35,26 @@ fail() {
 
 # ---- the screen file ----
 
-lines_now() { wc -l <"$screens"; }
-# The state lines ("screen", "page", "hub") written after line n.
-states_after() { tail -n +"$(( $1 + 1 ))" "$screens" | grep -E '^(screen|page|hub) ' || true; }
-# Waits until a state line after line n matches the pattern; sets SEEN to the line count at
-# that moment. Returns 1 after the given seconds.
+# Waits until a state line ("screen", "page", "hub") after line n matches the pattern; sets SEEN
+# to the number of that line. Returns 1 after the given seconds.
 wait_state() {  # n pattern seconds
-  local i
+  local i hit
   for i in $(seq 1 $(( $3 * 10 ))); do
-    if states_after "$1" | grep -qE "$2"; then SEEN=$(lines_now); return 0; fi
+    hit=$(awk -v from="$1" -v pattern="$2" \
+      'NR > from && /^(screen|page|hub) / && $0 ~ pattern { print NR; exit }' "$screens")
+    if [ -n "$hit" ]; then SEEN=$hit; return 0; fi
     kill -0 "$E2E_APP_PID" 2>/dev/null || fail "the game ended while waiting for: $2"
     sleep 0.1
   done
   return 1
 }
-# The last state block: its first line, then the box lines under it.
+# The state block at line n: its state line, then the box lines under it.
+block_at() { awk -v at="$1" 'NR == at { print; next } NR > at && /^(screen|page|hub) / { exit } NR > at { print }' "$screens"; }
+# The last state block.
 last_block() { awk '/^(screen|page|hub) /{ block = "" } { block = block $0 "\n" } END { printf "%s", block }' "$screens"; }
+# The number of the last state line.
+last_state_line() { awk '/^(screen|page|hub) /{ n = NR } END { print n + 0 }' "$screens"; }
+last_screen() { grep '^screen ' "$screens" | tail -n1; }
 # "x y" of the centre of the box of that kind and name in the last block.
 centre_of() {  # kind name
   local line
@@ -71,17 +75,13 @@ button_of_screen() {  # NAME
 
 # ---- input and pictures ----
 
-# A click as a player makes it; then the pointer (which the game draws) is parked in a corner.
+# A click as a player makes it, the button held for a few frames.
 click() {  # x y
-  xdotool mousemove --window "$WID" "$1" "$2"
-  sleep 0.1
-  xdotool mousedown 1
-  sleep 0.12
-  xdotool mouseup 1
-  sleep 0.1
-  xdotool mousemove --window "$WID" 795 595
+  xdotool mousemove --window "$WID" "$1" "$2" sleep 0.05 mousedown 1 sleep 0.08 mouseup 1
 }
-shot() {  # name: a picture of the window kept under that name
+shot() {  # name: a picture of the window kept under that name, the pointer (which the game
+  # draws) parked in a corner first
+  xdotool mousemove --window "$WID" 795 595 sleep 0.1
   import -window "$WID" "$keep/$1.png"
   echo "$keep/$1.png"
 }
@@ -115,10 +115,12 @@ play_scene() {  # scene place shot reference [question]
   declare -A visits=()
   wait_state "$from" "^page " 15 || fail "$scene: no page shown"
   for turn in $(seq 1 80); do
-    block=$(last_block)
+    [ "$(last_screen)" = "screen $scene" ] || break
+    # The state acted on, and its line: what comes after it is the answer to this step's click.
+    SEEN=$(last_state_line)
+    block=$(block_at "$SEEN")
     head=$(head -n1 <<<"$block")
-    if [[ "$head" == screen* ]]; then
-      [ "$head" != "screen $scene" ] && break
+    if [[ "$head" != page* ]]; then
       wait_state "$SEEN" "^(page|screen) " 10 || fail "$scene: nothing after its screen"
       continue
     fi
@@ -150,13 +152,9 @@ play_scene() {  # scene place shot reference [question]
     esac
     # The page moves on (a new state, also the same page written again) or the scene is left;
     # a click lost on the way is made again.
-    local now=$SEEN
-    if ! wait_state "$now" "^(page|screen) " 4; then
-      log "$scene: $page again ($state)"
-      SEEN=$now
-    fi
+    wait_state "$SEEN" "^(page|screen) " 4 || log "$scene: $page again ($state)"
   done
-  [ "$(last_block | head -n1)" != "screen $scene" ] || fail "$scene: not left after 80 steps"
+  [ "$(last_screen)" != "screen $scene" ] || fail "$scene: not left after 80 steps"
   log "$scene: $(grep -c . <<<"$PLAYED") pages: $(tr '\n' ' ' <<<"$PLAYED")"
 }
 
@@ -186,7 +184,7 @@ hub_state() { last_block | head -n1; }
 wait_hub() {  # box seconds
   local i
   for i in $(seq 1 $(( $2 * 10 ))); do
-    if hub_state | grep -qE "^hub $1 "; then SEEN=$(lines_now); sleep 0.4; return 0; fi
+    if hub_state | grep -qE "^hub $1 "; then SEEN=$(last_state_line); sleep 0.4; return 0; fi
     kill -0 "$E2E_APP_PID" 2>/dev/null || fail "the game ended while waiting for the hub"
     sleep 0.1
   done
@@ -196,6 +194,7 @@ wait_hub() {  # box seconds
 travel() {  # scene index
   local x y i
   wait_hub none 15
+  log "to the $1: the shoes"
   read -r x y <<<"$(button_of_screen MAIN_SHOES)"
   for i in 1 2 3 4; do
     click "$x" "$y"
@@ -205,11 +204,12 @@ travel() {  # scene index
   read -r x y <<<"$(centre_of button BUTTON_OUTSIDE)" || fail "the outing box shows no way out"
   click "$x" "$y"
   wait_state "$SEEN" "^screen itinerary" 10 || fail "the outing box did not lead to the itinerary"
+  log "to the $1: the itinerary"
   sleep 1.2
   read -r lx ly <<<"$(button_of_screen ARROW_LEFT)"
   read -r rx ry <<<"$(button_of_screen ARROW_RIGHT)"
-  for i in 1 2 3; do click "$lx" "$ly"; sleep 0.2; done
-  for ((i = 0; i < $2; ++i)); do click "$rx" "$ry"; sleep 0.2; done
+  for i in 1 2 3; do click "$lx" "$ly"; sleep 0.15; done
+  for ((i = 0; i < $2; ++i)); do click "$rx" "$ry"; sleep 0.15; done
   read -r x y <<<"$(button_of_screen BUTTON_OK)"
   click "$x" "$y"
   wait_state "$SEEN" "^screen $1\$" 10 || fail "the itinerary's place $2 did not lead to the $1"
