@@ -79,6 +79,16 @@ button_of_screen() {  # NAME
 click() {  # x y
   xdotool mousemove --window "$WID" "$1" "$2" sleep 0.05 mousedown 1 sleep 0.08 mouseup 1
 }
+# Clicks until a state line matching the pattern follows (a click the program was not yet ready
+# for is made again), or fails with the message.
+click_until() {  # x y pattern message [seconds per try]
+  local try
+  for try in 1 2 3; do
+    click "$1" "$2"
+    wait_state "$SEEN" "$3" "${5:-4}" && return 0
+  done
+  fail "$4"
+}
 shot() {  # name: a picture of the window kept under that name, the pointer (which the game
   # draws) parked in a corner first
   xdotool mousemove --window "$WID" 795 595 sleep 0.1
@@ -171,8 +181,7 @@ park_question() {
   d=$(e2e_region_distance "$q" 0 0 "$keep/park.png" 0 0 800 600)
   [ "$d" -ge 40 ] || fail "the exit question looks like the page (distance $d)"
   read -r x y <<<"$(centre_of button NO)" || fail "the question lists no No button"
-  click "$x" "$y"
-  wait_state "$SEEN" "^page $page choose" 5 || fail "after No the park page does not wait again"
+  click_until "$x" "$y" "^page $page choose" "after No the park page does not wait again"
   log "ok: the exit question opened and was declined; the visit goes on"
 }
 
@@ -202,8 +211,7 @@ travel() {  # scene index
   done
   sleep 0.5
   read -r x y <<<"$(centre_of button BUTTON_OUTSIDE)" || fail "the outing box shows no way out"
-  click "$x" "$y"
-  wait_state "$SEEN" "^screen itinerary" 10 || fail "the outing box did not lead to the itinerary"
+  click_until "$x" "$y" "^screen itinerary" "the outing box did not lead to the itinerary"
   log "to the $1: the itinerary"
   sleep 1.2
   read -r lx ly <<<"$(button_of_screen ARROW_LEFT)"
@@ -211,8 +219,7 @@ travel() {  # scene index
   for i in 1 2 3; do click "$lx" "$ly"; sleep 0.15; done
   for ((i = 0; i < $2; ++i)); do click "$rx" "$ry"; sleep 0.15; done
   read -r x y <<<"$(button_of_screen BUTTON_OK)"
-  click "$x" "$y"
-  wait_state "$SEEN" "^screen $1\$" 10 || fail "the itinerary's place $2 did not lead to the $1"
+  click_until "$x" "$y" "^screen $1\$" "the itinerary's place $2 did not lead to the $1" 8
 }
 # A venue visited from the hub and played to its end, back at the hub a part of the day later.
 visit() {  # scene index place shot [question]
@@ -258,8 +265,7 @@ play_scene opening opening opening title
 wait_hub question 15
 shot hub-tutorial-question >/dev/null
 read -r x y <<<"$(centre_of button YES)" || fail "the tutorial question has no Yes button"
-click "$x" "$y"
-wait_state "$SEEN" "^screen tutorial" 10 || fail "Yes did not lead to the tutorial"
+click_until "$x" "$y" "^screen tutorial" "Yes did not lead to the tutorial"
 play_scene tutorial help tutorial hub-tutorial-question
 [ "$(head -n1 <<<"$PLAYED")" = A_Help_Opening_01 ] || fail "the tutorial did not start on A_Help_Opening_01"
 
@@ -275,8 +281,7 @@ visit museum 1 museum museum
 wait_hub phone 15
 shot hub-phone-ringing >/dev/null
 read -r x y <<<"$(centre_of button OK)" || fail "the ringing phone has no answer button"
-click "$x" "$y"
-wait_state "$SEEN" "^screen phone call" 10 || fail "answering did not lead to the call"
+click_until "$x" "$y" "^screen phone call" "answering did not lead to the call" 8
 play_scene "phone call" phone phone-call hub-phone-ringing
 wait_hub "[a-z]+" 15
 log "ok: after the call: $(hub_state)"
