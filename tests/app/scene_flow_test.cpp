@@ -1,30 +1,23 @@
 // The story scenes in the running program: the real start-up and loading on the platform fakes,
-// the game's own pages, and the real main loop, driven by posted input and a driven clock. Each
-// flow enters a scene as the screen before it does (through the shell's fade) and plays it to
-// where it leads.
+// the game's own pages, and the real main loop. Each flow enters a scene as the screen before it
+// does (through the shell's fade) and plays it to where it leads.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
-
-#include "framework/shell/game.h"
 #include "game/hub/main_screen.h"
 #include "game/model/game_time.h"
 #include "game/model/jobs.h"
 #include "game/model/player.h"
-#include "game/model/sale_item.h"
 #include "game/music_tracks.h"
 #include "game/scenes/closing_screen.h"
 #include "game/scenes/ending_choice.h"
 #include "game/scenes/park_screen.h"
 #include "game/scenes/phone_call_screen.h"
 #include "game/screens/screens.h"
-#include "platform/keycodes.h"
-#include "tests/app/real_loop_fixture.h"
+#include "tests/support/story_run.h"
 
 namespace {
 
-using SceneFlow = RealLoopTest;
+using SceneFlow = StoryRun;
 
 TEST_F(SceneFlow, AParkVisitPlaysToTheHubAndTakesItsTurn) {
     Player->socialskill = 30;
@@ -33,7 +26,7 @@ TEST_F(SceneFlow, AParkVisitPlaysToTheHubAndTakesItsTurn) {
     Game->FadeToScreen(ParkScreen, 1);
     ASSERT_TRUE(FramesUntilCurrent(ParkScreen));
     ASSERT_TRUE(CurrentDif);
-    EXPECT_EQ(PlayToTheEnd(*ParkScreen), MainScreen.Base());
+    EXPECT_EQ(PlayScene(*ParkScreen), MainScreen.Base());
     ASSERT_TRUE(FramesUntilCurrent(MainScreen));
     EXPECT_NE(GameTime->onturn, turn) << "the visit took its turn";
 }
@@ -53,7 +46,7 @@ TEST_F(SceneFlow, APhoneCallPlaysItsTurnsAndReturnsToTheHub) {
     const auto turn = GameTime->onturn;
     Game->FadeToScreen(PhoneCallScreen, 1);
     ASSERT_TRUE(FramesUntilCurrent(PhoneCallScreen));
-    EXPECT_EQ(PlayToTheEnd(*PhoneCallScreen), MainScreen.Base());
+    EXPECT_EQ(PlayScene(*PhoneCallScreen), MainScreen.Base());
     const std::int32_t turns = PhoneCallScreen->turnspassed;
     ASSERT_TRUE(FramesUntilCurrent(MainScreen));
     EXPECT_EQ((day * 3 + turn + turns), (GameTime->day * 3 + GameTime->onturn)) << turns << " turns";
@@ -66,7 +59,7 @@ TEST_F(SceneFlow, AWinPlaysTheEndingToTheSaveChoice) {
     Game->FadeToScreen(ClosingScreen, 1);
     ASSERT_TRUE(FramesUntilCurrent(ClosingScreen));
     EXPECT_EQ(Game->MusicSample, MusicIntimateWalk);
-    EXPECT_EQ(PlayToTheEnd(*ClosingScreen), EndSaveOptionScreen.Base());
+    EXPECT_EQ(PlayScene(*ClosingScreen), EndSaveOptionScreen.Base());
     ASSERT_TRUE(FramesUntilCurrent(EndSaveOptionScreen));
     EXPECT_EQ(HubReturnCode, HUB_RETURN_NONE) << "the hub never replays the victory";
 }

@@ -19,7 +19,7 @@
 #include "game/scenes/opening_screen.h"
 #include "game/scenes/phone_call_screen.h"
 #include "game/screens/screens.h"
-#include "tests/app/real_loop_fixture.h"
+#include "tests/support/story_run.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ Report Parse(const std::string& text) {
     return report;
 }
 
-class ScreenReport : public RealLoopTest {
+class ScreenReport : public StoryRun {
 protected:
     std::string State(const TScreen& screen) { return DescribeScreenState(screen); }
     static std::string Page() {
