@@ -7,8 +7,8 @@
 # The program names what it shows in its screen file (QUILLMERE_SCREEN_FILE): each screen with
 # its buttons, each story page with the places of its choices, the hub with its open box and the
 # time of day. Every click goes where the program says the thing is drawn. Each page played is
-# checked against the page sources of its place; a screenshot of each scene's first page is kept
-# and must differ from the hub where the page is written.
+# checked against the page sources of its place; a screenshot of each scene's first page with
+# choices is kept and must differ, where the page is written, from the screen shown before it.
 # Usage: story_e2e_test.sh <path to quillmere> <page sources folder> <folder for screenshots>
 set -euo pipefail
 exe="$1"
@@ -135,7 +135,7 @@ play_scene() {  # scene place shot reference [question]
       continue
     fi
     read -r _ page state <<<"$head"
-    [ -z "${STORY_E2E_VERBOSE:-}" ] || log "$page $state"
+    log "$scene: $page $state"
     if [ "$page" != "$last" ]; then
       page_of_place "$page" "$place" || fail "$scene: page $page is not one of the $place pages"
       PLAYED+="$page"$'\n'
