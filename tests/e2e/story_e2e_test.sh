@@ -39,17 +39,15 @@ fail() {
 # to the number of that line. Returns 1 after the given seconds.
 wait_state() {  # n pattern seconds
   local i hit
-  for i in $(seq 1 $(( $3 * 10 ))); do
+  for i in $(seq 1 $(( $3 * 20 ))); do
     hit=$(awk -v from="$1" -v pattern="$2" \
       'NR > from && /^(screen|page|hub) / && $0 ~ pattern { print NR; exit }' "$screens")
     if [ -n "$hit" ]; then SEEN=$hit; return 0; fi
     kill -0 "$E2E_APP_PID" 2>/dev/null || fail "the game ended while waiting for: $2"
-    sleep 0.1
+    sleep 0.05
   done
   return 1
 }
-# The state block at line n: its state line, then the box lines under it.
-block_at() { awk -v at="$1" 'NR == at { print; next } NR > at && /^(screen|page|hub) / { exit } NR > at { print }' "$screens"; }
 # The last state block.
 last_block() { awk '/^(screen|page|hub) /{ block = "" } { block = block $0 "\n" } END { printf "%s", block }' "$screens"; }
 # The number of the last state line.
@@ -120,16 +118,19 @@ page_of_place() {  # page place
 # question runs at the first page with choices when asked.
 play_scene() {  # scene place shot reference [question]
   local scene="$1" place="$2" name="$3" reference="$4" question="${5:-}"
-  local from=$SEEN block head page state turn=0 last="" shot_taken=""
+  local from=$SEEN head page state turn=0 last="" shot_taken=""
+  local -a block
   PLAYED=""
   declare -A visits=()
   wait_state "$from" "^page " 15 || fail "$scene: no page shown"
   for turn in $(seq 1 80); do
-    [ "$(last_screen)" = "screen $scene" ] || break
-    # The state acted on, and its line: what comes after it is the answer to this step's click.
-    SEEN=$(last_state_line)
-    block=$(block_at "$SEEN")
-    head=$(head -n1 <<<"$block")
+    # The state acted on and its line (what comes after it answers this step's click), read in
+    # one pass: the last screen, the last state line's number, then that state's block.
+    mapfile -t block < <(awk '/^screen /{ screen = $0 } /^(screen|page|hub) /{ at = NR; n = 0 }
+      { lines[++n] = $0 } END { print screen; print at; for (i = 1; i <= n; ++i) print lines[i] }' "$screens")
+    [ "${block[0]}" = "screen $scene" ] || break
+    SEEN=${block[1]}
+    head=${block[2]}
     if [[ "$head" != page* ]]; then
       wait_state "$SEEN" "^(page|screen) " 10 || fail "$scene: nothing after its screen"
       continue
@@ -150,8 +151,11 @@ play_scene() {  # scene place shot reference [question]
           shot_taken=1
           if [ -n "$question" ]; then "$question"; continue; fi
         fi
-        local -a choices
-        mapfile -t choices < <(grep '^choice ' <<<"$block")
+        local -a choices=()
+        local line
+        for line in "${block[@]:3}"; do
+          [[ "$line" == choice\ * ]] && choices+=("$line")
+        done
         [ "${#choices[@]}" -gt 0 ] || fail "$scene: page $page offers no choice to take"
         local n=$(( ${visits[$page]:-0} ))
         visits[$page]=$(( n + 1 ))
