@@ -237,12 +237,15 @@ void TMainScreen::ManageVictory() {
         FadeOutTo(ClosingScreen, true);
         playermadeamint = false;
     };
+    // The shell drops a fade-out asked for while a fade runs, so the end waits for the hub's
+    // fade-in (a heroine who arrives with the money won would otherwise stay here for ever).
+    const bool fading = Game->Fading() != 0;
     if (SpeechVictory) {
-        if (ChannelPlaying(Game->SpeechChannel) == 0) {
+        if (!fading && ChannelPlaying(Game->SpeechChannel) == 0) {
             end();
             SpeechVictory.reset();
         }
-    } else if (playermadeamint && ChannelPlaying(moneychannel) == 0 && !runtally) {
+    } else if (playermadeamint && !fading && ChannelPlaying(moneychannel) == 0 && !runtally) {
         end();
     }
     if (runmoneyscale) ManageMoneyPulse();

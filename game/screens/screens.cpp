@@ -1,5 +1,7 @@
 #include "game/screens/screens.h"
 
+#include <utility>
+
 #include "game/hub/main_screen.h"
 #include "game/minigames/craft/craft_game_screen.h"
 #include "game/minigames/memory_match/memory_match_screen.h"
@@ -78,5 +80,24 @@ int CreateScreens() {
     CraftGameScreen.Create();
     WritingGameTopicScreen.Create();
     WritingGameScreen.Create();
+    // The shell's messages and the automated runs' screen file know a screen by its name; the
+    // screens that do not name themselves are named here.
+    const std::pair<const ScreenPtr*, const char*> names[] = {
+        {&EndSaveOptionScreen.Base(), "end-of-game choice"},
+        {&GalleryScreen.Base(), "gallery"},
+        {&InventoryScreen.Base(), "inventory"},
+        {&JobListingResultScreen.Base(), "job application result"},
+        {&WorkResultsScreen.Base(), "work result"},
+        {&ApplicationResultsScreen.Base(), "application results"},
+        {&EmployerResponseScreen.Base(), "employer response"},
+        {&ItineraryScreen.Base(), "itinerary"},
+        {&LibraryScreen.Base(), "library"},
+        {&MuseumScreen.Base(), "museum"},
+        {&ParkScreen.Base(), "park"},
+        {&SleepScreen.Base(), "sleep result"},
+    };
+    for (const auto& [screen, name] : names) {
+        if ((*screen)->name.empty()) (*screen)->name = name;
+    }
     return 0;
 }

@@ -52,6 +52,18 @@ TEST_F(SceneFlow, APhoneCallPlaysItsTurnsAndReturnsToTheHub) {
     EXPECT_EQ((day * 3 + turn + turns), (GameTime->day * 3 + GameTime->onturn)) << turns << " turns";
 }
 
+TEST_F(SceneFlow, AHeroineArrivingAtTheWinningAmountLeavesTheHubForHerEnding) {
+    // She comes to the hub with the money already won (a saved game read at the title): the
+    // victory ends at once, while the hub is still fading in.
+    Player->seenopening = 1;
+    Player->money = TPlayer::WINNING_AMOUNT;
+    SnapshotPlayerStats();
+    Game->FadeToScreen(MainScreen, 0);
+    ASSERT_TRUE(FramesUntilCurrent(ClosingScreen, 1200)) << "the victory never left the hub";
+    EXPECT_TRUE(Game->LastTScreen == MainScreen.Base());
+    EXPECT_EQ(Player->endingsviewed[14], 1) << "the ending of a heroine without story keys";
+}
+
 TEST_F(SceneFlow, AWinPlaysTheEndingToTheSaveChoice) {
     Player->FindItem("Play Perfect Ending - Isolde")->count = 1;
     ASSERT_TRUE(ChooseEnding());

@@ -212,3 +212,57 @@ e2e_region_distance() {  # a ax ay b bx by w h [turn]
     sed -n 's/.*(\([0-9.e+-]*\)).*/\1/p' | awk '{ printf "%d\n", $1 * 1000 + 0.5 }'
   if [ "${9:-0}" != 0 ]; then rm -f "${second#png:}"; fi
 }
+
+# ---- the real program's screen file (QUILLMERE_SCREEN_FILE) ----
+# Set E2E_SCREENS to the file before starting the program.
+
+# How many times the screen of that name has been shown so far.
+e2e_screen_count() {  # name
+  grep -c "^screen $1\$" "$E2E_SCREENS" 2>/dev/null || true
+}
+
+# Waits (15 s by default) until the screen has been shown n times; returns 1 when it was not,
+# or when the program ended first.
+e2e_wait_screen() {  # name n [seconds]
+  local i
+  for i in $(seq 1 $(( ${3:-15} * 10 ))); do
+    [ "$(e2e_screen_count "$1")" -ge "$2" ] && return 0
+    kill -0 "$E2E_APP_PID" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+# "x y" of the centre of the k-th shown button (from 1) of the screen shown last.
+e2e_screen_button() {  # k
+  awk -v k="$1" '/^screen /{ n = 0; found = "" } /^button /{ if (++n == k) found = $0 } END { print found }' \
+    "$E2E_SCREENS" | { read -r _ _ x y w h && echo "$((x + w / 2)) $((y + h / 2))"; }
+}
+
+# A click as a player makes it, at a point of the window: the button is held for a moment and
+# the pointer stays until the release is seen; then the pointer (which the game draws) is
+# parked in the corner, out of the regions compared.
+e2e_held_click() {  # window x y
+  xdotool mousemove --window "$1" "$2" "$3"
+  sleep 0.1
+  xdotool mousedown 1
+  sleep 0.15
+  xdotool mouseup 1
+  sleep 0.3
+  xdotool mousemove --window "$1" 795 595
+  sleep 0.05
+}
+
+# Clicks at the point, again every `tenths` tenths of a second (20 by default), until the screen
+# has been shown n times; returns 1 after twelve clicks without it.
+e2e_click_until() {  # window x y screen n [tenths]
+  local _
+  for _ in $(seq 1 12); do
+    e2e_held_click "$1" "$2" "$3"
+    for _ in $(seq 1 "${6:-20}"); do
+      [ "$(e2e_screen_count "$4")" -ge "$5" ] && return 0
+      sleep 0.1
+    done
+  done
+  return 1
+}

@@ -1,0 +1,125 @@
+// Prepares and reads back the saved games an end-to-end run plays, through the game's own
+// profile hooks and saved-game reader and writer, without a window:
+//   profile_tool <profiles folder> worker <name>   a heroine holding a job, opening seen
+//   profile_tool <profiles folder> winner <name>   a heroine at the winning amount, who has
+//                                                  already seen one ending
+//   profile_tool <profiles folder> print <name>    one "field value" line per field the test
+//                                                  checks, read from the file
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "framework/shell/game.h"
+#include "framework/shell/profile.h"
+#include "game/model/game_time.h"
+#include "game/model/player.h"
+#include "game/model/profile_hooks.h"
+#include "platform/fake/fake_audio.h"
+#include "platform/fake/fake_graphics.h"
+#include "platform/fake/fake_input.h"
+#include "platform/fake/fake_system.h"
+#include "tests/support/game_data.h"
+
+namespace {
+
+// The ending the winner saw in an earlier game: it must survive a new game plus.
+constexpr int kEarlierEnding = 2;
+constexpr int kWinnerTechnicalSkill = 420;
+constexpr int kWinnerSocialSkill = 45;
+constexpr int kWinnerRenown = 35;
+
+void Usage() { std::fprintf(stderr, "usage: profile_tool <profiles folder> worker|winner|print <name>\n"); }
+
+// The game object and tables a heroine is made from, on the fakes.
+void SetUpModel(const std::string& folder) {
+    Game = std::make_shared<TGame>();
+    Game->SetProfilePath(folder);
+    LoadGameData();
+    Player = std::make_shared<TPlayer>();
+    ProfileCreatedUserFunction = NewPlayerInWorkClothes;
+}
+
+// A new profile of that name with its fresh heroine; the caller changes her, then saves.
+std::shared_ptr<TProfile> NewProfile(const std::string& name) {
+    Game->ProfileName = name;
+    Game->CurrentProfile = TProfile::Create(name);
+    return Game->CurrentProfile;
+}
+
+// The first basic job in name order becomes hers, as an accepted offer makes it.
+void GiveFirstJob() {
+    for (const auto& [name, job] : Player->tasks) {
+        if (job && job->jobclass == TTask::BASIC) {
+            job->Activate(TTask::CURRENT);
+            break;
+        }
+    }
+    Player->TallyTasks();
+}
+
+int Write(const std::string& kind, const std::string& name) {
+    auto profile = NewProfile(name);
+    if (!profile) return 1;
+    Player->seenopening = 1;
+    if (kind == "worker") {
+        GiveFirstJob();
+    } else {
+        Player->money = TPlayer::WINNING_AMOUNT;
+        Player->technicalskill = kWinnerTechnicalSkill;
+        Player->socialskill = kWinnerSocialSkill;
+        Player->renown = kWinnerRenown;
+        Player->endingsviewed[kEarlierEnding] = 1;
+    }
+    profile->Save();
+    return 0;
+}
+
+int Print(const std::string& name) {
+    if (!std::filesystem::exists(ProfileFilePath(name))) {
+        std::fprintf(stderr, "no profile %s\n", ProfileFilePath(name).c_str());
+        return 1;
+    }
+    auto profile = NewProfile(name);
+    if (!profile || profile->Load() != 1) return 1;
+    std::printf("money %d\n", Player->money);
+    std::printf("technicalskill %d\n", Player->technicalskill);
+    std::printf("socialskill %d\n", Player->socialskill);
+    std::printf("renown %d\n", Player->renown);
+    std::printf("seenopening %d\n", Player->seenopening);
+    std::printf("outfit %s\n", Player->outfit ? Player->outfit->name.c_str() : "");
+    std::printf("jobs %d\n", Player->totaltasks);
+    std::printf("endingsviewed");
+    for (std::uint8_t seen : Player->endingsviewed) std::printf(" %d", seen);
+    std::printf("\n");
+    std::printf("day %d\nturn %d\n", GameTime->day, GameTime->onturn);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        Usage();
+        return 2;
+    }
+    const std::string kind = argv[2];
+    if (kind != "worker" && kind != "winner" && kind != "print") {
+        Usage();
+        return 2;
+    }
+    platform::fake::FakeGraphics graphics;
+    platform::fake::FakeInput input;
+    platform::fake::FakeAudio audio;
+    platform::fake::FakeSystem system;
+    platform::SetGraphics(&graphics);
+    platform::SetInput(&input);
+    platform::SetAudio(&audio);
+    platform::SetSystem(&system);
+    std::filesystem::create_directories(argv[1]);
+    SetUpModel(argv[1]);
+    const int status = kind == "print" ? Print(argv[3]) : Write(kind, argv[3]);
+    Player.reset();
+    Game.reset();
+    return status;
+}
