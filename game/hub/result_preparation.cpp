@@ -143,9 +143,13 @@ void ChooseWorkLine(TWorkResultsScreen& screen, std::uint8_t quality, int draw) 
 int TActionDialog::PrepJobApplicationResultScreen() {
     if (!task) return 0;
     platform::SeedRandomFromClock();
+    TJobListingResultScreen& screen = *JobListingResultScreen;
+    // A word without a mood (the job needs no work) leaves no picture of an earlier application.
+    screen.resultgraphic.reset();
+    screen.avatarblinktimer.reset();
+    screen.doplayapplicationspeech = TJobListingResultScreen::NO_LINE;
     for (const ApplicationMood& entry : APPLICATION_MOODS) {
         if (entry.word != task->rating) continue;
-        TJobListingResultScreen& screen = *JobListingResultScreen;
         screen.resultgraphic = MoodPicture(entry.mood, entry.blink, APPLICATION_MOOD_Y);
         ArmBlinkTimer(screen, entry.blink != nullptr);
         screen.doplayapplicationspeech = 0;

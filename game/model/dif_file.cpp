@@ -75,6 +75,12 @@ void TidyReadPage(TDIF_File& page) {
     page.supportgraphic_addy = BareFileName(page.supportgraphic_addy);
 }
 
+// A page file shorter than its layout is damaged: half a page is never played.
+std::shared_ptr<TDIF_File> CutShort(const std::string& path) {
+    platform::Trace(path + " is cut short.");
+    return nullptr;
+}
+
 }  // namespace
 
 std::array<std::string, 3>& TDIF_File::Selection(int k) {
@@ -108,6 +114,7 @@ std::shared_ptr<TDIF_File> TDIF_File::LoadDifFile(const std::string& name) {
     TransferPage(reader, *page);
     TidyReadPage(*page);
     stream->Close();
+    if (reader.PastEnd()) return CutShort(page->dif_addy);
     return page;
 }
 
@@ -124,6 +131,7 @@ std::shared_ptr<TDIF_File> TDIF_File::LoadDifBinaryFile(const std::string& name)
     MemImageReader reader(image);
     TransferPage(reader, *page);
     TidyReadPage(*page);
+    if (reader.PastEnd()) return CutShort(path);
     return page;
 }
 

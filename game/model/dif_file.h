@@ -69,7 +69,7 @@ public:
     const std::array<std::string, 3>& Selection(int k) const;
 
     // The page "incbin::Data/dif files/" + the file name of `name` (any folder dropped, "\"
-    // counting as "/"), or none when it cannot be opened.
+    // counting as "/"), or none when it cannot be opened or is shorter than a page.
     static std::shared_ptr<TDIF_File> LoadDifFile(const std::string& name);
     // The same page from the memory image of the embedded file.
     static std::shared_ptr<TDIF_File> LoadDifBinaryFile(const std::string& name);

@@ -15,8 +15,6 @@ namespace {
 constexpr std::int32_t kNewTechnicalSkill = 100;
 constexpr std::int32_t kNewSocialSkill = 10;
 constexpr std::int32_t kNewRenown = 10;
-constexpr std::int32_t kNewMortgage = 50000;
-constexpr std::int32_t kReplayMortgage = 30000;
 constexpr std::int32_t kFullHealth = 100;
 constexpr std::int32_t kEndurance = 50;
 constexpr std::int32_t kWorkStress = 15;
@@ -97,7 +95,7 @@ int TPlayer::Init(int keep) {
     avatardata->id = "avatar";
     mood = "_MoodA";
     // 6
-    mortgage = fresh ? kNewMortgage : kReplayMortgage;
+    mortgage = fresh ? NEW_MORTGAGE : REPLAY_MORTGAGE;
     // 7
     Health = kFullHealth;
     maxhealth = Health;

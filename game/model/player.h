@@ -21,6 +21,9 @@ class TSprite;
 class TPlayer {
 public:
     static constexpr std::int32_t WINNING_AMOUNT = 50000;
+    // The mortgage of a new game, and of a replay after an ending.
+    static constexpr std::int32_t NEW_MORTGAGE = 50000;
+    static constexpr std::int32_t REPLAY_MORTGAGE = 30000;
     static constexpr std::int32_t ALL_DRESSES = 15;
     static constexpr const char* CASHCODE = "CASH";
     // hasruffledress while the ruffle set is in the wardrobe.

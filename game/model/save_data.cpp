@@ -155,6 +155,11 @@ int TSaveData::Load(platform::Stream* stream) {
     // 9
     heroine.has_premium_membership = in.ReadByte();
     for (std::uint8_t& seen : heroine.endingsviewed) seen = in.ReadByte();
+    // The block has no room for the mortgage, and only a replay after an ending changes it; a
+    // heroine who has seen an ending is on her replay.
+    const bool replay = std::any_of(heroine.endingsviewed.begin(), heroine.endingsviewed.end(),
+                                    [](std::uint8_t seen) { return seen != 0; });
+    heroine.mortgage = replay ? TPlayer::REPLAY_MORTGAGE : TPlayer::NEW_MORTGAGE;
     // 10: the dress-maker ending's prize is never lost.
     if (heroine.endingsviewed[kDressMakerEnding] != 0 && ruffle && ruffle->count < 1) {
         ruffle->count = 1;

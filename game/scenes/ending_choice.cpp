@@ -79,10 +79,7 @@ TEndingChoice ChooseEndingPage(const TPlayer& player) {
     return g <= kMidCareer ? GENERIC04 : GENERIC05;
 }
 
-std::function<std::uint8_t()> ScriptedEnding;
-
 bool ChooseEnding() {
-    if (ScriptedEnding) return ScriptedEnding() != 0;
     if (!Player) return false;
     const TEndingChoice ending = ChooseEndingPage(*Player);
     for (const int entry : ending.entries) {

@@ -4,7 +4,6 @@
 // for the closing scene.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string_view>
 
 class TPlayer;
@@ -17,9 +16,6 @@ struct TEndingChoice {
 
 // The ending the heroine's state chooses (pure; marks nothing).
 TEndingChoice ChooseEndingPage(const TPlayer& player);
-
-// Set by the hub's tests to answer in place of the choice.
-extern std::function<std::uint8_t()> ScriptedEnding;
 
 // Chooses the ending, marks it as seen and loads it into CurrentDif for the closing scene.
 // True once an ending is loaded.

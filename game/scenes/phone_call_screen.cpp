@@ -35,7 +35,6 @@ int TPhoneCallScreen::ExtractRenownRange(std::int32_t entry) {
 }
 
 std::uint16_t TPhoneCallScreen::CorrectOpening() {
-    if (ScriptedOpening) return ScriptedOpening();
     AvailableCalls.clear();
     ce = 0;
     maxcalls = 0;

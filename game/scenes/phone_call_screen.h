@@ -4,7 +4,6 @@
 // played over the phone picture with her job list at hand; when it ends it pays the page's
 // rewards and steps the calendar by the turns the call took.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,8 +32,6 @@ public:
     // The call scan: 1 with a random qualifying call copied into CurrentDif, 0 when none
     // qualified (CurrentDif then stays as it was). The hub asks it whether the phone rings.
     std::uint16_t CorrectOpening();
-    // Set by the hub's tests to answer the call scan in place of the directory.
-    std::function<std::uint16_t()> ScriptedOpening;
     // Decodes a renown-level range into minrenownlevel and maxrenownlevel; 0 when the entry is
     // no range.
     int ExtractRenownRange(std::int32_t entry);

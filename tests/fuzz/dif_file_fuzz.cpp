@@ -10,9 +10,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::ScopedEmbeddedFiles files;
     files.Add("Data/dif files/fuzz.dif", std::string(reinterpret_cast<const char*>(data), size));
     auto page = TDIF_File::LoadDifFile("some\\folder/fuzz.dif");
-    if (!page) __builtin_trap();
     auto from_memory = TDIF_File::LoadDifBinaryFile("fuzz.dif");
-    if (!from_memory) __builtin_trap();
+    // Bytes shorter than a page are refused by both readers alike (the memory reader's 16-bit
+    // cursor only covers smaller images).
+    if (size < 65536 && !page != !from_memory) __builtin_trap();
+    if (!page || !from_memory) return 0;
     platform::BufferStream written;
     page->WriteDifStream(written);
     if (size < 65536) {

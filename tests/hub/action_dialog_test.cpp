@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "framework/toolkit/counter.h"
+#include "framework/shell/image_bank.h"
+#include "framework/toolkit/game_object.h"
 #include "game/hub/emote_set.h"
+#include "game/model/dress.h"
+#include "game/screens/job_listing_result_screen.h"
 
 namespace {
 
@@ -253,6 +257,47 @@ TEST_F(ActionDialogTest, APremiumMembershipIsBoughtOrRefusedAfterTheWait) {
         EXPECT_EQ(CodeOfClickAt(*board, done->x + INSIDE, done->y + INSIDE), 9);
         board->Kill();
     }
+}
+
+// The job board prepares the application result by the job's difficulty word: the mood
+// picture, its blink, and the kind of line; the word of a job that needs no work prepares none.
+TEST_F(ActionDialogTest, AnApplicationPreparesTheMoodOfItsWord) {
+    using Screen = TJobListingResultScreen;
+    struct Case {
+        const char* word;
+        const char* mood;  // nullptr: no picture
+        bool blink;
+        std::uint8_t line;
+    };
+    const Case cases[] = {
+        {RATING_SUPER_EASY, "_moodD", false, Screen::CONFIDENT},
+        {RATING_FAIRLY_SIMPLE, "_moodA", true, Screen::CONFIDENT},
+        {RATING_CAN_HANDLE, "_moodB", true, Screen::CONCERNED},
+        {RATING_MIGHT_BE_HARD, "_moodB", true, Screen::CONCERNED},
+        {RATING_NO_CHANCE, "_moodC", true, Screen::DEJECTED},
+        {RATING_NO_WORK, nullptr, false, Screen::NO_LINE},
+    };
+    Screen& screen = *JobListingResultScreen;
+    auto box = TActionDialog::CreateTaskOptionActionDialog();
+    auto job = std::make_shared<TTask>();
+    task = job;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        job->rating = c.word;
+        // Each draw answers its lowest value: the line is said.
+        box->PrepJobApplicationResultScreen();
+        if (!c.mood) {
+            EXPECT_FALSE(screen.resultgraphic) << "the previous word's picture is not kept";
+            EXPECT_FALSE(screen.avatarblinktimer);
+        } else {
+            ASSERT_TRUE(screen.resultgraphic);
+            EXPECT_EQ(screen.resultgraphic->image, ImageBank->Find(Player->outfit->avatarname + c.mood));
+            EXPECT_EQ(static_cast<bool>(screen.resultgraphic->AttachedSprite), c.blink);
+            if (c.blink) EXPECT_TRUE(screen.avatarblinktimer);
+        }
+        EXPECT_EQ(screen.doplayapplicationspeech, c.line);
+    }
+    task = nullptr;
 }
 
 }  // namespace

@@ -9,8 +9,9 @@
 #include "game/hub/phone_call_dialog.h"
 #include "game/model/item.h"
 #include "game/model/catalogues.h"
-#include <cstdio>
+#include "game/model/dialog_directory.h"
 #include "game/scenes/phone_call_screen.h"
+#include <cstdio>
 
 namespace {
 
@@ -100,25 +101,27 @@ TEST_F(HubTest, ADueCallDrawsTheNextCountdownByRenown) {
         GameTime->turn = -1;
         random->int_calls.clear();
         random->PushInt(c.days.first + 1);
-        // The call scan draws its own call; answered here so that the countdown's draw is the last.
-        PhoneCallScreen->ScriptedOpening = [] { return std::uint16_t{1}; };
         Hub().CheckForPhoneCalls();
-        PhoneCallScreen->ScriptedOpening = nullptr;
+        // The countdown is drawn first; the call scan then draws its call.
         ASSERT_FALSE(random->int_calls.empty());
-        EXPECT_EQ(random->int_calls.back(), c.days);
+        EXPECT_EQ(random->int_calls.front(), c.days);
         EXPECT_EQ(GameTime->turn, c.days.first + 1);
+        EXPECT_TRUE(Hub().PhoneCallDialog) << "the game's calls ring for her";
+        Hub().PhoneCallDialog.reset();
     }
 }
 
 TEST_F(HubTest, ADueCallWithoutAPageResetsTheCountdownSilently) {
+    // A phone directory without a call for her.
+    const auto calls = PhoneDirectory;
+    PhoneDirectory = std::make_shared<TDialogDirectory>();
     GameTime->turn = -1;
-    PhoneCallScreen->ScriptedOpening = [] { return std::uint16_t{0}; };
     Hub().CheckForPhoneCalls();
     EXPECT_FALSE(Hub().PhoneCallDialog);
     EXPECT_GE(GameTime->turn, 14);
-    // With a page it rings.
+    // With the game's calls it rings.
+    PhoneDirectory = calls;
     GameTime->turn = -1;
-    PhoneCallScreen->ScriptedOpening = [] { return std::uint16_t{1}; };
     Hub().CheckForPhoneCalls();
     EXPECT_TRUE(Hub().PhoneCallDialog);
     // A countdown still running changes nothing.
@@ -127,13 +130,11 @@ TEST_F(HubTest, ADueCallWithoutAPageResetsTheCountdownSilently) {
     Hub().CheckForPhoneCalls();
     EXPECT_EQ(GameTime->turn, 3);
     EXPECT_FALSE(Hub().PhoneCallDialog);
-    PhoneCallScreen->ScriptedOpening = nullptr;
 }
 
 TEST_F(HubTest, ThePhoneWaitsBehindTheMailAndRingsWhenItCloses) {
     Player->tasks["A failure"] = Failure("A failure");
     GameTime->turn = -1;
-    PhoneCallScreen->ScriptedOpening = [] { return std::uint16_t{1}; };
     Enter();
     ASSERT_TRUE(Hub().PhoneCallDialog);
     EXPECT_EQ(Hub().PhoneCallDialog->Active, 0);
@@ -149,7 +150,6 @@ TEST_F(HubTest, ThePhoneWaitsBehindTheMailAndRingsWhenItCloses) {
     EXPECT_EQ(Hub().PhoneCallDialog->Active, 1);
     Tick();
     EXPECT_NE(Hub().PhoneCallDialog->doring, 0);
-    PhoneCallScreen->ScriptedOpening = nullptr;
 }
 
 // ---- giving up a job ----

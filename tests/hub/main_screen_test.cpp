@@ -16,6 +16,8 @@
 #include "game/hub/announcement_dialog.h"
 #include "game/hub/hub_tables.h"
 #include "game/hub/phone_call_dialog.h"
+#include "game/model/dif_file.h"
+#include "game/model/dress.h"
 #include "game/model/profile_hooks.h"
 #include "game/music_tracks.h"
 #include "game/scenes/closing_screen.h"
@@ -483,12 +485,21 @@ TEST_F(HubTest, EscapeDuringTheVictoryAsksAndNoGoesOn) {
 
 // ---- the victory ----
 
+// A heroine bound for the dress-maker's ending, which the choice gives only once: a second
+// choice in a row would give another page.
+void PrepareDressMakerEnding() {
+    const std::pair<const char*, int> keys[] = {{"New to Gallery", 7}, {"Comic - NAMED", 1}, {"Tobias - Friendship", 1}};
+    for (const auto& [item, count] : keys) Player->FindItem(item)->count = count;
+    Player->wardrobe->totaldresses = TPlayer::ALL_DRESSES + Player->hasruffledress;
+    CurrentDif = nullptr;
+}
+int EndingsChosen() {
+    if (!CurrentDif) return 0;
+    return CurrentDif->dif_addy.find("Ending_Dressmaker01.dif") != std::string::npos ? 1 : 2;
+}
+
 TEST_F(HubTest, TheVictoryDarkensTheHubThenLeadsToTheEnding) {
-    int endings = 0;
-    ScriptedEnding = [&endings] {
-        ++endings;
-        return std::uint8_t{1};
-    };
+    PrepareDressMakerEnding();
     Player->money = 49000;
     SnapshotPlayerStats();
     Player->money = TPlayer::WINNING_AMOUNT;
@@ -502,29 +513,25 @@ TEST_F(HubTest, TheVictoryDarkensTheHubThenLeadsToTheEnding) {
     Ticks(50);
     EXPECT_EQ(Hub().bgr, 155);
     EXPECT_FALSE(Hub().runvictoryanim);
-    EXPECT_EQ(endings, 0) << "not while the speech plays";
+    EXPECT_EQ(EndingsChosen(), 0) << "not while the speech plays";
+    EXPECT_EQ(Player->endingsviewed[3], 0);
     audio.FinishAll();
     Tick();
-    EXPECT_EQ(endings, 1);
+    EXPECT_EQ(EndingsChosen(), 1);
+    EXPECT_EQ(Player->endingsviewed[3], 1) << "the ending is marked as chosen";
     EXPECT_TRUE(Game->DestinationTScreen == ClosingScreen.Base());
-    ScriptedEnding = nullptr;
 }
 
 TEST_F(HubTest, UnchangedWinningMoneyEndsAtOnce) {
-    int endings = 0;
-    ScriptedEnding = [&endings] {
-        ++endings;
-        return std::uint8_t{1};
-    };
+    PrepareDressMakerEnding();
     Player->money = TPlayer::WINNING_AMOUNT;
     Enter();
     Tick();
-    EXPECT_EQ(endings, 1);
+    EXPECT_EQ(EndingsChosen(), 1);
     EXPECT_FALSE(Hub().runvictoryanim);
     EXPECT_FALSE(Hub().SpeechVictory);
     EXPECT_EQ(Hub().bgr, 255);
     EXPECT_TRUE(Game->DestinationTScreen == ClosingScreen.Base());
-    ScriptedEnding = nullptr;
 }
 
 }  // namespace

@@ -159,6 +159,22 @@ TEST_F(DifFileTest, MissingPageGivesNoneAndFilesNothing) {
     EXPECT_EQ(traced.back(), "nowhere failed to load.");
 }
 
+TEST_F(DifFileTest, APageCutShortGivesNone) {
+    platform::BufferStream written;
+    TDIF_File::CreateNewFile()->WriteDifStream(written);
+    const std::string whole = written.Bytes();
+    AddFile("Data/dif files/whole.dif", whole);
+    EXPECT_NE(TDIF_File::LoadDifFile("whole.dif"), nullptr);
+    EXPECT_NE(TDIF_File::LoadDifBinaryFile("whole.dif"), nullptr);
+    for (const std::size_t cut : {std::size_t{0}, std::size_t{1}, whole.size() / 2, whole.size() - 1}) {
+        SCOPED_TRACE(cut);
+        AddFile("Data/dif files/cut.dif", whole.substr(0, cut));
+        EXPECT_EQ(TDIF_File::LoadDifFile("cut.dif"), nullptr);
+        EXPECT_EQ(TDIF_File::LoadDifBinaryFile("cut.dif"), nullptr);
+        EXPECT_EQ(traced.back(), "incbin::Data/dif files/cut.dif is cut short.");
+    }
+}
+
 TEST_F(DifFileTest, DirectoryFilesPagesByNameInByteOrder) {
     TDIF_File page;
     platform::BufferStream bytes;

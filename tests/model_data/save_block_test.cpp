@@ -201,6 +201,43 @@ TEST_F(SaveBlockTest, TheDressMakersPrizeIsRepaired) {
     EXPECT_EQ(Player->wardrobe->totaldresses, 6);
 }
 
+TEST_F(SaveBlockTest, TheMortgageComesBackFromTheEndingsSeen) {
+    // The block holds no mortgage: a replay after an ending owes less than a new game.
+    struct Case {
+        const char* what;
+        std::function<void(TPlayer&)> start;
+        std::int32_t mortgage;
+    };
+    const Case cases[] = {
+        {"a new heroine", [](TPlayer& p) { p.Init(0); }, TPlayer::NEW_MORTGAGE},
+        {"NEW GAME PLUS after an ending",
+         [](TPlayer& p) {
+             p.endingsviewed[2] = 1;
+             p.Init(1);
+         },
+         TPlayer::REPLAY_MORTGAGE},
+        {"NEW GAME after an ending",
+         [](TPlayer& p) {
+             p.endingsviewed[14] = 1;
+             p.Init(1);
+             p.ResetHardwonStats();
+         },
+         TPlayer::REPLAY_MORTGAGE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Player = std::make_shared<TPlayer>();
+        Player->Init(0);
+        c.start(*Player);
+        ASSERT_EQ(Player->mortgage, c.mortgage);
+        const std::string saved = Block();
+        EXPECT_EQ(saved.size(), 2823u) << "the layout has no mortgage field";
+        ASSERT_EQ(LoadBlock(saved), 0);
+        EXPECT_EQ(Player->mortgage, c.mortgage);
+        EXPECT_EQ(Block(), saved);
+    }
+}
+
 TEST_F(SaveBlockTest, ValuesFromTheFileAreHeldInRange) {
     struct Case {
         const char* what;

@@ -250,6 +250,23 @@ TEST_F(CommandEffects, TextsRunTheirCommandsOnce) {
     EXPECT_TRUE(Traced("command maximum for line "));
 }
 
+TEST_F(CommandEffects, FadesWithoutALinkOnChoiceOneAreIgnored) {
+    CurrentDif->Selection(0)[2].clear();
+    Run("&BLACK&");
+    EXPECT_FALSE(screen->isfadetoblack);
+    EXPECT_FALSE(screen->futurepage);
+    EXPECT_TRUE(Traced("A fade to black needs the link of choice 1"));
+    Run("&CROSSFADE 500&");
+    EXPECT_FALSE(screen->iscrossfade);
+    EXPECT_FALSE(screen->futurepage);
+    EXPECT_TRUE(Traced("A cross-fade needs the link of choice 1"));
+    // The page goes on: Space and a click do what they do on any page.
+    Game->CurrentTScreen = screen;
+    ShowAll();
+    Choose(2);
+    EXPECT_TRUE(On("FX_End"));
+}
+
 TEST_F(CommandEffects, KeypadAndCommissionsOpenTheirDialogs) {
     EXPECT_EQ(Run("&KEYPAD&"), "");
     ASSERT_TRUE(screen->keypad);
@@ -257,9 +274,11 @@ TEST_F(CommandEffects, KeypadAndCommissionsOpenTheirDialogs) {
     EXPECT_EQ(screen->keypad->userinput, "0");
 
     screen->Sel3Active = 0;
+    const auto link3 = screen->Selection3;
     EXPECT_EQ(Run("&COMMISSIONS&"), "");
     EXPECT_FALSE(screen->commissiondisplaycheck) << "no job list in this scene";
     EXPECT_FALSE(screen->Sel3Active);
+    EXPECT_EQ(screen->Selection3, link3) << "choice 3 keeps its own link";
     EXPECT_TRUE(Traced("&COMMISSIONS& on a page without a commission display is ignored."));
 
     screen->LoadCommissionDisplay();

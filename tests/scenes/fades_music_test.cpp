@@ -171,6 +171,16 @@ TEST_F(FadesAndMusic, VolumeStepsTowardsAShareOfTheVisitVolume) {
         EXPECT_EQ(Game->MusicVolume, row.to);
         EXPECT_FALSE(screen->doadjustmusicvolume);
     }
+    // Moved past the target by another hand, the steps end at the next one.
+    screen->OrigMusicVolume = 80;
+    Game->MusicSetVolume(80, 0);
+    screen->CheckForCommands("&MUSICVOLUME 50&");
+    Tick(4);
+    ASSERT_TRUE(screen->doadjustmusicvolume);
+    Game->MusicSetVolume(20, 0);
+    Tick(2);
+    EXPECT_FALSE(screen->doadjustmusicvolume);
+    EXPECT_EQ(Game->MusicVolume, 19);
 }
 
 TEST_F(FadesAndMusic, SongFadeOutThenInToTheParkTrack) {
@@ -226,7 +236,9 @@ TEST_F(FadesAndMusic, FirstEndingOfARunDrawsItsPortraitsUntinted) {
     // The endings show no portraits today; one is given to this one.
     CurrentDif->Speaker_addy = "Hartley_smile01";
     ClosingScreen->bgr = ClosingScreen->bgg = ClosingScreen->bgb = 0;
+    EXPECT_FALSE(ClosingScreen->Conversation[0]) << "the choice only names the page";
     ClosingScreen->Load();
+    EXPECT_TRUE(ClosingScreen->Conversation[0]) << "the closing lays it out";
     ASSERT_TRUE(ClosingScreen->speaker || ClosingScreen->avatar);
     for (const auto& portrait : {ClosingScreen->speaker, ClosingScreen->avatar}) {
         if (!portrait) continue;

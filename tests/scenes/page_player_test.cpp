@@ -4,7 +4,10 @@
 
 #include <string>
 
+#include "framework/base/error_log.h"
 #include "game/model/dif_file.h"
+#include "platform/embedded_store.h"
+#include "platform/stream.h"
 #include "tests/scenes/scene_fixture.h"
 
 namespace {
@@ -74,6 +77,25 @@ TEST_F(PagePlayer, SkipShowsEveryLineAndItsReleasePicksNothing) {
     EXPECT_EQ(screen->lineat, TDialogScreen::ALL_LINES_SHOWN);
     EXPECT_TRUE(On("FX_Start"));
     Choose(1);
+    EXPECT_TRUE(On("FX_Plain"));
+}
+
+TEST_F(PagePlayer, AnyButtonsReleaseChoosesButOnlyTheLeftSkips) {
+    auto screen = Play("FX_Start");
+    // The right button does not skip the typing.
+    MoveTo(ChoiceX(), ChoiceY(1));
+    input.Post({platform::EventKind::MouseDown, 2, ChoiceX(), ChoiceY(1)});
+    Tick();
+    input.Post({platform::EventKind::MouseUp, 2, ChoiceX(), ChoiceY(1)});
+    Tick();
+    EXPECT_TRUE(On("FX_Start"));
+    EXPECT_LT(screen->lineat, TDialogScreen::ALL_LINES_SHOWN);
+    ShowAll();
+    // Once the choices show, its release chooses.
+    input.Post({platform::EventKind::MouseDown, 2, ChoiceX(), ChoiceY(1)});
+    Tick();
+    input.Post({platform::EventKind::MouseUp, 2, ChoiceX(), ChoiceY(1)});
+    Tick();
     EXPECT_TRUE(On("FX_Plain"));
 }
 
@@ -159,12 +181,39 @@ TEST_F(PagePlayer, ClickAnywhereMovesOnThroughChoiceOne) {
     EXPECT_EQ(Player->money, 2);
 }
 
-TEST_F(PagePlayer, MissingPageIsAFatalDataError) {
-    auto screen = Play("FX_Plain");
-    ShowAll();
-    CurrentDif->Selection(0)[2] = "FX_NoSuchPage";
-    screen->Selection1[2] = "FX_NoSuchPage";
-    EXPECT_ANY_THROW(Choose(1));
+TEST_F(PagePlayer, AMissingOrCutPageIsAFatalDataError) {
+    // Half of a real page, standing in for a damaged file.
+    static const std::string cut = [] {
+        platform::BufferStream page;
+        TDIF_File::LoadDifFile("FX_Plain.dif")->WriteDifStream(page);
+        return page.Bytes().substr(0, page.Bytes().size() / 2);
+    }();
+    platform::EmbeddedStore::Instance().Add("Data/dif files/FX_Cut.dif", reinterpret_cast<const unsigned char*>(cut.data()),
+                                            cut.size());
+    for (const char* link : {"FX_NoSuchPage.dif", "FX_Cut.dif"}) {
+        SCOPED_TRACE(link);
+        auto screen = Play("FX_Plain");
+        ShowAll();
+        CurrentDif->Selection(0)[2] = link;
+        screen->Selection1[2] = link;
+        try {
+            Choose(1);
+            ADD_FAILURE() << "no report";
+        } catch (const ReportedError& error) {
+            EXPECT_EQ(std::string(error.what()), "Error loading file incbin::Data/dif files/" + std::string(link));
+        }
+        screen->Kill();
+    }
+}
+
+TEST_F(PagePlayer, MissingPortraitIsAFatalDataError) {
+    // Only a page brought in by a cross-fade may name a picture the bank lacks.
+    try {
+        Play("FX_NoPortrait");
+        ADD_FAILURE() << "no report";
+    } catch (const ReportedError& error) {
+        EXPECT_NE(std::string(error.what()).find("NO_SUCH_PORTRAIT"), std::string::npos) << error.what();
+    }
 }
 
 TEST_F(PagePlayer, KillResetsTheVisit) {

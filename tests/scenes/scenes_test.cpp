@@ -94,14 +94,39 @@ TEST_F(Scenes, EarningsFloorFromCapAndRenown) {
     }
 }
 
-TEST_F(Scenes, AVenueWithoutAQualifyingPageFadesToTheHubAndPaysNothing) {
-    UseDirectory(LibraryDirectory, {"FX_VenueNever"});
-    Player->money = 0;
-    Visit(LibraryScreen);
-    KeyHit(platform::KEY_SPACE);
-    ASSERT_TRUE(LeaveFor(MainScreen));
-    EXPECT_EQ(Player->money, 0);
-    EXPECT_EQ(GameTime->onturn, TGameTime::MORNING + 1) << "the visit still takes its turn";
+TEST_F(Scenes, WithoutAQualifyingPageTheSceneFadesToTheHubAndPaysNothing) {
+    struct Row {
+        const char* what;
+        std::shared_ptr<TDialogDirectory>* directory;
+        ScreenPtr screen;
+        int turns;  // a venue visit still takes its turn
+    };
+    const Row rows[] = {
+        {"library", &LibraryDirectory, LibraryScreen.Base(), 1},
+        {"park", &ParkDirectory, ParkScreen.Base(), 1},
+        {"opening", &OpeningDirectory, OpeningScreen.Base(), 0},
+        {"tutorial", &HelpDirectory, HelpScreen.Base(), 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        UseDirectory(*row.directory, {"FX_VenueNever"});
+        GameTime->onturn = TGameTime::MORNING;
+        Player->money = 0;
+        Player->renown = 40;
+        ASSERT_TRUE(Player->outfit);
+        Player->outfit->renownbonus = 3;
+        Visit(row.screen);
+        auto& scene = static_cast<TDialogScreen&>(*row.screen);
+        EXPECT_FALSE(scene.Conversation[0]) << "the page player neither starts nor runs";
+        EXPECT_EQ(Game->DestinationTScreen, MainScreen.Base());
+        ASSERT_TRUE(LeaveFor(MainScreen));
+        EXPECT_EQ(Player->money, 0) << "the last page looked at pays nothing";
+        EXPECT_EQ(GameTime->onturn, TGameTime::MORNING + row.turns);
+        if (row.turns > 0) {
+            EXPECT_EQ(Player->renown, 43) << "the outfit's bonus still counts";
+        }
+        Player->outfit->renownbonus = 0;
+    }
 }
 
 TEST_F(Scenes, EveryVenueAtNightIsANightOut) {
@@ -121,6 +146,26 @@ TEST_F(Scenes, EveryVenueAtNightIsANightOut) {
     }
 }
 
+TEST_F(Scenes, TheLibraryAddsTheOutfitsBonusesBeforeTheNightPasses) {
+    // The evening out takes 7 stress off as the night passes; the outfit adds 10.
+    const std::pair<ScreenPtr, std::int32_t> rows[] = {
+        {LibraryScreen.Base(), 10 - 7}, {MuseumScreen.Base(), 0 + 10}, {ParkScreen.Base(), 0 + 10}};
+    for (const auto& [venue, stress] : rows) {
+        SCOPED_TRACE(venue->name);
+        UseDirectory(LibraryDirectory, {"FX_VenueOpen"});
+        UseDirectory(MuseumDirectory, {"FX_VenueOpen"});
+        UseDirectory(ParkDirectory, {"FX_VenueOpen"});
+        GameTime->onturn = TGameTime::NIGHT;
+        ASSERT_TRUE(Player->outfit);
+        Player->outfit->stressbonus = 10;
+        Player->stress = 0;
+        Visit(venue);
+        venue->Kill();
+        EXPECT_EQ(Player->stress, stress);
+        Player->outfit->stressbonus = 0;
+    }
+}
+
 TEST_F(Scenes, ExitQuestionFromAVenue) {
     UseDirectory(ParkDirectory, {"FX_VenueOpen"});
     Visit(ParkScreen);
@@ -135,6 +180,12 @@ TEST_F(Scenes, ExitQuestionFromAVenue) {
     Tick();
     Answer(*ParkScreen, true);
     EXPECT_EQ(Game->DestinationTScreen, TitleScreen.Base());
+    // While the scene fades out, a choice is not taken.
+    Player->money = 0;
+    ShowAll();
+    Choose(2);
+    EXPECT_TRUE(On("FX_VenueOpen"));
+    EXPECT_EQ(Player->money, 0);
 }
 
 TEST_F(Scenes, MuseumExitStopsTheMusic) {
@@ -149,29 +200,52 @@ TEST_F(Scenes, MuseumExitStopsTheMusic) {
 }
 
 TEST_F(Scenes, EscapeInMidCrossFadeThenACleanVisit) {
-    UseDirectory(ParkDirectory, {"FX_Cross"});
-    Visit(ParkScreen);
-    ShowAll();
-    Choose(1);
-    ASSERT_TRUE(ParkScreen->crossfaderunning);
-    KeyHit(platform::KEY_ESCAPE);
-    Tick();
-    Answer(*ParkScreen, true);
-    EXPECT_EQ(Game->DestinationTScreen, TitleScreen.Base());
-    ASSERT_TRUE(TickUntilCurrent(TitleScreen));
-    EXPECT_FALSE(ParkScreen->crossfaderunning);
-    EXPECT_FALSE(ParkScreen->crossfade);
-
-    Player->money = 0;
-    Visit(ParkScreen);
-    EXPECT_TRUE(On("FX_Cross"));
-    EXPECT_FALSE(ParkScreen->crossfaderunning);
-    EXPECT_EQ(ParkScreen->lineat, 0);
-    ShowAll();
-    Choose(1);
-    Tick(150);
-    EXPECT_TRUE(On("FX_CrossTarget"));
-    EXPECT_EQ(Player->money, 1100);
+    // Left for the title in mid-cross-fade: killed by the shell on the way, or loaded again
+    // without a Kill, with a white fade armed and a press held as well.
+    for (const bool killed : {true, false}) {
+        SCOPED_TRACE(killed ? "killed" : "loaded again without Kill");
+        UseDirectory(ParkDirectory, {"FX_Cross"});
+        Visit(ParkScreen);
+        ShowAll();
+        Choose(1);
+        ASSERT_TRUE(ParkScreen->crossfaderunning);
+        KeyHit(platform::KEY_ESCAPE);
+        Tick();
+        Answer(*ParkScreen, true);
+        ASSERT_EQ(Game->DestinationTScreen, TitleScreen.Base());
+        if (killed) {
+            ASSERT_TRUE(TickUntilCurrent(TitleScreen));
+            EXPECT_FALSE(ParkScreen->crossfaderunning);
+            EXPECT_FALSE(ParkScreen->crossfade);
+        } else {
+            Game->GameFade->Active = 0;  // the way out is dropped before the shell switches
+            ParkScreen->dofadetowhite = 1;
+            ParkScreen->faderunning = 1;
+            ParkScreen->fadealpha = 0.3f;
+            ParkScreen->clickanywheretoprogress = 1;
+            ParkScreen->clickskipped = 1;
+            ParkScreen->mousewasdown = 1;
+            ParkScreen->yesno_requester = 1;
+        }
+        Player->money = 0;
+        Visit(ParkScreen);
+        EXPECT_TRUE(On("FX_Cross"));
+        EXPECT_FALSE(ParkScreen->crossfaderunning);
+        EXPECT_FALSE(ParkScreen->crossfade);
+        EXPECT_FALSE(ParkScreen->dofadetowhite);
+        EXPECT_FLOAT_EQ(ParkScreen->fadealpha, 1.0f);
+        EXPECT_FALSE(ParkScreen->clickanywheretoprogress);
+        EXPECT_FALSE(ParkScreen->clickskipped);
+        EXPECT_FALSE(ParkScreen->mousewasdown);
+        EXPECT_EQ(ParkScreen->yesno_requester, 0);
+        EXPECT_EQ(ParkScreen->lineat, 0);
+        ShowAll();
+        Choose(1);
+        Tick(150);
+        EXPECT_TRUE(On("FX_CrossTarget")) << "the next click chooses: the scene is no longer leaving";
+        EXPECT_EQ(Player->money, 1100);
+        ParkScreen->Kill();
+    }
 }
 
 TEST_F(Scenes, APhoneCallSpendsItsTurnsAndPays) {
@@ -210,7 +284,18 @@ TEST_F(Scenes, ACallIsDrawnAmongThoseThatQualify) {
     random.PushInts({1});
     EXPECT_EQ(PhoneCallScreen->CorrectOpening(), 1);
     EXPECT_EQ(PhoneCallScreen->maxcalls, 3) << "a page without a renown entry rings too";
+    EXPECT_EQ(PhoneCallScreen->AvailableCalls.size(), 3u);
+    ASSERT_FALSE(random.int_calls.empty());
+    EXPECT_EQ(random.int_calls.back(), std::make_pair(0, 2)) << "one draw among all that qualify";
     EXPECT_TRUE(On("FX_PhoneZero"));
+
+    // Each range read starts afresh: a one-digit entry leaves no limits of the one before.
+    PhoneCallScreen->ExtractRenownRange(46);
+    EXPECT_EQ(PhoneCallScreen->minrenownlevel, 4);
+    EXPECT_EQ(PhoneCallScreen->maxrenownlevel, 6);
+    PhoneCallScreen->ExtractRenownRange(5);
+    EXPECT_EQ(PhoneCallScreen->minrenownlevel, 0);
+    EXPECT_EQ(PhoneCallScreen->maxrenownlevel, 0);
 }
 
 TEST_F(Scenes, APhoneVisitWithoutACallPlaysNothing) {
@@ -249,7 +334,8 @@ TEST_F(Scenes, TutorialShowsWholePagesAndPassesNoTime) {
 }
 
 TEST_F(Scenes, ClosingEndPagesLeadToTheSaveChoice) {
-    for (const char* page : {"FX_End", "FX_EndAnywhere", "FX_CrossEnd"}) {
+    // Left by a choice, by click-anywhere, by a cross-fade and by a fade to black.
+    for (const char* page : {"FX_End", "FX_EndAnywhere", "FX_CrossEnd", "FX_BlackEnd"}) {
         SCOPED_TRACE(page);
         CurrentDif = TDIF_File::LoadDifFile(std::string(page) + ".dif");
         Visit(ClosingScreen);
@@ -260,6 +346,10 @@ TEST_F(Scenes, ClosingEndPagesLeadToTheSaveChoice) {
             ClickAt(static_cast<int>(ClosingScreen->sel1XY[0][0]) + 2, ChoiceY(1));
         } else {
             ClickAt(20, 20);
+        }
+        if (std::string(page) == "FX_BlackEnd") {
+            ASSERT_TRUE(ClosingScreen->dofadetoblack);
+            Tick(120);
         }
         EXPECT_EQ(Game->DestinationTScreen, EndSaveOptionScreen.Base());
         EXPECT_EQ(HubReturnCode, HUB_RETURN_NONE) << "never back to the hub";
@@ -314,7 +404,9 @@ TEST_F(Scenes, EndingChoice) {
         ASSERT_TRUE(ChooseEnding());
         EXPECT_NE(CurrentDif->dif_addy.find(row.page), std::string::npos) << CurrentDif->dif_addy;
         for (const int entry : row.entries) {
-            if (entry >= 0) EXPECT_EQ(Player->endingsviewed[static_cast<std::size_t>(entry)], 1) << entry;
+            if (entry >= 0) {
+                EXPECT_EQ(Player->endingsviewed[static_cast<std::size_t>(entry)], 1) << entry;
+            }
         }
         if (row.fullwardrobe) {
             ChooseEnding();

@@ -34,6 +34,8 @@ protected:
         CreateProfile("Ann");
         path = Game->ProfilePath + "Ann.dat";
         saved = FileBytes(path);
+        // The ending just played was marked as it was chosen, after the last save.
+        Player->endingsviewed[2] = 1;
         Enter(EndSaveOptionScreen);
         FinishFade();
     }
@@ -48,10 +50,12 @@ TEST_F(EndSaveOptionTest, EachChoiceWritesWhatItSays) {
         const char* button;
         bool rewrites;
         int technicalskill, renown, membership, seenopening;
+        std::int32_t mortgage;
     } cases[] = {
-        {TEndSaveOptionScreen::NEW_GAME, true, 0, 0, 0, 0},
-        {TEndSaveOptionScreen::NEW_GAME_PLUS, true, 700, 55, 1, 0},
-        {TEndSaveOptionScreen::DO_NOT_SAVE, false, 700, 55, 1, 1},
+        {TEndSaveOptionScreen::NEW_GAME, true, 0, 0, 0, 0, TPlayer::REPLAY_MORTGAGE},
+        {TEndSaveOptionScreen::NEW_GAME_PLUS, true, 700, 55, 1, 0, TPlayer::REPLAY_MORTGAGE},
+        // The last save was made before the ending: she is back in her first game.
+        {TEndSaveOptionScreen::DO_NOT_SAVE, false, 700, 55, 1, 1, TPlayer::NEW_MORTGAGE},
     };
     TPlayer fresh, replay;
     fresh.Init(0);
@@ -66,9 +70,9 @@ TEST_F(EndSaveOptionTest, EachChoiceWritesWhatItSays) {
         EXPECT_TRUE(TitleScreen == Game->DestinationTScreen);
         EXPECT_EQ(FileBytes(path) != saved, c.rewrites);
         if (!c.rewrites) EXPECT_EQ(Player->money, 51000) << "the heroine of the last save is back";
-        // (The saved game holds no mortgage, so only the heroine in play shows a replay's.)
         if (c.rewrites) EXPECT_EQ(Player->mortgage, replay.mortgage);
         ReadBack();
+        EXPECT_EQ(Player->mortgage, c.mortgage) << "read back from the file";
         EXPECT_EQ(Player->technicalskill, c.technicalskill ? c.technicalskill : fresh.technicalskill);
         EXPECT_EQ(Player->renown, c.renown ? c.renown : fresh.renown);
         EXPECT_EQ(Player->has_premium_membership, c.membership);

@@ -81,6 +81,22 @@ TEST_F(InventoryScreenTest, BadgesAndCounts) {
     EXPECT_EQ(Screen().A_Grades, "0");
 }
 
+TEST_F(InventoryScreenTest, TheSharedBarPicturesHangByTheirCorners) {
+    // Other screens share these pictures and may leave them centred.
+    for (const char* name : {"statbar_back", "statbar_bar"}) {
+        auto image = ImageBank->Find(name);
+        ASSERT_TRUE(image) << name;
+        image->MidHandle(1);
+        ASSERT_GT(image->image->HandleX(), 0.0f) << name;
+    }
+    Open();
+    for (const char* name : {"statbar_back", "statbar_bar"}) {
+        const auto image = ImageBank->Find(name)->image;
+        EXPECT_FLOAT_EQ(image->HandleX(), 0.0f) << name;
+        EXPECT_FLOAT_EQ(image->HandleY(), 0.0f) << name;
+    }
+}
+
 TEST_F(InventoryScreenTest, EveryWayOutWearsTheOutfitShown) {
     const struct {
         const char* what;

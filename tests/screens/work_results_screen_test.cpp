@@ -143,18 +143,19 @@ TEST_F(WorkResultsTest, TheCompletionRewardOfEachKind) {
         int stat;  // reward column
         int bonus;
         int renown, social;
-        int want_renown;
+        int want_renown, want_level;
     };
     const Case cases[] = {
-        {"basic job below 30 renown", TTask::BASIC, "", 7, 0, 29, 0, 30},
-        {"basic job at 30 renown", TTask::BASIC, "", 7, 0, 30, 0, 30},
-        {"premium job below 70", TTask::PREMIUM, "", 7, 0, 69, 0, 70},
-        {"premium job at 70", TTask::PREMIUM, "", 7, 0, 70, 0, 70},
-        {"pro job always", TTask::PRO, "", 7, 0, 80, 0, 81},
-        {"social skill 65 adds one", TTask::BASIC, "", 7, 2, 40, 65, 43},
-        {"a project's renown is not scaled", TTask::PERSONAL, "", 7, 3, 40, 65, 43},
-        {"a project's renown stays at 10 or more", TTask::PERSONAL, "", 7, -20, 15, 0, 10},
-        {"a project's renown stays within the maximum", TTask::PERSONAL, "", 7, 30, 90, 0, 100},
+        {"basic job below 30 renown", TTask::BASIC, "", 7, 0, 29, 0, 30, 3},
+        {"basic job at 30 renown", TTask::BASIC, "", 7, 0, 30, 0, 30, 3},
+        {"premium job below 70", TTask::PREMIUM, "", 7, 0, 69, 0, 70, 7},
+        {"premium job at 70", TTask::PREMIUM, "", 7, 0, 70, 0, 70, 7},
+        {"pro job always", TTask::PRO, "", 7, 0, 80, 0, 81, 8},
+        {"social skill 65 adds one", TTask::BASIC, "", 7, 2, 40, 65, 43, 4},
+        {"a project's renown is not scaled", TTask::PERSONAL, "", 7, 3, 40, 65, 43, 4},
+        {"a project's renown lifts the level", TTask::PERSONAL, "", 7, 25, 45, 0, 70, 7},
+        {"a project's renown stays at 10 or more", TTask::PERSONAL, "", 7, -20, 15, 0, 10, 1},
+        {"a project's renown stays within the maximum", TTask::PERSONAL, "", 7, 30, 90, 0, 100, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -163,8 +164,10 @@ TEST_F(WorkResultsTest, TheCompletionRewardOfEachKind) {
         job->rewardstatbonuses[0][c.stat] = c.bonus;
         Player->renown = c.renown;
         Player->socialskill = c.social;
+        Player->renownlevel = 0;  // stale: only the reward brings it up to date
         Screen().GiveTaskReward();
         EXPECT_EQ(Player->renown, c.want_renown);
+        EXPECT_EQ(Player->renownlevel, c.want_level);
     }
 }
 

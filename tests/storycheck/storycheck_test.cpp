@@ -2,12 +2,16 @@
 // the reason; the pages as the game's reader gets them back; the game's own story passing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 
 #include "tools/datac/checks.h"
 #include "tools/storycheck/story.h"
+#include "tools/storycheck/story_model.h"
 #include "tools/storycheck/story_walk.h"
 
 namespace storycheck {
@@ -319,6 +323,159 @@ TEST(StoryCheck, TheGamesStoryPassesAndItsScriptIsWritten) {
     EXPECT_NE(text.find("ENTRY Library_opening001"), std::string::npos);
     EXPECT_NE(text.find("--- lib_"), std::string::npos) << "follow-up pages are written under their entry";
     std::filesystem::remove_all(folder);
+}
+
+// The pages reached from `from` within one visit, not following the links `skip` refuses.
+std::set<std::string> Reached(const StoryModel& model, const std::vector<std::string>& from,
+                              const std::function<bool(const PageModel&, const Link&)>& skip = {}) {
+    std::set<std::string> seen(from.begin(), from.end());
+    std::deque<std::string> todo(from.begin(), from.end());
+    while (!todo.empty()) {
+        const auto page = model.pages.find(todo.front());
+        todo.pop_front();
+        if (page == model.pages.end()) continue;
+        for (const Link& link : page->second.links) {
+            if (skip && skip(page->second, link)) continue;
+            if (seen.insert(link.target).second) todo.push_back(link.target);
+        }
+    }
+    return seen;
+}
+
+bool AddsItem(const PageModel& page, const std::string& prefix) {
+    return std::any_of(page.commands.begin(), page.commands.end(), [&](const PageCommandAt& at) {
+        return at.command.kind == PageCommandKind::AddItem && at.command.name.rfind(prefix, 0) == 0;
+    });
+}
+
+// The story's own keys, over the game's story: the item table's totals and flags, the comic
+// series opened by the first comic alone, and the perfect endings offered at the end of their
+// line, where they can be declined.
+TEST(StoryKeys, TheGamesStoryKeepsItsKeyRules) {
+    datac::Diagnostics d;
+    const datac::Content content = datac::CompileContent(QUILLMERE_TEST_CONTENT_DIR, d);
+    ASSERT_TRUE(d.Ok());
+    datac::Diagnostics rules;
+    datac::CheckTotals(content, rules);
+    datac::CheckRequiredNames(content, rules);
+    for (const auto& p : rules.Problems()) ADD_FAILURE() << p.Text();
+    EXPECT_EQ(content.items.size(), 83u);
+    std::map<std::string, std::int32_t> maxcount;
+    for (const auto& item : content.items) maxcount[item.record->name] = item.record->maxcount;
+    EXPECT_EQ(maxcount.at("Comic - NAMED"), 1);
+    EXPECT_EQ(maxcount.at("Tobias - Friendship"), 1);
+    EXPECT_EQ(maxcount.at("Player_Story"), 2);
+
+    // No first issue of its own: the first comic is the first issue and gives the comic book.
+    bool first_comic = false;
+    for (const auto& table : content.tables) {
+        for (const auto& task : table.tasks) {
+            EXPECT_EQ(task.record->name.find("#1 of 6"), std::string::npos) << task.record->name;
+            if (task.record->name != "Make My Own Comic Book") continue;
+            const auto& rewards = task.record->rewarditems[0];
+            first_comic = std::find(rewards.begin(), rewards.end(), "Comic Book") != rewards.end();
+        }
+    }
+    EXPECT_TRUE(first_comic) << "\"Make My Own Comic Book\" gives \"Comic Book\"";
+
+    const Story story = ReadStory(content);
+    const StoryModel model = BuildStoryModel(story);
+    const auto requirement = [](const PageModel& page, const std::string& item, std::int64_t count) {
+        for (int k = 0; k < TDIF_File::ENTRIES; ++k) {
+            if (page.page->requirementitem[k] == item) return Passes(page.page->requirementitembonus[k], count);
+        }
+        return true;
+    };
+    // A page gives one comic type at most, and only a visit that needs the comic book and no type
+    // yet reaches it.
+    int type_pages = 0;
+    for (const auto& [name, page] : model.pages) {
+        const auto types = std::count_if(page.commands.begin(), page.commands.end(), [](const PageCommandAt& at) {
+            return at.command.kind == PageCommandKind::AddItem && at.command.name.rfind("Comic - TYPE", 0) == 0;
+        });
+        EXPECT_LE(types, 1) << name;
+        type_pages += types > 0 ? 1 : 0;
+    }
+    EXPECT_GT(type_pages, 0);
+    int choosing_entries = 0;
+    for (const auto& [root, scene] : model.roots) {
+        const auto reached = Reached(model, {root});
+        const bool gives = std::any_of(reached.begin(), reached.end(), [&](const std::string& name) {
+            const auto page = model.pages.find(name);
+            return page != model.pages.end() && AddsItem(page->second, "Comic - TYPE");
+        });
+        if (!gives) continue;
+        ++choosing_entries;
+        const PageModel& entry = model.pages.at(root);
+        EXPECT_FALSE(requirement(entry, "Comic Book", 0)) << root << " needs the comic book";
+        for (const char* type : {"Comic - TYPE A", "Comic - TYPE B", "Comic - TYPE C", "Comic - TYPE D"}) {
+            EXPECT_TRUE(requirement(entry, type, 0)) << root;
+            EXPECT_FALSE(requirement(entry, type, 1)) << root << " opens while " << type << " is held";
+        }
+    }
+
+    EXPECT_GT(choosing_entries, 0);
+
+    // Each perfect ending's key lies behind a test of its line's last step, and past that test
+    // the visit can still end without it.
+    const struct {
+        const char* key;
+        const char* last_step;
+    } lines[] = {
+        {"Play Perfect Ending - Harly", "Issue#6"},
+        {"Play Perfect Ending - Tobias", "Player_Story"},
+        {"Play Perfect Ending - Isolde", "New to Gallery"},
+    };
+    for (const auto& line : lines) {
+        SCOPED_TRACE(line.key);
+        std::set<std::string> keys;
+        for (const auto& [name, page] : model.pages) {
+            if (AddsItem(page, line.key)) keys.insert(name);
+        }
+        ASSERT_FALSE(keys.empty());
+        const auto tests_step = [&](const PageModel& page, const Link& link) {
+            if (link.kind != LinkKind::Choice && link.kind != LinkKind::IfLink) return false;
+            const auto& items = page.page->ifitem[link.choice];
+            return std::find(items.begin(), items.end(), line.last_step) != items.end();
+        };
+        int offers = 0;
+        for (const auto& [root, scene] : model.roots) {
+            const PageModel& entry = model.pages.at(root);
+            const auto& needs = entry.page->requirementitem;
+            const bool entry_tests = std::find(needs.begin(), needs.end(), line.last_step) != needs.end();
+            // Past the test: the root itself, or the pages a tested choice leads to.
+            std::vector<std::string> past;
+            if (entry_tests) {
+                past.push_back(root);
+            } else {
+                const auto open = Reached(model, {root}, tests_step);
+                for (const auto& key : keys) EXPECT_EQ(open.count(key), 0u) << root << " reaches " << key << " untested";
+                for (const auto& name : Reached(model, {root})) {
+                    const auto page = model.pages.find(name);
+                    if (page == model.pages.end()) continue;
+                    for (const Link& link : page->second.links) {
+                        if (tests_step(page->second, link)) past.push_back(link.target);
+                    }
+                }
+            }
+            for (const std::string& from : past) {
+                const auto onward = Reached(model, {from});
+                if (std::none_of(keys.begin(), keys.end(), [&](const std::string& k) { return onward.count(k) > 0; })) {
+                    continue;
+                }
+                const auto declined = Reached(model, {from}, [&](const PageModel&, const Link& link) {
+                    return keys.count(link.target) > 0;
+                });
+                const bool ends = std::any_of(declined.begin(), declined.end(), [&](const std::string& name) {
+                    const auto page = model.pages.find(name);
+                    return page != model.pages.end() && page->second.end && !keys.count(name);
+                });
+                EXPECT_TRUE(ends) << "from " << from << " the offer cannot be declined";
+                ++offers;
+            }
+        }
+        EXPECT_GT(offers, 0) << "no visit offers the key";
+    }
 }
 
 // Seeded games over the game's own story: every visit ends and the counts keep their rules.

@@ -14,9 +14,24 @@
 #include "app/startup.h"
 #include "framework/base/globals.h"
 #include "framework/shell/game.h"
+#include "framework/toolkit/button.h"
+#include "framework/toolkit/dialog.h"
+#include "framework/toolkit/menu.h"
+#include "game/hub/main_screen.h"
+#include "game/hub/phone_call_dialog.h"
+#include "game/hub/receipt_dialog.h"
 #include "game/model/dif_file.h"
 #include "game/model/jobs.h"
+#include "game/model/player.h"
+#include "game/model/task.h"
 #include "game/scenes/dialog_screen.h"
+#include "game/scenes/library_screen.h"
+#include "game/scenes/museum_screen.h"
+#include "game/scenes/opening_screen.h"
+#include "game/scenes/park_screen.h"
+#include "game/screens/itinerary_screen.h"
+#include "game/screens/screens.h"
+#include "game/screens/work_results_screen.h"
 #include "platform/fake/fake_audio.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_graphics.h"
@@ -56,9 +71,9 @@ protected:
         ErrorsInGame = 1;
     }
 
-    // One frame of the real main loop, 5 ms after the last.
+    // One frame of the real main loop, frame_ms after the last.
     void Frame() {
-        clock->Advance(5);
+        clock->Advance(frame_ms);
         Game->MainLogicLoop();
         Game->ScreenDraw();
     }
@@ -128,6 +143,117 @@ protected:
         return Game->DestinationTScreen;
     }
 
+    // ---- the heroine's day, as the hub and the itinerary lead her through it ----
+
+    // A click on the centre of the current screen's button of that name, through the main loop.
+    bool ClickButton(const std::string& name) {
+        const auto& menu = Game->Current().Menu;
+        const auto button = menu ? menu->FindButton(name) : nullptr;
+        if (!button) return false;
+        Click(static_cast<int>(button->x + static_cast<float>(button->w) / 2),
+              static_cast<int>(button->y + static_cast<float>(button->h) / 2));
+        return true;
+    }
+    // A click on the centre of a button of a dialog open over the screen, where the dialog
+    // draws it.
+    bool ClickDialogButton(const TDialog& dialog, const std::string& name) {
+        const auto button = dialog.Menu ? dialog.Menu->FindButton(name) : nullptr;
+        if (!button || button->Active == 0) return false;
+        Click(static_cast<int>(button->x + dialog.OffsetX + static_cast<float>(button->w) / 2),
+              static_cast<int>(button->y + dialog.OffsetY + static_cast<float>(button->h) / 2));
+        return true;
+    }
+    // The hub once she has taken in her arrival: its fade over and the receipt of the visit's
+    // sales read and closed, as a player must before the buttons answer.
+    bool SettleHub() {
+        for (int i = 0; i < 600 && Game->Fading(); ++i) Frame();
+        for (int i = 0; i < 300 && MainScreen->ReceiptDialog; ++i) {
+            if (!ClickDialogButton(*MainScreen->ReceiptDialog, "Close Dialog")) Frame();
+        }
+        return !Game->Fading() && !MainScreen->ReceiptDialog;
+    }
+    // A new game as the title's play button starts it: the opening played with `choose`, then
+    // the hub, whose first question (the tutorial) is answered no. False when it goes elsewhere.
+    bool PlayOpeningToHub(const PageChooser& choose = FirstChoice, std::vector<std::string>* seen = nullptr) {
+        Game->FadeToScreen(OpeningScreen, 1);
+        OpeningScreen->Destination = TitleScreen;
+        if (!FramesUntilCurrent(OpeningScreen)) return false;
+        if (PlayScene(*OpeningScreen, choose, seen) != MainScreen.Base()) return false;
+        if (!FramesUntilCurrent(MainScreen)) return false;
+        for (int i = 0; i < 200 && MainScreen->DialogYesNo; ++i) Key('N');
+        return !MainScreen->DialogYesNo && Player->seenopening == 1;
+    }
+    // From the hub out through the itinerary, as its OK takes her: the arrows move to the
+    // place's picture. The scene of the place once it is current, else null.
+    TDialogScreen* GoOut(TItineraryScreen::Venue venue) {
+        if (!ReachItinerary()) return nullptr;
+        const auto& places = ItineraryScreen->Locales;
+        std::size_t index = 0;
+        TItineraryScreen::Venue listed{};
+        while (index < places.size() &&
+               !(TItineraryScreen::VenueOf(places[index].accessitem, listed) && listed == venue)) {
+            ++index;
+        }
+        if (index == places.size()) return nullptr;
+        for (std::size_t i = 0; i < index; ++i) ClickButton("arrow_right");
+        ClickButton("button_ok");
+        TDialogScreen* scene = SceneOf(venue);
+        for (int i = 0; i < 600 && Game->CurrentTScreen.get() != scene; ++i) Frame();
+        for (int i = 0; i < 600 && Game->Fading(); ++i) Frame();
+        return Game->CurrentTScreen.get() == scene ? scene : nullptr;
+    }
+    // Out to the itinerary and straight back through its exit: a fresh arrival at the hub, with
+    // its day events and its check for the win.
+    bool ComeHomeAgain() {
+        return ReachItinerary() && ClickButton("button_exit") && FramesUntilCurrent(MainScreen);
+    }
+    // Answers the hub's ringing phone and waits for the call scene. False when the phone does
+    // not ring within a few seconds of play.
+    bool AnswerPhone() {
+        const auto ringing = [] {
+            const auto& phone = MainScreen->PhoneCallDialog;
+            return phone && phone->Active == 1 && phone->Menu && phone->Menu->FindButton("OK");
+        };
+        if (!SettleHub()) return false;
+        for (int i = 0; i < 1000 && !ringing(); ++i) Frame();
+        for (int i = 0; i < 50 && ringing(); ++i) ClickDialogButton(*MainScreen->PhoneCallDialog, "OK");
+        return FramesUntilCurrent(PhoneCallScreen);
+    }
+    // She works on a personal project at home until it is done (its working turns, without the
+    // time they take), and is paid its completion reward as the work result screen pays it.
+    // False when the project is not open to her.
+    bool FinishProject(const std::string& name) {
+        const auto found = Player->personaltasks.find(name);
+        if (found == Player->personaltasks.end() || !found->second || found->second->active != 1 ||
+            found->second->selectable == 0) {
+            return false;
+        }
+        const std::shared_ptr<TTask> project = found->second;
+        task = project;
+        bool done = false;
+        for (int turn = 0; turn < 10000 && !done; ++turn) done = Player->WorkOnTask(project, 0) == 1;
+        if (done) WorkResultsScreen->GiveTaskReward();
+        task.reset();
+        return done;
+    }
+
+    static TDialogScreen* SceneOf(TItineraryScreen::Venue venue) {
+        switch (venue) {
+            case TItineraryScreen::Venue::Library: return LibraryScreen.get();
+            case TItineraryScreen::Venue::Museum: return MuseumScreen.get();
+            case TItineraryScreen::Venue::Park: return ParkScreen.get();
+        }
+        return nullptr;
+    }
+    // The hub's way out, as its shoes button leads: the itinerary, coming back to the hub.
+    bool ReachItinerary() {
+        if (Game->CurrentTScreen != MainScreen.Base() || !SettleHub()) return false;
+        Game->FadeToScreen(ItineraryScreen, 0);
+        ItineraryScreen->Destination = MainScreen;
+        return FramesUntilCurrent(ItineraryScreen);
+    }
+
+    int frame_ms = 5;
     TempDir home{"story-run"};
     ScopedEnv xdg{"XDG_DATA_HOME", home.Path().c_str()};
     platform::ScopedFakeClock clock{100000};

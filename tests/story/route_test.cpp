@@ -1,0 +1,102 @@
+// The route files' reader and the faults a route meets in play, each reported with the file and
+// line that caused it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/story/route_player.h"
+
+namespace {
+
+using story::ParseRoute;
+using story::Route;
+using story::StepKind;
+
+TEST(RouteFile, ReadsEveryKindOfLine) {
+    const Route route = ParseRoute(
+        "# a comment\n"
+        "ending Ending_Generic02.dif\n"
+        "expect Comic - NAMED = 1\n"
+        "choose lib_series_02 = \"rose\"\n"
+        "prepare money 500\n"
+        "prepare stat renown 40\n"
+        "prepare calendar Sat night\n"
+        "prepare phone due\n"
+        "prepare finish Make My Own Comic Book\n"
+        "visit library Library_opening001  # the first visit\n"
+        "  choose lib_first_05 = 2\n"
+        "call\n",
+        "r.txt");
+    ASSERT_TRUE(route.errors.empty()) << route.errors.front();
+    EXPECT_EQ(route.ending, "Ending_Generic02");
+    EXPECT_EQ(route.expect.at("Comic - NAMED"), 1);
+    ASSERT_EQ(route.rules.size(), 1u);
+    EXPECT_EQ(route.rules[0].text, "rose");
+    ASSERT_EQ(route.steps.size(), 7u);
+    EXPECT_EQ(route.steps[0].kind, StepKind::Money);
+    EXPECT_EQ(route.steps[1].value, 40);
+    EXPECT_EQ(route.steps[2].value, 6);
+    EXPECT_EQ(route.steps[2].turn, 2);
+    EXPECT_EQ(route.steps[4].name, "Make My Own Comic Book");
+    EXPECT_EQ(route.steps[5].entry, "Library_opening001");
+    ASSERT_EQ(route.steps[5].rules.size(), 1u);
+    EXPECT_EQ(route.steps[5].rules[0].number, 2);
+    EXPECT_EQ(route.steps[6].kind, StepKind::Call);
+}
+
+TEST(RouteFile, RefusesMalformedLinesWithFileAndLine) {
+    struct Case {
+        const char* line;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"wander park", "unknown step"},
+        {"visit zoo", "no place"},
+        {"choose lib_first_05 = 5", "1 to 4"},
+        {"choose lib_first_05", "choose wants"},
+        {"  choose lib_first_05 = 1", "belongs under a visit"},
+        {"expect Know Odile = lots", "expect wants"},
+        {"prepare calendar Funday night", "prepare calendar wants"},
+        {"prepare stat luck 3", "prepare stat wants"},
+        {"prepare phone soon", "prepare phone wants"},
+        {"prepare items 3", "nothing to prepare"},
+        {"include no/such/file.txt", "cannot include"},
+    };
+    for (const Case& c : cases) {
+        const Route route = ParseRoute(std::string("ending Ending_Generic01\n") + c.line + "\n", "dir/r.txt");
+        ASSERT_EQ(route.errors.size(), 1u) << c.line;
+        EXPECT_EQ(route.errors[0].rfind("dir/r.txt:2: ", 0), 0u) << route.errors[0];
+        EXPECT_NE(route.errors[0].find(c.reason), std::string::npos) << route.errors[0];
+    }
+    EXPECT_EQ(ParseRoute("visit park\n", "r.txt").errors, std::vector<std::string>{"r.txt: no ending named"});
+}
+
+// A route played in the running game: a page it names that never shows, and a choice that
+// cannot be taken, fail at the route's own line.
+class RouteFaults : public story::RoutePlayer {};
+
+TEST_F(RouteFaults, APageNeverShownAndAChoiceNotActiveFailAtTheirLines) {
+    Route route = ParseRoute(
+        "ending Ending_Generic01\n"
+        "choose Museum_opening001 = 1\n"
+        "visit park New_to_Park_Day\n"
+        "  choose No_such_page = 1\n"
+        "  choose New_to_Park_Day = 4\n",
+        "faults.txt");
+    ASSERT_TRUE(route.errors.empty());
+    EXPECT_FALSE(PlaySteps(route));
+    const std::vector<std::string> expected{
+        "faults.txt:5: the choice is not active on New_to_Park_Day",
+        "faults.txt:4: page No_such_page was not shown on this visit",
+    };
+    EXPECT_EQ(faults, expected);
+}
+
+TEST_F(RouteFaults, ARouteWhoseVisitOpensAnotherPageSaysWhichOpened) {
+    Route route = ParseRoute("ending Ending_Generic01\nvisit park Park_opening002\n", "open.txt");
+    EXPECT_FALSE(PlaySteps(route));
+    ASSERT_FALSE(faults.empty());
+    EXPECT_EQ(faults[0], "open.txt:2: the park opened with New_to_Park_Day.dif, not Park_opening002");
+}
+
+}  // namespace
