@@ -7,12 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "app/screen_report.h"
 #include "app/startup.h"
 #include "framework/shell/game.h"
 #include "framework/shell/loading_screen.h"
 #include "framework/shell/screen.h"
-#include "framework/toolkit/button.h"
-#include "framework/toolkit/menu.h"
 #include "game/hub/main_screen.h"
 #include "game/screens/screens.h"
 #include "platform/random.h"
@@ -26,6 +25,7 @@ std::FILE* frame_file = nullptr;
 std::FILE* screen_file = nullptr;
 bool start_at_hub = false;
 const TScreen* last_screen = nullptr;
+std::string last_state;
 
 // Draws that follow from their order alone: a test can tell what a screen will draw.
 class FixedSequence : public platform::RandomSource {
@@ -50,22 +50,20 @@ bool Set(const char* name) {
     return value && *value;
 }
 
-std::string Spaceless(std::string text) {
-    for (char& c : text) {
-        if (c == ' ') c = '_';
+// The screen when it is first shown, then its state each time that changes (and is one a run
+// can act on: nothing is said during a fade).
+void WriteScreenReport(const TScreen& screen) {
+    std::string text;
+    if (&screen != last_screen) {
+        last_screen = &screen;
+        last_state.clear();
+        text = DescribeScreen(screen);
     }
-    return text;
-}
-
-void WriteScreen(const TScreen& screen) {
-    std::fprintf(screen_file, "screen %s\n", screen.name.c_str());
-    if (screen.Menu) {
-        for (const auto& button : *screen.Menu) {
-            if (!button || button->Active == 0 || button->visible == 0) continue;
-            std::fprintf(screen_file, "button %s %d %d %d %d\n", Spaceless(button->name).c_str(),
-                         static_cast<int>(button->x), static_cast<int>(button->y), button->w, button->h);
-        }
-    }
+    const std::string state = Game->Fading() != 0 ? std::string() : DescribeScreenState(screen);
+    if (state != last_state && !state.empty()) text += state;
+    last_state = state;
+    if (text.empty()) return;
+    std::fputs(text.c_str(), screen_file);
     std::fflush(screen_file);
 }
 
@@ -116,10 +114,7 @@ void MarkStage(const char* stage) {
 
 void AfterFrame() {
     if (frame_file) std::fprintf(frame_file, "%lld\n", Nanoseconds(CLOCK_REALTIME));
-    if (screen_file && Game && Game->CurrentTScreen && Game->CurrentTScreen.get() != last_screen) {
-        last_screen = Game->CurrentTScreen.get();
-        WriteScreen(*Game->CurrentTScreen);
-    }
+    if (screen_file && Game && Game->CurrentTScreen) WriteScreenReport(*Game->CurrentTScreen);
     static bool first_frame = true;
     if (first_frame) {
         first_frame = false;

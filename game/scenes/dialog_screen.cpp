@@ -5,7 +5,9 @@
 
 #include "framework/base/error_log.h"
 #include "framework/base/globals.h"
+#include "framework/base/bitmap_font.h"
 #include "framework/base/text_helpers.h"
+#include "framework/shell/fonts.h"
 #include "framework/shell/game.h"
 #include "framework/shell/image_bank.h"
 #include "framework/toolkit/counter.h"
@@ -417,22 +419,28 @@ void TDialogScreen::RefreshChoiceThree() {
     if (commissiondisplaycheck) Sel3Active = 1;
 }
 
+TDialogScreen::THitBands TDialogScreen::HitBandsOf(int k) const {
+    const auto& stored = CurrentDif->Selection(k - 1);
+    const auto& place = SelXYOf(k);
+    const int y1 = static_cast<int>(place[0][1]);
+    return {static_cast<int>(place[0][0]),
+            y1,
+            kHitPerCharacter * static_cast<int>(stored[0].size()),
+            static_cast<int>(place[1][0]),
+            static_cast<int>(place[1][1]),
+            kHitPerCharacter * static_cast<int>(stored[1].size()),
+            y1 + kHitHeight};
+}
+
 std::uint16_t TDialogScreen::HitChoice() const {
     if (!CurrentDif || !Game->Mouse) return 0;
     const int x = Game->Mouse->x;
     const int y = Game->Mouse->y;
     for (int k = 1; k <= TDIF_File::CHOICES; ++k) {
         if (SelActiveOf(k) == 0) continue;
-        const auto& stored = CurrentDif->Selection(k - 1);
-        const auto& place = SelXYOf(k);
-        const int x1 = static_cast<int>(place[0][0]);
-        const int y1 = static_cast<int>(place[0][1]);
-        const int x2 = static_cast<int>(place[1][0]);
-        const int y2 = static_cast<int>(place[1][1]);
-        const int l1 = static_cast<int>(stored[0].size());
-        const int l2 = static_cast<int>(stored[1].size());
-        const bool first = x >= x1 && x <= x1 + kHitPerCharacter * l1 && y >= y1 && y <= y1 + kHitHeight;
-        const bool second = x >= x2 && x <= x2 + kHitPerCharacter * l2 && y >= y2 && y <= y1 + kHitHeight;
+        const THitBands b = HitBandsOf(k);
+        const bool first = x >= b.x1 && x <= b.x1 + b.w1 && y >= b.y1 && y <= b.bottom;
+        const bool second = x >= b.x2 && x <= b.x2 + b.w2 && y >= b.y2 && y <= b.bottom;
         if (first || second) return static_cast<std::uint16_t>(k);
     }
     return 0;
@@ -453,3 +461,35 @@ std::string TDialogScreen::Selection_Is() {
 }
 
 std::string TDialogScreen::SpecialSelectionIs() { return CurrentDif ? CurrentDif->dif_addy : std::string(); }
+
+// ---------------------------------------------------------------- for driven runs
+
+bool TDialogScreen::Typing() const {
+    return pageplaying != 0 && leaving == 0 && lineat < ALL_LINES_SHOWN && !TransitionRunning() && !DialogYesNO;
+}
+
+bool TDialogScreen::AwaitsPlayer() const {
+    return pageplaying != 0 && lineat == ALL_LINES_SHOWN && !TransitionRunning() && !DialogYesNO &&
+           !ActiveCommissionDisplay();
+}
+
+bool TDialogScreen::AdvancesOnClick() const {
+    return clickanywheretoprogress != 0 || iscrossfade != 0 || isfadetoblack != 0;
+}
+
+bool TDialogScreen::ChoiceClickBox(int k, TChoiceBox& box) const {
+    if (!CurrentDif || k < SEL_1 || k > SEL_4 || SelActiveOf(k) == 0) return false;
+    const auto& shown = SelectionOf(k);
+    const int line = !shown[0].empty() ? 0 : !shown[1].empty() ? 1 : -1;
+    if (line < 0) return false;
+    const THitBands b = HitBandsOf(k);
+    const int band = line == 0 ? b.w1 : b.w2;
+    // Choices are drawn in the smaller menu font until the pointer is over them.
+    const int written = FontMenu12 ? static_cast<int>(FontMenu12->StringWidth(shown[static_cast<std::size_t>(line)]))
+                                   : band;
+    box.x = line == 0 ? b.x1 : b.x2;
+    box.y = line == 0 ? b.y1 : b.y2;
+    box.w = std::min(band, written);
+    box.h = std::min(static_cast<int>(kChoiceSecondLine), b.bottom - box.y);
+    return box.w > 0 && box.h > 0;
+}

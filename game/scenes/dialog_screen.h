@@ -189,6 +189,22 @@ public:
     std::string Selection_Is();
     std::string SpecialSelectionIs();
 
+    // ---- what a run driven by real input reads (the test-only run hooks) ----
+    struct TChoiceBox {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    // Whether the page is laid out and its typewriter still runs.
+    bool Typing() const;
+    // Whether the page waits for the player: shown whole, nothing fading, no question open,
+    // the scene not being left.
+    bool AwaitsPlayer() const;
+    // Whether a click anywhere moves the page on (click-anywhere, fade to black, cross-fade).
+    bool AdvancesOnClick() const;
+    // Where choice k (1 to 4) is both written and picked: its first written line (its second
+    // when the first is empty), cut to its hit box. False when it cannot be picked or shows
+    // nothing.
+    bool ChoiceClickBox(int k, TChoiceBox& box) const;
+
     // ---- commands, conditions and rewards (dialog_screen_commands.cpp) ----
     std::string CheckForCommands(const std::string& text);
     int AdvancedCommands(const std::string& upper, const std::string& written);
@@ -288,6 +304,12 @@ private:
     // The keypad and the commission display decide whether choice 3 can be picked.
     void RefreshChoiceThree();
     std::uint16_t HitChoice() const;
+    // The hit box of choice k: its two lines' bands, each 14 pixels per stored character wide;
+    // both end 28 pixels below the first line.
+    struct THitBands {
+        int x1, y1, w1, x2, y2, w2, bottom;
+    };
+    THitBands HitBandsOf(int k) const;
     // A running music fade-out ends where it is.
     void CutMusicFadeOut(std::int32_t volume);
 

@@ -95,6 +95,7 @@ bool TItineraryScreen::VenueOf(const std::string& accessitem, Venue& venue) {
 }
 
 int TItineraryScreen::Load() {
+    name = "itinerary";
     Menu = TMenu::Create("", MENU_CLICK_SOUND, 0, 0, 0);
     AddButtons(*Menu, kButtons, ButtonAnchor::Centre);
     LoadBackdrop();

@@ -1,0 +1,94 @@
+#include "app/screen_report.h"
+
+#include <algorithm>
+#include <memory>
+#include <string_view>
+
+#include "framework/shell/screen.h"
+#include "framework/toolkit/button.h"
+#include "framework/toolkit/dialog.h"
+#include "framework/toolkit/dialog_yes_no.h"
+#include "framework/toolkit/menu.h"
+#include "game/hub/action_dialog.h"
+#include "game/hub/announcement_dialog.h"
+#include "game/hub/main_screen.h"
+#include "game/hub/phone_call_dialog.h"
+#include "game/hub/receipt_dialog.h"
+#include "game/model/dif_file.h"
+#include "game/model/game_time.h"
+#include "game/scenes/dialog_screen.h"
+
+namespace {
+
+std::string Spaceless(std::string text) {
+    for (char& c : text) {
+        if (c == ' ') c = '_';
+    }
+    return text;
+}
+
+// A page by its name alone: no folder, no ".dif".
+std::string PageName(const std::string& link) {
+    static constexpr std::string_view kExtension = ".dif";
+    std::string name = PageFileName(link);
+    const std::size_t stem = name.size() - std::min(name.size(), kExtension.size());
+    if (stem > 0 && name.compare(stem, kExtension.size(), kExtension) == 0) name.resize(stem);
+    return name;
+}
+
+std::string ButtonLines(const std::shared_ptr<TMenu>& menu) {
+    std::string lines;
+    if (!menu) return lines;
+    for (const auto& button : *menu) {
+        if (!button || button->Active == 0 || button->visible == 0) continue;
+        lines += "button " + Spaceless(button->name) + " " + std::to_string(static_cast<int>(button->x)) + " " +
+                 std::to_string(static_cast<int>(button->y)) + " " + std::to_string(button->w) + " " +
+                 std::to_string(button->h) + "\n";
+    }
+    return lines;
+}
+
+std::string PageState(const TDialogScreen& scene) {
+    if (!CurrentDif) return {};
+    const std::string head = "page " + Spaceless(PageName(CurrentDif->dif_addy)) + " ";
+    if (scene.DialogYesNO) return head + "question\n" + ButtonLines(scene.DialogYesNO->Menu);
+    if (scene.Typing()) return head + "typing\n";
+    if (!scene.AwaitsPlayer()) return {};
+    if (scene.AdvancesOnClick()) return head + "anywhere\n";
+    std::string lines = head + "choose\n";
+    for (int k = TDialogScreen::SEL_1; k <= TDialogScreen::SEL_4; ++k) {
+        TDialogScreen::TChoiceBox box;
+        if (!scene.ChoiceClickBox(k, box)) continue;
+        lines += "choice " + std::to_string(k) + " " + std::to_string(box.x) + " " + std::to_string(box.y) + " " +
+                 std::to_string(box.w) + " " + std::to_string(box.h) + "\n";
+    }
+    return lines;
+}
+
+std::string HubState(const TMainScreen& hub) {
+    // The part of the day goes with it, so that a run sees a turn pass.
+    const std::string when = GameTime ? " day " + std::to_string(GameTime->day) + " part " +
+                                            std::to_string(GameTime->onturn)
+                                      : std::string();
+    const auto box = [&when](const char* kind, const std::shared_ptr<TMenu>& menu) {
+        return "hub " + std::string(kind) + when + "\n" + ButtonLines(menu);
+    };
+    if (hub.DialogYesNo) return box("question", hub.DialogYesNo->Menu);
+    if (hub.receiptdialogrunning != 0 && hub.ReceiptDialog) return box("receipt", hub.ReceiptDialog->Menu);
+    if (hub.announcementdialogrunning != 0 && hub.AnnouncementDialog) {
+        return box("mail", hub.AnnouncementDialog->Menu);
+    }
+    if (hub.PhoneCallDialog && hub.PhoneCallDialog->Active != 0) return box("phone", hub.PhoneCallDialog->Menu);
+    if (hub.ActionDialog) return box("menu", hub.ActionDialog->Menu);
+    return box("none", nullptr);
+}
+
+}  // namespace
+
+std::string DescribeScreen(const TScreen& screen) { return "screen " + screen.name + "\n" + ButtonLines(screen.Menu); }
+
+std::string DescribeScreenState(const TScreen& screen) {
+    if (const auto* scene = dynamic_cast<const TDialogScreen*>(&screen)) return PageState(*scene);
+    if (const auto* hub = dynamic_cast<const TMainScreen*>(&screen)) return HubState(*hub);
+    return {};
+}

@@ -1,0 +1,158 @@
+// What the screen file tells a run driven by real input, checked against what the running program
+// then does with that input: the real start-up and loading on the fakes, the game's own pages,
+// the real main loop.
+#include "app/screen_report.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/run_hooks.h"
+#include "game/hub/main_screen.h"
+#include "game/model/dif_file.h"
+#include "game/model/game_time.h"
+#include "game/model/player.h"
+#include "game/scenes/opening_screen.h"
+#include "game/scenes/phone_call_screen.h"
+#include "game/screens/screens.h"
+#include "tests/support/story_run.h"
+
+namespace {
+
+struct Box {
+    std::string kind;  // "choice" or "button"
+    std::string name;
+    int x = 0, y = 0, w = 0, h = 0;
+    int CentreX() const { return x + w / 2; }
+    int CentreY() const { return y + h / 2; }
+};
+
+// The first line, and the boxes listed under it.
+struct Report {
+    std::string head;
+    std::vector<Box> boxes;
+};
+
+Report Parse(const std::string& text) {
+    Report report;
+    std::istringstream lines(text);
+    std::getline(lines, report.head);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        Box box;
+        words >> box.kind >> box.name >> box.x >> box.y >> box.w >> box.h;
+        report.boxes.push_back(box);
+    }
+    return report;
+}
+
+class ScreenReport : public StoryRun {
+protected:
+    std::string State(const TScreen& screen) { return DescribeScreenState(screen); }
+    static std::string Page() {
+        std::string name = PageFileName(CurrentDif->dif_addy);
+        return name.substr(0, name.size() - std::string(".dif").size());
+    }
+    std::string PageHead(const std::string& state) { return "page " + Page() + " " + state; }
+    void EnterOpening() {
+        Game->FadeToScreen(OpeningScreen, 1);
+        ASSERT_TRUE(FramesUntilCurrent(OpeningScreen));
+    }
+};
+
+TEST_F(ScreenReport, APageReportsItsTypingThenChoicesThatAClickAtTheirCentrePicks) {
+    EnterOpening();
+    ASSERT_TRUE(CurrentDif);
+    EXPECT_EQ(Page(), "opening01");
+    EXPECT_EQ(State(*OpeningScreen), PageHead("typing") + "\n");
+
+    Key(platform::KEY_SPACE);
+    const Report choosing = Parse(State(*OpeningScreen));
+    EXPECT_EQ(choosing.head, PageHead("choose"));
+    ASSERT_EQ(choosing.boxes.size(), 2u) << "the first page offers two choices";
+    for (const Box& box : choosing.boxes) {
+        EXPECT_EQ(box.kind, "choice");
+        EXPECT_GT(box.w, 0);
+        Post(platform::EventKind::MouseMove, 0, box.CentreX(), box.CentreY());
+        Frame();
+        EXPECT_EQ(std::to_string(OpeningScreen->Selection_Over()), box.name) << "over the centre of choice " << box.name;
+    }
+
+    // A click where the second choice is reported takes its link.
+    const Box& second = choosing.boxes[1];
+    const std::string link = PageFileName(CurrentDif->Selection(1)[2]);
+    Click(second.CentreX(), second.CentreY());
+    ASSERT_EQ(PageFileName(CurrentDif->dif_addy), link);
+    EXPECT_EQ(State(*OpeningScreen), PageHead("typing") + "\n");
+}
+
+TEST_F(ScreenReport, TheExitQuestionAndAPageLeftSayWhatTheyAre) {
+    EnterOpening();
+    Key(platform::KEY_ESCAPE);
+    EXPECT_EQ(Parse(State(*OpeningScreen)).head, PageHead("question"));
+    for (int i = 0; i < 100 && OpeningScreen->DialogYesNO; ++i) Key('N');
+    EXPECT_EQ(State(*OpeningScreen), PageHead("typing") + "\n") << "declined, the page goes on";
+    // A page that is being left waits for nothing.
+    Key(platform::KEY_ESCAPE);
+    for (int i = 0; i < 100 && OpeningScreen->DialogYesNO; ++i) Key('Y');
+    EXPECT_EQ(State(*OpeningScreen), "");
+}
+
+TEST_F(ScreenReport, TheHubSaysItsPhoneRingsWithTheButtonThatAnswers) {
+    Player->seenopening = 1;
+    GameTime->turn = -1;  // a call is due
+    Game->FadeToScreen(MainScreen, 1);
+    ASSERT_TRUE(FramesUntilCurrent(MainScreen));
+    Frame();
+    const Report ringing = Parse(State(*MainScreen));
+    ASSERT_EQ(ringing.head, "hub phone day " + std::to_string(GameTime->day) + " part " +
+                                std::to_string(GameTime->onturn));
+    const Box* answer = nullptr;
+    for (const Box& box : ringing.boxes) {
+        if (box.name == "OK") answer = &box;
+    }
+    ASSERT_NE(answer, nullptr) << "the answer button is listed";
+    Click(answer->CentreX(), answer->CentreY());
+    ASSERT_TRUE(FramesUntilCurrent(PhoneCallScreen));
+    EXPECT_EQ(Parse(State(*PhoneCallScreen)).head.rfind("page ", 0), 0u);
+}
+
+TEST_F(ScreenReport, TheScreenFileHasEachStateOnceAndNothingDuringFades) {
+    TempDir folder{"screen-file"};
+    const std::string path = folder.Path() + "/screens";
+    {
+        ScopedEnv file{"QUILLMERE_SCREEN_FILE", path.c_str()};
+        ReadRunHooks();
+    }
+    Game->FadeToScreen(OpeningScreen, 1);
+    for (int i = 0; i < 600 && (Game->CurrentTScreen != OpeningScreen.Base() || Game->Fading()); ++i) {
+        Frame();
+        AfterFrame();
+    }
+    for (int i = 0; i < 5; ++i) {
+        Frame();
+        AfterFrame();
+    }
+    Key(platform::KEY_SPACE);
+    AfterFrame();
+    Frame();
+    AfterFrame();
+
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("page ", 0) == 0 || line.rfind("screen ", 0) == 0) lines.push_back(line);
+    }
+    // From the opening on (the screen shown before it is named first).
+    const auto opening = std::find(lines.begin(), lines.end(), "screen opening");
+    ASSERT_NE(opening, lines.end());
+    const std::string page = Page();
+    const std::vector<std::string> expected{"screen opening", "page " + page + " typing", "page " + page + " choose"};
+    EXPECT_EQ(std::vector<std::string>(opening, lines.end()), expected);
+}
+
+}  // namespace
