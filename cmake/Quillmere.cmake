@@ -52,10 +52,11 @@ function(quillmere_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# quillmere_test(NAME DIRS dir... DEPS target...)
-# One GoogleTest executable from every *_test.cpp in the given folders.
+# quillmere_test(NAME DIRS dir... DEPS target... LABELS label... [PROPERTIES name value...])
+# One GoogleTest executable from every *_test.cpp in the given folders; PROPERTIES are further
+# test properties of every test found in it.
 function(quillmere_test name)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS;LABELS;PROPERTIES" ${ARGN})
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB found CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*_test.cpp")
@@ -67,7 +68,7 @@ function(quillmere_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} quillmere_test_support GTest::gtest
                         GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}" ${ARG_PROPERTIES})
 endfunction()
 
 include(${CMAKE_CURRENT_LIST_DIR}/Embed.cmake)

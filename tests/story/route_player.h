@@ -56,6 +56,10 @@ protected:
     // The pages shown on the way, in order, and the ending's pages.
     std::vector<std::string> pages;
     std::vector<std::string> ending_pages;
+    // The first page of each visit and call, in order: the directory pages the route opened.
+    std::vector<std::string> openers;
+    int visits = 0;
+    int calls = 0;
 
     static std::int32_t Count(const std::string& item) {
         const auto found = Player->FindItem(item);
@@ -194,6 +198,8 @@ private:
         const ScreenPtr next = PlayScene(
             *scene, [&](const ShownPage& page) { return Choose(page, step.rules); }, &shown, 80);
         pages.insert(pages.end(), shown.begin(), shown.end());
+        ++visits;
+        if (!shown.empty()) openers.push_back(shown.front());
         if (!step.entry.empty() && (shown.empty() || shown.front() != step.entry + ".dif")) {
             faults.push_back(Where(step) + "the " + step.name + " opened with " +
                              (shown.empty() ? "no page" : shown.front()) + ", not " + step.entry);
@@ -220,6 +226,8 @@ private:
         const ScreenPtr next = PlayScene(
             *PhoneCallScreen, [&](const ShownPage& page) { return Choose(page, step.rules); }, &shown, 80);
         pages.insert(pages.end(), shown.begin(), shown.end());
+        ++calls;
+        if (!shown.empty()) openers.push_back(shown.front());
         if (next != MainScreen.Base() || !FramesUntilCurrent(MainScreen)) {
             faults.push_back(Where(step) + "the call did not end at home");
         }

@@ -1,14 +1,18 @@
-// The story walk's shares added up: every page of the game's "Data/dif files" tree against the
-// pages the seeded games showed, every directory page of the venues and the phone opened at
-// least once (but those only a line's end opens), and the share of pages shown. The report
-// (coverage, the pages never shown with the pages that lead to them, and a route to each ending
-// seen) is written for people to read.
+// The story walk's shares and the scripted playthroughs added up: every page of the game's
+// "Data/dif files" tree against the pages the seeded games and the route files showed, every
+// directory page of the venues and the phone opened at least once, and the share of pages shown.
+// The walk's sixty random days seldom finish a story line; the route files finish every one, so
+// together they reach the ends the walk leaves dark. The report (the pages each showed and
+// together, the pages never shown with the pages that lead to them, and the routes to each
+// ending) is written for people to read.
 //
-// STORY_WALK_LOGS lists the share logs (separated by ":"), STORY_WALK_REPORT the report; without them
-// the test has nothing to add up and is skipped.
+// STORY_WALK_LOGS lists the walk's share logs and STORY_ROUTE_LOGS the playthroughs' (each
+// separated by ":"), STORY_WALK_REPORT the report; without the walk's logs or the report the test
+// has nothing to add up and is skipped.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,24 +25,26 @@
 #include "game/model/dif_file.h"
 #include "game/model/page_command.h"
 #include "platform/embedded_store.h"
-#include "tests/walk/walk_log.h"
+#include "tests/support/walk_log.h"
 #include "tests/walk/walk_rules.h"
 
 namespace {
 
-// The share of pages the walk is meant to show, and the share below which it fails: 60 random
-// days rarely finish a whole story line, so the end of each line stays dark in most games. The
-// report says which pages those are.
+// The share of pages the walk and the playthroughs together are meant to show, and the share
+// below which the test fails: together they show 88.4 % today (the routes take the first choice
+// wherever they need no other, and the deepest line ends open only after the win), so a page
+// lost to a change is caught. The report says which pages stay dark and why.
 constexpr double kTargetCoverage = 0.95;
-constexpr double kLeastCoverage = 0.83;
-// Directory pages that only the end of a whole story line opens; every other entry must open.
+constexpr double kLeastCoverage = 0.88;
+// Directory pages that only the end of a story line opens and that neither the walk nor a route
+// file reaches: the routes stop at the ending's page, and a call's opening is drawn at random
+// from those due, so a route cannot ask for one. Every other entry must open.
 struct LateEntry {
     const char* page;
     const char* why;
 };
 constexpr LateEntry kLateEntries[] = {
-    {"1A_closed_Library_opening112.dif", "the last issue's launch: her comic's six issues finished"},
-    {"phone_openings_hartley05.dif", "Hartley's calls after the launch"},
+    {"phone_openings_hartley05.dif", "Hartley's call after the launch; the Hartley route wins at the launch"},
     {"Common_Park_Day_Tobias_Ending.dif", "days after she took up Tobias's sequel: the book finished and her story told"},
     {"Market_Phase04.dif", "the pitch by the bandstand: three market Saturdays and $160 of stall"},
     {"phone_openings_wanda02.dif", "Wanda's call once the stall has its canopy (stall 3)"},
@@ -92,31 +98,66 @@ std::string Folded(std::string name) {
     return name;
 }
 
-TEST(StoryCoverage, TheWalkOpensEveryEntryAndShowsNearlyEveryPage) {
-    const char* logs = std::getenv("STORY_WALK_LOGS");
+// Reads and adds up the logs named in the variable (separated by ":"); each log read is also
+// kept on its own. False, with the reason, when one is missing or incomplete.
+::testing::AssertionResult ReadLogs(const char* variable, WalkLog& total, std::vector<WalkLog>* each = nullptr) {
+    const char* files = std::getenv(variable);
+    if (!files) return ::testing::AssertionFailure() << variable << " is not set";
+    int read = 0;
+    std::istringstream list(files);
+    for (std::string file; std::getline(list, file, ':');) {
+        if (file.empty()) continue;
+        WalkLog log;
+        if (!ReadWalkLog(file, log)) return ::testing::AssertionFailure() << file << " is missing or incomplete";
+        total.Merge(log);
+        if (each) each->push_back(log);
+        ++read;
+    }
+    if (read == 0) return ::testing::AssertionFailure() << "no logs in " << variable;
+    return ::testing::AssertionSuccess();
+}
+
+// The pages of the set, compared without case.
+std::set<std::string> FoldedSet(const std::set<std::string>& pages) {
+    std::set<std::string> folded;
+    for (const std::string& page : pages) folded.insert(Folded(page));
+    return folded;
+}
+
+// A share of the tree as people read it: "shown of all (rate %)".
+std::string Share(std::size_t shown, std::size_t all) {
+    char rate[16];
+    std::snprintf(rate, sizeof rate, "%.1f", static_cast<double>(shown) * 100 / static_cast<double>(all));
+    return std::to_string(shown) + " of " + std::to_string(all) + " (" + rate + " %)";
+}
+
+TEST(StoryCoverage, TheWalkAndTheRoutesOpenEveryEntryAndShowNearlyEveryPage) {
     const char* report_path = std::getenv("STORY_WALK_REPORT");
-    if (!logs || !report_path) GTEST_SKIP() << "no walk to add up";
+    if (!std::getenv("STORY_WALK_LOGS") || !report_path) GTEST_SKIP() << "no walk to add up";
     platform::RegisterEmbeddedData();
 
     WalkLog walk;
-    int shares = 0;
-    std::istringstream files(logs);
-    for (std::string file; std::getline(files, file, ':');) {
-        if (file.empty()) continue;
-        WalkLog share;
-        ASSERT_TRUE(ReadWalkLog(file, share)) << file << " is missing or incomplete";
-        walk.Merge(share);
-        ++shares;
-    }
-    ASSERT_GT(shares, 0) << "no share logs in " << logs;
+    std::vector<WalkLog> shares;
+    ASSERT_TRUE(ReadLogs("STORY_WALK_LOGS", walk, &shares));
+    WalkLog routes;
+    std::vector<WalkLog> playthroughs;
+    ASSERT_TRUE(ReadLogs("STORY_ROUTE_LOGS", routes, &playthroughs));
+    WalkLog both = walk;
+    both.Merge(routes);
 
     std::vector<std::string> unreadable;
     const auto tree = ReadTree(QUILLMERE_TEST_DATA_DIR "/dif files", unreadable);
     EXPECT_TRUE(unreadable.empty()) << unreadable.size() << " pages cannot be read, first " << unreadable.front();
     ASSERT_FALSE(tree.empty());
 
-    std::set<std::string> seen_folded;
-    for (const std::string& page : walk.seen) seen_folded.insert(Folded(page));
+    // How many pages of the tree a set of shown pages holds.
+    const auto shown_of = [&tree](const std::set<std::string>& seen) {
+        const std::set<std::string> folded = FoldedSet(seen);
+        return static_cast<std::size_t>(std::count_if(tree.begin(), tree.end(), [&](const auto& page) {
+            return folded.count(Folded(page.first)) != 0;
+        }));
+    };
+    const std::set<std::string> seen_folded = FoldedSet(both.seen);
     std::vector<std::string> never;
     for (const auto& [file, node] : tree) {
         if (!seen_folded.count(Folded(file))) never.push_back(file);
@@ -124,7 +165,7 @@ TEST(StoryCoverage, TheWalkOpensEveryEntryAndShowsNearlyEveryPage) {
     std::vector<std::string> closed;  // entries never opened that should have been
     std::vector<std::string> late;    // line ends never opened
     for (const std::string& entry : VenueAndPhoneEntries()) {
-        if (!walk.opened.count(entry)) (IsLateEntry(entry) ? late : closed).push_back(entry);
+        if (!both.opened.count(entry)) (IsLateEntry(entry) ? late : closed).push_back(entry);
     }
     const std::size_t shown = tree.size() - never.size();
     const double coverage = static_cast<double>(shown) / static_cast<double>(tree.size());
@@ -137,30 +178,52 @@ TEST(StoryCoverage, TheWalkOpensEveryEntryAndShowsNearlyEveryPage) {
 
     std::filesystem::create_directories(std::filesystem::path(report_path).parent_path());
     std::ofstream report(report_path, std::ios::trunc);
-    report << "The story walk through the running game\n\n";
-    report << walk.games << " games (" << walk.days << " days), " << walk.visits << " venue visits, " << walk.calls
-           << " calls, " << walk.pages << " pages played, in " << shares << " shares; the slowest took "
-           << static_cast<int>(walk.seconds) << " s.\n";
-    report << "Pages shown: " << shown << " of " << tree.size() << " (" << static_cast<int>(coverage * 1000) / 10.0
-           << " %; meant: " << kTargetCoverage * 100 << " %, failing below " << kLeastCoverage * 100 << " %).\n";
+    report << "The story through the running game: the random walk and the scripted playthroughs\n\n";
+    report << "The walk: " << walk.games << " games (" << walk.days << " days), " << walk.visits << " venue visits, "
+           << walk.calls << " calls, " << walk.pages << " pages played, in " << shares.size()
+           << " shares; the slowest took " << static_cast<int>(walk.seconds) << " s.\n";
+    report << "The playthroughs: " << routes.games << " route files, " << routes.visits << " venue visits, " << routes.calls
+           << " calls, " << routes.pages << " pages played.\n\n";
+    report << "Pages shown by the walk: " << Share(shown_of(walk.seen), tree.size()) << ".\n";
+    report << "Pages shown by the playthroughs: " << Share(shown_of(routes.seen), tree.size()) << ".\n";
+    report << "Pages shown by either: " << Share(shown, tree.size()) << "; meant: " << kTargetCoverage * 100
+           << " %, failing below " << kLeastCoverage * 100 << " %.\n";
     report << "Directory pages of the venues and the phone never opened: " << closed.size() + late.size() << ".\n";
     for (const std::string& entry : closed) report << "  never opened: " << entry << "\n";
     for (const LateEntry& entry : kLateEntries) {
         if (std::find(late.begin(), late.end(), entry.page) != late.end()) {
-            report << "  never opened: " << entry.page << " (a line's end: " << entry.why << ")\n";
+            report << "  never opened: " << entry.page << " (" << entry.why << ")\n";
         }
     }
-    report << "Rules broken: " << walk.problems.size() << ".\n";
-    for (const std::string& problem : walk.problems) report << "  " << problem << "\n";
+    report << "Rules broken: " << both.problems.size() << ".\n";
+    for (const std::string& problem : both.problems) report << "  " << problem << "\n";
 
-    std::map<std::string, std::vector<const WalkGame*>> endings;
+    // Each ending with the route that reached it: the playthrough's route file, and the first of
+    // the walk's games that got there.
+    std::map<std::string, std::vector<const WalkGame*>> reached_by_walk;
     for (const WalkGame& game : walk.routes) {
-        if (!game.ending.empty()) endings[game.ending].push_back(&game);
+        if (!game.ending.empty()) reached_by_walk[game.ending].push_back(&game);
     }
-    report << "\nEndings reached (games, then the route of the first):\n";
-    for (auto& [ending, games] : endings) {
+    std::map<std::string, std::vector<const WalkLog*>> reached_by_route;
+    for (const WalkLog& playthrough : playthroughs) {
+        for (const WalkGame& game : playthrough.routes) {
+            if (!game.ending.empty()) reached_by_route[game.ending].push_back(&playthrough);
+        }
+    }
+    std::set<std::string> endings;
+    for (const auto& [ending, games] : reached_by_walk) endings.insert(ending);
+    for (const auto& [ending, logs] : reached_by_route) endings.insert(ending);
+    report << "\nEndings reached (" << endings.size() << "), each with the routes that reached it:\n";
+    for (const std::string& ending : endings) {
+        report << "\n" << ending << ":\n";
+        for (const WalkLog* playthrough : reached_by_route[ending]) {
+            report << "  " << playthrough->routes.front().route << ": " << playthrough->visits << " visits, "
+                   << playthrough->calls << " calls, " << playthrough->seen.size() << " different pages\n";
+        }
+        auto& games = reached_by_walk[ending];
+        if (games.empty()) continue;
         std::sort(games.begin(), games.end(), [](const WalkGame* a, const WalkGame* b) { return a->seed < b->seed; });
-        report << "\n" << ending << ": " << games.size() << " games; seed " << games.front()->seed << ":\n  "
+        report << "  the walk: " << games.size() << " games; seed " << games.front()->seed << ":\n    "
                << games.front()->route << "\n";
     }
     // Why a page stayed dark: a page leading to it was shown but its choice or condition was
@@ -187,10 +250,12 @@ TEST(StoryCoverage, TheWalkOpensEveryEntryAndShowsNearlyEveryPage) {
         report << "\n";
     }
     report.close();
-    std::printf("story walk: %d games, %zu of %zu pages shown (%.1f %%), %zu entries never opened; report %s\n",
-                walk.games, shown, tree.size(), coverage * 100, closed.size() + late.size(), report_path);
+    std::printf("story coverage: the walk %zu, the playthroughs %zu, either %zu of %zu pages (%.1f %%), %zu entries "
+                "never opened; report %s\n",
+                shown_of(walk.seen), shown_of(routes.seen), shown, tree.size(), coverage * 100, closed.size() + late.size(),
+                report_path);
 
-    EXPECT_TRUE(walk.problems.empty()) << walk.problems.size() << " rules broken, first: " << walk.problems.front();
+    EXPECT_TRUE(both.problems.empty()) << both.problems.size() << " rules broken, first: " << both.problems.front();
     EXPECT_TRUE(closed.empty()) << closed.size() << " directory pages never opened, first " << closed.front();
     EXPECT_GE(coverage, kLeastCoverage) << shown << " of " << tree.size() << " pages shown; see " << report_path;
 }

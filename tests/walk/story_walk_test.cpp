@@ -47,7 +47,7 @@
 #include "game/screens/work_results_screen.h"
 #include "platform/random.h"
 #include "tests/support/story_run.h"
-#include "tests/walk/walk_log.h"
+#include "tests/support/walk_log.h"
 #include "tests/walk/walk_rules.h"
 
 namespace {

@@ -1,12 +1,16 @@
 // The sixteen endings, each reached by a scripted playthrough of the running game: a new game,
 // the visits and calls of its route file played page by page through the real main loop, the
 // keys the pages gave checked, then the win at the hub and the ending played to the
-// end-of-game choice.
+// end-of-game choice. With STORY_ROUTE_LOG_DIR set, each writes the pages it showed there
+// ("route-<ending>.walk"), for the story walk's coverage to count with its own.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "tests/story/route_player.h"
+#include "tests/support/walk_log.h"
 
 namespace {
 
@@ -20,10 +24,21 @@ std::string Faults(const std::vector<std::string>& faults) {
     return text;
 }
 
+// Where this route's log goes, or empty when no coverage is being counted. A log left by an
+// earlier run is removed first, so that a playthrough that stops half-way leaves none.
+std::string RouteLogPath(const std::string& ending) {
+    const char* folder = std::getenv("STORY_ROUTE_LOG_DIR");
+    if (!folder || !*folder) return {};
+    const std::string path = std::string(folder) + "/route-" + ending + ".walk";
+    std::filesystem::remove(path);
+    return path;
+}
+
 TEST_P(Playthrough, ReachesItsEndingFromANewGame) {
     story::Route route = story::ReadRoute(std::string(QUILLMERE_ROUTES_DIR) + "/" + GetParam() + ".txt");
     ASSERT_TRUE(route.errors.empty()) << Faults(route.errors);
     ASSERT_EQ(route.ending, GetParam()) << "a route file is named after its ending";
+    const std::string log_path = RouteLogPath(GetParam());
     ASSERT_TRUE(PlaySteps(route)) << Faults(faults);
     RecordProperty("pages_shown", static_cast<int>(pages.size()));
     CheckKeys();
@@ -31,6 +46,22 @@ TEST_P(Playthrough, ReachesItsEndingFromANewGame) {
     ASSERT_TRUE(Win()) << Faults(faults);
     CheckEnding();
     EXPECT_TRUE(faults.empty()) << Faults(faults);
+
+    if (log_path.empty()) return;
+    WalkLog log;
+    log.games = 1;
+    log.visits = visits;
+    log.calls = calls;
+    log.pages = static_cast<int>(pages.size() + ending_pages.size());
+    log.seen.insert(pages.begin(), pages.end());
+    log.seen.insert(ending_pages.begin(), ending_pages.end());
+    log.seen.erase(std::string());
+    log.opened.insert(openers.begin(), openers.end());
+    log.routes.push_back({0, ending_pages.empty() ? std::string() : ending_pages.front(),
+                          "route file " + std::filesystem::path(route.file).filename().string()});
+    log.problems = faults;
+    std::filesystem::create_directories(std::filesystem::path(log_path).parent_path());
+    EXPECT_TRUE(WriteWalkLog(log, log_path)) << log_path;
 }
 
 constexpr const char* kEndings[] = {

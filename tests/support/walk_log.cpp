@@ -1,4 +1,4 @@
-#include "tests/walk/walk_log.h"
+#include "tests/support/walk_log.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,17 +1,18 @@
 #pragma once
-// What a share of the story walk found, kept in a small text file so that several shares can
-// run side by side and one last test can add them up: the games played with their routes, the
-// pages shown, the directory pages that opened a visit, and every rule a game broke.
+// What a run through the story found, kept in a small text file so that several runs (the
+// random walk's shares, the scripted playthroughs) can go side by side and one last test can add
+// them up: the games played with their routes, the pages shown, the directory pages that opened a
+// visit, and every rule a game broke.
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 struct WalkGame {
-    unsigned seed = 0;
+    unsigned seed = 0;   // 0 for a scripted playthrough
     std::string ending;  // the closing chain's first page
     // One line: every visit with the day and turn, the place and each page with the choice
-    // clicked on it ("*" for a click anywhere).
+    // clicked on it ("*" for a click anywhere); for a scripted playthrough, its route file.
     std::string route;
 };
 
