@@ -37,7 +37,11 @@ std::string RouteLogPath(const std::string& ending) {
 TEST_P(Playthrough, ReachesItsEndingFromANewGame) {
     story::Route route = story::ReadRoute(std::string(QUILLMERE_ROUTES_DIR) + "/" + GetParam() + ".txt");
     ASSERT_TRUE(route.errors.empty()) << Faults(route.errors);
-    ASSERT_EQ(route.ending, GetParam()) << "a route file is named after its ending";
+    const std::string name = GetParam();
+    // A route named after its ending is that ending's playthrough; the others take the choices
+    // those leave aside, and their names say so.
+    ASSERT_TRUE(route.ending == name || name.rfind("Coverage_", 0) == 0)
+        << "a route file is named after its ending, or begins with Coverage_";
     const std::string log_path = RouteLogPath(GetParam());
     ASSERT_TRUE(PlaySteps(route)) << Faults(faults);
     RecordProperty("pages_shown", static_cast<int>(pages.size()));
@@ -69,6 +73,8 @@ constexpr const char* kEndings[] = {
     "Ending_Generic01",  "Ending_Generic02",  "Ending_Generic03",  "Ending_Generic04",
     "Ending_Generic05",  "Ending_Generic06",  "Ending_Generic07",  "Ending_Generic08",
     "Ending_Generic09",  "Ending_Generic10",  "Ending_Generic11",  "Ending_Generic12",
+    // Routes for the pages the sixteen above leave unshown.
+    "Coverage_TobiasSequel", "Coverage_Market",
 };
 
 INSTANTIATE_TEST_SUITE_P(Endings, Playthrough, ::testing::ValuesIn(kEndings),
