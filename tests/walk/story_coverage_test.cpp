@@ -31,11 +31,11 @@
 namespace {
 
 // The share of pages the walk and the playthroughs together are meant to show, and the share
-// below which the test fails: together they show 88.4 % today (the routes take the first choice
+// below which the test fails: together they show 90.4 % today (the routes take the first choice
 // wherever they need no other, and the deepest line ends open only after the win), so a page
 // lost to a change is caught. The report says which pages stay dark and why.
 constexpr double kTargetCoverage = 0.95;
-constexpr double kLeastCoverage = 0.88;
+constexpr double kLeastCoverage = 0.90;
 // Directory pages that only the end of a story line opens and that neither the walk nor a route
 // file reaches: the routes stop at the ending's page, and a call's opening is drawn at random
 // from those due, so a route cannot ask for one. Every other entry must open.
@@ -45,10 +45,7 @@ struct LateEntry {
 };
 constexpr LateEntry kLateEntries[] = {
     {"phone_openings_hartley05.dif", "Hartley's call after the launch; the Hartley route wins at the launch"},
-    {"Common_Park_Day_Tobias_Ending.dif", "days after she took up Tobias's sequel: the book finished and her story told"},
-    {"Market_Phase04.dif", "the pitch by the bandstand: three market Saturdays and $160 of stall"},
     {"phone_openings_wanda02.dif", "Wanda's call once the stall has its canopy (stall 3)"},
-    {"Market_Phase05.dif", "the famous stall: four market Saturdays and $410 of stall"},
 };
 bool IsLateEntry(const std::string& page) {
     return std::any_of(std::begin(kLateEntries), std::end(kLateEntries), [&](const LateEntry& late) { return page == late.page; });
