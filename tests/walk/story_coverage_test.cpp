@@ -31,7 +31,7 @@
 namespace {
 
 // The share of pages the walk and the playthroughs together are meant to show, and the share
-// below which the test fails: together they show 90.6 % today (the routes take the first choice
+// below which the test fails: together they show 90.7 % today (the routes take the first choice
 // wherever they need no other, and the deepest line ends open only after the win), so a page
 // lost to a change is caught. The report says which pages stay dark and why.
 constexpr double kTargetCoverage = 0.95;
