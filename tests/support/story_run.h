@@ -127,6 +127,9 @@ protected:
         Game->DestinationTScreen = nullptr;
         auto transition = [&scene] { return scene.faderunning || scene.dofadetoblack || scene.crossfaderunning; };
         for (int page = 0; page < pages && Game->DestinationTScreen == nullptr; ++page) {
+            // A page that ends in a fade to black starts its fade on the press that shows its
+            // lines, so it is counted while it types, before the fade takes it away.
+            if (seen && scene.isfadetoblack && CurrentDif) seen->push_back(PageFileName(CurrentDif->dif_addy));
             Key(platform::KEY_SPACE);
             for (int i = 0; i < 300 && transition(); ++i) Frame();
             const ShownPage shown = Shown(scene);

@@ -31,11 +31,11 @@
 namespace {
 
 // The share of pages the walk and the playthroughs together are meant to show, and the share
-// below which the test fails: together they show 91.0 % today (the routes take the first choice
+// below which the test fails: together they show 92.4 % today (the routes take the first choice
 // wherever they need no other, and the deepest line ends open only after the win), so a page
 // lost to a change is caught. The report says which pages stay dark and why.
 constexpr double kTargetCoverage = 0.95;
-constexpr double kLeastCoverage = 0.905;
+constexpr double kLeastCoverage = 0.92;
 // Directory pages that only the end of a story line opens and that neither the walk nor a route
 // file reaches: the routes stop at the ending's page, and a call's opening is drawn at random
 // from those due, so a route cannot ask for one. Every other entry must open.
