@@ -30,37 +30,20 @@
 #include "platform/fake/fake_random.h"
 #include "platform/fake/fake_system.h"
 #include "platform/keycodes.h"
-#include "tests/support/scoped_env.h"
+#include "tests/support/game_on_fakes.h"
 
-class HubTest : public ::testing::Test {
+class HubTest : public GameOnFakes {
 protected:
+    HubTest() : GameOnFakes("hub-test") {}
+
     void SetUp() override {
-        platform::SetGraphics(&graphics);
-        platform::SetInput(&input);
-        platform::SetAudio(&audio);
-        platform::SetSystem(&system);
-        home = std::make_unique<TempDir>("hub-test");
-        xdg = std::make_unique<ScopedEnv>("XDG_DATA_HOME", home->Path().c_str());
-        SetUpGame();
-        ErrorsInGame = 0;  // a fatal report throws
-        LoadData();
+        GameOnFakes::SetUp();
         // A heroine past the opening, healthy, in the morning, with nothing due.
         Player->seenopening = 1;
         Player->money = 100;
         Player->Health = 80;
         GameTime->onturn = 0;
         GameTime->turn = 5;
-    }
-    void TearDown() override {
-        Game.reset();
-        platform::SetAutoMidHandle(false);
-        platform::SetGraphics(nullptr);
-        platform::SetInput(nullptr);
-        platform::SetAudio(nullptr);
-        platform::SetSystem(nullptr);
-        ErrorsInGame = 1;
-        xdg.reset();
-        home.reset();
     }
 
     TMainScreen& Hub() { return *MainScreen; }
@@ -126,12 +109,5 @@ protected:
     // Lets every fade end.
     void EndFades() { TicksUntil([] { return Game->Fading() == 0; }, 400); }
 
-    platform::ScopedFakeClock clock{100000};
     platform::ScopedFakeRandom random;
-    platform::fake::FakeGraphics graphics;
-    platform::fake::FakeInput input;
-    platform::fake::FakeAudio audio;
-    platform::fake::FakeSystem system;
-    std::unique_ptr<TempDir> home;
-    std::unique_ptr<ScopedEnv> xdg;
 };

@@ -29,36 +29,18 @@
 #include "platform/fake/fake_system.h"
 #include "platform/input.h"
 #include "platform/keycodes.h"
-#include "tests/support/scoped_env.h"
+#include "tests/support/game_on_fakes.h"
 
-class MiniGameTest : public ::testing::Test {
+class MiniGameTest : public GameOnFakes {
 protected:
+    MiniGameTest() : GameOnFakes("minigame-test") {}
+
     void SetUp() override {
-        platform::SetGraphics(&graphics);
-        platform::SetInput(&input);
-        platform::SetAudio(&audio);
-        platform::SetSystem(&system);
-        home = std::make_unique<TempDir>("minigame-test");
-        xdg = std::make_unique<ScopedEnv>("XDG_DATA_HOME", home->Path().c_str());
-        ProfileCreatedUserFunction = nullptr;
-        SetUpGame();
-        ErrorsInGame = 0;  // a fatal report throws
-        LoadData();
+        GameOnFakes::SetUp();
         Player = std::make_shared<TPlayer>();
         Player->Init(0);
         Player->level = 1;
         Player->socialLevel = 1;
-    }
-    void TearDown() override {
-        Game.reset();
-        ProfileCreatedUserFunction = nullptr;
-        platform::SetGraphics(nullptr);
-        platform::SetInput(nullptr);
-        platform::SetAudio(nullptr);
-        platform::SetSystem(nullptr);
-        ErrorsInGame = 1;
-        xdg.reset();
-        home.reset();
     }
 
     // One logic tick of the main loop and the frame drawn after it; the clock moves on by the
@@ -141,12 +123,5 @@ protected:
         return found ? found->count : 0;
     }
 
-    platform::ScopedFakeClock clock{100000};
     platform::ScopedFakeRandom random;
-    platform::fake::FakeGraphics graphics;
-    platform::fake::FakeInput input;
-    platform::fake::FakeAudio audio;
-    platform::fake::FakeSystem system;
-    std::unique_ptr<TempDir> home;
-    std::unique_ptr<ScopedEnv> xdg;
 };

@@ -38,7 +38,7 @@
 #include "platform/fake/fake_input.h"
 #include "platform/fake/fake_system.h"
 #include "platform/keycodes.h"
-#include "tests/support/scoped_env.h"
+#include "tests/support/game_on_fakes.h"
 
 // What a chooser sees of the page on show once its lines are written.
 struct ShownPage {
@@ -50,27 +50,14 @@ struct ShownPage {
 // The choice to click, 0 to 3; any other value clicks outside the choices.
 using PageChooser = std::function<int(const ShownPage&)>;
 
-class StoryRun : public ::testing::Test {
+class StoryRun : public GameOnFakes {
 protected:
+    StoryRun() : GameOnFakes("story-run") {}
+
     void SetUp() override {
-        platform::SetGraphics(&graphics);
-        platform::SetInput(&input);
-        platform::SetAudio(&audio);
-        platform::SetSystem(&system);
-        SetUpGame();
-        ErrorsInGame = 0;  // a fatal report throws
-        LoadData();
+        GameOnFakes::SetUp();
         HubReturnCode = HUB_RETURN_NONE;  // a scene of an earlier test in this process may have set it
     }
-    void TearDown() override {
-        Game.reset();
-        platform::SetGraphics(nullptr);
-        platform::SetInput(nullptr);
-        platform::SetAudio(nullptr);
-        platform::SetSystem(nullptr);
-        ErrorsInGame = 1;
-    }
-
     // One frame of the real main loop, frame_ms after the last.
     void Frame() {
         clock->Advance(frame_ms);
@@ -257,11 +244,4 @@ protected:
     }
 
     int frame_ms = 5;
-    TempDir home{"story-run"};
-    ScopedEnv xdg{"XDG_DATA_HOME", home.Path().c_str()};
-    platform::ScopedFakeClock clock{100000};
-    platform::fake::FakeGraphics graphics;
-    platform::fake::FakeInput input;
-    platform::fake::FakeAudio audio;
-    platform::fake::FakeSystem system;
 };

@@ -1,0 +1,62 @@
+#pragma once
+// The real start-up and data loading on the platform fakes, in a private data folder: the base
+// of the fixtures that run the game's screens in the real main loop. A fatal report throws
+// while a test runs, so a data error fails the test instead of ending the process.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/load_data.h"
+#include "app/startup.h"
+#include "framework/base/globals.h"
+#include "framework/shell/game.h"
+#include "framework/shell/profile.h"
+#include "platform/fake/fake_audio.h"
+#include "platform/fake/fake_clock.h"
+#include "platform/fake/fake_graphics.h"
+#include "platform/fake/fake_input.h"
+#include "platform/fake/fake_system.h"
+#include "platform/image.h"
+#include "tests/support/scoped_env.h"
+
+class GameOnFakes : public ::testing::Test {
+protected:
+    explicit GameOnFakes(std::string folder) : folder_(std::move(folder)) {}
+
+    void SetUp() override {
+        platform::SetGraphics(&graphics);
+        platform::SetInput(&input);
+        platform::SetAudio(&audio);
+        platform::SetSystem(&system);
+        home = std::make_unique<TempDir>(folder_);
+        xdg = std::make_unique<ScopedEnv>("XDG_DATA_HOME", home->Path().c_str());
+        ProfileCreatedUserFunction = nullptr;
+        SetUpGame();
+        ErrorsInGame = 0;  // a fatal report throws
+        LoadData();
+    }
+    void TearDown() override {
+        Game.reset();
+        ProfileCreatedUserFunction = nullptr;
+        platform::SetAutoMidHandle(false);
+        platform::SetGraphics(nullptr);
+        platform::SetInput(nullptr);
+        platform::SetAudio(nullptr);
+        platform::SetSystem(nullptr);
+        ErrorsInGame = 1;
+        xdg.reset();
+        home.reset();
+    }
+
+    platform::ScopedFakeClock clock{100000};
+    platform::fake::FakeGraphics graphics;
+    platform::fake::FakeInput input;
+    platform::fake::FakeAudio audio;
+    platform::fake::FakeSystem system;
+    std::unique_ptr<TempDir> home;
+    std::unique_ptr<ScopedEnv> xdg;
+
+private:
+    std::string folder_;
+};
