@@ -17,6 +17,9 @@
 //   visit library [Library_opening001]   go out; the bracketed page, when given, must open it
 //     choose Event_Library_opening081 = 2   indented: for this visit only
 //   call                                 answer the ringing phone and play the call
+//   call phone_openings_wanda02          ... the call must be this one: it must be due, and the
+//                                        draw among the calls that are due is steered to it
+//     choose call_wanda02_02 = 2            indented: for this call only
 //   include lines/comic_named.txt        the steps and choices of a shared file, in place
 //
 // Pages the route does not name take their first active choice.
@@ -45,7 +48,7 @@ struct RouteStep {
     std::string file;
     int line = 0;
     std::string name;        // visit: the place; stat: the statistic; finish: the project
-    std::string entry;       // visit: the page that must open it (may be empty)
+    std::string entry;       // visit, call: the page that must open it (may be empty)
     std::int32_t value = 0;  // money, stat value; calendar: weekday 0 to 6
     std::int32_t turn = 0;   // calendar: part of the day
     std::vector<ChoiceRule> rules;  // this visit's own choices
@@ -210,10 +213,11 @@ inline void ParseInto(Route& route, const std::string& text, const std::string& 
                 fail("a choice is 1 to 4 or a quoted text");
                 continue;
             }
-            if (indented && !route.steps.empty() && route.steps.back().kind == StepKind::Visit) {
+            if (indented && !route.steps.empty() &&
+                (route.steps.back().kind == StepKind::Visit || route.steps.back().kind == StepKind::Call)) {
                 route.steps.back().rules.push_back(rule);
             } else if (indented) {
-                fail("an indented choice belongs under a visit");
+                fail("an indented choice belongs under a visit or a call");
             } else {
                 route.rules.push_back(rule);
             }
@@ -225,7 +229,10 @@ inline void ParseInto(Route& route, const std::string& text, const std::string& 
             if (IndexOf(kPlaces, step.name) < 0) fail("no place \"" + step.name + "\"");
             route.steps.push_back(step);
         } else if (word == "call") {
-            route.steps.push_back(step_here(StepKind::Call));
+            RouteStep step = step_here(StepKind::Call);
+            step.entry = PageName(rest);
+            if (step.entry.find(' ') != std::string::npos) fail("call wants at most one page");
+            route.steps.push_back(step);
         } else if (word == "prepare") {
             RouteStep step = step_here(StepKind::Money);
             std::istringstream words(rest);

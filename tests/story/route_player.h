@@ -13,6 +13,7 @@
 #include "game/model/player.h"
 #include "game/scenes/closing_screen.h"
 #include "game/scenes/phone_call_screen.h"
+#include "platform/random.h"
 #include "tests/story/route.h"
 #include "tests/support/story_run.h"
 
@@ -49,7 +50,41 @@ inline constexpr std::array<EndingMarks, 16> kEndingMarks{{
     {"Ending_Generic12", {15, -1}},
 }};
 
+// The game's own generator, except that the phone's draw among the calls that are due can be
+// steered to one call: the draw asked for while the call screen holds that many calls.
+class SteeredRandom : public platform::RandomSource {
+public:
+    explicit SteeredRandom(platform::RandomSource& real) : real_(real) {}
+
+    // The next draw among the due calls gives this call's page, when it is among them.
+    void SteerCallTo(const std::string& page) { wanted_ = page; }
+
+    int Int(int lo, int hi) override {
+        if (!wanted_.empty() && lo == 0) {
+            const auto& calls = PhoneCallScreen->AvailableCalls;
+            if (static_cast<std::size_t>(hi) + 1 == calls.size()) {
+                for (std::size_t i = 0; i < calls.size(); ++i) {
+                    if (calls[i] && PageFileName(calls[i]->dif_addy) == wanted_ + ".dif") {
+                        wanted_.clear();
+                        return static_cast<int>(i);
+                    }
+                }
+            }
+        }
+        return real_.Int(lo, hi);
+    }
+    double Unit() override { return real_.Unit(); }
+    void Seed(std::uint32_t seed) override { real_.Seed(seed); }
+
+private:
+    platform::RandomSource& real_;
+    std::string wanted_;
+};
+
 class RoutePlayer : public StoryRun {
+public:
+    ~RoutePlayer() override { platform::SetRandomSource(nullptr); }
+
 protected:
     // Every fault met, "file:line: reason".
     std::vector<std::string> faults;
@@ -70,6 +105,9 @@ protected:
     // played (the faults say why).
     bool PlaySteps(Route& route) {
         route_ = &route;
+        // The same draws on every run, so that a route shows the same pages each time.
+        platform::SetRandomSource(&random_);
+        platform::SeedRandom(kRouteSeed);
         // A frame as the real program draws them; the drawing is not recorded.
         frame_ms = 16;
         graphics.SetRecording(false);
@@ -218,6 +256,7 @@ private:
             faults.push_back(Where(step) + "she could not come home for the call");
             return;
         }
+        random_.SteerCallTo(step.entry);
         if (!AnswerPhone()) {
             faults.push_back(Where(step) + "the phone did not ring (is it prepared due?)");
             return;
@@ -225,9 +264,17 @@ private:
         std::vector<std::string> shown;
         const ScreenPtr next = PlayScene(
             *PhoneCallScreen, [&](const ShownPage& page) { return Choose(page, step.rules); }, &shown, 80);
+        random_.SteerCallTo("");
         pages.insert(pages.end(), shown.begin(), shown.end());
         ++calls;
         if (!shown.empty()) openers.push_back(shown.front());
+        if (!step.entry.empty() && (shown.empty() || shown.front() != step.entry + ".dif")) {
+            faults.push_back(Where(step) + "the call was " + (shown.empty() ? "none" : shown.front()) + ", not " +
+                             step.entry + " (is it due?)");
+        }
+        for (const ChoiceRule& rule : step.rules) {
+            if (!rule.shown) faults.push_back(Where(rule) + "page " + rule.page + " was not shown on this call");
+        }
         if (next != MainScreen.Base() || !FramesUntilCurrent(MainScreen)) {
             faults.push_back(Where(step) + "the call did not end at home");
         }
@@ -288,7 +335,9 @@ private:
         }
     }
 
+    static constexpr std::uint32_t kRouteSeed = 20261217;
     Route* route_ = nullptr;
+    SteeredRandom random_{platform::GetRandom()};
 };
 
 }  // namespace story

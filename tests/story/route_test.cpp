@@ -25,14 +25,16 @@ TEST(RouteFile, ReadsEveryKindOfLine) {
         "prepare finish Make My Own Comic Book\n"
         "visit library Library_opening001  # the first visit\n"
         "  choose lib_first_05 = 2\n"
-        "call\n",
+        "call\n"
+        "call phone_openings_mom01.dif\n"
+        "  choose CALL_MOM02 = 2\n",
         "r.txt");
     ASSERT_TRUE(route.errors.empty()) << route.errors.front();
     EXPECT_EQ(route.ending, "Ending_Generic02");
     EXPECT_EQ(route.expect.at("Comic - NAMED"), 1);
     ASSERT_EQ(route.rules.size(), 1u);
     EXPECT_EQ(route.rules[0].text, "rose");
-    ASSERT_EQ(route.steps.size(), 7u);
+    ASSERT_EQ(route.steps.size(), 8u);
     EXPECT_EQ(route.steps[0].kind, StepKind::Money);
     EXPECT_EQ(route.steps[1].value, 40);
     EXPECT_EQ(route.steps[2].value, 6);
@@ -42,6 +44,10 @@ TEST(RouteFile, ReadsEveryKindOfLine) {
     ASSERT_EQ(route.steps[5].rules.size(), 1u);
     EXPECT_EQ(route.steps[5].rules[0].number, 2);
     EXPECT_EQ(route.steps[6].kind, StepKind::Call);
+    EXPECT_EQ(route.steps[6].entry, "");
+    EXPECT_EQ(route.steps[7].entry, "phone_openings_mom01");
+    ASSERT_EQ(route.steps[7].rules.size(), 1u);
+    EXPECT_EQ(route.steps[7].rules[0].page, "CALL_MOM02");
 }
 
 TEST(RouteFile, RefusesMalformedLinesWithFileAndLine) {
@@ -54,7 +60,8 @@ TEST(RouteFile, RefusesMalformedLinesWithFileAndLine) {
         {"visit zoo", "no place"},
         {"choose lib_first_05 = 5", "1 to 4"},
         {"choose lib_first_05", "choose wants"},
-        {"  choose lib_first_05 = 1", "belongs under a visit"},
+        {"  choose lib_first_05 = 1", "belongs under a visit or a call"},
+        {"call phone_openings_mom01 phone_prank01", "at most one page"},
         {"expect Know Odile = lots", "expect wants"},
         {"prepare calendar Funday night", "prepare calendar wants"},
         {"prepare stat luck 3", "prepare stat wants"},
@@ -97,6 +104,27 @@ TEST_F(RouteFaults, ARouteWhoseVisitOpensAnotherPageSaysWhichOpened) {
     EXPECT_FALSE(PlaySteps(route));
     ASSERT_FALSE(faults.empty());
     EXPECT_EQ(faults[0], "open.txt:2: the park opened with New_to_Park_Day.dif, not Park_opening002");
+}
+
+// A call named by the route is the one played, whichever other calls are due with it (Mom's
+// money call is due while she has $1,000 or less); one that is not due fails at its line and says which call came instead.
+TEST_F(RouteFaults, ANamedCallIsTheOneAnsweredAmongThoseDue) {
+    Route route = ParseRoute(
+        "ending Ending_Generic01\n"
+        "prepare money 0\n"
+        "prepare phone due\n"
+        "call phone_openings_mom02\n"
+        "prepare money 5000\n"
+        "prepare phone due\n"
+        "call phone_openings_mom02\n",
+        "calls.txt");
+    ASSERT_TRUE(route.errors.empty());
+    EXPECT_FALSE(PlaySteps(route));
+    ASSERT_EQ(openers.size(), 2u);
+    EXPECT_EQ(openers[0], "phone_openings_mom02.dif");
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0].rfind("calls.txt:7: the call was ", 0), 0u) << faults[0];
+    EXPECT_NE(faults[0].find(", not phone_openings_mom02 (is it due?)"), std::string::npos) << faults[0];
 }
 
 }  // namespace
