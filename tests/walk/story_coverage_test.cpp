@@ -30,26 +30,10 @@
 
 namespace {
 
-// The share of pages the walk and the playthroughs together are meant to show, and the share
-// below which the test fails: together they show 92.4 % today (the routes take the first choice
-// wherever they need no other, and the deepest line ends open only after the win), so a page
-// lost to a change is caught. The report says which pages stay dark and why.
-constexpr double kTargetCoverage = 0.95;
-constexpr double kLeastCoverage = 0.92;
-// Directory pages that only the end of a story line opens and that neither the walk nor a route
-// file reaches: the routes stop at the ending's page, and a call's opening is drawn at random
-// from those due, so a route cannot ask for one. Every other entry must open.
-struct LateEntry {
-    const char* page;
-    const char* why;
-};
-constexpr LateEntry kLateEntries[] = {
-    {"phone_openings_hartley05.dif", "Hartley's call after the launch; the Hartley route wins at the launch"},
-    {"phone_openings_wanda02.dif", "Wanda's call once the stall has its canopy (stall 3)"},
-};
-bool IsLateEntry(const std::string& page) {
-    return std::any_of(std::begin(kLateEntries), std::end(kLateEntries), [&](const LateEntry& late) { return page == late.page; });
-}
+// The share of pages the walk and the playthroughs together must show: the walk's random days
+// see the common pages, the route files the ends of the story lines, the choices that lead
+// away from an ending and the late calls. The report says which pages stay dark and why.
+constexpr double kLeastCoverage = 0.95;
 const std::string kPageFolder = "Data/dif files/";
 
 // A page of the tree with the pages it may lead to.
@@ -160,9 +144,8 @@ TEST(StoryCoverage, TheWalkAndTheRoutesOpenEveryEntryAndShowNearlyEveryPage) {
         if (!seen_folded.count(Folded(file))) never.push_back(file);
     }
     std::vector<std::string> closed;  // entries never opened that should have been
-    std::vector<std::string> late;    // line ends never opened
     for (const std::string& entry : VenueAndPhoneEntries()) {
-        if (!both.opened.count(entry)) (IsLateEntry(entry) ? late : closed).push_back(entry);
+        if (!both.opened.count(entry)) closed.push_back(entry);
     }
     const std::size_t shown = tree.size() - never.size();
     const double coverage = static_cast<double>(shown) / static_cast<double>(tree.size());
@@ -183,15 +166,9 @@ TEST(StoryCoverage, TheWalkAndTheRoutesOpenEveryEntryAndShowNearlyEveryPage) {
            << " calls, " << routes.pages << " pages played.\n\n";
     report << "Pages shown by the walk: " << Share(shown_of(walk.seen), tree.size()) << ".\n";
     report << "Pages shown by the playthroughs: " << Share(shown_of(routes.seen), tree.size()) << ".\n";
-    report << "Pages shown by either: " << Share(shown, tree.size()) << "; meant: " << kTargetCoverage * 100
-           << " %, failing below " << kLeastCoverage * 100 << " %.\n";
-    report << "Directory pages of the venues and the phone never opened: " << closed.size() + late.size() << ".\n";
+    report << "Pages shown by either: " << Share(shown, tree.size()) << "; meant: at least " << kLeastCoverage * 100 << " %.\n";
+    report << "Directory pages of the venues and the phone never opened: " << closed.size() << ".\n";
     for (const std::string& entry : closed) report << "  never opened: " << entry << "\n";
-    for (const LateEntry& entry : kLateEntries) {
-        if (std::find(late.begin(), late.end(), entry.page) != late.end()) {
-            report << "  never opened: " << entry.page << " (" << entry.why << ")\n";
-        }
-    }
     report << "Rules broken: " << both.problems.size() << ".\n";
     for (const std::string& problem : both.problems) report << "  " << problem << "\n";
 
@@ -249,7 +226,7 @@ TEST(StoryCoverage, TheWalkAndTheRoutesOpenEveryEntryAndShowNearlyEveryPage) {
     report.close();
     std::printf("story coverage: the walk %zu, the playthroughs %zu, either %zu of %zu pages (%.1f %%), %zu entries "
                 "never opened; report %s\n",
-                shown_of(walk.seen), shown_of(routes.seen), shown, tree.size(), coverage * 100, closed.size() + late.size(),
+                shown_of(walk.seen), shown_of(routes.seen), shown, tree.size(), coverage * 100, closed.size(),
                 report_path);
 
     EXPECT_TRUE(both.problems.empty()) << both.problems.size() << " rules broken, first: " << both.problems.front();

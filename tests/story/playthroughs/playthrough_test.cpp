@@ -75,7 +75,7 @@ constexpr const char* kEndings[] = {
     "Ending_Generic09",  "Ending_Generic10",  "Ending_Generic11",  "Ending_Generic12",
     // Routes for the pages the sixteen above leave unshown.
     "Coverage_TobiasSequel", "Coverage_Market", "Coverage_GalleryB", "Coverage_GalleryC",
-    "Coverage_HartleyLaunch", "Coverage_MarketBroke",
+    "Coverage_HartleyLaunch", "Coverage_MarketBroke", "Coverage_MuseumAfter",
 };
 
 INSTANTIATE_TEST_SUITE_P(Endings, Playthrough, ::testing::ValuesIn(kEndings),
