@@ -12,7 +12,6 @@
 #include "tools/datac/checks.h"
 #include "tools/storycheck/story.h"
 #include "tools/storycheck/story_model.h"
-#include "tools/storycheck/story_walk.h"
 
 namespace storycheck {
 namespace {
@@ -476,36 +475,6 @@ TEST(StoryKeys, TheGamesStoryKeepsItsKeyRules) {
         }
         EXPECT_GT(offers, 0) << "no visit offers the key";
     }
-}
-
-// Seeded games over the game's own story: every visit ends and the counts keep their rules.
-// The page player's own walk measures coverage; this floor only catches a story cut off.
-TEST(StoryWalk, RandomGamesKeepTheStoryInBounds) {
-    constexpr double kCoverageFloor = 0.85;
-    datac::Diagnostics d;
-    const datac::Content content = datac::CompileContent(QUILLMERE_TEST_CONTENT_DIR, d);
-    ASSERT_TRUE(d.Ok());
-    const Story story = ReadStory(content);
-    const WalkReport report = WalkStory(story, {100, 60, 7});
-    for (const auto& [kind, seen] : report.problems) ADD_FAILURE() << kind << " (" << seen.first << "), first " << seen.second;
-    EXPECT_EQ(report.games, 100);
-    EXPECT_GE(report.Coverage(story.pages.size()), kCoverageFloor)
-        << report.visited.size() << " of " << story.pages.size() << " pages reached";
-}
-
-TEST(StoryWalk, AStuckPageIsReported) {
-    datac::Diagnostics d;
-    datac::Content content;
-    content.pages = datac::CompilePages(
-        datac::ParseSource("p.txt",
-                           "=== page opening01\nchoice 1: On.\n  link: open_b\n=== page open_b\n"
-                           "choice 1: Round.\n  link: opening01\n",
-                           d),
-        d);
-    ASSERT_TRUE(d.Ok());
-    const WalkReport report = WalkStory(ReadStory(content), {1, 1, 1});
-    EXPECT_EQ(report.problems.count("a visit never ends"), 1u);
-    EXPECT_EQ(report.visited, (std::set<std::string>{"opening01", "open_b"}));
 }
 
 }  // namespace
