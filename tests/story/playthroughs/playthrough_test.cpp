@@ -76,6 +76,9 @@ constexpr const char* kEndings[] = {
     // Routes for the pages the sixteen above leave unshown.
     "Coverage_TobiasSequel", "Coverage_Market", "Coverage_GalleryB", "Coverage_GalleryC",
     "Coverage_HartleyLaunch", "Coverage_MarketBroke", "Coverage_MuseumAfter",
+    "Coverage_RenownCalls", "Coverage_HartleyDeclined", "Coverage_TobiasDeclined",
+    "Coverage_TobiasSequelPool", "Coverage_TobiasFriendDays", "Coverage_GalleryNamed",
+    "Coverage_GalleryPoor", "Coverage_Wardrobe",
 };
 
 INSTANTIATE_TEST_SUITE_P(Endings, Playthrough, ::testing::ValuesIn(kEndings),
