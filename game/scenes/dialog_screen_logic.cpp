@@ -51,6 +51,8 @@ int TDialogScreen::Logic() {
             yesno_requester = QUIT_JOB;
             CommissionDisplay->Active = 0;
         }
+        // The release that closed the list was the list's own: it picks no choice beneath.
+        if (!ActiveCommissionDisplay() && mousewasdown) clickskipped = 1;
     }
     if (crossfaderunning) ManageCrossFade();
     if (dofadetowhite && faderunning) ManageWhiteFade();

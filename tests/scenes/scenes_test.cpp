@@ -2,9 +2,14 @@
 // tutorial, the closing and the ending choice, each entered as the shell enters it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <initializer_list>
 #include <string>
 
+#include "framework/toolkit/button.h"
+#include "framework/toolkit/menu.h"
+#include "game/hub/action_dialog.h"
 #include "game/model/dialog_directory.h"
 #include "game/model/dress.h"
 #include "game/model/task.h"
@@ -275,6 +280,49 @@ TEST_F(Scenes, APhoneCallSpendsItsTurnsAndPays) {
         EXPECT_EQ(GameTime->onturn, TGameTime::MORNING + row.turns);
         EXPECT_EQ(Player->money, row.money);
     }
+}
+
+// Her job list, opened from a call, closes by its own button; the release that closed it picks
+// no choice of the page under that button, so closing the list never takes or declines a job.
+TEST_F(Scenes, ClosingTheJobListInACallPicksNoChoiceBeneathIt) {
+    UseDirectory(PhoneDirectory, {"FX_PhoneJobs"});
+    Player->renown = 50;
+    Player->CalculateRenownLevel();
+    Visit(PhoneCallScreen);
+    ASSERT_TRUE(On("FX_PhoneJobs"));
+    ShowAll();
+    TDialogScreen::TChoiceBox box;
+    ASSERT_TRUE(PhoneCallScreen->ChoiceClickBox(3, box));
+    ClickAt(box.x + box.w / 2, box.y + box.h / 2);
+    ASSERT_TRUE(PhoneCallScreen->ActiveCommissionDisplay());
+    TActionDialog& list = *PhoneCallScreen->CommissionDisplay;
+    for (int i = 0; i < 400 && list.Transitioning != 0; ++i) Tick();
+    const char* name = list.Menu->FindButton("Close Dialog") ? "Close Dialog" : "Task OK";
+    const auto button = list.Menu->FindButton(name);
+    ASSERT_TRUE(button);
+    // A point of the closing button that lies over a choice of the page.
+    const int bx = static_cast<int>(button->x + list.OffsetX), by = static_cast<int>(button->y + list.OffsetY);
+    const int bw = static_cast<int>(button->w), bh = static_cast<int>(button->h);
+    int over = 0, x = 0, y = 0;
+    for (int k : {1, 2, 4}) {
+        if (!PhoneCallScreen->ChoiceClickBox(k, box)) continue;
+        const int left = std::max(bx, box.x), right = std::min(bx + bw, box.x + box.w);
+        const int top = std::max(by, box.y), bottom = std::min(by + bh, box.y + box.h);
+        if (left < right && top < bottom) {
+            over = k;
+            x = (left + right) / 2;
+            y = (top + bottom) / 2;
+            break;
+        }
+    }
+    ASSERT_NE(over, 0) << "the page's choices run under the list's " << name;
+    ClickAt(x, y);
+    Tick(5);
+    EXPECT_FALSE(PhoneCallScreen->ActiveCommissionDisplay()) << "the list closed";
+    EXPECT_TRUE(On("FX_PhoneJobs")) << "choice " << over << " was picked through the list";
+    // The next click on that choice is the player's own.
+    ClickAt(x, y);
+    EXPECT_TRUE(On("FX_PhoneEnd"));
 }
 
 TEST_F(Scenes, ACallIsDrawnAmongThoseThatQualify) {
