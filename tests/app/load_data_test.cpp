@@ -52,6 +52,7 @@
 #include "platform/input.h"
 #include "platform/keycodes.h"
 #include "platform/pixmap.h"
+#include "tests/support/game_on_fakes.h"
 #include "tests/support/scoped_env.h"
 
 namespace {
@@ -77,32 +78,14 @@ public:
     }
 };
 
-class LoadDataTest : public ::testing::Test {
+class LoadDataTest : public GameOnFakes {
 protected:
-    // The start-up up to the window on the fakes, in a data folder of the test's own.
+    LoadDataTest() : GameOnFakes("load-test") {}
+    // The start-up up to the window on the fakes, in a data folder of the test's own; each test
+    // loads the data itself.
     void SetUp() override {
-        platform::SetGraphics(&graphics);
-        platform::SetInput(&input);
-        platform::SetAudio(&audio);
-        platform::SetSystem(&system);
-        home = std::make_unique<TempDir>("load-test");
-        xdg = std::make_unique<ScopedEnv>("XDG_DATA_HOME", home->Path().c_str());
-        ProfileCreatedUserFunction = nullptr;
-        SetUpGame();
-        ErrorsInGame = 0;  // a fatal report throws
+        StartOnFakes();
         folder = Game->SubPath;
-    }
-    void TearDown() override {
-        Game.reset();
-        ProfileCreatedUserFunction = nullptr;
-        platform::SetAutoMidHandle(false);
-        platform::SetGraphics(nullptr);
-        platform::SetInput(nullptr);
-        platform::SetAudio(nullptr);
-        platform::SetSystem(nullptr);
-        ErrorsInGame = 1;
-        xdg.reset();
-        home.reset();
     }
 
     // The calls of each frame shown, split at the flips.
@@ -137,13 +120,6 @@ protected:
     }
     std::string PointerPicture() const { return Game->Mouse->Image ? Game->Mouse->Image->Path() : ""; }
 
-    platform::ScopedFakeClock clock{100000};
-    platform::fake::FakeGraphics graphics;
-    platform::fake::FakeInput input;
-    platform::fake::FakeAudio audio;
-    platform::fake::FakeSystem system;
-    std::unique_ptr<TempDir> home;
-    std::unique_ptr<ScopedEnv> xdg;
     fs::path folder;
 };
 

@@ -208,7 +208,9 @@ TEST_F(ActionDialogTest, FilingSetsTheReplyTimeByDifficulty) {
         EXPECT_EQ(copy->responsearrivetime, c.arrival);
         EXPECT_EQ(copy->moderatorintervened != 0, c.moderated);
         EXPECT_EQ(copy->responsewait, 0);
-        if (!c.moderated) EXPECT_EQ(random->int_calls.back(), std::make_pair(3, 6));
+        if (!c.moderated) {
+            EXPECT_EQ(random->int_calls.back(), std::make_pair(3, 6));
+        }
         board->Kill();
     }
 }
@@ -293,7 +295,9 @@ TEST_F(ActionDialogTest, AnApplicationPreparesTheMoodOfItsWord) {
             ASSERT_TRUE(screen.resultgraphic);
             EXPECT_EQ(screen.resultgraphic->image, ImageBank->Find(Player->outfit->avatarname + c.mood));
             EXPECT_EQ(static_cast<bool>(screen.resultgraphic->AttachedSprite), c.blink);
-            if (c.blink) EXPECT_TRUE(screen.avatarblinktimer);
+            if (c.blink) {
+                EXPECT_TRUE(screen.avatarblinktimer);
+            }
         }
         EXPECT_EQ(screen.doplayapplicationspeech, c.line);
     }

@@ -16,6 +16,7 @@
 #include "platform/random.h"
 #include "tests/story/route.h"
 #include "tests/support/story_run.h"
+#include "tests/support/travel_items.h"
 
 namespace story {
 
@@ -28,13 +29,6 @@ inline constexpr std::array<const char*, 14> kStoryKeys{
     "Comic - TYPE C",        "Comic - TYPE D",               "Know Odile",
     "Tobias - Counter",      "Unlock Book"};
 inline constexpr const char* kGalleryKey = "New to Gallery";
-
-// Exactly one of each row is held at every moment, or the itinerary sends her to the wrong place.
-inline constexpr std::array<std::array<const char*, 3>, 3> kTravelItems{{
-    {"Library Travel First", "Library Travel Second", "Library Travel Third"},
-    {"New to Museum", "Itinerary - Museum", "Museum Travel Final"},
-    {"Standard Park Description", "Park Travel Second", "Park Travel Third"},
-}};
 
 // The endings-seen entries each ending page marks.
 struct EndingMarks {
@@ -327,12 +321,7 @@ private:
     }
 
     void CheckTravelItems(const RouteStep& step) {
-        for (const auto& place : kTravelItems) {
-            const auto held = std::count_if(place.begin(), place.end(), [](const char* item) { return Count(item) > 0; });
-            if (held != 1) {
-                faults.push_back(Where(step) + std::to_string(held) + " travel items held for " + place[0]);
-            }
-        }
+        for (const std::string& fault : TravelItemFaults(*Player)) faults.push_back(Where(step) + fault);
     }
 
     static constexpr std::uint32_t kRouteSeed = 20261217;

@@ -25,6 +25,11 @@ protected:
     explicit GameOnFakes(std::string folder) : folder_(std::move(folder)) {}
 
     void SetUp() override {
+        StartOnFakes();
+        LoadData();
+    }
+    // The start-up up to the window, before the data is loaded.
+    void StartOnFakes() {
         platform::SetGraphics(&graphics);
         platform::SetInput(&input);
         platform::SetAudio(&audio);
@@ -34,7 +39,6 @@ protected:
         ProfileCreatedUserFunction = nullptr;
         SetUpGame();
         ErrorsInGame = 0;  // a fatal report throws
-        LoadData();
     }
     void TearDown() override {
         Game.reset();

@@ -238,13 +238,9 @@ protected:
     // Clicks a button of a box on the hub once the box has slid in.
     bool Press(TDialog& box, const char* name) {
         for (int i = 0; i < kArrivalFrames && box.Transitioning != 0; ++i) FastFrame();
-        const auto button = box.Menu ? box.Menu->FindButton(name) : nullptr;
-        if (!button) {
-            Problem(std::string("no button ") + name + " on the hub's box");
-            return false;
-        }
-        Click(static_cast<int>(button->x + box.OffsetX) + 4, static_cast<int>(button->y + box.OffsetY) + 4);
-        return true;
+        if (ClickDialogButton(box, name)) return true;
+        Problem(std::string("no button ") + name + " on the hub's box");
+        return false;
     }
 
     // Makes the phone due and lets the hub ring; a ringing phone is answered by its button.
@@ -353,7 +349,7 @@ protected:
 
     // The mail and the receipt of the last sales come before anything else at the hub, the mail
     // first as the hub takes it.
-    bool SettleHub() {
+    bool ReadMailAndReceipt() {
         auto& hub = *MainScreen;
         for (int letter = 0; letter < kArrivalFrames && hub.announcementdialogrunning != 0 && hub.AnnouncementDialog; ++letter) {
             TDialog& mail = *hub.AnnouncementDialog;
@@ -372,7 +368,7 @@ protected:
     }
 
     bool Turn() {
-        if (!SettleHub()) return false;
+        if (!ReadMailAndReceipt()) return false;
         // Nothing else can be done at the hub while the phone rings.
         if (MainScreen->PhoneCallDialog) return Call();
         std::array<int, ACTIONS> weights = temperament_;

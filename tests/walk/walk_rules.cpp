@@ -10,15 +10,10 @@
 #include "game/model/item.h"
 #include "game/model/player.h"
 #include "game/model/task.h"
+#include "tests/support/travel_items.h"
 
 namespace {
 
-// The travel items of each place: the itinerary shows the place by the one she holds.
-constexpr std::array<std::array<const char*, 3>, 3> kTravelItems{{
-    {"Library Travel First", "Library Travel Second", "Library Travel Third"},
-    {"New to Museum", "Itinerary - Museum", "Museum Travel Final"},
-    {"Standard Park Description", "Park Travel Second", "Park Travel Third"},
-}};
 constexpr std::array<const char*, 4> kComicTypes{"Comic - TYPE A", "Comic - TYPE B", "Comic - TYPE C",
                                                  "Comic - TYPE D"};
 
@@ -60,11 +55,7 @@ const std::array<std::span<const std::string_view>, 6>& Directories() {
 }  // namespace
 
 std::vector<std::string> BrokenStoryRules(const TPlayer& player) {
-    std::vector<std::string> broken;
-    for (const auto& place : kTravelItems) {
-        const auto held = std::count_if(place.begin(), place.end(), [&](const char* item) { return CountOf(player, item) > 0; });
-        if (held != 1) broken.push_back(std::to_string(held) + " travel items held for " + place[0]);
-    }
+    std::vector<std::string> broken = TravelItemFaults(player);
     for (const CountLimit& limit : kCountLimits) {
         if (CountOf(player, limit.item) > limit.most) {
             broken.push_back(std::string(limit.item) + " is " + std::to_string(CountOf(player, limit.item)));
