@@ -11,6 +11,7 @@
 #include "tools/datac/checks.h"
 #include "tools/datac/output.h"
 #include "tools/datac/page_commands.h"
+#include "tools/datac/page_layout.h"
 
 namespace datac {
 namespace {
@@ -32,6 +33,7 @@ Content Compile(const Sources& s, Diagnostics& d) {
     content.tables.push_back(CompileTasks(TaskTable::Professional, ParseSource("professional.txt", "", d), d));
     content.tables.push_back(CompileTasks(TaskTable::Personal, ParseSource("personal.txt", s.personal, d), d));
     content.pages = CompilePages(ParseSource("pages.txt", s.pages, d), d);
+    LayOutPagesPlainly(content.pages, d);
     return content;
 }
 
@@ -147,6 +149,7 @@ TEST(DatacSources, MalformedLinesAreRefusedWhereTheyStand) {
         {"backquote", "=== page P\n> `quoted`\n", 2, "U+0060"},
         {"tab inside a value", "=== page P\nSpeaker_addy: a\tb\n", 2, "U+0009"},
         {"unknown field", "=== page P\nspeaker: Wanda\n", 2, "no field 'speaker'"},
+        {"rows written as a field", "=== page P\nSpeakers_Lines: Hi\n", 2, "\"> text\" lines"},
         {"field given twice", "=== page P\nrewardmoney: 1\nrewardmoney: 2\n", 3, "already given on line 2"},
         {"number too large for its field", "=== page P\nreqMOY: 70000\n", 2, "outside 0 to 65535"},
         {"at most in an unsigned condition", "=== page P\nchoice 1\nifitem: Tea, at most 2\n", 3, "cannot be written here"},
@@ -167,17 +170,11 @@ TEST(DatacSources, MalformedLinesAreRefusedWhereTheyStand) {
         EXPECT_EQ(d.Problems()[0].where.line, c.line) << c.what << ": " << d.Problems()[0].Text();
         EXPECT_NE(d.Problems()[0].message.find(c.says), std::string::npos) << c.what << ": " << d.Problems()[0].Text();
     }
-    Diagnostics d;
-    std::string lines = "=== page P\n";
-    for (int i = 0; i < 28; ++i) lines += "> line\n";
-    CompilePages(ParseSource("p.txt", lines, d), d);
-    ASSERT_FALSE(d.Ok());
-    EXPECT_EQ(d.Problems()[0].where.line, 29) << "the twenty-eighth text line";
 }
 
 TEST(DatacSources, PageSourceBecomesTheRecord) {
     Diagnostics d;
-    const auto pages = CompilePages(
+    auto pages = CompilePages(
         ParseSource("p.txt",
                     "# comment\n=== page Park_opening002\n"
                     "Speaker_addy: Wanda_smile01\n"
@@ -203,9 +200,12 @@ TEST(DatacSources, PageSourceBecomesTheRecord) {
     EXPECT_EQ(p.requirementitembonus[0], 1000);
     EXPECT_EQ(p.requirementstats[7], 20);
     EXPECT_EQ(p.requirementstats[3], -30);
-    EXPECT_EQ(p.Speakers_Lines[0], std::string("  \x93Hi,\xA0&PLAYERNAME&\x94 \x91ok\x92 \x95"));
-    EXPECT_EQ(p.Speakers_Lines[1], "");
-    EXPECT_EQ(p.Speakers_Lines[2], "third");
+    ASSERT_EQ(pages[0].text.size(), 3u);
+    EXPECT_EQ(pages[0].text[0].text, std::string("  \x93Hi,\xA0&PLAYERNAME&\x94 \x91ok\x92 \x95"));
+    EXPECT_EQ(pages[0].text[1].text, "");
+    EXPECT_EQ(pages[0].text[2].text, "third");
+    EXPECT_EQ(pages[0].text[2].where.line, 11);
+    EXPECT_EQ(p.Speakers_Lines, decltype(p.Speakers_Lines){}) << "the rows wait for the layout";
     EXPECT_EQ(p.Selection2, (std::array<std::string, 3>{"Sit.", "Or not.", "Park_opening003.dif"}));
     EXPECT_EQ(p.ifitem[1][0], "Tea");
     EXPECT_EQ(p.ifitemamount[1][0], 1001);

@@ -48,6 +48,7 @@
 #include "tests/support/scoped_env.h"
 #include "tools/datac/content.h"
 #include "tools/datac/diagnostics.h"
+#include "tools/datac/page_layout.h"
 #include "tools/datac/source.h"
 
 // The fixture story, compiled once per process by the data compiler and added to the embedded
@@ -60,7 +61,8 @@ inline void RegisterFixturePages() {
     text << in.rdbuf();
     datac::Diagnostics diagnostics;
     const datac::SourceFile file = datac::ParseSource(QUILLMERE_SCENE_FIXTURE, text.str(), diagnostics);
-    const auto pages = datac::CompilePages(file, diagnostics);
+    auto pages = datac::CompilePages(file, diagnostics);
+    datac::LayOutPagesPlainly(pages, diagnostics);
     for (const auto& problem : diagnostics.Problems()) ADD_FAILURE() << problem.Text();
     bytes.reserve(pages.size());
     for (const auto& page : pages) {

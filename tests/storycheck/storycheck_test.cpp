@@ -10,6 +10,7 @@
 #include <set>
 
 #include "tools/datac/checks.h"
+#include "tools/datac/page_layout.h"
 #include "tools/storycheck/story.h"
 #include "tools/storycheck/story_model.h"
 
@@ -54,10 +55,12 @@ Checked Check(const std::string& pages, const std::function<void(datac::Content&
     Checked checked;
     checked.content.items = datac::CompileItems(datac::ParseSource("items.txt", kItems, d), d);
     checked.content.pages = datac::CompilePages(datac::ParseSource("pages.txt", pages, d), d);
+    const StoryFonts fonts{EvenFont(), EvenFont()};
+    LayOutStory(checked.content, fonts, d);
     for (const auto& p : d.Problems()) ADD_FAILURE() << "the fixture must compile: " << p.Text();
     if (edit) edit(checked.content);
     const Story story = ReadStory(checked.content);
-    checked.report = CheckStory(story, Assets(), {EvenFont(), EvenFont()});
+    checked.report = CheckStory(story, Assets(), fonts);
     return checked;
 }
 
@@ -129,15 +132,25 @@ TEST(StoryCheck, EachRuleCatchesItsFault) {
         {"twenty-one commands in a line", Opening(twenty_one), Rule::CommandCount, "opening01", "line 1", "more than 20"},
         {"a character the fonts lack", Opening("> Tea.\n"), Rule::Character, "opening01", "line 1", "code 127",
          [](datac::Content& c) { c.pages[0].record->Speakers_Lines[0] += '\x7f'; }},
-        {"a line too long", Opening("> " + std::string(60, 'W') + "\n"), Rule::Width, "opening01", "line 1", "past 800"},
-        {"a choice too long", "=== page opening01\nchoice 1: " + std::string(60, 'W') + "\n  link: open_end\n" + kEnd,
-         Rule::Width, "opening01", "choice 1 text", "past 800"},
+        {"a word too long for any line", Opening("> " + std::string(60, 'W') + "\n"), Rule::Width, "opening01",
+         "line 1", "past 760"},
+        {"a choice too long", "=== page opening01\nchoice 1: " + std::string(51, 'W') + "\n  link: open_end\n" + kEnd,
+         Rule::Width, "opening01", "choice 1 text", "past 760"},
         {"a name measured at its widest",
-         Opening("> &PLAYERNAME&, &PLAYERNAME&, &PLAYERNAME&, &PLAYERNAME&, &PLAYERNAME& and tea\n"), Rule::Width,
-         "opening01", "line 1", "past 800"},
+         "=== page opening01\nchoice 1: &PLAYERNAME& &PLAYERNAME& &PLAYERNAME& &PLAYERNAME& &PLAYERNAME&\n"
+         "  link: open_end\n" + kEnd,
+         Rule::Width, "opening01", "choice 1 text", "past 760"},
+        {"an ending line past the column's edge",
+         "=== page Ending_Generic01\n> &ANYWHERE&\nchoice 1:\n  link: end_b\n=== page end_b\npagetype: end\n"
+         "> &ANYWHERE&" + std::string(35, 'a') + "\n",
+         Rule::Width, "end_b", "line 1", "past 760"},
         {"a call line under the heroine's portrait",
          "=== page phone_prank01\n> " + std::string(40, 'a') + "\nchoice 1: Go.\n  link: call_end\n" + call_end,
          Rule::Width, "phone_prank01", "line 1", "past 600"},
+        {"two visible rows next to each other", Opening("> Tea.\n"), Rule::Rows, "opening01", "lines 1 and 2",
+         "next to each other", [](datac::Content& c) { c.pages[0].record->Speakers_Lines[1] = "More tea."; }},
+        {"a choice of two lines", Opening("", "") , Rule::ChoiceLine, "opening01", "choice 1 text 2", "one line",
+         [](datac::Content& c) { c.pages[0].record->Selection1[1] = "and then some"; }},
         {"a mood out of range", "=== page phone_prank01\n> &AVATAR 7&\nchoice 1: Go.\n  link: call_end\n" + call_end,
          Rule::Argument, "phone_prank01", "line 1", "mood from 1 to 5"},
         {"a random link on choice 5", Opening("> &RANDIF 5 OPEN_X&\n", "=== page OPEN_X\npagetype: end\n"),
@@ -263,6 +276,7 @@ TEST(StoryCheck, PagesComeBackThroughTheGamesReader) {
                            "rewardmoney: -7\nrewarditem: Tea, -1\nrewardstats[stress]: -5\npagetype: end\n",
                            d),
         d);
+    datac::LayOutPagesPlainly(content.pages, d);
     ASSERT_TRUE(d.Ok()) << d.Problems()[0].Text();
     const Story story = ReadStory(content);
     ASSERT_EQ(story.pages.count("Park_opening002"), 1u);
@@ -294,14 +308,63 @@ TEST(StoryCheck, PagesComeBackThroughTheGamesReader) {
     EXPECT_EQ(story.Locate("Park_opening002", "time").line, 4);
 }
 
+StoryFonts GameFonts() {
+    std::string error;
+    const StoryFonts fonts = LoadStoryFonts(std::string(QUILLMERE_TEST_DATA_DIR) + "/fonts", error);
+    EXPECT_TRUE(error.empty()) << error;
+    return fonts;
+}
+
+// The game's own content laid out with the generated fonts, as the build lays it out.
+datac::Content GameContent(LayoutFigures* figures = nullptr) {
+    datac::Diagnostics d;
+    datac::Content content = datac::CompileContent(QUILLMERE_TEST_CONTENT_DIR, d);
+    const LayoutFigures laid = LayOutStory(content, GameFonts(), d);
+    if (figures) *figures = laid;
+    for (const auto& p : d.Problems()) ADD_FAILURE() << p.Text();
+    return content;
+}
+
+// The words of a text in order, the paragraph indent and the spaces between words left out.
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : text + " ") {
+        if (c != ' ') {
+            word += c;
+        } else if (!word.empty()) {
+            words.push_back(word.rfind(datac::kParagraphIndent, 0) == 0 ? word.substr(2) : word);
+            word.clear();
+        }
+    }
+    return words;
+}
+
+TEST(StoryCheck, TheLayoutKeepsEveryWordOfTheGamesPagesInOrder) {
+    LayoutFigures figures;
+    const datac::Content content = GameContent(&figures);
+    for (const datac::CompiledPage& page : content.pages) {
+        std::vector<std::string> written, laid;
+        for (const auto& line : page.text) {
+            for (auto& word : Words(line.text)) written.push_back(word);
+        }
+        for (const std::string& row : page.record->Speakers_Lines) {
+            for (auto& word : Words(row)) laid.push_back(word);
+        }
+        EXPECT_EQ(laid, written) << page.record->dif_addy;
+    }
+    EXPECT_EQ(figures.pages, static_cast<int>(content.pages.size()));
+    EXPECT_LE(figures.most_rows, datac::kPageRows);
+    EXPECT_LE(figures.widest_end, TEXT_RIGHT);
+}
+
 TEST(StoryCheck, TheGamesStoryPassesAndItsScriptIsWritten) {
     datac::Diagnostics d;
-    const datac::Content content = datac::CompileContent(QUILLMERE_TEST_CONTENT_DIR, d);
+    const datac::Content content = GameContent();
     const datac::AssetNames assets = datac::ReadAssetNames(QUILLMERE_TEST_MANIFEST, d);
     ASSERT_TRUE(d.Ok());
     std::string error;
-    const StoryFonts fonts = LoadStoryFonts(std::string(QUILLMERE_TEST_DATA_DIR) + "/fonts", error);
-    ASSERT_TRUE(error.empty()) << error;
+    const StoryFonts fonts = GameFonts();
     const Story story = ReadStory(content);
     const Report report = CheckStory(story, assets, fonts);
     for (const Finding& f : report.findings) {
@@ -351,9 +414,7 @@ bool AddsItem(const PageModel& page, const std::string& prefix) {
 // series opened by the first comic alone, and the perfect endings offered at the end of their
 // line, where they can be declined.
 TEST(StoryKeys, TheGamesStoryKeepsItsKeyRules) {
-    datac::Diagnostics d;
-    const datac::Content content = datac::CompileContent(QUILLMERE_TEST_CONTENT_DIR, d);
-    ASSERT_TRUE(d.Ok());
+    const datac::Content content = GameContent();
     datac::Diagnostics rules;
     datac::CheckTotals(content, rules);
     datac::CheckRequiredNames(content, rules);

@@ -78,7 +78,7 @@ void ApplyPageField(TDIF_File& page, PageExtras& extras, FieldContext& f) {
     const std::string& key = f.Line().key;
     const std::string& value = f.Line().value;
     if (key == "Speakers_Lines") {
-        f.Texts(page.Speakers_Lines);
+        f.Error("page text is written as \"> text\" lines; the compiler lays them into the rows");
     } else if (key == "Speaker_addy") {
         f.Text(page.Speaker_addy);
     } else if (key == "supportgraphic_addy") {
@@ -200,7 +200,7 @@ std::vector<CompiledPage> CompilePages(const SourceFile& file, Diagnostics& diag
             diagnostics.Error(record.where, "a page needs a name without a folder");
             continue;
         }
-        CompiledPage compiled{std::make_shared<TDIF_File>(), RecordState(record.where)};
+        CompiledPage compiled{{std::make_shared<TDIF_File>(), RecordState(record.where)}, {}};
         TDIF_File& page = *compiled.record;
         page.dif_addy = record.name;
         page.reqTOD = kAnyTime;
@@ -209,11 +209,7 @@ std::vector<CompiledPage> CompilePages(const SourceFile& file, Diagnostics& diag
         int k = -1;
         for (const SourceLine& line : record.lines) {
             if (line.kind == LineKind::Text) {
-                SourceLine as_field = line;
-                as_field.kind = LineKind::Field;
-                as_field.key = "Speakers_Lines";
-                FieldContext f(as_field, -1, compiled.lines, diagnostics);
-                f.Texts(page.Speakers_Lines);
+                compiled.text.push_back({line.value, line.where});
                 continue;
             }
             if (line.kind == LineKind::Section) {

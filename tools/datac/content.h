@@ -22,7 +22,17 @@ struct Compiled {
 
 using CompiledItem = Compiled<TItem>;
 using CompiledTask = Compiled<TTask>;
-using CompiledPage = Compiled<TDIF_File>;
+
+// One "> text" line of a page source, before the layout puts it into the page's rows.
+struct PageSourceText {
+    std::string text;
+    Where where;
+};
+
+struct CompiledPage : Compiled<TDIF_File> {
+    // The page's text as written; the layout (page_layout.h) fills `Speakers_Lines` from it.
+    std::vector<PageSourceText> text;
+};
 
 enum class TaskTable { Basic, Premium, Professional, Personal };
 inline constexpr TaskTable kTaskTables[] = {TaskTable::Basic, TaskTable::Premium,
@@ -46,9 +56,11 @@ struct Content {
 // Records of the wrong kind for their file are reported and skipped.
 std::vector<CompiledItem> CompileItems(const SourceFile& file, Diagnostics& diagnostics);
 TaskTableSource CompileTasks(TaskTable table, const SourceFile& file, Diagnostics& diagnostics);
+// Pages with their text as written: its rows stay empty until a layout (page_layout.h) fills them.
 std::vector<CompiledPage> CompilePages(const SourceFile& file, Diagnostics& diagnostics);
 
-// Reads the whole content folder (items.txt, tasks/*.txt, pages/**/*.txt).
+// Reads the whole content folder (items.txt, tasks/*.txt, pages/**/*.txt); the pages are not laid
+// out yet (the story's layout measures them in the scenes that play them).
 Content CompileContent(const std::string& folder, Diagnostics& diagnostics);
 
 // A page link as stored: the page name with ".dif"; empty stays empty.

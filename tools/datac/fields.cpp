@@ -91,6 +91,14 @@ bool RecordState::Claim(const std::string& field, int section, int index, const 
     return true;
 }
 
+void RecordState::Forget(const std::string& field, int section) {
+    const std::string prefix = field + "#" + std::to_string(section) + "#";
+    for (auto it = slots_.lower_bound(prefix); it != slots_.end() && it->first.rfind(prefix, 0) == 0;) {
+        it = slots_.erase(it);
+    }
+    next_.erase(field + "#" + std::to_string(section));
+}
+
 int RecordState::NextIndex(const std::string& field, int section) const {
     auto found = next_.find(field + "#" + std::to_string(section));
     return found == next_.end() ? 0 : found->second;

@@ -31,6 +31,8 @@ public:
 
     // False when the slot was written before.
     bool Claim(const std::string& field, int section, int index, const Where& where);
+    // Drops every slot of a field, so that a layout done again can claim them afresh.
+    void Forget(const std::string& field, int section);
     int NextIndex(const std::string& field, int section) const;
 
 private:

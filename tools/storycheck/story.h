@@ -3,6 +3,7 @@
 // scanned with the game's own command parser, and every rule a page must keep to play safely
 // checked over the whole story. Each finding names the page, the field and the reason, with
 // the source line it came from.
+#include <bitset>
 #include <map>
 #include <memory>
 #include <set>
@@ -36,6 +37,30 @@ struct StoryFonts {
 };
 // Reads "Dialog14new.fnt" and "Menu14.fnt" from a folder; `error` says what is missing.
 StoryFonts LoadStoryFonts(const std::string& folder, std::string& error);
+
+// Where a page's text stands on screen in the scenes that play it: the x of its lines and of its
+// choices, and the x both must end by. A page played in several scenes gets the narrowest.
+struct TextColumn {
+    double line_x;
+    double choice_x;
+    double right;
+};
+TextColumn ColumnOf(const std::bitset<SCENE_COUNT>& scenes);
+
+// What the layout of the whole story came to.
+struct LayoutFigures {
+    int pages = 0;
+    std::vector<std::string> paragraph_rows_dropped;  // pages whose paragraphs lost their extra row
+    int most_rows = 0;
+    std::string most_rows_page;
+    double widest_end = 0;  // the x where the widest line ends, its stand-ins in place
+    std::string widest_page;
+};
+
+// Lays every page's text into its rows (datac's page layout), each paragraph reflowed to the text
+// column of the scenes that play the page, measured with the dialogue font and the widest
+// stand-ins. A page that does not fit is reported in `diagnostics`.
+LayoutFigures LayOutStory(datac::Content& content, const StoryFonts& fonts, datac::Diagnostics& diagnostics);
 
 // The story as the game reads it.
 struct Story {
@@ -73,6 +98,13 @@ struct Report {
 };
 
 Report CheckStory(const Story& story, const datac::AssetNames& assets, const StoryFonts& fonts);
+
+// The rules a page file placed by hand must keep (its visible rows apart), over every ".dif" file
+// in `folder`; such a file replaces the compiled page of its name.
+std::vector<Finding> CheckPageFiles(const std::string& folder);
+
+// Rows i where row i and row i + 1 both show something.
+std::vector<int> AdjacentRows(const TDIF_File& page);
 
 // Writes one readable text file per directory (and one for the endings) into `folder`: every
 // page reached from its entries, with its requirements, text, choices, links and rewards.

@@ -7,6 +7,7 @@
 
 #include "framework/base/text_helpers.h"
 #include "game/model/blink_tables.h"
+#include "tools/datac/page_layout.h"
 #include "tools/storycheck/story_checks.h"
 
 namespace storycheck {
@@ -140,10 +141,6 @@ const UnlockKey* UnlockKeyOf(const std::string& item) {
     return nullptr;
 }
 
-bool InFontSet(unsigned char c) {
-    return (c >= 32 && c <= 95) || (c >= 97 && c <= 126) || (c >= 145 && c <= 149) || c == 160;
-}
-
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
@@ -155,67 +152,49 @@ bool Contains(const std::array<std::string_view, N>& list, std::string_view name
     return std::find(list.begin(), list.end(), name) != list.end();
 }
 
-// The widths of what inline tokens stand for, in one font.
-struct Standins {
-    std::string name;
-    std::string comic;
-};
-
-Standins StandinsFor(TBitmapFont& font, const Story& story) {
-    Standins standins;
-    unsigned char widest = 'W';
-    for (int c = 32; c < 256; ++c) {
-        if (!InFontSet(static_cast<unsigned char>(c)) || c == 160) continue;
-        if (font.StringWidth(std::string(1, static_cast<char>(c))) >
-            font.StringWidth(std::string(1, static_cast<char>(widest)))) {
-            widest = static_cast<unsigned char>(c);
-        }
-    }
-    standins.name.assign(NAME_LENGTH, static_cast<char>(widest));
-    standins.comic = NO_COMIC;
+std::vector<std::string> ComicTitles(const Story& story) {
+    std::vector<std::string> titles;
     for (std::string_view type : COMIC_TYPES) {
         const auto item = story.items.find(std::string(type));
-        if (item == story.items.end()) continue;
-        const std::string& title = item->second->description[1];
-        if (font.StringWidth(title) > font.StringWidth(standins.comic)) standins.comic = title;
+        if (item != story.items.end()) titles.push_back(item->second->description[1]);
     }
-    return standins;
-}
-
-std::string ShownText(const std::string& text, const Standins& standins) {
-    TPageTextActions actions;
-    actions.inlineValue = [&](PageInlineToken token, const std::string&) -> std::string {
-        switch (token) {
-        case PageInlineToken::PlayerName: return standins.name;
-        case PageInlineToken::ComicName: return standins.comic;
-        case PageInlineToken::PlayerFunds: return std::string(FUNDS_STANDIN);
-        case PageInlineToken::Mortgage: return std::string(MORTGAGE_STANDIN);
-        case PageInlineToken::Days: return std::string(DAYS_STANDIN);
-        default: return "";
-        }
-    };
-    return ScanPageText(text, actions);
+    return titles;
 }
 
 void CheckWidths(const Story& story, const StoryModel& model, const StoryFonts& fonts, Findings& findings) {
     if (!fonts.dialog || !fonts.menu) return;
-    const Standins line_standins = StandinsFor(*fonts.dialog, story);
-    const Standins choice_standins = StandinsFor(*fonts.menu, story);
+    const datac::TextMeasure lines(fonts.dialog, LINE_SCALE, ComicTitles(story));
+    const datac::TextMeasure choices(fonts.menu, CHOICE_SCALE, ComicTitles(story));
     for (const auto& [name, page] : model.pages) {
-        const bool closing = page.In(Scene::Closing);
-        const double right = page.In(Scene::Phone) ? CALL_RIGHT : SCREEN_RIGHT;
+        const TextColumn column = ColumnOf(page.scenes);
         for (const PageText& text : page.texts) {
             const bool choice = text.choice >= 0;
-            TBitmapFont& font = choice ? *fonts.menu : *fonts.dialog;
-            const double x = choice ? (closing ? CHOICE_X_CLOSING : CHOICE_X) : (closing ? LINE_X_CLOSING : LINE_X);
-            const double scale = choice ? CHOICE_SCALE : LINE_SCALE;
-            const std::string shown = ShownText(*text.text, choice ? choice_standins : line_standins);
-            const double end = x + font.StringWidth(shown) * scale;
-            if (end > right) {
+            const double end = (choice ? column.choice_x : column.line_x) + (choice ? choices : lines).Width(*text.text);
+            if (end > column.right) {
                 findings.Add(Rule::Width, name, text.field, text.where,
                              "runs to x " + std::to_string(static_cast<int>(end)) + ", past " +
-                                 std::to_string(static_cast<int>(right)) + " (" +
-                                 std::to_string(static_cast<int>(end - right)) + " pixels too long)");
+                                 std::to_string(static_cast<int>(column.right)) + " (" +
+                                 std::to_string(static_cast<int>(end - column.right)) + " pixels too long)");
+            }
+        }
+    }
+}
+
+// Descenders reach into the next row's capitals: a visible row keeps an empty one on each side,
+// and a choice, whose second line is drawn 12 pixels under its first, keeps to one line.
+void CheckRows(const StoryModel& model, Findings& findings) {
+    for (const auto& [name, page] : model.pages) {
+        for (int row : AdjacentRows(*page.page)) {
+            const auto at = std::find_if(page.texts.begin(), page.texts.end(),
+                                         [&](const PageText& t) { return t.choice < 0 && t.line == row + 1; });
+            findings.Add(Rule::Rows, name, "lines " + std::to_string(row + 1) + " and " + std::to_string(row + 2),
+                         at != page.texts.end() ? at->where : datac::Where{},
+                         "stand next to each other: leave an empty row between two visible lines");
+        }
+        for (const PageText& text : page.texts) {
+            if (text.choice >= 0 && text.line == 1) {
+                findings.Add(Rule::ChoiceLine, name, text.field, text.where,
+                             "a choice has one line: a second one is drawn against the first");
             }
         }
     }
@@ -225,7 +204,7 @@ void CheckCharacters(const StoryModel& model, Findings& findings) {
     for (const auto& [name, page] : model.pages) {
         for (const PageText& text : page.texts) {
             for (unsigned char c : *text.text) {
-                if (InFontSet(c)) continue;
+                if (datac::InFontSet(c)) continue;
                 findings.Add(Rule::Character, name, text.field, text.where,
                              "character code " + std::to_string(c) + " is not in the fonts");
                 break;
@@ -399,6 +378,7 @@ void CheckTexts(const Story& story, const StoryModel& model, const datac::AssetN
         CheckInlineTokens(page, findings);
     }
     CheckWidths(story, model, fonts, findings);
+    CheckRows(model, findings);
     CheckPortraits(story, model, findings);
     CheckRewardKeys(story, model, findings);
 }

@@ -89,7 +89,8 @@ Scene SceneOfDirectory(std::size_t index) {
 }  // namespace
 
 std::string Finding::Text() const {
-    std::string text = where.file + ":" + std::to_string(where.line) + ": ";
+    // A page file placed by hand has rows, not source lines.
+    std::string text = where.file + (where.line > 0 ? ":" + std::to_string(where.line) : "") + ": ";
     if (Level() == Severity::Warning) text += "warning: ";
     text += "page " + page;
     if (!field.empty()) text += ", " + field;
@@ -211,16 +212,9 @@ bool PageModel::ChoiceLeads(int k) const {
     return false;
 }
 
-StoryModel BuildStoryModel(const Story& story) {
-    StoryModel model;
-    for (const auto& [name, page] : story.pages) {
-        PageModel& m = model.pages[name];
-        m.name = name;
-        m.page = page.get();
-        AddTexts(m, story);
-        ScanCommands(m);
-        AddLinks(m);
-    }
+namespace {
+
+void AddRoots(StoryModel& model) {
     for (int s = 0; s < SCENE_COUNT; ++s) {
         for (const std::string& name : DirectoryPages(static_cast<Scene>(s))) {
             model.roots.emplace_back(name, static_cast<Scene>(s));
@@ -239,6 +233,42 @@ StoryModel BuildStoryModel(const Story& story) {
             for (const Link& link : found->second.links) queue.push_back(link.target);
         }
     }
+}
+
+}  // namespace
+
+std::map<std::string, std::bitset<SCENE_COUNT>> SourceScenes(const datac::Content& content) {
+    StoryModel model;
+    for (const datac::CompiledPage& compiled : content.pages) {
+        PageModel& m = model.pages[compiled.record->dif_addy];
+        m.name = compiled.record->dif_addy;
+        m.page = compiled.record.get();
+        for (std::size_t i = 0; i < compiled.text.size(); ++i) {
+            m.texts.push_back({"", compiled.text[i].where, &compiled.text[i].text, -1, static_cast<int>(i), 0});
+        }
+        for (int k = 0; k < TDIF_File::CHOICES; ++k) {
+            for (int i = 0; i < 2; ++i) m.texts.push_back({"", {}, &compiled.record->Selection(k)[i], k, i, 0});
+        }
+        ScanCommands(m);
+        AddLinks(m);
+    }
+    AddRoots(model);
+    std::map<std::string, std::bitset<SCENE_COUNT>> scenes;
+    for (const auto& [name, page] : model.pages) scenes[name] = page.scenes;
+    return scenes;
+}
+
+StoryModel BuildStoryModel(const Story& story) {
+    StoryModel model;
+    for (const auto& [name, page] : story.pages) {
+        PageModel& m = model.pages[name];
+        m.name = name;
+        m.page = page.get();
+        AddTexts(m, story);
+        ScanCommands(m);
+        AddLinks(m);
+    }
+    AddRoots(model);
     for (const auto& [name, page] : model.pages) {
         for (const Link& link : page.links) {
             auto& list = model.before[link.target];

@@ -68,6 +68,8 @@ struct StoryModel {
 };
 
 StoryModel BuildStoryModel(const Story& story);
+// The scenes that play each page, found from the pages' sources before they are laid out.
+std::map<std::string, std::bitset<SCENE_COUNT>> SourceScenes(const datac::Content& content);
 
 // The page name a stored link leads to (folders and ".dif" dropped); empty for no link.
 std::string LinkTarget(const std::string& link);

@@ -23,7 +23,9 @@ enum class Rule {
     Token,             // known command, exact spacing, paired ampersands
     CommandCount,      // at most 20 commands in a text
     Character,         // only font characters
-    Width,             // lines and choices fit the screen
+    Width,             // lines and choices stay inside their scene's text column
+    Rows,              // a visible row never stands next to another
+    ChoiceLine,        // a choice is one line
     Argument,          // BACK, AVATAR, RANDIF, SPENDTURNS ranges and places
     Reachable,         // every page reached from a root
     DeadEnd,           // every ordinary page can be left
@@ -48,7 +50,7 @@ struct RuleInfo {
     Severity severity;
 };
 
-inline constexpr std::array<RuleInfo, 31> RULES{{
+inline constexpr std::array<RuleInfo, 33> RULES{{
     {Rule::FadeLink, "fade-link", Severity::Error},
     {Rule::UnlockProject, "unlock-project", Severity::Error},
     {Rule::RewardKey, "reward-key", Severity::Error},
@@ -64,6 +66,8 @@ inline constexpr std::array<RuleInfo, 31> RULES{{
     {Rule::CommandCount, "command-count", Severity::Error},
     {Rule::Character, "character", Severity::Error},
     {Rule::Width, "width", Severity::Error},
+    {Rule::Rows, "rows", Severity::Error},
+    {Rule::ChoiceLine, "choice-line", Severity::Error},
     {Rule::Argument, "argument", Severity::Error},
     {Rule::Reachable, "reachable", Severity::Error},
     {Rule::DeadEnd, "dead-end", Severity::Error},
@@ -96,23 +100,16 @@ inline constexpr int SCENE_COUNT = 7;
 inline constexpr std::array<std::string_view, SCENE_COUNT> SCENE_NAMES{
     "opening", "tutorial", "library", "museum", "park", "phone", "closing"};
 
-// Where the scenes lay text out, and how far it may run.
+// Where the scenes lay text out, and how far it may run: the text column ends at x 760, and in
+// calls at x 600, where the heroine's phone portrait starts.
 inline constexpr double LINE_X = 230;
 inline constexpr double LINE_X_CLOSING = 405;
 inline constexpr double LINE_SCALE = 1.05;
 inline constexpr double CHOICE_X = 260;
 inline constexpr double CHOICE_X_CLOSING = 435;
 inline constexpr double CHOICE_SCALE = 1.0;
-inline constexpr double SCREEN_RIGHT = 800;
-// In calls the heroine's phone portrait covers the screen's right edge from x 605.
+inline constexpr double TEXT_RIGHT = 760;
 inline constexpr double CALL_RIGHT = 600;
-// "&PLAYERNAME&" is measured as this many of the font's widest character.
-inline constexpr int NAME_LENGTH = 10;
-// Stand-ins for the other inline values when a line is measured.
-inline constexpr std::string_view FUNDS_STANDIN = "9999999";
-inline constexpr std::string_view MORTGAGE_STANDIN = "$50,000";
-inline constexpr std::string_view DAYS_STANDIN = "999 days";
-inline constexpr std::string_view NO_COMIC = "No Comic Book Found.";
 inline constexpr std::array<std::string_view, 4> COMIC_TYPES{"Comic - TYPE A", "Comic - TYPE B", "Comic - TYPE C",
                                                              "Comic - TYPE D"};
 
