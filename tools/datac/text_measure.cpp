@@ -1,5 +1,7 @@
 #include "tools/datac/text_measure.h"
 
+#include <algorithm>
+
 #include "game/model/page_command.h"
 
 namespace datac {
@@ -48,6 +50,14 @@ std::string TextMeasure::Shown(const std::string& text) const {
 
 double TextMeasure::Width(const std::string& text) const { return PlainWidth(Shown(text)); }
 
-double TextMeasure::PlainWidth(const std::string& text) const { return font_->StringWidth(text) * scale_; }
+double TextMeasure::PlainWidth(const std::string& text) const {
+    // Where the ink ends: a last glyph such as "." or "y" reaches past its own advance.
+    double pen = 0, right = 0;
+    for (unsigned char c : text) {
+        if (font_->width[c] > 0) right = std::max(right, pen + font_->xOffset[c] + font_->width[c] * font_->TextureW);
+        pen += font_->xAdvance[c] + font_->CharGap;
+    }
+    return right * font_->ScaleFactor * scale_;
+}
 
 }  // namespace datac

@@ -25,9 +25,9 @@ public:
 
     // The text as the page shows it, the stand-ins in place of the inline values.
     std::string Shown(const std::string& text) const;
-    // The drawn width of the shown text in screen pixels.
+    // How far right of where it starts the shown text's ink reaches, in screen pixels.
     double Width(const std::string& text) const;
-    // The drawn width of text that holds no commands.
+    // The same for text that holds no commands.
     double PlainWidth(const std::string& text) const;
     const std::string& NameStandin() const { return name_; }
     const std::string& ComicStandin() const { return comic_; }
