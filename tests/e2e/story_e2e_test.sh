@@ -9,11 +9,17 @@
 # time of day. Every click goes where the program says the thing is drawn. Each page played is
 # checked against the page sources of its place; a screenshot of each scene's first page with
 # choices is kept and must differ, where the page is written, from the screen shown before it.
+# The opening's first page and a page that uses the most rows of any page (from the readable
+# script the compiler writes) are kept as "page-opening01.png" and "page-most-rows-<page>.png";
+# the run fails when it shows no page with the most rows. Each kept page reports how dark its
+# text column is, as the contrast of the white text with the column's mean (not a gate).
 # Usage: story_e2e_test.sh <path to quillmere> <page sources folder> <folder for screenshots>
+#        <story script folder>
 set -euo pipefail
 exe="$1"
 pages="$2"
 keep="$3"
+script="$4"
 mkdir -p "$keep"
 rm -f "$keep"/*.png
 
@@ -102,6 +108,35 @@ differs_there() {  # label shot reference
   log "ok: $1 differs from the $3 screenshot where the page is written ($d)"
 }
 
+# ---- the kept pages ----
+
+# The rows each page of the script uses, and the pages that use the most.
+rows_per_page() { awk '/^--- /{ if (p != "") print n, p; p = $2; n = 0 } /^    \| /{ n++ } END { if (p != "") print n, p }' "$script"/*.txt; }
+MOST_ROWS=$(rows_per_page | awk '$1 > most { most = $1 } END { print most + 0 }')
+MOST_ROWS_PAGES=$(rows_per_page | awk -v most="$MOST_ROWS" '$1 == most { print $2 }' | sort -u)
+[ -n "$MOST_ROWS_PAGES" ] || { echo "FAIL: no page rows in the script folder $script" >&2; exit 1; }
+MOST_ROWS_SHOT=""
+# The contrast of white text with the mean of the text column (linear light), for the log.
+column_contrast() {  # shot
+  local mean
+  mean=$(convert "$1" -crop 530x335+230+65 +repage -colorspace LinearGray -format "%[fx:mean]" info:)
+  awk -v l="$mean" 'BEGIN { printf "%.1f:1 (column mean luminance %.3f)", 1.05 / (l + 0.05), l }'
+}
+# Keeps the page shown now when it is one of the kept pages.
+keep_page() {  # page
+  local name=""
+  if [ "$1" = opening01 ] && [ ! -e "$keep/page-opening01.png" ]; then
+    name=page-opening01
+  elif [ -z "$MOST_ROWS_SHOT" ] && grep -qx "$1" <<<"$MOST_ROWS_PAGES"; then
+    name="page-most-rows-$1"
+    MOST_ROWS_SHOT="$1"
+  fi
+  [ -n "$name" ] || return 0
+  local path
+  path=$(shot "$name")
+  log "kept $path: $1, text contrast $(column_contrast "$path")"
+}
+
 # ---- playing a scene ----
 
 # Whether a page belongs to the sources of a place.
@@ -146,8 +181,12 @@ play_scene() {  # scene place shot reference [question]
       typing | anywhere)
         click 120 30 ;;
       choose)
+        keep_page "$page"
         if [ -z "$shot_taken" ]; then
-          differs_there "$scene page $page" "$(shot "$name")" "$reference"
+          local first
+          first=$(shot "$name")
+          log "$scene page $page: text contrast $(column_contrast "$first")"
+          differs_there "$scene page $page" "$first" "$reference"
           shot_taken=1
           if [ -n "$question" ]; then "$question"; continue; fi
         fi
@@ -289,6 +328,9 @@ click_until "$x" "$y" "^screen phone call" "answering did not lead to the call" 
 play_scene "phone call" phone phone-call hub-phone-ringing
 wait_hub "[a-z]+" 15
 log "ok: after the call: $(hub_state)"
+
+[ -n "$MOST_ROWS_SHOT" ] || fail "no page with the most rows ($MOST_ROWS) was shown: $(tr '\n' ' ' <<<"$MOST_ROWS_PAGES")"
+[ -e "$keep/page-opening01.png" ] || fail "the opening's first page was not kept"
 
 kill -TERM "$E2E_APP_PID"
 e2e_wait_exit 10 || fail "a terminate request did not end the program"
