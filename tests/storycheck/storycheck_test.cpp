@@ -9,6 +9,7 @@
 #include <functional>
 #include <set>
 
+#include "platform/stream.h"
 #include "tools/datac/checks.h"
 #include "tools/datac/page_layout.h"
 #include "tools/storycheck/story.h"
@@ -306,6 +307,37 @@ TEST(StoryCheck, PagesComeBackThroughTheGamesReader) {
     EXPECT_EQ(read.rewardstats, source.rewardstats);
     EXPECT_EQ(read.pagetype, TDIF_File::END_PAGE);
     EXPECT_EQ(story.Locate("Park_opening002", "time").line, 4);
+}
+
+// A page file placed by hand in Data/ replaces the compiled page, so its rows are checked too.
+TEST(StoryCheck, PageFilesPlacedByHandKeepTheirRowsApart) {
+    const auto folder = std::filesystem::temp_directory_path() / "quillmere_page_files_test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const auto write = [&](const std::string& name, const std::array<std::string, TDIF_File::LINES>& rows) {
+        auto page = TDIF_File::CreateNewFile();
+        page->Speakers_Lines = rows;
+        platform::BufferStream out;
+        page->WriteDifStream(out);
+        std::ofstream(folder / (name + ".dif"), std::ios::binary) << out.Bytes();
+    };
+    std::array<std::string, TDIF_File::LINES> apart{}, touching{};
+    apart[0] = "&LOADMUSIC PARK&";
+    apart[1] = "One line.";
+    apart[3] = "Another, &PLAYERNAME&.";
+    touching = apart;
+    touching[4] = "&PLAYERNAME& stands right under it.";
+    write("Apart", apart);
+    write("Touching", touching);
+    const auto findings = CheckPageFiles(folder.string());
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings[0].page, "Touching");
+    EXPECT_EQ(findings[0].field, "lines 4 and 5");
+    EXPECT_EQ(findings[0].rule, Rule::Rows);
+    EXPECT_NE(findings[0].Text().find("Touching.dif: page Touching, lines 4 and 5"), std::string::npos)
+        << findings[0].Text();
+    EXPECT_TRUE(CheckPageFiles((folder / "missing").string()).empty()) << "no folder, no page files";
+    std::filesystem::remove_all(folder);
 }
 
 StoryFonts GameFonts() {

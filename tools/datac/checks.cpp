@@ -39,7 +39,7 @@ Where TableWhere(const TaskTableSource& table) {
     return table.total ? table.total_where : Where{table.path, 1};
 }
 
-// The line of a page text that carries a command: a page line or a choice line.
+// A page text that may carry commands: a source text line or a choice line.
 struct PageText {
     const std::string* text;
     Where where;
@@ -48,10 +48,9 @@ struct PageText {
 std::vector<PageText> PageTexts(const CompiledPage& page) {
     std::vector<PageText> texts;
     const TDIF_File& record = *page.record;
-    for (int i = 0; i < TDIF_File::LINES; ++i) {
-        if (!record.Speakers_Lines[i].empty()) {
-            texts.push_back({&record.Speakers_Lines[i], page.lines.LineOf("Speakers_Lines", -1, i)});
-        }
+    // The text as written: the layout moves words between rows but never cuts a command.
+    for (const PageSourceText& line : page.text) {
+        if (!line.text.empty()) texts.push_back({&line.text, line.where});
     }
     for (int k = 0; k < TDIF_File::CHOICES; ++k) {
         for (int i = 0; i < 2; ++i) {
