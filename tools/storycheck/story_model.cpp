@@ -89,8 +89,14 @@ Scene SceneOfDirectory(std::size_t index) {
 }  // namespace
 
 std::string Finding::Text() const {
-    // A page file placed by hand has rows, not source lines.
-    std::string text = where.file + (where.line > 0 ? ":" + std::to_string(where.line) : "") + ": ";
+    // A page file placed by hand has rows, not source lines. Built by appending: GCC 12 at -O3
+    // sees an overlapping copy (-Wrestrict) in a chain of concatenations that is not there.
+    std::string text = where.file;
+    if (where.line > 0) {
+        text += ':';
+        text += std::to_string(where.line);
+    }
+    text += ": ";
     if (Level() == Severity::Warning) text += "warning: ";
     text += "page " + page;
     if (!field.empty()) text += ", " + field;
@@ -247,7 +253,13 @@ std::map<std::string, std::bitset<SCENE_COUNT>> SourceScenes(const datac::Conten
             m.texts.push_back({"", compiled.text[i].where, &compiled.text[i].text, -1, static_cast<int>(i), 0});
         }
         for (int k = 0; k < TDIF_File::CHOICES; ++k) {
-            for (int i = 0; i < 2; ++i) m.texts.push_back({"", {}, &compiled.record->Selection(k)[i], k, i, 0});
+            for (int i = 0; i < 2; ++i) {
+                PageText choice;
+                choice.text = &compiled.record->Selection(k)[i];
+                choice.choice = k;
+                choice.line = i;
+                m.texts.push_back(std::move(choice));
+            }
         }
         ScanCommands(m);
         AddLinks(m);
