@@ -52,8 +52,9 @@ BUTTONS = {
 }
 for d in '0123456789':
     BUTTONS['button_' + d] = (42, 40, d)
-BUTTONS['button_Backspace'] = (90, 40, 'Back')
-BUTTONS['button_Del'] = (90, 40, 'Del')
+# The keypad's grid columns are 45 apart, so its two word keys are as narrow as the digits.
+BUTTONS['button_Backspace'] = (42, 40, 'Back')
+BUTTONS['button_Del'] = (42, 40, 'Del')
 
 CHAR_OF_STRIP = {
     'Avatar_Blink01_Opening': 'Heroine', 'Avatar_Blink02_Opening': 'Heroine',
