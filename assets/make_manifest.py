@@ -29,14 +29,14 @@ BUTTONS = {
     'OK': (110, 40, 'OK'), 'Yes': (110, 40, 'Yes'), 'No': (110, 40, 'No'),
     'yes': (110, 40, 'yes'), 'no': (110, 40, 'no'),
     'Cancel': (110, 40, 'Cancel'), 'Create': (110, 40, 'Create'), 'Delete': (110, 40, 'Delete'),
-    'arrow_left': (40, 40, '<'), 'arrow_right': (40, 40, '>'),
+    'arrow_left': (24, 40, '<'), 'arrow_right': (24, 40, '>'),
     'button_accept': (170, 50, 'Answer'), 'button_decline': (170, 50, 'Decline'),
-    'button_cancel': (170, 44, 'Cancel Job'), 'button_exit': (100, 44, 'Exit'),
+    'button_cancel': (170, 44, 'Cancel Job'), 'button_exit': (96, 44, 'Exit'),
     'button_no': (140, 50, 'No'), 'button_yes': (140, 50, 'Yes'),
     'button_ok': (120, 44, 'OK'), 'button_outside': (180, 50, 'Go Out'),
     'button_play': (150, 50, 'Resume'), 'button_quit': (150, 50, 'Quit'),
     'button_quitgame': (190, 46, 'Quit Game'), 'button_save': (190, 46, 'Save'),
-    'button_sleep': (190, 46, 'Sleep'), 'button_select': (240, 250, 'Select'),
+    'button_sleep': (190, 46, 'Sleep'), 'button_select': (232, 250, 'Select'),
     'button_small_play': (120, 44, 'Play'),
     'button_write01': (320, 60, 'Technical Skill'), 'button_write02': (320, 60, 'Social Skill'),
     'button_write03': (320, 60, 'Inspiration'),
@@ -121,7 +121,9 @@ def picture(r):
     # ---- graphics ----
     if kind == 'jpg':
         # Dialog plates take their size from the picture; the names give the width.
-        plates = {'metal300': (300, 190), 'metal400': (400, 230), 'metal550': (550, 400), 'BFS': (400, 300)}
+        # The question plate holds the widest question (318 px in Menu18) within its 20-px
+        # borders; the player list's plate holds seven 37-px rows between caption and buttons.
+        plates = {'metal300': (360, 190), 'metal400': (400, 230), 'metal550': (550, 440), 'BFS': (400, 300)}
         ww, hh = plates.get(base, (W, H))
         return put('scenes', 'scene_jpg', ww, hh, scene=base)
     m = re.match(r'(.*)_(\d+)x(\d+)x(\d+)$', base)
@@ -192,7 +194,8 @@ def picture(r):
     if base.startswith('Inventory_') and base.endswith(('label', 'lable')):
         word = {'health': 'Health', 'inspiration': 'Inspiration', 'renown': 'Renown',
                 'social': 'Social', 'stress': 'Stress', 'tech': 'Technical'}[re.match(r'Inventory_([a-z]+?)(label|lable)', base).group(1)]
-        return put('ui', 'label', 120, 28, text=word)
+        # Rows are 36 px apart and the level badges cover the label's right 100 px.
+        return put('ui', 'label', 200, 22, text=word)
     if base == 'Inventory_whiteout':
         return put('ui', 'whiteout', 280, 110)
     if base == 'Stats_deco':
@@ -251,14 +254,26 @@ def picture(r):
         'upgrade_pro': ('Professional Membership', 375, 560, 'dark', labels(('The best jobs for 5000', 187, 250, 1))),
         'upgrade_pro_notify': ('Professional Purchased', 375, 560, 'dark', labels(('Professional jobs are open.', 187, 250, 1))),
         'goodnight_box': ('', 400, 220, 'night', ''),
-        'writing_outro': ('Well Written!', 400, 400, 'dark', ''),
-        'writing_quit': ('', 360, 220, 'dark', ''), 'crafting_quit': ('', 360, 220, 'dark', ''),
+        'writing_quit': ('', 360, 220, 'dark', ''),
+        # The game draws no caption on the puzzle's quit box: the question is in the picture,
+        # above the Yes and No buttons (top-left 361,352 and 361,422 on the screen).
+        'crafting_quit': ('Quit the Puzzle?', 360, 360, 'dark',
+                          labels(('Leave the craft puzzle now?', 180, 100, 1),
+                                 ('The crafts on this board', 180, 150, 1), ('will not be counted.', 180, 176, 1))),
     }
+    # The outing box stands at x 442: 358 px keep it on the screen.
     for k, v in shoes.items():
-        boxes[k] = ('Go Out', 375, 560, 'dark', labels((v, 187, 200, 1)))
+        boxes[k] = ('Go Out', 358, 560, 'dark', labels((v, 179, 200, 1)))
     if base in boxes:
         t, ww, hh, st, lab = boxes[base]
+        if base.startswith('upgrade_'):
+            # The job board's tabs and padlocks cover the page down to y 41 of the picture.
+            return put('ui', 'panel', ww, hh, title=t, style=st, labels=lab, title_y=80)
         return put('ui', 'panel', ww, hh, title=t, style=st, labels=lab)
+    if base == 'writing_outro':
+        # The dialog is centred (y 100-500); the word's letters above y 250 stay visible.
+        return put('ui', 'canvas_panel', 400, 400, title='Well Written!', rect='0,150,400,250', style='dark',
+                   labels='')
     if base == 'sales_receipt_blank':
         return put('ui', 'receipt', 375, 560)
     placed = {
@@ -280,6 +295,10 @@ def picture(r):
         placed['tutorial_' + t] = (t.title(), '260,60,500,380', 'light', '')
     if base in placed:
         t, rect, st, lab = placed[base]
+        if base == 'crafting_outro':
+            # The game writes its two numbers in near-white (Menu24 at 399,245 and 430,331).
+            return put('ui', 'canvas_panel', 800, 600, title=t, rect=rect, style=st, labels=lab,
+                       wells='393,239,96,38/424,325,96,38')
         return put('ui', 'canvas_panel', 800, 600, title=t, rect=rect, style=st, labels=lab)
     if base == 'clickhere' or base == 'clickhereMO':
         return put('ui', 'button', 180, 44, caption='Click Here', lit=int(base.endswith('MO')), style='round')

@@ -28,34 +28,42 @@ void Button(Canvas& c, const Entry& e) {
         c.Text(caption, w / 2, h / 2, size, lit ? Rgb(255, 236, 170) : Cream, 1, Face::Menu, 2.2, DarkWood);
         return;
     }
+    if (caption == "<" || caption == ">") {
+        // Arrows are an arrow head alone in the outer part of the picture: on the options
+        // screen the pointer's name runs up to the right arrow's centre, and the volume numbers
+        // start just right of the left arrow's picture.
+        cairo_t* cr = c.cr();
+        const double tip = w - 1.5, back = w * 0.6 + 1, half = h * 0.26, cy = h / 2;
+        cairo_save(cr);
+        if (caption == "<") {
+            cairo_translate(cr, w, 0);
+            cairo_scale(cr, -1, 1);
+        }
+        cairo_move_to(cr, tip, cy);
+        cairo_line_to(cr, back, cy - half);
+        cairo_line_to(cr, back, cy + half);
+        cairo_close_path(cr);
+        c.Set(lit ? Honey : Terracotta);
+        cairo_fill_preserve(cr);
+        c.Stroke(lit ? Rgb(255, 246, 210) : Cream, 1.5);
+        cairo_restore(cr);
+        return;
+    }
     Colour body = lit ? Honey : Terracotta;
     c.Panel(0, 0, w, h, std::min(h / 2, 14.0), body, lit ? Rgb(255, 246, 210) : Cream);
     if (lit) {
         c.RoundRect(4, 3, w - 12, h * 0.35, std::min(h / 4, 10.0));
         c.Fill(Rgb(255, 255, 255, 0.3));
     }
-    if (caption == "<" || caption == ">") {
-        // Arrow buttons carry a drawn arrow head rather than a character.
-        double cx = (w - 4) / 2, cy = (h - 4) / 2, s = std::min(w, h) * 0.22;
-        double dir = caption == ">" ? 1 : -1;
-        cairo_t* cr = c.cr();
-        cairo_move_to(cr, cx + dir * s * 1.1, cy);
-        cairo_line_to(cr, cx - dir * s * 0.7, cy - s);
-        cairo_line_to(cr, cx - dir * s * 0.7, cy + s);
-        cairo_close_path(cr);
-        c.Set(lit ? Ink : Cream);
-        cairo_fill_preserve(cr);
-        c.Stroke(lit ? Ink : DarkWood, 1.2);
-        return;
-    }
     double size = c.FitSize(caption, w - 16, std::min(h * 0.55, 26.0));
     c.Text(caption, (w - 4) / 2, (h - 4) / 2, size, lit ? Ink : Cream, 1, Face::Menu, lit ? 0 : 1.2, DarkWood);
 }
 
 void TextButton(Canvas& c, const Entry& e) {
+    // Drawn straight on the dark boxes and plates, so the words are light.
     bool lit = e.IntParam("lit") != 0;
     c.Text(e.Param("caption"), c.Width() / 2.0, c.Height() / 2.0, c.FitSize(e.Param("caption"), c.Width() - 4, 20),
-           lit ? Terracotta.Lighter(0.2) : DarkWood, 1, Face::Menu);
+           lit ? Honey.Lighter(0.35) : Cream, 1, Face::Menu);
 }
 
 void Tab(Canvas& c, const Entry& e) {
@@ -97,7 +105,7 @@ void IconButton(Canvas& c, const Entry& e) {
 // Styles: "dark" (the game writes white text over it), "night" (the goodnight box), "wood", and
 // "light"/"paper" (dark text over it).
 void DrawPanel(Canvas& c, const std::string& title, const std::string& style, double x, double y, double w, double h,
-           const std::string& labels) {
+           const std::string& labels, double titleY) {
     cairo_t* cr = c.cr();
     bool darkText = style == "light" || style == "paper";
     if (style == "wood") {
@@ -132,10 +140,10 @@ void DrawPanel(Canvas& c, const std::string& title, const std::string& style, do
     if (!title.empty()) {
         double size = c.FitSize(title, w - 40, 26);
         Colour ink = style == "wood" ? Cream : darkText ? Terracotta.Darker(0.15) : Honey.Lighter(0.2);
-        c.Text(title, x + (w - 4) / 2, y + 27, size, ink, 1, Face::Menu, style == "wood" ? 1.5 : 0, DarkWood);
+        c.Text(title, x + (w - 4) / 2, y + titleY, size, ink, 1, Face::Menu, style == "wood" ? 1.5 : 0, DarkWood);
         if (!darkText || style == "wood") {
-            cairo_move_to(cr, x + w / 2 - 60, y + 46);
-            cairo_line_to(cr, x + w / 2 + 56, y + 46);
+            cairo_move_to(cr, x + w / 2 - 60, y + titleY + 19);
+            cairo_line_to(cr, x + w / 2 + 56, y + titleY + 19);
             c.Stroke(Honey.WithAlpha(0.6), 2);
         }
     }
@@ -177,7 +185,8 @@ void Receipt(Canvas& c, const Entry&) {
 }
 
 void Panel(Canvas& c, const Entry& e) {
-    DrawPanel(c, e.Param("title"), e.Param("style"), 0, 0, e.width, e.height, e.Param("labels"));
+    DrawPanel(c, e.Param("title"), e.Param("style"), 0, 0, e.width, e.height, e.Param("labels"),
+              e.IntParam("title_y", 27));
 }
 
 void LetterButton(Canvas& c, const Entry& e) {
@@ -208,6 +217,19 @@ void CanvasPanel(Canvas& c, const Entry& e) {
     double rx = 200, ry = 150, rw = 400, rh = 300;
     std::sscanf(e.Param("rect").c_str(), "%lf,%lf,%lf,%lf", &rx, &ry, &rw, &rh);
     DrawPanel(c, e.Param("title"), e.Param("style", "wood"), rx, ry, rw, rh, e.Param("labels"));
+    // Wells ("x,y,w,h/...") are dark places on a light box where the game writes light numbers.
+    const std::string wells = e.Param("wells");
+    for (std::size_t start = 0; start < wells.size();) {
+        const std::size_t slash = wells.find('/', start);
+        double wx = 0, wy = 0, ww = 0, wh = 0;
+        if (std::sscanf(wells.c_str() + start, "%lf,%lf,%lf,%lf", &wx, &wy, &ww, &wh) == 4) {
+            c.RoundRect(wx, wy, ww, wh, 8);
+            c.FillVertical(wy, wy + wh, Teal.Darker(0.45), Teal.Darker(0.3));
+            c.RoundRect(wx, wy, ww, wh, 8);
+            c.Stroke(Wood.Lighter(0.2), 2);
+        }
+        start = slash == std::string::npos ? wells.size() : slash + 1;
+    }
 }
 
 void Badge(Canvas& c, const Entry& e) {
@@ -249,7 +271,8 @@ void Sign(Canvas& c, const Entry& e) {
 
 void Label(Canvas& c, const Entry& e) {
     double h = e.height;
-    c.Text(e.Param("text"), 4, h / 2, 18, Cream, 0, Face::Menu, 1.8, DarkWood);
+    // Words at the left: the inventory's level badges lie over the right 100 px.
+    c.Text(e.Param("text"), 4, h / 2 - 1, 17, Cream, 0, Face::Menu, 1.6, DarkWood);
 }
 
 void Whiteout(Canvas& c, const Entry& e) {

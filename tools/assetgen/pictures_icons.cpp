@@ -138,7 +138,17 @@ void IconPicture(Canvas& c, const Entry& e) {
         c.Ellipse(w / 2, h / 2, w / 2 - 2, h / 2 - 2);
         c.Fill(lit ? Honey : Teal);
     }
-    DrawIcon(c, kind, w / 2, h / 2, std::min(w, h) * (kind == "piggy" ? 0.36 : 0.3), Cream, lit);
+    if (kind == "piggy") {
+        // The bank stands on a near-white plate: the hub writes the money across it (x 13-98
+        // and y 68-84 of the picture) in grey, and tints the whole picture darker at night.
+        DrawIcon(c, kind, w / 2 - 4, 38, 28, Cream, lit);
+        c.RoundRect(6, 62, w - 12, 31, 9);
+        c.Fill(Wood.Lighter(0.1));
+        c.RoundRect(9, 64, w - 18, 26, 7);
+        c.Fill(Rgb(252, 249, 240));
+        return;
+    }
+    DrawIcon(c, kind, w / 2, h / 2, std::min(w, h) * 0.3, Cream, lit);
 }
 
 void Pointer(Canvas& c, const Entry& e) {

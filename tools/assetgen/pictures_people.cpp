@@ -63,9 +63,10 @@ void DrawPortrait(Canvas& c, const std::string& name) {
         while (!caller.empty() && std::isdigit(static_cast<unsigned char>(caller.back()))) caller.pop_back();
         Look l = LookOf(caller);
         Expression e = ExpressionOf(variant % 2 ? "smile" : "calm", variant);
-        c.Ellipse(150, 230, 130, 130);
+        // The call's lines and choices are written from x 230 on, over the portrait.
+        c.Ellipse(115, 230, 110, 110);
         c.Fill(Cream.WithAlpha(0.35));
-        DrawPerson(c, l, e, 150, 210, 60, 600);
+        DrawPerson(c, l, e, 112, 210, 54, 600);
         return;
     }
     if (who == "Odile" && rest.rfind("Hartley", 0) == 0) {

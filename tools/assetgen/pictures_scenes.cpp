@@ -146,8 +146,37 @@ void DrawScene(Canvas& c, const std::string& name) {
     } else if (f == "mirror") {
         c.RoundRect(80, 40, 440, 540, 200);
         c.Fill(s.night ? Rgb(90, 90, 130) : Rgb(210, 226, 232));
-        c.RoundRect(600, 120, 160, 150, 6);
-        c.Fill(s.night ? Night.Lighter(0.1) : Sky);
+        // A window right of the mirror, under the shelf where the piggy bank stands; the
+        // status rows slide in over it.
+        const Colour frame = s.night ? Wood.Darker(0.45) : Wood;
+        c.RoundRect(592, 132, 176, 146, 6);
+        c.Fill(frame);
+        cairo_rectangle(cr, 602, 142, 156, 126);
+        c.FillVertical(142, 268, s.night ? Night.Darker(0.2) : Sky.Darker(0.05), s.night ? Night.Lighter(0.15) : Sky.Lighter(0.45));
+        if (s.night) {
+            c.Ellipse(632, 170, 11, 11);
+            c.Fill(Rgb(250, 236, 180));
+            for (const auto& [sx, sy] : {std::pair{660.0, 160.0}, {700.0, 176.0}, {620.0, 236.0}, {735.0, 228.0}}) {
+                c.Ellipse(sx, sy, 1.6, 1.6);
+                c.Fill(Cream.WithAlpha(0.8));
+            }
+        } else {
+            for (const auto& [bx, by, br] : {std::tuple{632.0, 178.0, 14.0}, {650.0, 172.0, 18.0}, {668.0, 180.0, 12.0}}) {
+                c.Ellipse(bx, by, br, br * 0.7);
+                c.Fill(Rgb(255, 255, 255, 0.85));
+            }
+        }
+        c.RoundRect(677, 142, 6, 126, 1);
+        c.RoundRect(602, 202, 156, 6, 1);
+        c.Fill(frame);
+        c.RoundRect(586, 272, 188, 12, 3);
+        c.Fill(frame.Darker(0.15));
+        c.RoundRect(566, 120, 148, 9, 2);
+        c.Fill(DarkWood.Darker(s.night ? 0.4 : 0));
+        for (double bx : {580.0, 694.0}) {
+            c.RoundRect(bx, 129, 6, 12, 1);
+            c.Fill(DarkWood.Darker(s.night ? 0.5 : 0.1));
+        }
     } else if (f == "plate") {
         for (int i = 0; i < 40; ++i) {
             double y = rng.Range(0, h);
@@ -178,7 +207,9 @@ void DrawScene(Canvas& c, const std::string& name) {
         c.Fill(Honey.WithAlpha(0.6));
         cairo_rectangle(cr, 0, ground, w, h - ground);
         c.FillVertical(ground, h, s.floor, s.floor.Darker(0.2));
-        for (int i = 0; i < 3; ++i) Tree(c, 80 + i * 300 + rng.Range(0, 100), ground + 10, rng.Range(100, 160), rng);
+        // The gallery draws its counter (593,185) and arrows (500,300 and 700,300) over the sky
+        // on the right, so the trees stand on the left.
+        for (int i = 0; i < 2; ++i) Tree(c, 70 + i * 150 + rng.Range(0, 40), ground + 10, rng.Range(100, 150), rng);
     } else if (f == "title" || f == "logo" || f == "locked" || f == "credits") {
         // Text-led pictures; drawn below.
     }
@@ -272,6 +303,14 @@ void DrawScene(Canvas& c, const std::string& name) {
             c.Fill(DarkWood);
         }
         if (titleScreen) {
+            // A dark sign hangs where the game writes "Welcome" and the player's name (light,
+            // from 540,105), above the menu.
+            for (double rx : {560.0, 760.0}) {
+                cairo_move_to(cr, rx, 0);
+                cairo_line_to(cr, rx, 98);
+            }
+            c.Stroke(DarkWood, 2.5);
+            c.Panel(528, 94, 266, 38, 8, Wood.Darker(0.4), Honey.Darker(0.2));
             // The title screen's menu stands at the right (x 510-760, y 130-420): the name goes
             // bottom left, beside the heroine.
             DrawPerson(c, heroine, ExpressionOf("smile", 0), 130, 300, 72, h + 10);
@@ -304,10 +343,10 @@ void DrawScene(Canvas& c, const std::string& name) {
     } else if (name.rfind("Ending_", 0) == 0 && name != "Ending_Locked") {
         std::string who = name.substr(7);
         while (!who.empty() && std::isdigit(static_cast<unsigned char>(who.back()))) who.pop_back();
-        if (who != "Generic" && who != "Dressmaker") {
-            DrawPerson(c, LookOf(who), ExpressionOf("smile", 1), 520, 300, 70, h + 10);
-        }
-        DrawPerson(c, LookOf("Heroine"), ExpressionOf("MoodD", 0), 300, 300, 70, h + 10);
+        // The two stand left of the gallery's arrows, whose left one is at x 500.
+        const bool friendShown = who != "Generic" && who != "Dressmaker";
+        if (friendShown) DrawPerson(c, LookOf(who), ExpressionOf("smile", 1), 370, 300, 66, h + 10);
+        DrawPerson(c, LookOf("Heroine"), ExpressionOf("MoodD", 0), friendShown ? 190 : 280, 300, 66, h + 10);
         static const char* generic[] = {"", "", "A New Chapter", "Her Own Studio", "Gallery Opening", "Seaside Days",
                                         "The Art Teacher", "Comics by the Dozen", "A Famous Painter", "A Quiet Life",
                                         "Moving On", "The Illustrator", "Around the World"};
@@ -405,8 +444,9 @@ void Location(Canvas& c, const Entry& e) {
 void NewGame(Canvas& c, const Entry&) {
     DrawScene(c, "results");
     const char* words[] = {"New Game", "New Game Plus", "Don't Save"};
+    // Over the three choice buttons (232 px wide) at these x.
     const double xs[] = {59, 313, 567};
-    for (int i = 0; i < 3; ++i) c.Text(words[i], xs[i] + 120, 190, 28, Cream, 1, Face::Menu, 2.5, DarkWood);
+    for (int i = 0; i < 3; ++i) c.Text(words[i], xs[i] + 116, 190, 28, Cream, 1, Face::Menu, 2.5, DarkWood);
     c.Text("You made it!", 400, 90, 52, Honey.Lighter(0.3), 1, Face::Menu, 3, DarkWood);
 }
 
@@ -421,12 +461,13 @@ void Backboard(Canvas& c, const Entry& e) {
 }
 
 void PhoneProp(Canvas& c, const Entry& e) {
+    // Left of the page's text, which starts at x 230.
     std::string prop = e.Param("prop");
-    c.Ellipse(140, 250, 90, 90);
+    c.Ellipse(120, 250, 86, 86);
     c.Fill(Cream.WithAlpha(0.85));
-    if (prop == "dollar") c.Text("$", 140, 250, 110, Green.Darker(0.2));
-    else if (prop == "question") c.Text("?", 140, 250, 110, Terracotta);
-    else DrawIcon(c, "phone", 140, 250, 60, Ink.Lighter(0.2), false);
+    if (prop == "dollar") c.Text("$", 120, 250, 106, Green.Darker(0.2));
+    else if (prop == "question") c.Text("?", 120, 250, 106, Terracotta);
+    else DrawIcon(c, "phone", 120, 250, 58, Ink.Lighter(0.2), false);
 }
 
 }  // namespace assetgen
