@@ -201,8 +201,12 @@ void TMainScreen::MakeMessageBox(std::shared_ptr<TDialogOK>& box, const std::str
     auto picture = TGameImage::Create(std::string(hub::MESSAGE_BOX_PICTURE), AUTO_FLAGS, 1);
     const int w = picture->w;
     const int h = picture->h;
-    box = TDialogOK::Create(text, picture, w, 0, (ScreenWidth - w) / 2 + hub::MESSAGE_BOX_NUDGE);
+    const int x = (ScreenWidth - w) / 2 + hub::MESSAGE_BOX_NUDGE;
+    box = TDialogOK::Create(text, picture, w, 0, x);
+    // Create placed its button while the box was still centred: the box takes its place again,
+    // and the caption and the button follow it below.
     box->Centre = 0;
+    box->x = x;
     box->y = (ScreenHeight - h) / 2;
     box->SetupCaption(nullptr, TColor::Create(255, 255, 255, 1.0f), nullptr, FontMenu18);
     box->CaptionOX = box->x + w / 2;
