@@ -7,6 +7,7 @@
 #include "framework/shell/screen.h"
 #include "framework/toolkit/button.h"
 #include "framework/toolkit/dialog.h"
+#include "framework/toolkit/dialog_ok.h"
 #include "framework/toolkit/dialog_yes_no.h"
 #include "framework/toolkit/menu.h"
 #include "game/hub/action_dialog.h"
@@ -14,6 +15,9 @@
 #include "game/hub/main_screen.h"
 #include "game/hub/phone_call_dialog.h"
 #include "game/hub/receipt_dialog.h"
+#include "game/minigames/craft/craft_game_screen.h"
+#include "game/minigames/word_game/results_dialog.h"
+#include "game/minigames/word_game/writing_game_screen.h"
 #include "game/model/dif_file.h"
 #include "game/model/game_time.h"
 #include "game/scenes/dialog_screen.h"
@@ -74,6 +78,9 @@ std::string HubState(const TMainScreen& hub) {
         return "hub " + std::string(kind) + when + "\n" + ButtonLines(menu);
     };
     if (hub.DialogYesNo) return box("question", hub.DialogYesNo->Menu);
+    for (const auto& message : {hub.MiniGameNightError, hub.TravelWhileSickError}) {
+        if (message && message->Active != 0) return box("message", message->Menu);
+    }
     if (hub.receiptdialogrunning != 0 && hub.ReceiptDialog) return box("receipt", hub.ReceiptDialog->Menu);
     if (hub.announcementdialogrunning != 0 && hub.AnnouncementDialog) {
         return box("mail", hub.AnnouncementDialog->Menu);
@@ -83,6 +90,22 @@ std::string HubState(const TMainScreen& hub) {
     return box("none", nullptr);
 }
 
+// The word game's results and the craft puzzle's quit question and finish.
+std::string WordGameState(const TWritingGameScreen& game) {
+    if (game.ResultsDialog && game.ResultsDialog->Active != 0) {
+        return "game results\n" + ButtonLines(game.ResultsDialog->Menu);
+    }
+    return {};
+}
+
+std::string CraftState(const TCraftGameScreen& game) {
+    if (game.QuitYesNo) return "game question\n" + ButtonLines(game.QuitYesNo);
+    if (game.screenmode == TCraftGameScreen::MODE_OUTRO && game.didquit == 0) {
+        return "game results\n" + ButtonLines(game.Menu);
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string DescribeScreen(const TScreen& screen) { return "screen " + screen.name + "\n" + ButtonLines(screen.Menu); }
@@ -90,5 +113,7 @@ std::string DescribeScreen(const TScreen& screen) { return "screen " + screen.na
 std::string DescribeScreenState(const TScreen& screen) {
     if (const auto* scene = dynamic_cast<const TDialogScreen*>(&screen)) return PageState(*scene);
     if (const auto* hub = dynamic_cast<const TMainScreen*>(&screen)) return HubState(*hub);
+    if (const auto* words = dynamic_cast<const TWritingGameScreen*>(&screen)) return WordGameState(*words);
+    if (const auto* craft = dynamic_cast<const TCraftGameScreen*>(&screen)) return CraftState(*craft);
     return {};
 }

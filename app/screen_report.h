@@ -11,8 +11,12 @@
 //   page <page> question            the exit question over a story page, followed by its
 //                                   buttons
 //   hub <box> day <d> part <p>      the hub on day d at part p of the day, with `box` the one
-//                                   taking input (question, receipt, mail, phone, menu or
-//                                   none), followed by the buttons of that box
+//                                   taking input (question, message, receipt, mail, phone, menu
+//                                   or none), followed by the buttons of that box
+//   game question                   a mini-game's quit question (the craft puzzle's), followed
+//                                   by its buttons
+//   game results                    a mini-game's results (the word game's dialog, the craft
+//                                   puzzle's finished board), followed by the buttons that leave
 // A page is named without its folder and ".dif"; spaces in names become "_".
 #include <string>
 

@@ -13,6 +13,8 @@
 
 #include "app/run_hooks.h"
 #include "game/hub/main_screen.h"
+#include "game/minigames/craft/craft_game_screen.h"
+#include "game/minigames/word_game/writing_game_screen.h"
 #include "game/model/dif_file.h"
 #include "game/model/game_time.h"
 #include "game/model/player.h"
@@ -119,6 +121,64 @@ TEST_F(ScreenReport, TheHubSaysItsPhoneRingsWithTheButtonThatAnswers) {
     Click(answer->CentreX(), answer->CentreY());
     ASSERT_TRUE(FramesUntilCurrent(PhoneCallScreen));
     EXPECT_EQ(Parse(State(*PhoneCallScreen)).head.rfind("page ", 0), 0u);
+}
+
+// The centre of the named box of a report; fails the test when it is not listed.
+const Box* Named(const Report& report, const std::string& name) {
+    for (const Box& box : report.boxes) {
+        if (box.name == name) return &box;
+    }
+    ADD_FAILURE() << "no " << name << " listed under \"" << report.head << "\"";
+    return nullptr;
+}
+
+TEST_F(ScreenReport, TheHubSaysAMessageBoxIsOpenWithTheOKThatClosesIt) {
+    Player->seenopening = 1;
+    Game->FadeToScreen(MainScreen, 1);
+    ASSERT_TRUE(FramesUntilCurrent(MainScreen));
+    MainScreen->LoadNightErrorMessage();
+    Frame();
+    const Report night = Parse(State(*MainScreen));
+    EXPECT_EQ(night.head.rfind("hub message day ", 0), 0u) << night.head;
+    const Box* ok = Named(night, "OK");
+    ASSERT_NE(ok, nullptr);
+    Click(ok->CentreX(), ok->CentreY());
+    EXPECT_EQ(Parse(State(*MainScreen)).head.rfind("hub none ", 0), 0u);
+}
+
+TEST_F(ScreenReport, TheWordGameReportsItsResultsWithTheOKThatLeaves) {
+    Player->seenopening = 1;
+    Game->FadeToScreen(WritingGameScreen, 1);
+    ASSERT_TRUE(FramesUntilCurrent(WritingGameScreen));
+    EXPECT_EQ(State(*WritingGameScreen), "") << "nothing while the letters are guessed";
+    // Letters in turn, as a player clicks them, until the game ends.
+    const Report letters = Parse(DescribeScreen(*WritingGameScreen));
+    for (char letter = 'A'; letter <= 'Z' && !WritingGameScreen->ResultsDialog; ++letter) {
+        if (const Box* button = Named(letters, std::string(1, letter))) Click(button->CentreX(), button->CentreY());
+    }
+    const Report results = Parse(State(*WritingGameScreen));
+    EXPECT_EQ(results.head, "game results");
+    const Box* ok = Named(results, "OK");
+    ASSERT_NE(ok, nullptr);
+    Click(ok->CentreX(), ok->CentreY());
+    EXPECT_TRUE(FramesUntilCurrent(MainScreen));
+}
+
+TEST_F(ScreenReport, TheCraftPuzzleReportsItsQuitQuestionWithTheYesThatLeaves) {
+    Player->seenopening = 1;
+    Game->FadeToScreen(CraftGameScreen, 1);
+    ASSERT_TRUE(FramesUntilCurrent(CraftGameScreen));
+    EXPECT_EQ(State(*CraftGameScreen), "");
+    const Box* quit = Named(Parse(DescribeScreen(*CraftGameScreen)), "QUITBUTTON");
+    ASSERT_NE(quit, nullptr);
+    Click(quit->CentreX(), quit->CentreY());
+    const Report question = Parse(State(*CraftGameScreen));
+    EXPECT_EQ(question.head, "game question");
+    const Box* yes = Named(question, "YES");
+    ASSERT_NE(yes, nullptr);
+    EXPECT_NE(Named(question, "NO"), nullptr);
+    Click(yes->CentreX(), yes->CentreY());
+    EXPECT_TRUE(FramesUntilCurrent(MainScreen));
 }
 
 TEST_F(ScreenReport, TheScreenFileHasEachStateOnceAndNothingDuringFades) {
