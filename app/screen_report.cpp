@@ -21,6 +21,8 @@
 #include "game/model/dif_file.h"
 #include "game/model/game_time.h"
 #include "game/scenes/dialog_screen.h"
+#include "game/screens/title_screen.h"
+#include "framework/toolkit/player_manager.h"
 
 namespace {
 
@@ -77,6 +79,8 @@ std::string HubState(const TMainScreen& hub) {
     const auto box = [&when](const char* kind, const std::shared_ptr<TMenu>& menu) {
         return "hub " + std::string(kind) + when + "\n" + ButtonLines(menu);
     };
+    // The exit question is drawn alone over everything else.
+    if (hub.BailDialogYesNo) return box("question", hub.BailDialogYesNo->Menu);
     if (hub.DialogYesNo) return box("question", hub.DialogYesNo->Menu);
     for (const auto& message : {hub.MiniGameNightError, hub.TravelWhileSickError}) {
         if (message && message->Active != 0) return box("message", message->Menu);
@@ -88,6 +92,15 @@ std::string HubState(const TMainScreen& hub) {
     if (hub.PhoneCallDialog && hub.PhoneCallDialog->Active != 0) return box("phone", hub.PhoneCallDialog->Menu);
     if (hub.ActionDialog) return box("menu", hub.ActionDialog->Menu);
     return box("none", nullptr);
+}
+
+// The title's quit question and its player list.
+std::string TitleState(const TTitleScreen& title) {
+    if (title.DialogYesNo && title.DialogYesNo->Active != 0) return "title question\n" + ButtonLines(title.DialogYesNo->Menu);
+    if (title.PlayerManager && title.PlayerManager->Active != 0) {
+        return "title players\n" + ButtonLines(title.PlayerManager->Menu);
+    }
+    return {};
 }
 
 // The word game's results and the craft puzzle's quit question and finish.
@@ -113,6 +126,7 @@ std::string DescribeScreen(const TScreen& screen) { return "screen " + screen.na
 std::string DescribeScreenState(const TScreen& screen) {
     if (const auto* scene = dynamic_cast<const TDialogScreen*>(&screen)) return PageState(*scene);
     if (const auto* hub = dynamic_cast<const TMainScreen*>(&screen)) return HubState(*hub);
+    if (const auto* title = dynamic_cast<const TTitleScreen*>(&screen)) return TitleState(*title);
     if (const auto* words = dynamic_cast<const TWritingGameScreen*>(&screen)) return WordGameState(*words);
     if (const auto* craft = dynamic_cast<const TCraftGameScreen*>(&screen)) return CraftState(*craft);
     return {};

@@ -13,6 +13,8 @@
 //   hub <box> day <d> part <p>      the hub on day d at part p of the day, with `box` the one
 //                                   taking input (question, message, receipt, mail, phone, menu
 //                                   or none), followed by the buttons of that box
+//   title question                  the title's quit question, followed by its buttons
+//   title players                   the title's player list, followed by its buttons
 //   game question                   a mini-game's quit question (the craft puzzle's), followed
 //                                   by its buttons
 //   game results                    a mini-game's results (the word game's dialog, the craft

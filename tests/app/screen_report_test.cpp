@@ -20,7 +20,9 @@
 #include "game/model/player.h"
 #include "game/scenes/opening_screen.h"
 #include "game/scenes/phone_call_screen.h"
+#include "framework/toolkit/dialog_text_input.h"
 #include "game/screens/screens.h"
+#include "game/screens/title_screen.h"
 #include "tests/support/story_run.h"
 
 namespace {
@@ -132,7 +134,7 @@ const Box* Named(const Report& report, const std::string& name) {
     return nullptr;
 }
 
-TEST_F(ScreenReport, TheHubSaysAMessageBoxIsOpenWithTheOKThatClosesIt) {
+TEST_F(ScreenReport, TheHubSaysAMessageBoxOrItsExitQuestionIsOpenWithTheButtonsThatClose) {
     Player->seenopening = 1;
     Game->FadeToScreen(MainScreen, 1);
     ASSERT_TRUE(FramesUntilCurrent(MainScreen));
@@ -144,6 +146,44 @@ TEST_F(ScreenReport, TheHubSaysAMessageBoxIsOpenWithTheOKThatClosesIt) {
     ASSERT_NE(ok, nullptr);
     Click(ok->CentreX(), ok->CentreY());
     EXPECT_EQ(Parse(State(*MainScreen)).head.rfind("hub none ", 0), 0u);
+
+    Key(platform::KEY_ESCAPE);
+    const Report exit = Parse(State(*MainScreen));
+    EXPECT_EQ(exit.head.rfind("hub question day ", 0), 0u) << exit.head;
+    const Box* no = Named(exit, "NO");
+    ASSERT_NE(no, nullptr);
+    Click(no->CentreX(), no->CentreY());
+    EXPECT_EQ(Parse(State(*MainScreen)).head.rfind("hub none ", 0), 0u);
+}
+
+TEST_F(ScreenReport, TheTitleSaysItsPlayerListOrQuitQuestionIsOpenWithTheirButtons) {
+    Game->FadeToScreen(TitleScreen, 1);
+    ASSERT_TRUE(FramesUntilCurrent(TitleScreen));
+    // A first start: the name prompt says nothing in the screen file, and a name closes it.
+    for (int i = 0; i < 100 && !(TitleScreen->EnterName && TitleScreen->EnterName->Active); ++i) Frame();
+    ASSERT_TRUE(TitleScreen->EnterName);
+    EXPECT_EQ(State(*TitleScreen), "");
+    input.ScriptText("Mira\r");
+    for (int i = 0; i < 100 && TitleScreen->EnterName; ++i) Frame();
+    ASSERT_FALSE(TitleScreen->EnterName);
+    EXPECT_EQ(State(*TitleScreen), "");
+    const Box* change = Named(Parse(DescribeScreen(*TitleScreen)), "CHANGEPLAYER");
+    ASSERT_NE(change, nullptr);
+    Click(change->CentreX(), change->CentreY());
+    const Report players = Parse(State(*TitleScreen));
+    EXPECT_EQ(players.head, "title players");
+    const Box* cancel = Named(players, "CANCEL");
+    ASSERT_NE(cancel, nullptr);
+    Click(cancel->CentreX(), cancel->CentreY());
+    EXPECT_EQ(State(*TitleScreen), "");
+
+    Key(platform::KEY_ESCAPE);
+    const Report question = Parse(State(*TitleScreen));
+    EXPECT_EQ(question.head, "title question");
+    const Box* no = Named(question, "NO");
+    ASSERT_NE(no, nullptr);
+    Click(no->CentreX(), no->CentreY());
+    EXPECT_EQ(State(*TitleScreen), "");
 }
 
 TEST_F(ScreenReport, TheWordGameReportsItsResultsWithTheOKThatLeaves) {
