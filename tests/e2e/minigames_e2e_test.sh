@@ -6,9 +6,10 @@
 #   Memory match: a pair (slots 0 and 10) leaves the board, a miss (slots 1 and 2) turns back,
 #   pause lays its panel over the board and resume shows the board as it was, quit Yes returns
 #   to the hub.
-#   Craft puzzle: two tiles swap places, a right click turns a third, quit Yes returns.
+#   Craft puzzle: two tiles swap places, a right click turns a third, the quit question (once the
+#   screen file reports it) answered Yes returns.
 #   Word game (a second start, as two games end the day): a topic, letters guessed in turn
-#   until the results dialog, whose OK returns to the hub.
+#   until the screen file reports the results dialog, whose OK returns to the hub.
 # Positions come from the screens' tables, or from the buttons the program announces.
 # Usage: minigames_e2e_test.sh <path to quillmere> <folder for the screenshots kept>
 set -euo pipefail
@@ -77,7 +78,20 @@ wait_screen() {  # name n [seconds]
   fail "the screen '$1' was not shown (time $2)"
 }
 
-# "x y" of the centre of a button of the screen shown last.
+# Whether the last report of the screen shown is the state given ("game question", ...).
+state_is() {  # state
+  [ "$(awk '/^screen /{ state = "" } /^game /{ state = $0 } END { print state }' "$screens")" = "$1" ]
+}
+wait_state() {  # state [seconds]
+  local i
+  for i in $(seq 1 $(( ${2:-5} * 10 ))); do
+    state_is "$1" && return 0
+    kill -0 "$E2E_APP_PID" 2>/dev/null || fail "the game ended while waiting for '$1'"
+    sleep 0.1
+  done
+  fail "the screen file did not report '$1'"
+}
+# "x y" of the centre of a button of the screen shown last (or of its last reported state).
 button_centre() {  # NAME
   local line
   line=$(awk -v name="$1" '/^screen /{ found = "" } $1 == "button" && $2 == name { found = $0 } END { print found }' "$screens")
@@ -296,15 +310,15 @@ play_craft() {
 
   read -r qx qy <<<"$(button_centre QUITBUTTON)"
   click "$qx" "$qy"
+  wait_state "game question"
   sleep 0.3
-  # The question's Yes (110 x 40 at 361, 352).
-  click_until $(( 361 + 55 )) $(( 352 + 20 )) hub 3
+  shoot "$poll"
+  keep_shot craft-quit-question >/dev/null
+  read -r yx yy <<<"$(button_centre YES)"
+  click_until "$yx" "$yy" hub 3
 }
 
 # ---- word game ----
-results_shown() {  # start: the OK button's place (below the letters) changed
-  [ "$(distance "$poll" 340 452 "$1" 340 452 110 30)" -ge 25 ]
-}
 
 play_word_game() {
   play_from_hub 422 505 "writing topic"
@@ -314,27 +328,25 @@ play_word_game() {
   click_until "$tx" "$ty" "writing game" 1
   # The letters, once the fade-in is over.
   poll_until 10 still 272 279 520 170 || fail "the word game did not settle"
-  start=$(keep_shot word-start)
+  keep_shot word-start >/dev/null
   log "word game: letters"
   # Letters in turn until the game ends, won or lost (five misses end it at the latest).
   local letter shown=""
-  # No game ends before its fourth letter: the shortest word has four different letters.
-  local guessed=0
   for letter in {A..Z}; do
     read -r lx ly <<<"$(button_centre "$letter")"
     click "$lx" "$ly"
-    guessed=$((guessed + 1))
-    [ "$guessed" -ge 4 ] || continue
-    shoot "$poll"
-    if results_shown "$start"; then
+    if state_is "game results"; then
       shown=$letter
       break
     fi
   done
-  [ -n "$shown" ] || poll_until 5 results_shown "$start" || fail "no results dialog after guessing every letter"
+  wait_state "game results"
   log "results after guessing up to ${shown:-Z}"
+  sleep 0.3
+  shoot "$poll"
   keep_shot word-results >/dev/null
-  click_until $(( 336 + 60 )) $(( 443 + 22 )) hub 2
+  read -r ox oy <<<"$(button_centre OK)"
+  click_until "$ox" "$oy" hub 2
 }
 
 start_game Ann

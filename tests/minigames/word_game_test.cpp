@@ -1,6 +1,7 @@
 // The word game in the real main loop: the topic choice, the hidden word on its 11 slots,
 // guessed letters, the paper balls and the miss counter, the quit and Escape questions, and
 // what each outcome pays.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,25 @@ TEST_F(WordGameTest, AConfirmedQuitPaysNothingAndPassesNoTurn) {
     ASSERT_TRUE(TickUntilLeft(WritingGameScreen));
     EXPECT_EQ(Player->stress, 50);
     EXPECT_EQ(GameTime->onturn, turn);
+}
+
+TEST_F(WordGameTest, TheResultsDrawNothingOverTheSolvedWord) {
+    Play("gesso", "TECHNICAL");
+    Guess("GESO");
+    ASSERT_TRUE(Screen().ResultsDialog);
+    TResultsDialog& results = *Screen().ResultsDialog;
+    graphics.ClearCalls();
+    results.Draw();
+    // The letters end at y 249; only the picture itself (see-through there) may start above.
+    int drawn = 0;
+    for (const auto& call : graphics.Draws()) {
+        if (call.image == results.Background->image.get() || (call.op == "DrawText" && call.text.empty())) continue;
+        ++drawn;
+        const float top = call.op == "DrawLine" ? std::min(call.args[1], call.args[3]) : call.args[1];
+        EXPECT_GE(top, 250.0f) << call.op << " at " << call.args[0] << "," << call.args[1];
+    }
+    EXPECT_GT(drawn, 0) << "the results' lines and button";
+    CloseResults();
 }
 
 TEST_F(WordGameTest, EscapeBeforeTheEndRelievesTenAndAfterPaysTheResults) {

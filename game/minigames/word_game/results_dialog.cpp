@@ -29,6 +29,9 @@ std::shared_ptr<TResultsDialog> TResultsDialog::Create(int stress, int bonus) {
     dialog->StressReduction = stress;
     dialog->BonusPoints = bonus;
     dialog->Init("", TGameImage::Create(kPicture, kAutoFlags, 0), 0, kBoxHeight, 0, 0);
+    // The picture is see-through above its panel, where the solved word stays in view: an edge
+    // highlight on the dialog's top and left would hang over the board.
+    dialog->DrawHighlight = 0;
     dialog->Menu = TMenu::Create("", "buttonclick", 0, 0, kMenuGap);
     auto ok = dialog->Menu->AddNew("button_ok", "button_ok", kOK, 0, 0, 1);
     ok->x = kOKX;
