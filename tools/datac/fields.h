@@ -70,7 +70,7 @@ public:
     void Numbers(std::array<T, N>& target, long long lo, long long hi, IndexKind index_kind,
                  ValueKind value_kind);
     // "name, amount" into the next free entry of both arrays (or the name alone by index);
-    // `amount_field` is the Part name of the amount array.
+    // `amount_field` is the key of the amount array, under which its entries count as set.
     template <typename T, std::size_t N>
     void Pair(std::array<std::string, N>& names, std::array<T, N>& amounts,
               const std::string& amount_field, long long lo, long long hi, ValueKind value_kind);
