@@ -8,6 +8,7 @@
 #include "framework/toolkit/button.h"
 #include "framework/toolkit/dialog.h"
 #include "framework/toolkit/dialog_ok.h"
+#include "framework/toolkit/game_object.h"
 #include "framework/toolkit/dialog_yes_no.h"
 #include "framework/toolkit/menu.h"
 #include "game/hub/action_dialog.h"
@@ -116,7 +117,18 @@ std::string CraftState(const TCraftGameScreen& game) {
     if (game.screenmode == TCraftGameScreen::MODE_OUTRO && game.didquit == 0) {
         return "game results\n" + ButtonLines(game.Menu);
     }
-    return {};
+    if (game.screenmode != TCraftGameScreen::MODE_PLAY || game.gameover != 0) return {};
+    // The tiles still to place: where each is, where it belongs and how far it is turned.
+    std::string lines = "game board\n";
+    for (std::size_t k = 0; k < game.Tile.size(); ++k) {
+        const auto& tile = game.Tile[k];
+        if (!tile || tile->active == 0) continue;
+        lines += "tile " + std::to_string(k) + " " + std::to_string(static_cast<int>(tile->x)) + " " +
+                 std::to_string(static_cast<int>(tile->y)) + " " + std::to_string(static_cast<int>(tile->ox)) + " " +
+                 std::to_string(static_cast<int>(tile->oy)) + " " +
+                 std::to_string(static_cast<int>(tile->Rotation)) + "\n";
+    }
+    return lines;
 }
 
 }  // namespace

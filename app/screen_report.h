@@ -15,6 +15,9 @@
 //                                   or none), followed by the buttons of that box
 //   title question                  the title's quit question, followed by its buttons
 //   title players                   the title's player list, followed by its buttons
+//   game board                      the craft puzzle's board in play, followed by
+//   tile <k> x y hx hy r            each tile still movable: its centre, the centre of its
+//                                   home and its turn in degrees
 //   game question                   a mini-game's quit question (the craft puzzle's), followed
 //                                   by its buttons
 //   game results                    a mini-game's results (the word game's dialog, the craft

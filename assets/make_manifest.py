@@ -287,7 +287,7 @@ def picture(r):
         'matching_outro_C': ('Grade C', '240,50,480,470', 'light',
                              labels(('Score:', 452, 173, 2), ('Inspiration:', 446, 237, 2), ('Prize', 500, 352, 2))),
         'crafting_outro': ('Finished!', '200,150,400,340', 'light',
-                           labels(('Crafts made:', 389, 253, 2), ('Total:', 420, 339, 2))),
+                           labels(('Crafts made:', 385, 253, 2), ('Total:', 416, 339, 2))),
         'matching_quit': ('Quit the game?', '240,250,330,260', 'dark', ''),
         'pause_screen': ('Paused', '60,250,420,190', 'dark', ''),
     }

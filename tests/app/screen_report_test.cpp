@@ -204,11 +204,51 @@ TEST_F(ScreenReport, TheWordGameReportsItsResultsWithTheOKThatLeaves) {
     EXPECT_TRUE(FramesUntilCurrent(MainScreen));
 }
 
+// The craft puzzle's tiles as the report lists them: "tile <k> x y hx hy r".
+struct Tile {
+    int k = 0, x = 0, y = 0, hx = 0, hy = 0, turn = 0;
+};
+std::vector<Tile> Tiles(const std::string& text) {
+    std::vector<Tile> tiles;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string kind;
+        Tile tile;
+        if (words >> kind >> tile.k >> tile.x >> tile.y >> tile.hx >> tile.hy >> tile.turn && kind == "tile")
+            tiles.push_back(tile);
+    }
+    return tiles;
+}
+
+TEST_F(ScreenReport, TheCraftPuzzleListsItsTilesSoThatSwapsByThemFinishTheBoard) {
+    Player->seenopening = 1;
+    Game->FadeToScreen(CraftGameScreen, 1);
+    ASSERT_TRUE(FramesUntilCurrent(CraftGameScreen));
+    std::string state = State(*CraftGameScreen);
+    ASSERT_EQ(state.rfind("game board\n", 0), 0u) << state;
+    EXPECT_EQ(Tiles(state).size(), 15u) << "every tile but the first starts away from home";
+    // Each listed tile swapped onto its home, as a player clicks them, until none is left.
+    for (int swaps = 0; swaps < 20; ++swaps) {
+        const std::vector<Tile> tiles = Tiles(State(*CraftGameScreen));
+        if (tiles.empty()) break;
+        EXPECT_EQ(tiles.front().turn, 0);
+        Click(tiles.front().x, tiles.front().y);
+        Click(tiles.front().hx, tiles.front().hy);
+    }
+    for (int i = 0; i < 1000 && State(*CraftGameScreen).rfind("game results", 0) != 0; ++i) Frame();
+    const Report finished = Parse(State(*CraftGameScreen));
+    EXPECT_EQ(finished.head, "game results");
+    const Box* ok = Named(finished, "BUTTON_OK");
+    ASSERT_NE(ok, nullptr);
+    Click(ok->CentreX(), ok->CentreY());
+    EXPECT_TRUE(FramesUntilCurrent(MainScreen));
+}
+
 TEST_F(ScreenReport, TheCraftPuzzleReportsItsQuitQuestionWithTheYesThatLeaves) {
     Player->seenopening = 1;
     Game->FadeToScreen(CraftGameScreen, 1);
     ASSERT_TRUE(FramesUntilCurrent(CraftGameScreen));
-    EXPECT_EQ(State(*CraftGameScreen), "");
     const Box* quit = Named(Parse(DescribeScreen(*CraftGameScreen)), "QUITBUTTON");
     ASSERT_NE(quit, nullptr);
     Click(quit->CentreX(), quit->CentreY());

@@ -236,6 +236,11 @@ std::vector<Rule> Rules() {
         add(rule);
     }
 
+    // The hub's night and sick boxes (400 x 220) stand at (220, 190); the game writes the
+    // message from a quarter of the height down, wrapped within the 20-px borders.
+    add(Rule("nothing drawn where the message is written", G + "goodnight_box.png", TopLeft(220, 190),
+             Check::PlainRows, {240, 245, 600, 335}, 24));
+
     // Options: arrows centred at x 603 and 716. The volume number is written at the left
     // arrow's x + its width + (76 - the number's width) / 2; the pointer's name from x 645.
     for (const char* arrow : {"arrow_left.png", "arrow_leftMO.png", "arrow_right.png", "arrow_rightMO.png"}) {

@@ -9,7 +9,10 @@
 #   Craft puzzle: two tiles swap places, a right click turns a third, the quit question (once the
 #   screen file reports it) answered Yes returns.
 #   Word game (a second start, as two games end the day): a topic, letters guessed in turn
-#   until the screen file reports the results dialog, whose OK returns to the hub.
+#   until the screen file reports the results dialog, whose OK returns to the hub. Then the
+#   craft puzzle again, each tile the screen file lists swapped onto its home until the board
+#   is finished, whose OK returns to the hub at night, where the puzzle button shows the night
+#   box.
 # Positions come from the screens' tables, or from the buttons the program announces.
 # Usage: minigames_e2e_test.sh <path to quillmere> <folder for the screenshots kept>
 set -euo pipefail
@@ -349,6 +352,60 @@ play_word_game() {
   click_until "$ox" "$oy" hub 2
 }
 
+# ---- the craft puzzle finished, and the night ----
+# The tile lines ("tile k x y hx hy turn") of the last board the screen file reports.
+board_tiles() {
+  awk '/^(screen|game|hub) /{ tiles = "" } /^tile /{ tiles = tiles $0 "\n" } END { printf "%s", tiles }' "$screens"
+}
+finish_craft() {
+  play_from_hub 606 351 "craft game"
+  wait_state "game board" 10
+  local swaps tiles before
+  for swaps in $(seq 1 20); do
+    tiles=$(board_tiles)
+    [ -n "$tiles" ] || break
+    read -r _ _ x y hx hy _ <<<"$(head -1 <<<"$tiles")"
+    before=$(wc -l <"$screens")
+    click "$x" "$y"
+    click "$hx" "$hy"
+    for _ in $(seq 1 20); do
+      [ "$(wc -l <"$screens")" -gt "$before" ] && break
+      sleep 0.1
+    done
+  done
+  wait_state "game results" 10
+  log "craft: finished after $swaps swaps"
+  sleep 0.5
+  shoot "$poll"
+  keep_shot craft-finished >/dev/null
+  read -r ox oy <<<"$(button_centre BUTTON_OK)"
+  click_until "$ox" "$oy" hub 3
+}
+# The last hub state line ("hub <box> day <d> part <p>").
+hub_state() { grep '^hub ' "$screens" | tail -1; }
+night_box() {
+  local i
+  for i in $(seq 1 6); do
+    [ "$(hub_state | cut -d' ' -f2)" = none ] && break
+    sleep 0.5
+  done
+  [ "$(hub_state | awk '{ print $6 }')" = 2 ] || fail "not night after two games: $(hub_state)"
+  read -r px py <<<"$(button_centre_or_table MAIN_PUZZLE 18 21)"
+  for i in $(seq 1 6); do
+    click "$px" "$py"
+    sleep 0.5
+    [ "$(hub_state | cut -d' ' -f2)" = message ] && break
+  done
+  [ "$(hub_state | cut -d' ' -f2)" = message ] || fail "the puzzle button showed no night box: $(hub_state)"
+  shoot "$poll"
+  keep_shot hub-night-box >/dev/null
+  read -r ox oy <<<"$(button_centre OK)"
+  click "$ox" "$oy"
+  sleep 0.5
+  [ "$(hub_state | cut -d' ' -f2)" = none ] || fail "OK left the night box open: $(hub_state)"
+  log "the night box"
+}
+
 start_game Ann
 log "at the hub"
 play_memory_match
@@ -361,5 +418,8 @@ start_game Bea
 log "at the hub again"
 play_word_game
 log "word game played"
+finish_craft
+log "craft puzzle finished"
+night_box
 stop_game
 echo PASS

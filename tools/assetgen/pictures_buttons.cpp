@@ -121,7 +121,11 @@ void DrawPanel(Canvas& c, const std::string& title, const std::string& style, do
         if (style == "night") {
             Rng rng(StableHash(title) + 5);
             for (int i = 0; i < 14; ++i) {
-                c.Ellipse(x + rng.Range(20, w - 30), y + rng.Range(14, h - 24), 1.6, 1.6);
+                const double sx = x + rng.Range(20, w - 30), sy = y + rng.Range(14, h - 24);
+                // The game writes its message from a quarter of the height down: no star there,
+                // where one would read as a stray dot.
+                if (sy > y + h / 4 - 14 && sy < y + h / 4 + 90) continue;
+                c.Ellipse(sx, sy, 1.6, 1.6);
                 c.Fill(Cream.WithAlpha(0.7));
             }
             c.Ellipse(x + w - 48, y + 36, 16, 16);
