@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # The screens the hub opens, and a won game, on the real program under Xvfb with real mouse and
-# keys. Two saved games are written first through the game's own hooks (profile_tool): Hana,
-# who holds a job, and Wren, who has the winning amount and has seen one ending before.
+# keys. Seven saved games are written first through the game's own hooks (profile_tool): Hana,
+# who holds a job, Wren, who has the winning amount and has seen one ending before, and five
+# more that fill the profile manager's rows.
 #   Hana, from the title: the inventory (the wardrobe arrows change her outfit, which the hub
 #   then shows), a work turn on her job (the work result and its meter), an application on the
-#   job board (its result), the itinerary (arrows, Exit back), sleep (its result), the
-#   itinerary again with OK to the place shown, and that place's exit question answered yes.
+#   job board (its result), the night box the puzzle button shows at night, the itinerary
+#   (arrows, Exit back), sleep (its result), the itinerary again with OK to the place shown,
+#   and that place's exit question answered yes.
 #   Wren, chosen in the title's profile manager: the hub leads to her ending, whose pages are
 #   played by clicks to the end-of-game choice; "NEW GAME PLUS" rewrites her file (read back
 #   through the game's reader: money 0, skills and endings seen kept, this ending marked,
-#   opening unseen). The title's quit question answered yes ends the program with status 0.
+#   opening unseen); the gallery shows the ending she saw. The title's quit question answered
+#   yes ends the program with status 0.
 # A screenshot of each screen is kept; each must differ from the one before where it draws.
 # The program names each screen it shows (QUILLMERE_SCREEN_FILE); its generator is fixed
 # (QUILLMERE_FIXED_RANDOM). Positions are the game's own, in its 800 x 600 window.
@@ -65,7 +68,7 @@ field() {  # name: a field of the profile the tool printed
 }
 
 # ---- the hub's buttons and boxes (top-left corners from the hub's tables, clicked inside) ----
-HUB_CLOCK="55 510"; HUB_GEAR="77 173"; HUB_BOX="61 277"; HUB_SHOES="60 385"
+HUB_CLOCK="55 510"; HUB_GEAR="77 173"; HUB_BOX="61 277"; HUB_SHOES="60 385"; HUB_PUZZLE="66 69"
 TASK_LOOK="573 131"; TASK_WORK="465 290"; TASK_LIST_OK="555 440"; BOARD_OK="555 472"
 OUTING_GO="617 353"; REST_SLEEP="540 330"; PHONE_DECLINE="596 396"
 CHOICE_ONE="445 420"   # a scene's first choice
@@ -92,6 +95,10 @@ hub_to() {  # hub_button box_button screen n
 # ---- the saved games ----
 "$tool" "$profiles" worker Hana >/dev/null || fail "profile_tool could not write Hana"
 "$tool" "$profiles" winner Wren >/dev/null || fail "profile_tool could not write Wren"
+# Five more, after Wren in the list, fill the profile manager's seven rows.
+for other in Xena Yara Yves Zara Zoe; do
+  "$tool" "$profiles" worker "$other" >/dev/null || fail "profile_tool could not write $other"
+done
 printf 'PROFILE NAME=Hana\r\n' >"$folder/quillmere.ini"
 
 : >"$E2E_SCREENS"
@@ -163,6 +170,17 @@ wait_screen hub 4 15                   # it leaves by itself
 sleep 1
 shot hub-night >/dev/null
 differs "night" hub-night hub-after-work
+# At night the puzzle button shows the night box instead of the mini-games.
+# shellcheck disable=SC2086
+click $HUB_PUZZLE
+e2e_wait_line "$E2E_SCREENS" "^hub message day [0-9]+ part 2" || fail "the puzzle button showed no night box"
+sleep 0.3
+shot hub-night-box >/dev/null
+differs "night box" hub-night-box hub-night 220 190 400 220
+read -r ox oy <<<"$(awk '/^(screen|hub) /{ b = "" } /^button OK /{ b = $0 } END { print b }' "$E2E_SCREENS" |
+  { read -r _ _ x y w h && echo "$((x + w / 2)) $((y + h / 2))"; })"
+click "$ox" "$oy"
+e2e_wait_line "$E2E_SCREENS" "^hub none day [0-9]+ part 2" 2 || fail "OK left the night box open"
 
 # ---- the itinerary: a step through the places, then Exit ----
 hub_to "$HUB_SHOES" "$OUTING_GO" itinerary 1
@@ -210,11 +228,15 @@ log "Hana back at the title"
 # ---- Wren: the profile manager, the hub, her ending and the end-of-game choice ----
 shot title-again >/dev/null
 read -r cx cy <<<"$(e2e_screen_button 1)" # CHANGEPLAYER
-click "$cx" "$cy"; sleep 1
+click "$cx" "$cy"
+e2e_wait_line "$E2E_SCREENS" "^title players" || fail "no profile manager"
+sleep 1
 shot profile-manager >/dev/null
 differs "profile manager" profile-manager title-again
-click 400 236; sleep 0.3                  # the second row: Wren
-click 217 458; sleep 1                    # OK
+click 400 220; sleep 0.3                  # the second row: Wren
+read -r ox oy <<<"$(awk '/^(screen|title) /{ b = "" } /^button OK /{ b = $0 } END { print b }' "$E2E_SCREENS" |
+  { read -r _ _ x y w h && echo "$((x + w / 2)) $((y + h / 2))"; })"
+click "$ox" "$oy"; sleep 1                # the manager's OK
 shot title-wren >/dev/null
 differs "welcome Wren" title-wren title-again 560 104 200 24
 grep -aq 'PROFILE NAME=Wren' "$folder/quillmere.ini" || fail "the options do not name Wren"
@@ -255,6 +277,18 @@ cat "$E2E_OUT/profile"
 # The ending seen before (entry 2) is kept, and this one (entry 14, no story keys) is marked.
 [ "$(field endingsviewed)" = "0 0 1 0 0 0 0 0 0 0 0 0 0 0 1 0" ] ||
   fail "endings seen: $(field endingsviewed)"
+
+# ---- the gallery: the ending Wren saw before (the third picture) between the arrows ----
+read -r gx gy <<<"$(e2e_screen_button 4)" # the gallery ("instructions")
+click_to "$gx" "$gy" gallery 1
+sleep 1
+read -r rx ry <<<"$(e2e_screen_button 2)" # the right arrow
+click "$rx" "$ry"; sleep 0.3
+click "$rx" "$ry"; sleep 0.5
+shot gallery-ending >/dev/null
+read -r ex ey <<<"$(e2e_screen_button 3)" # Exit
+click_to "$ex" "$ey" title 4
+sleep 1
 
 # ---- the quit question, yes ----
 shot title-after-ending >/dev/null

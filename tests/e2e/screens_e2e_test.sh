@@ -39,7 +39,9 @@ shot_shows() {  # name picture x y w h
 }
 click() { e2e_logical_click "$window" "$1" "$2"; }
 
-"$exe" & E2E_APP_PID=$!
+# The program names each screen it shows; each screenshot waits for its screen's name.
+E2E_SCREENS="$E2E_OUT/screens"
+QUILLMERE_SCREEN_FILE="$E2E_SCREENS" "$exe" & E2E_APP_PID=$!
 window=$(e2e_find_window "^Quillmere: Tidewater Road Demo by Brackenfold$")
 [ -n "$window" ] || fail "no game window"
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
@@ -69,6 +71,7 @@ shot_shows title title.jpg 20 20 60 60
 
 # The options: the pointer arrows, full screen on and off, the credits and back.
 click 640 340
+e2e_wait_screen options 1 || fail "the options were not shown"
 sleep 1.5
 shot_shows options metal.jpg 20 20 100 100
 click 716 179                  # the next brush
@@ -78,6 +81,7 @@ shot_shows options-full-screen metal.jpg 20 20 100 100
 click 641 383                  # and off
 sleep 1.5
 click 512 475                  # the credits
+e2e_wait_screen credits 1 || fail "the credits were not shown"
 sleep 1.5
 shot_shows credits credits.jpg 20 20 100 100
 click 740 542                  # back to the options
@@ -87,6 +91,7 @@ sleep 1.5
 
 # The gallery: every ending locked for a new heroine.
 click 640 370
+e2e_wait_screen gallery 1 || fail "the gallery was not shown"
 sleep 1.5
 shot_shows gallery Ending_Locked.jpg 20 20 100 100
 click 698 539                  # back to the title
