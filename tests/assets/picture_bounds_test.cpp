@@ -283,6 +283,14 @@ std::vector<Rule> Rules() {
         add(Rule("words clear of the level badges", G + label, at, Check::Clear, {right - 100, 0, 800, 600}));
     }
 
+    // Hub status display: the caption with the row names rests centred at (572, 288); the
+    // level badges (102 x 25) are centred at (caption x + 60, 127) and (caption x + 30, 172 and
+    // 356).
+    for (const auto& [x, y] : {std::pair{632.0, 127.0}, std::pair{602.0, 172.0}, std::pair{602.0, 356.0}}) {
+        add(Rule("row names clear of the level badge at " + std::to_string(int(x)) + "," + std::to_string(int(y)),
+                 G + "statbar_text.png", Centre(572, 288), Check::Clear, Box(x - 51, y - 12.5, 102, 25)));
+    }
+
     // Hub: the money is written across the piggy bank in grey, and the bank is tinted darker
     // at night; near-white under the text keeps it readable in both.
     add(Rule("near-white under the money", G + "main_bank.png", Centre(637, 78), Check::NearWhite,

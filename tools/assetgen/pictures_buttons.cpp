@@ -242,10 +242,11 @@ void Badge(Canvas& c, const Entry& e) {
     c.Text(e.Param("text"), (w - 4) / 2, (h - 4) / 2, 15, Cream);
 }
 
-void StatCaption(Canvas& c, const Entry& e) {
-    double w = e.width;
+void StatCaption(Canvas& c, const Entry&) {
+    // Each name under its row's left end: the level badges of the technical, social and renown
+    // rows stand over the caption's right half (from 94 px in).
     const char* names[] = {"Technical", "Social", "Health", "Stress", "Inspiration", "Renown"};
-    for (int i = 0; i < 6; ++i) c.Text(names[i], w - 8, 24 + i * 46, 22, Cream, 2, Face::Menu, 2, DarkWood);
+    for (int i = 0; i < 6; ++i) c.Text(names[i], 8, 24 + i * 46, 22, Cream, 0, Face::Menu, 2, DarkWood);
 }
 
 void ProgressFrame(Canvas& c, const Entry& e) {
