@@ -8,9 +8,9 @@
 //   QUILLMERE_SCREEN_FILE        receives, each time another screen is shown, a line
 //                                "screen <name>" and a line "button <NAME> x y w h" for each
 //                                shown button of its menu (spaces in a name become "_"); then
-//                                the story page played, the hub's open box and a mini-game's
-//                                question or results, each time they change (see
-//                                screen_report.h)
+//                                the story page played, the hub's open box, the title's
+//                                question or player list and a mini-game's board, question or
+//                                results, each time they change (see screen_report.h)
 //   QUILLMERE_START_AT_HUB       when set, the finished loading screen leads to the hub rather
 //                                than the title, with the player named in the options file
 //   QUILLMERE_FIXED_RANDOM       when set, the random generator answers each draw with the next

@@ -8,9 +8,10 @@
 #include "framework/toolkit/button.h"
 #include "framework/toolkit/dialog.h"
 #include "framework/toolkit/dialog_ok.h"
-#include "framework/toolkit/game_object.h"
 #include "framework/toolkit/dialog_yes_no.h"
+#include "framework/toolkit/game_object.h"
 #include "framework/toolkit/menu.h"
+#include "framework/toolkit/player_manager.h"
 #include "game/hub/action_dialog.h"
 #include "game/hub/announcement_dialog.h"
 #include "game/hub/main_screen.h"
@@ -23,7 +24,6 @@
 #include "game/model/game_time.h"
 #include "game/scenes/dialog_screen.h"
 #include "game/screens/title_screen.h"
-#include "framework/toolkit/player_manager.h"
 
 namespace {
 
@@ -97,7 +97,9 @@ std::string HubState(const TMainScreen& hub) {
 
 // The title's quit question and its player list.
 std::string TitleState(const TTitleScreen& title) {
-    if (title.DialogYesNo && title.DialogYesNo->Active != 0) return "title question\n" + ButtonLines(title.DialogYesNo->Menu);
+    if (title.DialogYesNo && title.DialogYesNo->Active != 0) {
+        return "title question\n" + ButtonLines(title.DialogYesNo->Menu);
+    }
     if (title.PlayerManager && title.PlayerManager->Active != 0) {
         return "title players\n" + ButtonLines(title.PlayerManager->Menu);
     }

@@ -49,7 +49,9 @@ double Channel(double c) {
     c /= 255.0;
     return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
-double Luminance(double r, double g, double b) { return 0.2126 * Channel(r) + 0.7152 * Channel(g) + 0.0722 * Channel(b); }
+double Luminance(double r, double g, double b) {
+    return 0.2126 * Channel(r) + 0.7152 * Channel(g) + 0.0722 * Channel(b);
+}
 double Contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
 
 std::string Describe(const Area& a) {
@@ -405,7 +407,8 @@ std::vector<Rule> Rules() {
                 for (const auto& p : pixels)
                     for (int ch = 0; ch < 3; ++ch) off += std::abs(p[ch] - median[ch]) > rule.value ? 1 : 0;
             }
-            if (off > 0) return fail(std::to_string(off) + " pixel channels off the plain colour in " + Describe(rule.area));
+            if (off > 0)
+                return fail(std::to_string(off) + " pixel channels off the plain colour in " + Describe(rule.area));
             return ::testing::AssertionSuccess();
         }
         case Check::NearWhite: {

@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "picture_recipes.h"
@@ -152,7 +154,8 @@ void DrawScene(Canvas& c, const std::string& name) {
         c.RoundRect(592, 132, 176, 146, 6);
         c.Fill(frame);
         cairo_rectangle(cr, 602, 142, 156, 126);
-        c.FillVertical(142, 268, s.night ? Night.Darker(0.2) : Sky.Darker(0.05), s.night ? Night.Lighter(0.15) : Sky.Lighter(0.45));
+        c.FillVertical(142, 268, s.night ? Night.Darker(0.2) : Sky.Darker(0.05),
+                       s.night ? Night.Lighter(0.15) : Sky.Lighter(0.45));
         if (s.night) {
             c.Ellipse(632, 170, 11, 11);
             c.Fill(Rgb(250, 236, 180));
@@ -161,7 +164,8 @@ void DrawScene(Canvas& c, const std::string& name) {
                 c.Fill(Cream.WithAlpha(0.8));
             }
         } else {
-            for (const auto& [bx, by, br] : {std::tuple{632.0, 178.0, 14.0}, {650.0, 172.0, 18.0}, {668.0, 180.0, 12.0}}) {
+            const std::tuple<double, double, double> cloud[] = {{632, 178, 14}, {650, 172, 18}, {668, 180, 12}};
+            for (const auto& [bx, by, br] : cloud) {
                 c.Ellipse(bx, by, br, br * 0.7);
                 c.Fill(Rgb(255, 255, 255, 0.85));
             }
