@@ -167,7 +167,8 @@ TEST_F(ScreenReport, TheTitleSaysItsPlayerListOrQuitQuestionIsOpenWithTheirButto
     for (int i = 0; i < 100 && TitleScreen->EnterName; ++i) Frame();
     ASSERT_FALSE(TitleScreen->EnterName);
     EXPECT_EQ(State(*TitleScreen), "");
-    const Box* change = Named(Parse(DescribeScreen(*TitleScreen)), "CHANGEPLAYER");
+    const Report title = Parse(DescribeScreen(*TitleScreen));
+    const Box* change = Named(title, "CHANGEPLAYER");
     ASSERT_NE(change, nullptr);
     Click(change->CentreX(), change->CentreY());
     const Report players = Parse(State(*TitleScreen));
@@ -249,7 +250,8 @@ TEST_F(ScreenReport, TheCraftPuzzleReportsItsQuitQuestionWithTheYesThatLeaves) {
     Player->seenopening = 1;
     Game->FadeToScreen(CraftGameScreen, 1);
     ASSERT_TRUE(FramesUntilCurrent(CraftGameScreen));
-    const Box* quit = Named(Parse(DescribeScreen(*CraftGameScreen)), "QUITBUTTON");
+    const Report board = Parse(DescribeScreen(*CraftGameScreen));
+    const Box* quit = Named(board, "QUITBUTTON");
     ASSERT_NE(quit, nullptr);
     Click(quit->CentreX(), quit->CentreY());
     const Report question = Parse(State(*CraftGameScreen));
