@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "picture_recipes.h"
+#include "places.h"
 
 namespace assetgen {
 
@@ -75,6 +76,11 @@ void Tree(Canvas& c, double x, double ground, double size, Rng& rng) {
 }
 
 void DrawScene(Canvas& c, const std::string& name) {
+    if (name == "BACKGROUNDS_PARK") return PaintPark(c);
+    if (name == "BACKGROUNDS_LIBRARY") return PaintLibrary(c);
+    if (name == "BACKGROUNDS_MUSEUM") return PaintMuseum(c);
+    if (name == "BACKGROUNDS_PHONE_SCREEN") return PaintStudio(c);
+    if (name == "mirror_day" || name == "mirror_night") return PaintHubRoom(c, name == "mirror_night");
     SceneLook s = SceneOf(name);
     Rng rng(StableHash(name));
     double w = c.Width(), h = c.Height();
@@ -393,12 +399,16 @@ void Overlay(Canvas& c, const Entry& e) {
     double w = e.width, h = e.height;
     std::string what = e.Param("what");
     cairo_t* cr = c.cr();
+    if (what == "background_overlay_day" || what == "background_overlay_night")
+        return PaintStoryOverlay(c, what == "background_overlay_night");
     if (what.find("day") != std::string::npos && what.find("frame") == std::string::npos) {
         cairo_rectangle(cr, 0, 0, w, h);
         c.FillVertical(0, h, Rgb(255, 230, 170, 0.25), Rgb(255, 240, 200, 0.0));
     } else if (what.find("night") != std::string::npos && what.find("frame") == std::string::npos) {
         cairo_rectangle(cr, 0, 0, w, h);
         c.FillVertical(0, h, Rgb(30, 40, 90, 0.55), Rgb(40, 40, 80, 0.35));
+    } else if (what == "frame_day" || what == "frame_night") {
+        PaintMirrorFrame(c, what == "frame_night");
     } else if (what.rfind("frame", 0) == 0) {
         // A carved mirror frame around the opening where the heroine stands.
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
@@ -406,6 +416,8 @@ void Overlay(Canvas& c, const Entry& e) {
         c.RoundRect(172, 42, 258, 516, 130);
         c.FillVertical(20, 580, Honey.Darker(what == "frame_night" ? 0.5 : 0.1), Wood.Darker(what == "frame_night" ? 0.5 : 0.1));
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    } else if (what == "shadow_blend01" || what == "shadow_blend02") {
+        PaintMirrorShade(c, what == "shadow_blend01" ? 1 : 2);
     } else if (what.rfind("shadow_blend", 0) == 0) {
         cairo_pattern_t* p = cairo_pattern_create_radial(w / 2, h / 2, 120, w / 2, h / 2, what == "shadow_blend01" ? 520 : 440);
         cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 1);
@@ -417,6 +429,8 @@ void Overlay(Canvas& c, const Entry& e) {
         cairo_rectangle(cr, 0, 0, w, h);
         c.Fill(Ink.WithAlpha(0.45));
     } else if (what == "main_foreground") {
+        PaintCurtain(c);
+    } else if (what == "main_foreground_old") {
         cairo_rectangle(cr, 40, 0, w - 40, h);
         c.FillVertical(0, h, Terracotta.Darker(0.2), Terracotta.Darker(0.45));
         for (double x = 55; x < w; x += 22) {

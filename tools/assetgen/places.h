@@ -1,0 +1,49 @@
+#pragma once
+// The places: the three venues, the heroine's rooms, the town, the seafront and the mini-game
+// boards. Each painter fills a whole canvas (800 x 600 unless it says otherwise).
+#include <string>
+
+#include "canvas.h"
+#include "manifest.h"
+
+namespace assetgen {
+
+// Where the story's pages are written over a venue: lines from x 230 to 760 starting at y 55,
+// choices down to y 545. The overlays darken this column; the venues keep their brightest
+// things (the sun, the lamps) outside it.
+namespace textcolumn {
+constexpr double Left = 230, Right = 760, Top = 55, Bottom = 545;
+}
+
+// The two lamps every venue (and the heroine's studio) hangs at the same place, so that the
+// one night overlay can light them: the left one by the entrance, the right one at the edge.
+namespace lamps {
+constexpr double LeftX = 112, LeftY = 168;
+constexpr double RightX = 772, RightY = 112;
+}
+
+// ---- venues (places_venues.cpp) ----
+void PaintPark(Canvas& c);
+void PaintLibrary(Canvas& c);
+void PaintMuseum(Canvas& c);
+// The overlay drawn over every venue (and the studio) under the page: a dimmed reading panel
+// by day; by night darkness, the panel, and the two lamps lit.
+void PaintStoryOverlay(Canvas& c, bool night);
+
+// ---- home (places_home.cpp) ----
+// The heroine's attic studio, where she takes her calls.
+void PaintStudio(Canvas& c);
+// The room around the hub's mirror, by day or by night.
+void PaintHubRoom(Canvas& c, bool night);
+// The standing mirror's carved frame, see-through where the glass is.
+void PaintMirrorFrame(Canvas& c, bool night);
+// The shade overlays multiplied over the hub (1 or 2).
+void PaintMirrorShade(Canvas& c, int which);
+// The curtain drawn over the right edge of the hub, tied back from the window.
+void PaintCurtain(Canvas& c);
+
+// ---- town and sea (places_town.cpp) ----
+void PaintTown(Canvas& c, bool night);
+void PaintSeafront(Canvas& c, bool titleScreen);
+
+}  // namespace assetgen
