@@ -45,7 +45,7 @@ void RoofsView(Canvas& c, double x, double y, double w, double h, bool night) {
 void MovingBox(Canvas& c, double x, double y, double w, double h, const std::string& label) {
     GlowEllipse(c, x + w * 0.35, y + h, w * 0.7, 8, Rgb(40, 24, 14, 0.45));
     cairo_rectangle(c.cr(), x, y, w, h);
-    FillLinear(c, x, 0, x + w, 0, {{0, Rgb(170, 128, 84)}, {1, Rgb(206, 164, 112)}});
+    FillLinear(c, x, 0, x + w, 0, {{0, Rgb(206, 164, 112)}, {1, Rgb(170, 128, 84)}});
     cairo_rectangle(c.cr(), x, y, w, 5);
     c.Fill(Rgb(150, 110, 70));
     cairo_rectangle(c.cr(), x + w / 2 - 6, y, 12, h * 0.4);
@@ -230,7 +230,7 @@ void PaintStudio(Canvas& c) {
         double bx = 420, by = 560;
         GlowEllipse(c, bx - 8, by + 20, 40, 7, Rgb(40, 24, 14, 0.5));
         Polygon(c, {bx - 26, by - 30, bx + 26, by - 30, bx + 20, by + 16, bx - 20, by + 16});
-        FillLinear(c, bx - 26, 0, bx + 26, 0, {{0, Rgb(140, 150, 160)}, {0.7, Rgb(200, 208, 214)}, {1, Rgb(170, 178, 186)}});
+        FillLinear(c, bx - 26, 0, bx + 26, 0, {{0, Rgb(170, 178, 186)}, {0.3, Rgb(200, 208, 214)}, {1, Rgb(140, 150, 160)}});
         c.Ellipse(bx, by - 30, 26, 6);
         c.Fill(Rgb(120, 150, 170));
         c.Ellipse(bx, by - 30, 26, 6);
@@ -258,7 +258,7 @@ void PaintHubRoom(Canvas& c, bool night) {
     const double skirting = 478;
     // Wallpaper, lit from the window at the right; a small sprig pattern.
     cairo_rectangle(cr, 0, 0, 800, skirting);
-    FillLinear(c, 0, 0, 800, 0, {{0, wall.Darker(0.22)}, {0.55, wall}, {1, wall.Lighter(night ? 0.05 : 0.12)}});
+    FillLinear(c, 0, 0, 800, 0, {{0, wall.Darker(0.22)}, {0.3, wall}, {1, wall.Darker(0.08)}});
     for (double y = 20; y < skirting - 10; y += 34)
         for (double x = std::fmod(y, 68) < 1 ? 10 : 27; x < 800; x += 34) {
             c.Ellipse(x, y, 2.2, 4);
@@ -304,13 +304,17 @@ void PaintHubRoom(Canvas& c, bool night) {
         c.RoundRect(x0 - 16, y1, x1 - x0 + 30, 12, 2);
         c.Fill(night ? Rgb(110, 104, 120) : Rgb(240, 230, 210));
     }
-    // The light the window lets in (daylight, or moonlight), falling to the left.
-    SoftLayer(c, 14, 1.0, [&](Canvas& l) {
-        const Colour beam = night ? Rgb(170, 190, 255, 0.22) : Rgb(255, 240, 200, 0.5);
-        Polygon(l, {676, 70, 676, 390, 380, 600, 60, 600, 300, 440});
-        FillLinear(l, 676, 0, 150, 0, {{0, beam}, {1, beam.WithAlpha(0)}});
+    // The light: by day the sun through the skylight above the wardrobe, falling down to the
+    // right across the wall and the floor; by night the moon through the window, faintly.
+    SoftLayer(c, 16, 1.0, [&](Canvas& l) {
+        if (night) {
+            Polygon(l, {676, 70, 676, 390, 520, 600, 420, 600});
+            FillLinear(l, 676, 0, 420, 0, {{0, Rgb(170, 190, 255, 0.22)}, {1, Rgb(170, 190, 255, 0)}});
+        } else {
+            Polygon(l, {150, -10, 330, -10, 760, 600, 470, 600});
+            FillLinear(l, 200, 0, 620, 600, {{0, Rgb(255, 240, 200, 0.55)}, {1, Rgb(255, 240, 200, 0.15)}});
+        }
     });
-
     // The wardrobe at the left, in the room's shade: the hub's buttons stand on it.
     {
         cairo_rectangle(cr, -10, 0, 160, 600);
@@ -405,9 +409,9 @@ void PaintHubRoom(Canvas& c, bool night) {
     Polygon(c, {330, 42, 380, 42, 200, 560, 176, 560});
     c.Fill(Rgb(255, 255, 255, night ? 0.05 : 0.14));
     cairo_restore(cr);
-    // The mirror's shadow on the floor, thrown left by the window's light.
+    // The mirror's shadow on the floor, thrown right by the skylight's sun.
     SoftLayer(c, 10, 0.45, [&](Canvas& l) {
-        Polygon(l, {170, 560, 440, 560, 300, 600, 20, 600});
+        Polygon(l, {170, 560, 440, 560, 600, 600, 320, 600});
         l.Fill(Rgb(30, 18, 10));
     });
     if (night) {
@@ -431,7 +435,7 @@ void PaintMirrorShade(Canvas& c, int which) {
         cairo_pattern_destroy(p);
     } else {
         cairo_rectangle(c.cr(), 0, 0, 800, 600);
-        FillLinear(c, 0, 0, 800, 0, {{0, Rgb(214, 206, 214)}, {0.45, Rgb(255, 255, 255)}, {1, Rgb(255, 255, 255)}});
+        FillLinear(c, 0, 600, 0, 0, {{0, Rgb(222, 214, 222)}, {0.4, Rgb(255, 255, 255)}, {1, Rgb(255, 255, 255)}});
     }
 }
 
@@ -480,17 +484,17 @@ void PaintMirrorFrame(Canvas& c, bool night) {
     // The stand: two turned posts and their feet, behind the frame's sides.
     for (double x : {136.0, 456.0}) {
         c.RoundRect(x, 250, 10, 320, 4);
-        FillLinear(c, x, 0, x + 10, 0, {{0, woodDark}, {1, woodLit}});
+        FillLinear(c, x, 0, x + 10, 0, {{0, woodLit}, {1, woodDark}});
         c.RoundRect(x - 30, 566, 70, 12, 5);
         FillLinear(c, 0, 566, 0, 578, {{0, woodLit}, {1, woodDark}});
         c.Ellipse(x + 5, 300, 9, 9);
         c.Fill(Honey.Darker(night ? 0.5 : 0.1));
     }
-    // The frame: a carved oval band, bevelled, lit from the right.
+    // The frame: a carved oval band, bevelled, lit from the left.
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     c.RoundRect(150, 20, 302, 560, 150);
     MirrorGlass(c);
-    FillLinear(c, 150, 0, 452, 0, {{0, woodDark}, {0.35, wood}, {0.8, woodLit}, {1, wood}});
+    FillLinear(c, 150, 0, 452, 0, {{0, wood}, {0.2, woodLit}, {0.65, wood}, {1, woodDark}});
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     c.RoundRect(156, 26, 290, 548, 144);
     c.Stroke(woodLit.WithAlpha(0.6), 2);
@@ -498,7 +502,7 @@ void PaintMirrorFrame(Canvas& c, bool night) {
     c.Stroke(woodDark, 3);
     // A small carved crest at the top and a bead of gold at the glass's edge.
     Polygon(c, {270, 24, 301, 4, 332, 24, 301, 34});
-    FillLinear(c, 270, 0, 332, 0, {{0, woodDark}, {1, woodLit}});
+    FillLinear(c, 270, 0, 332, 0, {{0, woodLit}, {1, woodDark}});
     c.Ellipse(301, 20, 7, 7);
     c.Fill(Honey.Darker(night ? 0.5 : 0.05));
     MirrorGlass(c);

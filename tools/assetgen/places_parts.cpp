@@ -14,10 +14,10 @@ void Cloud(Canvas& c, double x, double y, double w, Rng& rng) {
         for (int i = 0; i < puffs; ++i) {
             double t = (i + 0.5) / puffs - 0.5;
             double px = x + t * w, r = w * (0.16 + 0.12 * std::cos(t * 2.6)) * rng.Range(0.85, 1.15);
-            // Shaded underside first, then the sunlit top a little up and to the right.
+            // Shaded underside first, then the sunlit top a little up and to the left.
             l.Ellipse(px, y + r * 0.25, r, r * 0.8);
             l.Fill(Rgb(214, 218, 232));
-            l.Ellipse(px + r * 0.12, y - r * 0.05, r * 0.88, r * 0.72);
+            l.Ellipse(px - r * 0.12, y - r * 0.05, r * 0.88, r * 0.72);
             l.Fill(Rgb(252, 250, 244));
         }
     });
@@ -40,12 +40,12 @@ void Crown(Canvas& c, double x, double y, double r, const Colour& base, Rng& rng
         c.Fill(shade);
     }
     for (int i = 0; i < blobs; ++i) {
-        c.Ellipse(bx[i] + br[i] * 0.1, by[i] - br[i] * 0.12, br[i] * 0.82, br[i] * 0.74);
+        c.Ellipse(bx[i] - br[i] * 0.1, by[i] - br[i] * 0.12, br[i] * 0.82, br[i] * 0.74);
         c.Fill(mid);
     }
     for (int i = 0; i < blobs; ++i) {
-        if (bx[i] < x - r * 0.1 || by[i] > y + r * 0.2) continue;
-        c.Ellipse(bx[i] + br[i] * 0.28, by[i] - br[i] * 0.3, br[i] * 0.45, br[i] * 0.38);
+        if (bx[i] > x + r * 0.1 || by[i] > y + r * 0.2) continue;
+        c.Ellipse(bx[i] - br[i] * 0.28, by[i] - br[i] * 0.3, br[i] * 0.45, br[i] * 0.38);
         c.Fill(lit);
     }
 }
@@ -58,13 +58,13 @@ void Willow(Canvas& c, double x, double ground, double h, Rng& rng) {
     cairo_curve_to(cr, x + 16, ground - h * 0.55, x + 10, ground - h * 0.35, x + 10, ground);
     cairo_close_path(cr);
     c.Fill(Rgb(104, 88, 70));
-    // Hanging strands from a wide crown, darker inside, lit at the right.
+    // Hanging strands from a wide crown, darker inside, lit at the left.
     for (int layer = 0; layer < 3; ++layer) {
         Colour col = layer == 0 ? Rgb(92, 124, 72) : layer == 1 ? Rgb(124, 156, 86) : Rgb(170, 194, 112);
         int n = layer == 2 ? 30 : 55;
         for (int i = 0; i < n; ++i) {
             double sx = x - h * 0.35 + rng.Uniform() * h * 1.05;
-            if (layer == 2 && sx < x + h * 0.1) continue;
+            if (layer == 2 && sx > x + h * 0.3) continue;
             double top = ground - h * 0.95 + std::abs(sx - x - h * 0.2) * 0.35 + rng.Range(-6, 6);
             double len = h * rng.Range(0.45, 0.8);
             cairo_move_to(cr, sx, top);
@@ -81,7 +81,7 @@ void ClockTower(Canvas& c, double x, double base, double scale, const Colour& st
     cairo_rotate(cr, lean * M_PI / 180);
     const double w = 30 * scale, h = 170 * scale;
     cairo_rectangle(cr, -w / 2, -h, w, h);
-    FillLinear(c, -w / 2, 0, w / 2, 0, {{0, stone.Darker(0.12)}, {0.7, stone}, {1, stone.Lighter(0.12)}});
+    FillLinear(c, -w / 2, 0, w / 2, 0, {{0, stone.Lighter(0.12)}, {0.3, stone}, {1, stone.Darker(0.12)}});
     // The clock face near the top, and the pointed roof.
     c.Ellipse(0, -h + 26 * scale, 10 * scale, 10 * scale);
     c.Fill(Mix(Rgb(246, 240, 224), haze, 0.3));
@@ -98,12 +98,12 @@ void ClockTower(Canvas& c, double x, double base, double scale, const Colour& st
 void LampPost(Canvas& c, double x, double lanternY, double ground, double s) {
     cairo_t* cr = c.cr();
     const Colour iron = Rgb(44, 56, 54), ironLit = Rgb(84, 104, 98);
-    // The post: a fluted column wider at the foot, lit along its right edge.
+    // The post: a fluted column wider at the foot, lit along its left edge.
     Polygon(c, {x - 4 * s, lanternY + 26 * s, x + 4 * s, lanternY + 26 * s, x + 5 * s, ground - 30 * s,
                 x - 5 * s, ground - 30 * s});
     c.Fill(iron);
-    cairo_move_to(cr, x + 2.5 * s, lanternY + 28 * s);
-    cairo_line_to(cr, x + 3.5 * s, ground - 30 * s);
+    cairo_move_to(cr, x - 2.5 * s, lanternY + 28 * s);
+    cairo_line_to(cr, x - 3.5 * s, ground - 30 * s);
     c.Stroke(ironLit, 1.5 * s);
     Polygon(c, {x - 10 * s, ground, x - 7 * s, ground - 32 * s, x + 7 * s, ground - 32 * s, x + 10 * s, ground});
     c.Fill(iron);
@@ -114,7 +114,7 @@ void LampPost(Canvas& c, double x, double lanternY, double ground, double s) {
     c.Fill(iron);
     Polygon(c, {x - 11 * s, lanternY - 16 * s, x + 11 * s, lanternY - 16 * s, x + 8 * s, lanternY + 20 * s,
                 x - 8 * s, lanternY + 20 * s});
-    FillLinear(c, x - 11 * s, 0, x + 11 * s, 0, {{0, Rgb(200, 206, 200)}, {0.6, Rgb(236, 232, 214)}, {1, Rgb(250, 246, 230)}});
+    FillLinear(c, x - 11 * s, 0, x + 11 * s, 0, {{0, Rgb(250, 246, 230)}, {0.4, Rgb(236, 232, 214)}, {1, Rgb(200, 206, 200)}});
     cairo_move_to(cr, x, lanternY - 16 * s);
     cairo_line_to(cr, x, lanternY + 20 * s);
     c.Stroke(iron, 1.5 * s);
@@ -181,11 +181,11 @@ void WallLantern(Canvas& c, double x, double y, double s) {
     cairo_curve_to(cr, x - 12 * s, y - 14 * s, x - 4 * s, y - 20 * s, x, y - 22 * s);
     c.Stroke(brass, 2.5 * s);
     Polygon(c, {x - 9 * s, y - 16 * s, x + 9 * s, y - 16 * s, x + 7 * s, y + 14 * s, x - 7 * s, y + 14 * s});
-    FillLinear(c, x - 9 * s, 0, x + 9 * s, 0, {{0, Rgb(214, 208, 190)}, {1, Rgb(250, 244, 226)}});
+    FillLinear(c, x - 9 * s, 0, x + 9 * s, 0, {{0, Rgb(250, 244, 226)}, {1, Rgb(214, 208, 190)}});
     Polygon(c, {x - 9 * s, y - 16 * s, x + 9 * s, y - 16 * s, x + 7 * s, y + 14 * s, x - 7 * s, y + 14 * s});
     c.Stroke(brass, 1.8 * s);
     Polygon(c, {x - 12 * s, y - 15 * s, x, y - 26 * s, x + 12 * s, y - 15 * s});
-    FillLinear(c, x - 12 * s, 0, x + 12 * s, 0, {{0, brass}, {1, brassLit}});
+    FillLinear(c, x - 12 * s, 0, x + 12 * s, 0, {{0, brassLit}, {1, brass}});
     c.RoundRect(x - 8 * s, y + 13 * s, 16 * s, 4 * s, 1);
     c.Fill(brass);
 }
@@ -196,14 +196,14 @@ void PendantLamp(Canvas& c, double x, double top, double y, double s, const Colo
     cairo_line_to(cr, x, y - 12 * s);
     c.Stroke(Rgb(60, 56, 52), 1.5 * s);
     Polygon(c, {x - 6 * s, y - 14 * s, x + 6 * s, y - 14 * s, x + 20 * s, y + 4 * s, x - 20 * s, y + 4 * s});
-    FillLinear(c, x - 20 * s, 0, x + 20 * s, 0, {{0, shade.Darker(0.25)}, {0.7, shade}, {1, shade.Lighter(0.25)}});
+    FillLinear(c, x - 20 * s, 0, x + 20 * s, 0, {{0, shade.Lighter(0.25)}, {0.3, shade}, {1, shade.Darker(0.25)}});
     c.Ellipse(x, y + 4 * s, 20 * s, 3.5 * s);
     c.Fill(Rgb(250, 240, 210));
 }
 
 void BookSpine(Canvas& c, double x, double y, double w, double h, const Colour& col, Rng& rng) {
     c.RoundRect(x, y, w, h, 1);
-    FillLinear(c, x, 0, x + w, 0, {{0, col.Darker(0.18)}, {0.6, col}, {1, col.Lighter(0.12)}});
+    FillLinear(c, x, 0, x + w, 0, {{0, col.Lighter(0.12)}, {0.4, col}, {1, col.Darker(0.18)}});
     if (h > 14 && w > 3) {
         double band = y + h * rng.Range(0.15, 0.3);
         cairo_rectangle(c.cr(), x, band, w, std::max(1.0, h * 0.05));

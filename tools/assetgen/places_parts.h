@@ -1,6 +1,6 @@
 #pragma once
 // Things that stand in more than one place: trees, clouds, lamps, benches, the clock tower.
-// Light comes from the upper right unless a painter says otherwise, so lit sides face right.
+// Light comes from the upper left, as in every picture of the game, so lit sides face left.
 #include <string>
 
 #include "canvas.h"

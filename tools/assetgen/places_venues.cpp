@@ -26,15 +26,15 @@ const Colour kParkHaze = Rgb(232, 226, 206);
 void ParkSky(Canvas& c) {
     cairo_rectangle(c.cr(), 0, 0, 800, 320);
     FillLinear(c, 0, 0, 0, 310, {{0, kParkSkyTop}, {0.55, Rgb(170, 202, 226)}, {1, kParkHaze}});
-    // The morning sun stands at the top right, outside the text.
-    Glow(c, 752, 30, 300, Rgb(255, 236, 190, 0.55));
-    Glow(c, 752, 30, 70, Rgb(255, 248, 224, 0.9));
-    c.Ellipse(752, 30, 24, 24);
+    // The morning sun stands at the top left, above the text, where every picture's light is.
+    Glow(c, 46, 26, 300, Rgb(255, 236, 190, 0.55));
+    Glow(c, 46, 26, 70, Rgb(255, 248, 224, 0.9));
+    c.Ellipse(46, 26, 24, 24);
     c.Fill(Rgb(255, 250, 232));
     Rng rng(71);
-    Cloud(c, 150, 70, 90, rng);
-    Cloud(c, 430, 46, 70, rng);
-    Cloud(c, 610, 118, 56, rng);
+    Cloud(c, 190, 84, 80, rng);
+    Cloud(c, 450, 46, 70, rng);
+    Cloud(c, 700, 40, 90, rng);
 }
 
 void ParkTown(Canvas& c) {
@@ -76,10 +76,10 @@ void Bandstand(Canvas& c, double cx, double base, double s, double haze) {
     cairo_move_to(cr, cx - w / 2, base - 24 * s);
     cairo_line_to(cr, cx + w / 2, base - 24 * s);
     c.Stroke(h(Rgb(244, 238, 222)), 2 * s);
-    // The roof: a green cone with a cream trim, lit from the right.
+    // The roof: a green cone with a cream trim, lit from the left.
     const double ry = base - 12 * s - postH;
     Polygon(c, {cx - w / 2 - 14 * s, ry, cx, ry - roofH, cx + w / 2 + 14 * s, ry});
-    FillLinear(c, cx - w / 2, 0, cx + w / 2, 0, {{0, h(Rgb(46, 104, 92))}, {0.6, h(Rgb(70, 142, 120))}, {1, h(Rgb(104, 170, 140))}});
+    FillLinear(c, cx - w / 2, 0, cx + w / 2, 0, {{0, h(Rgb(104, 170, 140))}, {0.4, h(Rgb(70, 142, 120))}, {1, h(Rgb(46, 104, 92))}});
     c.RoundRect(cx - w / 2 - 14 * s, ry - 2 * s, w + 28 * s, 6 * s, 2);
     c.Fill(h(Rgb(240, 230, 206)));
     c.RoundRect(cx - 2 * s, ry - roofH - 12 * s, 4 * s, 14 * s, 1);
@@ -234,7 +234,7 @@ void PaintPark(Canvas& c) {
     }
     // The sun's glitter on the water.
     for (int i = 0; i < 26; ++i) {
-        double x = rng.Range(520, 690), y = rng.Range(322, 400);
+        double x = rng.Range(40, 220), y = rng.Range(322, 400);
         cairo_move_to(cr, x, y);
         cairo_line_to(cr, x + rng.Range(4, 12), y);
         c.Stroke(Rgb(255, 248, 220, 0.8), 1.5);
@@ -256,7 +256,7 @@ void PaintPark(Canvas& c) {
     const double ducks[][4] = {{180, 372, 1.0, 1}, {236, 392, 1.1, 0}, {300, 360, 0.8, 1}, {420, 402, 1.2, 0}, {630, 378, 0.9, 1}};
     for (const auto& d : ducks) Duck(c, d[0], d[1], d[2], int(d[0]) % 3 != 0, d[3] != 0);
 
-    // The near lawn, lit from the right.
+    // The near lawn, lit from the left.
     cairo_move_to(cr, 0, 420);
     cairo_curve_to(cr, 220, 438, 480, 440, 620, 410);
     cairo_curve_to(cr, 700, 392, 720, 330, 660, 312);
@@ -264,7 +264,7 @@ void PaintPark(Canvas& c) {
     cairo_line_to(cr, 800, 600);
     cairo_line_to(cr, 0, 600);
     cairo_close_path(cr);
-    FillLinear(c, 0, 600, 800, 320, {{0, Rgb(86, 130, 62)}, {0.6, Rgb(124, 168, 84)}, {1, Rgb(160, 196, 110)}});
+    FillLinear(c, 800, 600, 0, 320, {{0, Rgb(86, 130, 62)}, {0.6, Rgb(124, 168, 84)}, {1, Rgb(160, 196, 110)}});
     // Mown stripes, wider toward us, and the sunlit side of the lawn.
     for (int i = 0; i < 7; ++i) {
         double y0 = 440 + i * i * 3.6 + i * 6, y1 = 440 + (i + 1) * (i + 1) * 3.6 + (i + 1) * 6;
@@ -272,7 +272,7 @@ void PaintPark(Canvas& c) {
         Polygon(c, {0, y0 + 10, 800, y0 - 40, 800, y1 - 40, 0, y1 + 10});
         c.Fill(Rgb(255, 255, 220, 0.06));
     }
-    GlowEllipse(c, 620, 470, 260, 70, Rgb(255, 246, 190, 0.16));
+    GlowEllipse(c, 180, 470, 260, 70, Rgb(255, 246, 190, 0.16));
     // The water's edge.
     cairo_move_to(cr, 0, 421);
     cairo_curve_to(cr, 220, 439, 480, 441, 620, 411);
@@ -309,16 +309,14 @@ void PaintPark(Canvas& c) {
         c.Fill(Rgb(110, 112, 126));
     }
 
-    // Long morning shadows fall to the lower left, away from the sun.
+    // Long morning shadows fall to the lower right, away from the sun.
     SoftLayer(c, 4, 0.35, [&](Canvas& l) {
-        Polygon(l, {lamps::LeftX - 6, 560, lamps::LeftX + 6, 560, lamps::LeftX - 150, 600, lamps::LeftX - 170, 600});
-        l.Fill(Rgb(20, 40, 20));
-        Polygon(l, {lamps::RightX - 8, 600, lamps::RightX + 8, 600, lamps::RightX - 40, 610, lamps::RightX - 60, 610});
-        l.Fill(Rgb(20, 40, 20));
-        Polygon(l, {128, 540, 298, 540, 250, 566, 70, 566});
-        l.Fill(Rgb(20, 40, 20));
-        l.Ellipse(700, 408, 90, 12);
-        l.Fill(Rgb(20, 40, 20));
+        Polygon(l, {lamps::LeftX - 6, 560, lamps::LeftX + 6, 560, lamps::LeftX + 170, 600, lamps::LeftX + 150, 600});
+        l.Fill(Rgb(40, 30, 60));
+        Polygon(l, {128, 540, 298, 540, 356, 566, 176, 566});
+        l.Fill(Rgb(40, 30, 60));
+        l.Ellipse(780, 410, 90, 12);
+        l.Fill(Rgb(40, 30, 60));
     });
     // A flowerbed by the path's edge in the front corner.
     for (int i = 0; i < 60; ++i) {
@@ -380,7 +378,7 @@ void WallShelves(Canvas& c, const Room& room, double lateral, double z0, double 
 void IronColumn(Canvas& c, const Room& room, double lateral, double z) {
     double x = room.X(lateral, z), w = 16 / z, top = room.Y(1.0, z), bottom = room.Y(0, z);
     cairo_rectangle(c.cr(), x - w / 2, top, w, bottom - top);
-    FillLinear(c, x - w / 2, 0, x + w / 2, 0, {{0, Rgb(46, 58, 60)}, {0.65, Rgb(70, 88, 88)}, {1, Rgb(110, 130, 124)}});
+    FillLinear(c, x - w / 2, 0, x + w / 2, 0, {{0, Rgb(110, 130, 124)}, {0.35, Rgb(70, 88, 88)}, {1, Rgb(46, 58, 60)}});
     c.RoundRect(x - w, bottom - 14 / z, w * 2, 14 / z, 2);
     c.Fill(Rgb(52, 64, 66));
     c.RoundRect(x - w * 0.9, top, w * 1.8, 10 / z, 2);
@@ -394,7 +392,7 @@ void Beanbag(Canvas& c, double x, double y, double w, const Colour& col) {
     cairo_curve_to(cr, x - w * 0.7, y - w * 0.2, x - w * 0.2, y - w * 0.5, x + w * 0.1, y - w * 0.42);
     cairo_curve_to(cr, x + w * 0.5, y - w * 0.35, x + w * 0.65, y, x + w * 0.55, y + w * 0.25);
     cairo_close_path(cr);
-    FillLinear(c, x - w * 0.6, y, x + w * 0.6, y - w * 0.3, {{0, col.Darker(0.3)}, {0.6, col}, {1, col.Lighter(0.25)}});
+    FillLinear(c, x - w * 0.6, y, x + w * 0.6, y - w * 0.3, {{0, col.Lighter(0.25)}, {0.4, col}, {1, col.Darker(0.3)}});
     c.Ellipse(x + w * 0.05, y - w * 0.12, w * 0.3, w * 0.1);
     c.Fill(col.Darker(0.25).WithAlpha(0.6));
 }
@@ -411,12 +409,12 @@ void PaintLibrary(Canvas& c) {
     // The glass roof: panes of sky between iron ribs and trusses.
     cairo_rectangle(cr, 0, 0, 800, room.Y(1, far) + 2);
     FillLinear(c, 0, 0, 0, room.Y(1, far), {{0, Rgb(190, 216, 232)}, {1, Rgb(236, 236, 222)}});
-    Glow(c, 700, 0, 260, Rgb(255, 250, 226, 0.7));
+    Glow(c, 160, 0, 260, Rgb(255, 250, 226, 0.7));
     // Side walls and the far wall, plaster above and the floor below.
     Polygon(c, {0, 0, room.X(left, far), room.Y(1, far), room.X(left, far), room.Y(0, far), 0, 600});
-    FillLinear(c, 0, 0, room.X(left, far), 0, {{0, plasterShade}, {1, plaster}});
+    FillLinear(c, 0, 0, room.X(left, far), 0, {{0, plaster.Darker(0.05)}, {1, plaster}});
     Polygon(c, {800, 0, room.X(right, far), room.Y(1, far), room.X(right, far), room.Y(0, far), 800, 600});
-    FillLinear(c, 800, 0, room.X(right, far), 0, {{0, plaster.Lighter(0.1)}, {1, plaster}});
+    FillLinear(c, 800, 0, room.X(right, far), 0, {{0, plasterShade}, {1, plaster}});
     cairo_rectangle(cr, room.X(left, far), room.Y(1, far), room.X(right, far) - room.X(left, far),
                     room.Y(0, far) - room.Y(1, far));
     c.Fill(plaster.Darker(0.04));
@@ -506,10 +504,10 @@ void PaintLibrary(Canvas& c) {
         IronColumn(c, room, right - 90, z);
     }
 
-    // Sunlight through the glass roof, slanting down to the left onto the floor.
+    // Sunlight through the glass roof, slanting down to the right onto the floor.
     SoftLayer(c, 8, 0.75, [&](Canvas& l) {
         for (double z : {1.3, 1.9, 2.6}) {
-            double x0 = room.X(120, z), x1 = room.X(-120, z * 0.8);
+            double x0 = room.X(-200, z), x1 = room.X(40, z * 0.8);
             LightBeam(l, x0 - 30 / z, x0 + 30 / z, room.Y(1, z), x1 - 90 / z, x1 + 60 / z, room.Y(0, z * 0.95),
                       Rgb(255, 244, 210, 0.55));
             GlowEllipse(l, x1 - 10 / z, room.Y(0, z * 0.95), 110 / z, 26 / z, Rgb(255, 238, 190, 0.7));
@@ -740,7 +738,7 @@ void WallPainting(Canvas& c, double x, double height, double w, double h, int ki
 void Gregory(Canvas& c, double x, double feet, double s) {
     cairo_t* cr = c.cr();
     const Colour fur = Rgb(112, 72, 44), furLit = Rgb(156, 108, 66), furDark = Rgb(72, 44, 28);
-    // Hind legs and body, standing tall; the light falls from the upper right.
+    // Hind legs and body, standing tall; the light falls from the upper left.
     for (int side = -1; side <= 1; side += 2) {
         c.Ellipse(x + side * 22 * s, feet - 30 * s, 18 * s, 34 * s);
         c.Fill(furDark);
@@ -752,7 +750,7 @@ void Gregory(Canvas& c, double x, double feet, double s) {
     cairo_line_to(cr, x + 22 * s, feet - 190 * s);
     cairo_curve_to(cr, x + 46 * s, feet - 170 * s, x + 60 * s, feet - 110 * s, x + 46 * s, feet - 40 * s);
     cairo_close_path(cr);
-    FillLinear(c, x - 50 * s, 0, x + 50 * s, 0, {{0, furDark}, {0.55, fur}, {1, furLit}});
+    FillLinear(c, x - 50 * s, 0, x + 50 * s, 0, {{0, furLit}, {0.45, fur}, {1, furDark}});
     // Paler belly.
     c.Ellipse(x + 4 * s, feet - 100 * s, 26 * s, 44 * s);
     c.Fill(Rgb(150, 106, 70, 0.6));
@@ -760,7 +758,7 @@ void Gregory(Canvas& c, double x, double feet, double s) {
     for (int side = -1; side <= 1; side += 2) {
         cairo_move_to(cr, x + side * 34 * s, feet - 170 * s);
         cairo_curve_to(cr, x + side * 62 * s, feet - 190 * s, x + side * 70 * s, feet - 220 * s, x + side * 64 * s, feet - 250 * s);
-        c.Stroke(side < 0 ? fur : furLit, 24 * s);
+        c.Stroke(side < 0 ? furLit : fur, 24 * s);
         for (int k = -1; k <= 1; ++k) {
             cairo_move_to(cr, x + side * 64 * s + k * 6 * s, feet - 258 * s);
             cairo_line_to(cr, x + side * 66 * s + k * 7 * s, feet - 272 * s);
@@ -774,7 +772,7 @@ void Gregory(Canvas& c, double x, double feet, double s) {
         c.Fill(furDark);
     }
     c.Ellipse(x, hy, 30 * s, 28 * s);
-    FillLinear(c, x - 30 * s, 0, x + 30 * s, 0, {{0, fur}, {1, furLit}});
+    FillLinear(c, x - 30 * s, 0, x + 30 * s, 0, {{0, furLit}, {1, fur}});
     c.Ellipse(x + 4 * s, hy + 14 * s, 15 * s, 11 * s);
     c.Fill(Rgb(170, 128, 90));
     c.Ellipse(x + 6 * s, hy + 8 * s, 6 * s, 4.5 * s);
@@ -797,7 +795,7 @@ void Gregory(Canvas& c, double x, double feet, double s) {
 void Plinth(Canvas& c, double x, double top, double w, double h) {
     GlowEllipse(c, x - w * 0.3, top + h + 4, w * 0.9, 14, Rgb(30, 24, 20, 0.5));
     cairo_rectangle(c.cr(), x - w / 2, top, w, h);
-    FillLinear(c, x - w / 2, 0, x + w / 2, 0, {{0, Rgb(170, 160, 146)}, {0.7, Rgb(222, 214, 198)}, {1, Rgb(238, 232, 220)}});
+    FillLinear(c, x - w / 2, 0, x + w / 2, 0, {{0, Rgb(238, 232, 220)}, {0.3, Rgb(222, 214, 198)}, {1, Rgb(170, 160, 146)}});
     c.RoundRect(x - w / 2 - 6, top - 8, w + 12, 10, 2);
     c.Fill(Rgb(236, 230, 216));
     c.RoundRect(x - w / 2 - 6, top + h - 8, w + 12, 10, 2);
@@ -824,15 +822,15 @@ void PaintMuseum(Canvas& c) {
             c.Fill(Rgb(196, 176, 142, 0.7));
         }
     }
-    // The oculus's light: a broad shaft falling from the top right across the hall.
-    Glow(c, 600, -40, 260, Rgb(255, 248, 226, 0.8));
+    // The oculus's light: a broad shaft falling from the top left across the hall.
+    Glow(c, 200, -40, 260, Rgb(255, 248, 226, 0.8));
     // The wall: deep green between cream pilasters, with a cornice at its top.
     cairo_move_to(cr, -10, WallTop(-10));
     TraceAlong(c, -10, 810, WallTop);
     cairo_line_to(cr, 810, WallFoot(810));
     for (double x = 810; x >= -10; x -= 8) cairo_line_to(cr, x, WallFoot(x));
     cairo_close_path(cr);
-    FillLinear(c, 0, 0, 800, 0, {{0, wall.Darker(0.2)}, {0.6, wall}, {1, wall.Lighter(0.15)}});
+    FillLinear(c, 0, 0, 800, 0, {{0, wall.Lighter(0.12)}, {0.4, wall}, {1, wall.Darker(0.2)}});
     TraceAlong(c, -10, 810, [](double x) { return WallTop(x) + 4; });
     c.Stroke(Rgb(236, 226, 204), 10);
     TraceAlong(c, -10, 810, [](double x) { return WallTop(x) - 4; });
@@ -840,7 +838,7 @@ void PaintMuseum(Canvas& c) {
     for (double x = -30; x < 830; x += 0) {
         double k = Nearness(x), pw = 16 * k;
         Polygon(c, {x - pw / 2, WallTop(x) + 8, x + pw / 2, WallTop(x) + 8, x + pw / 2, WallFoot(x), x - pw / 2, WallFoot(x)});
-        FillLinear(c, x - pw / 2, 0, x + pw / 2, 0, {{0, Rgb(200, 190, 170)}, {1, Rgb(240, 234, 220)}});
+        FillLinear(c, x - pw / 2, 0, x + pw / 2, 0, {{0, Rgb(240, 234, 220)}, {1, Rgb(200, 190, 170)}});
         x += 150 / k;
     }
     // Paintings between the pilasters, hung at eye height.
@@ -875,8 +873,8 @@ void PaintMuseum(Canvas& c) {
     c.Fill(Rgb(90, 120, 112));
     cairo_restore(cr);
     SoftLayer(c, 10, 0.8, [&](Canvas& l) {
-        LightBeam(l, 560, 700, -10, 300, 520, 500, Rgb(255, 246, 214, 0.5));
-        GlowEllipse(l, 410, 494, 140, 34, Rgb(255, 244, 210, 0.8));
+        LightBeam(l, 150, 290, -10, 420, 640, 500, Rgb(255, 246, 214, 0.5));
+        GlowEllipse(l, 530, 494, 140, 34, Rgb(255, 244, 210, 0.8));
     });
 
     // A small dinosaur's skeleton on a low stand against the far wall.
