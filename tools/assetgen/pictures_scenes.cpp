@@ -81,6 +81,8 @@ void DrawScene(Canvas& c, const std::string& name) {
     if (name == "BACKGROUNDS_MUSEUM") return PaintMuseum(c);
     if (name == "BACKGROUNDS_PHONE_SCREEN") return PaintStudio(c);
     if (name == "mirror_day" || name == "mirror_night") return PaintHubRoom(c, name == "mirror_night");
+    if (name == "eventsBG_day" || name == "eventsBG_night") return PaintTown(c, name == "eventsBG_night");
+    if (name == "title" || name == "loadingscreen") return PaintSeafront(c, name == "title");
     SceneLook s = SceneOf(name);
     Rng rng(StableHash(name));
     double w = c.Width(), h = c.Height();
@@ -401,6 +403,8 @@ void Overlay(Canvas& c, const Entry& e) {
     cairo_t* cr = c.cr();
     if (what == "background_overlay_day" || what == "background_overlay_night")
         return PaintStoryOverlay(c, what == "background_overlay_night");
+    if (what == "eventsBG_day_overlay" || what == "eventsBG_night_overlay")
+        return PaintTownOverlay(c, what == "eventsBG_night_overlay");
     if (what.find("day") != std::string::npos && what.find("frame") == std::string::npos) {
         cairo_rectangle(cr, 0, 0, w, h);
         c.FillVertical(0, h, Rgb(255, 230, 170, 0.25), Rgb(255, 240, 200, 0.0));

@@ -44,6 +44,7 @@ void PaintCurtain(Canvas& c);
 
 // ---- town and sea (places_town.cpp) ----
 void PaintTown(Canvas& c, bool night);
+void PaintTownOverlay(Canvas& c, bool night);
 void PaintSeafront(Canvas& c, bool titleScreen);
 
 }  // namespace assetgen
