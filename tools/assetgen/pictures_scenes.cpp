@@ -83,6 +83,9 @@ void DrawScene(Canvas& c, const std::string& name) {
     if (name == "mirror_day" || name == "mirror_night") return PaintHubRoom(c, name == "mirror_night");
     if (name == "eventsBG_day" || name == "eventsBG_night") return PaintTown(c, name == "eventsBG_night");
     if (name == "title" || name == "loadingscreen") return PaintSeafront(c, name == "title");
+    if (name == "memorymatch_background") return PaintMemoryBoard(c);
+    if (name == "crafting_background") return PaintCraftBoard(c);
+    if (name == "background_writing_game" || name == "Writing_Choice") return PaintWritingDesk(c, name == "Writing_Choice");
     SceneLook s = SceneOf(name);
     Rng rng(StableHash(name));
     double w = c.Width(), h = c.Height();
@@ -442,6 +445,8 @@ void Overlay(Canvas& c, const Entry& e) {
             cairo_line_to(cr, x, h);
         }
         c.Stroke(Rgb(255, 255, 255, 0.12), 5);
+    } else if (what == "mm_mask01") {
+        PaintMemoryPost(c);
     } else {  // mm_mask01: the edge of a curtain
         cairo_rectangle(cr, 0, 0, w, h);
         c.FillVertical(0, h, Plum, Plum.Darker(0.3));

@@ -47,4 +47,12 @@ void PaintTown(Canvas& c, bool night);
 void PaintTownOverlay(Canvas& c, bool night);
 void PaintSeafront(Canvas& c, bool titleScreen);
 
+// ---- work and play (places_work.cpp) ----
+void PaintMemoryBoard(Canvas& c);
+// The strip (40 x 600) drawn over the left edge of the heroine beside the memory cards.
+void PaintMemoryPost(Canvas& c);
+void PaintCraftBoard(Canvas& c);
+// The word game's desk; `choosing` adds the card that asks for a topic.
+void PaintWritingDesk(Canvas& c, bool choosing);
+
 }  // namespace assetgen
