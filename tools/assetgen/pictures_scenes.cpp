@@ -84,6 +84,9 @@ void DrawScene(Canvas& c, const std::string& name) {
     if (name == "eventsBG_day" || name == "eventsBG_night") return PaintTown(c, name == "eventsBG_night");
     if (name == "title" || name == "loadingscreen") return PaintSeafront(c, name == "title");
     if (name == "memorymatch_background") return PaintMemoryBoard(c);
+    if (name == "results_listings") return PaintApplicationSent(c);
+    if (name.rfind("results_", 0) == 0 && name.find('.') == std::string::npos && name != "results_background")
+        return PaintWorkScene(c, name.substr(8));
     if (name == "crafting_background") return PaintCraftBoard(c);
     if (name == "background_writing_game" || name == "Writing_Choice") return PaintWritingDesk(c, name == "Writing_Choice");
     SceneLook s = SceneOf(name);

@@ -54,5 +54,9 @@ void PaintMemoryPost(Canvas& c);
 void PaintCraftBoard(Canvas& c);
 // The word game's desk; `choosing` adds the card that asks for a topic.
 void PaintWritingDesk(Canvas& c, bool choosing);
+// Her work under way after a turn of it: "comics", "dresses", "painting", "writing" or a job.
+void PaintWorkScene(Canvas& c, const std::string& kind);
+// A job application just sent, its answer still to come by post.
+void PaintApplicationSent(Canvas& c);
 
 }  // namespace assetgen

@@ -229,4 +229,241 @@ void PaintWritingDesk(Canvas& c, bool choosing) {
     Grain(c, 0.03, StableHash(choosing ? "writing choice grain" : "writing grain"));
 }
 
+// ------------------------------------------------------------------------- work results
+
+namespace {
+
+// A comic page on a tilted drawing board: six panels, some inked, some only pencilled.
+void ComicWork(Canvas& c) {
+    cairo_t* cr = c.cr();
+    Polygon(c, {150, 440, 470, 440, 440, 140, 180, 140});
+    FillLinear(c, 150, 140, 470, 440, {{0, Rgb(176, 126, 80)}, {1, Rgb(130, 88, 54)}});
+    Polygon(c, {196, 420, 424, 420, 404, 160, 214, 160});
+    c.Fill(Rgb(250, 248, 240));
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 2; ++col) {
+            double t0 = row / 3.0 + 0.02, t1 = (row + 1) / 3.0 - 0.02;
+            auto xAt = [&](double t, double u) {
+                double left = 214 + (196 - 214) * t, right = 404 + (424 - 404) * t;
+                return left + (right - left) * u;
+            };
+            double y0 = 168 + t0 * 244, y1 = 168 + t1 * 244, u0 = col * 0.5 + 0.04, u1 = (col + 1) * 0.5 - 0.04;
+            Polygon(c, {xAt(t0, u0), y0, xAt(t0, u1), y0, xAt(t1, u1), y1, xAt(t1, u0), y1});
+            const int n = row * 2 + col;
+            c.Stroke(n < 3 ? Rgb(40, 34, 40) : Rgb(150, 150, 170), n < 3 ? 2.2 : 1.2);
+            // Inside: a little scene, inked in the first panels, pencil in the next, empty last.
+            if (n < 5) {
+                double cx = (xAt(t0, u0) + xAt(t1, u1)) / 2, cy = (y0 + y1) / 2;
+                c.Ellipse(cx - 10, cy, 9, 9);
+                c.Stroke(n < 3 ? Rgb(40, 34, 40) : Rgb(160, 160, 180), 1.5);
+                cairo_move_to(cr, cx + 6, cy - 16);
+                cairo_curve_to(cr, cx + 30, cy - 20, cx + 34, cy - 4, cx + 14, cy - 2);
+                c.Stroke(n < 3 ? Rgb(40, 34, 40) : Rgb(160, 160, 180), 1.2);
+            }
+        }
+    // Ink, a brush and the pencil in use.
+    c.RoundRect(480, 400, 22, 30, 4);
+    c.Fill(Rgb(40, 40, 60));
+    cairo_move_to(cr, 380, 300);
+    cairo_line_to(cr, 450, 250);
+    c.Stroke(Honey, 6);
+    cairo_move_to(cr, 380, 300);
+    cairo_line_to(cr, 386, 296);
+    c.Stroke(Rgb(60, 50, 50), 6);
+}
+
+// A dress form wearing a dress pinned half together, the sewing machine beside it.
+void DressWork(Canvas& c) {
+    cairo_t* cr = c.cr();
+    GlowEllipse(c, 300, 446, 90, 12, Rgb(40, 24, 14, 0.5));
+    cairo_move_to(cr, 300, 440);
+    cairo_line_to(cr, 300, 330);
+    c.Stroke(Rgb(90, 70, 50), 6);
+    for (double dx : {-40.0, 0.0, 40.0}) {
+        cairo_move_to(cr, 300, 440);
+        cairo_line_to(cr, 300 + dx, 446);
+    }
+    c.Stroke(Rgb(90, 70, 50), 5);
+    // The form's torso, then the dress: a rose bodice and a skirt still only tacked.
+    c.Ellipse(300, 140, 14, 10);
+    c.Fill(Rgb(110, 90, 70));
+    Polygon(c, {262, 160, 338, 160, 330, 220, 340, 250, 260, 250, 270, 220});
+    FillLinear(c, 260, 0, 340, 0, {{0, Rgb(236, 150, 150)}, {1, Rgb(190, 100, 110)}});
+    Polygon(c, {260, 250, 340, 250, 380, 350, 220, 350});
+    FillLinear(c, 220, 0, 380, 0, {{0, Rgb(240, 170, 170)}, {1, Rgb(200, 120, 128)}});
+    for (double x = 230; x < 372; x += 10) {
+        c.Ellipse(x, 346 + std::sin(x) * 2, 1.6, 1.6);
+        c.Fill(Rgb(200, 200, 210));
+    }
+    cairo_move_to(cr, 268, 170);
+    cairo_curve_to(cr, 250, 230, 350, 230, 332, 170);
+    c.Stroke(Honey.Lighter(0.2), 3);
+    // The sewing machine on its table.
+    c.RoundRect(400, 330, 200, 12, 2);
+    c.Fill(Rgb(150, 100, 62));
+    c.RoundRect(430, 280, 120, 50, 10);
+    FillLinear(c, 430, 280, 550, 330, {{0, Rgb(70, 100, 110)}, {1, Rgb(40, 60, 70)}});
+    c.RoundRect(520, 262, 26, 68, 6);
+    c.Fill(Rgb(60, 86, 96));
+    c.Ellipse(470, 300, 10, 10);
+    c.Fill(Honey);
+    // Bolts of cloth.
+    for (int i = 0; i < 3; ++i) {
+        c.RoundRect(410 + i * 44, 360, 36, 80, 6);
+        c.Fill(std::vector<Colour>{Teal, Honey, Plum}[i]);
+    }
+}
+
+// An easel with a landscape half painted, the palette in hand's reach.
+void PaintingWork(Canvas& c) {
+    cairo_t* cr = c.cr();
+    cairo_move_to(cr, 250, 450);
+    cairo_line_to(cr, 330, 90);
+    cairo_line_to(cr, 410, 450);
+    cairo_move_to(cr, 330, 90);
+    cairo_line_to(cr, 340, 450);
+    c.Stroke(Rgb(130, 88, 54), 8);
+    c.RoundRect(220, 120, 220, 170, 2);
+    c.Fill(Rgb(250, 248, 240));
+    // The top half done: sky, sea, a sun; the lower half still in pencil.
+    cairo_rectangle(cr, 226, 126, 208, 86);
+    FillLinear(c, 0, 126, 0, 212, {{0, Rgb(120, 170, 214)}, {1, Rgb(250, 210, 160)}});
+    c.Ellipse(380, 190, 14, 14);
+    c.Fill(Rgb(255, 236, 180));
+    cairo_rectangle(cr, 226, 200, 130, 14);
+    c.Fill(Rgb(70, 120, 150));
+    for (int i = 0; i < 4; ++i) {
+        cairo_move_to(cr, 236 + i * 40, 284);
+        cairo_curve_to(cr, 250 + i * 40, 240, 270 + i * 40, 250, 270 + i * 40, 226);
+    }
+    c.Stroke(Rgb(150, 150, 170, 0.8), 1.2);
+    cairo_rectangle(cr, 214, 290, 232, 10);
+    c.Fill(Rgb(130, 88, 54));
+    // The palette and the brush jar on a stool.
+    c.Ellipse(500, 380, 60, 30);
+    c.Fill(Rgb(200, 160, 110));
+    for (int i = 0; i < 6; ++i) {
+        c.Ellipse(470 + i * 13, 372 + (i % 2) * 12, 7, 5);
+        c.Fill(std::vector<Colour>{Red, Honey, Teal, Sky, Cream, Green}[i]);
+    }
+    PencilJar(c, 560, 440, 1.3);
+}
+
+// A client's job at her desk: the sketch on the tablet, the brief pinned up, references.
+void TaskWork(Canvas& c) {
+    cairo_t* cr = c.cr();
+    c.RoundRect(120, 330, 460, 16, 3);
+    c.Fill(Rgb(150, 100, 62));
+    c.RoundRect(140, 346, 14, 100, 2);
+    c.RoundRect(546, 346, 14, 100, 2);
+    c.Fill(Rgb(120, 80, 50));
+    // The laptop, its screen showing the drawing under way.
+    c.RoundRect(230, 190, 220, 140, 8);
+    c.Fill(Rgb(60, 64, 76));
+    cairo_rectangle(cr, 240, 200, 200, 120);
+    c.Fill(Rgb(250, 246, 236));
+    c.Ellipse(320, 262, 34, 34);
+    c.Stroke(Rgb(150, 150, 170), 1.5);
+    cairo_move_to(cr, 300, 250);
+    cairo_curve_to(cr, 320, 230, 350, 240, 360, 270);
+    c.Stroke(Terracotta, 3);
+    cairo_rectangle(cr, 400, 206, 34, 108);
+    c.Fill(Rgb(226, 230, 236));
+    for (int i = 0; i < 5; ++i) {
+        c.RoundRect(406, 212 + i * 20, 22, 14, 2);
+        c.Fill(std::vector<Colour>{Terracotta, Honey, Teal, Sage, Plum}[i]);
+    }
+    Polygon(c, {216, 330, 464, 330, 480, 340, 200, 340});
+    c.Fill(Rgb(90, 94, 106));
+    // References pinned on the wall, the pen tablet, coffee.
+    Rng rng(StableHash("task refs"));
+    for (int i = 0; i < 3; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, 200 + i * 120, 110);
+        cairo_rotate(cr, rng.Range(-0.08, 0.08));
+        cairo_rectangle(cr, -40, -30, 80, 60);
+        c.Fill(Rgb(248, 244, 232));
+        cairo_rectangle(cr, -34, -24, 68, 40);
+        c.Fill(std::vector<Colour>{Sky, Sage, Rose}[i].Lighter(0.2));
+        c.Ellipse(0, -28, 3, 3);
+        c.Fill(Red);
+        cairo_restore(cr);
+    }
+    c.RoundRect(480, 310, 80, 20, 3);
+    c.Fill(Rgb(50, 50, 60));
+    Mug(c, 170, 330, 1.0, Terracotta);
+}
+
+// The writing: a typewriter with a page in it, the manuscript stacked beside.
+void WritingWork(Canvas& c) {
+    cairo_t* cr = c.cr();
+    c.RoundRect(120, 330, 460, 16, 3);
+    c.Fill(Rgb(150, 100, 62));
+    c.RoundRect(140, 346, 14, 100, 2);
+    c.RoundRect(546, 346, 14, 100, 2);
+    c.Fill(Rgb(120, 80, 50));
+    c.RoundRect(270, 160, 140, 120, 2);
+    c.Fill(Rgb(250, 248, 240));
+    for (int i = 0; i < 6; ++i) {
+        cairo_move_to(cr, 284, 178 + i * 14);
+        cairo_line_to(cr, 396 - (i == 5 ? 60 : (i % 2) * 10), 178 + i * 14);
+    }
+    c.Stroke(Rgb(70, 70, 80, 0.7), 2);
+    c.RoundRect(240, 250, 200, 80, 14);
+    FillLinear(c, 240, 250, 440, 330, {{0, Rgb(90, 130, 120)}, {1, Rgb(50, 80, 76)}});
+    for (int row = 0; row < 3; ++row)
+        for (int k = 0; k < 8; ++k) {
+            c.Ellipse(262 + k * 22 + row * 6, 282 + row * 14, 6, 5);
+            c.Fill(Rgb(236, 230, 214));
+        }
+    for (int i = 0; i < 6; ++i) {
+        c.RoundRect(460 - i, 316 - i * 4, 90, 14, 1);
+        c.Fill(i % 2 ? Rgb(250, 246, 236) : Rgb(236, 230, 216));
+    }
+    Mug(c, 180, 330, 1.0, Teal);
+}
+
+}  // namespace
+
+void PaintWorkScene(Canvas& c, const std::string& kind) {
+    StudioBackdrop(c, 440, 30, 150);
+    // The meter is drawn over the floor at the bottom left; the heroine stands at the right.
+    if (kind == "comics") ComicWork(c);
+    else if (kind == "dresses") DressWork(c);
+    else if (kind == "painting") PaintingWork(c);
+    else if (kind == "writing") WritingWork(c);
+    else TaskWork(c);
+    Grain(c, 0.03, StableHash("work " + kind));
+}
+
+void PaintApplicationSent(Canvas& c) {
+    cairo_t* cr = c.cr();
+    StudioBackdrop(c, 440, 30, 150);
+    TaskWork(c);
+    // On the screen: the application gone; beside it, the envelope that says the answer comes by
+    // post.
+    cairo_rectangle(cr, 240, 200, 200, 120);
+    c.Fill(Rgb(250, 246, 236));
+    c.Ellipse(340, 236, 18, 18);
+    c.Fill(Green);
+    cairo_move_to(cr, 331, 236);
+    cairo_line_to(cr, 338, 244);
+    cairo_line_to(cr, 350, 228);
+    c.Stroke(Rgb(250, 250, 240), 3.5);
+    c.Text("Application sent!", 340, 272, 17, Rgb(50, 60, 60), 1, Face::Menu);
+    c.Text("Their reply comes by post.", 340, 298, 12, Rgb(60, 60, 70), 1, Face::Dialog);
+    // A paper note on the wall says it too, in her hand.
+    cairo_save(cr);
+    cairo_translate(cr, 110, 300);
+    cairo_rotate(cr, -0.05);
+    c.RoundRect(-70, -44, 140, 88, 4);
+    c.Fill(Rgb(250, 236, 150));
+    c.Text("Watch the post!", 0, -18, 15, Rgb(150, 50, 50), 1, Face::Menu);
+    c.Text("A letter will say", 0, 6, 13, Rgb(60, 50, 60), 1, Face::Menu);
+    c.Text("yes or no.", 0, 26, 13, Rgb(60, 50, 60), 1, Face::Menu);
+    c.Ellipse(0, -40, 3, 3);
+    c.Fill(Red);
+    cairo_restore(cr);
+}
+
 }  // namespace assetgen
