@@ -2,6 +2,7 @@
 
 #include "framework/base/globals.h"
 #include "framework/shell/game.h"
+#include "framework/shell/image_bank.h"
 #include "framework/toolkit/game_object.h"
 #include "game/model/dialog_directory.h"
 #include "game/music_tracks.h"
@@ -32,6 +33,10 @@ int TClosingScreen::Load() {
     selstartx = kChoiceX;
     // The portraits take the tint when the page is laid out.
     bgr = bgg = bgb = 255;
+    // The endings are written over the places' pictures: the reading panel of the day overlay
+    // keeps their white text readable, as it does on every other scene.
+    background_overlay = TGameObject::Create(ImageBank->Find("background_overlay_day"),
+                                             static_cast<float>(ScreenWidth / 2), static_cast<float>(ScreenHeight / 2));
     if (CurrentDif) {
         SetupTestScreenText();
         pageplaying = 1;

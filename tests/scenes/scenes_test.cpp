@@ -7,7 +7,9 @@
 #include <initializer_list>
 #include <string>
 
+#include "framework/shell/image_bank.h"
 #include "framework/toolkit/button.h"
+#include "framework/toolkit/game_object.h"
 #include "framework/toolkit/menu.h"
 #include "game/hub/action_dialog.h"
 #include "game/model/dialog_directory.h"
@@ -402,6 +404,22 @@ TEST_F(Scenes, ClosingEndPagesLeadToTheSaveChoice) {
         EXPECT_EQ(Game->DestinationTScreen, EndSaveOptionScreen.Base());
         EXPECT_EQ(HubReturnCode, HUB_RETURN_NONE) << "never back to the hub";
         ASSERT_TRUE(TickUntilCurrent(EndSaveOptionScreen));
+    }
+}
+
+TEST_F(Scenes, StoryTextLiesOverTheDayOverlayInTheTutorialAndTheClosing) {
+    // The closing's endings are written over the places' pictures as the tutorial's pages are:
+    // both lay the day overlay's reading panel under their text, by day and by night.
+    GameTime->onturn = TGameTime::NIGHT;
+    HelpDirectory = MakeDialogDirectory(HELP_PAGES);
+    CurrentDif = TDIF_File::LoadDifFile("FX_End.dif");
+    for (const ScreenPtr& screen : {ScreenPtr(HelpScreen), ScreenPtr(ClosingScreen)}) {
+        SCOPED_TRACE(screen->name);
+        Visit(screen);
+        auto& scene = static_cast<TDialogScreen&>(*screen);
+        ASSERT_TRUE(scene.background_overlay);
+        EXPECT_EQ(scene.background_overlay->image, ImageBank->Find("background_overlay_day"));
+        screen->Kill();
     }
 }
 

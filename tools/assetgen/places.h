@@ -47,6 +47,11 @@ void PaintTown(Canvas& c, bool night);
 void PaintTownOverlay(Canvas& c, bool night);
 void PaintSeafront(Canvas& c, bool titleScreen);
 
+// ---- the gallery (places_gallery.cpp) ----
+// An ending's picture ("Ending_Tobias01", ...) framed on the gallery's wall; any other name
+// hangs an empty frame for an ending not yet seen.
+void PaintEnding(Canvas& c, const std::string& name);
+
 // ---- work and play (places_work.cpp) ----
 void PaintMemoryBoard(Canvas& c);
 // The strip (40 x 600) drawn over the left edge of the heroine beside the memory cards.
