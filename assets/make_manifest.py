@@ -234,6 +234,10 @@ def picture(r):
     # the game draws beside them: "text@x@y@align" (align 0 left, 1 centre, 2 right).
     def labels(*items):
         return '|'.join('@'.join(str(v) for v in it) for it in items)
+    # Lines of a page's message centred on a 375-wide box, 28 px apart from y 176 (an empty
+    # string leaves a gap).
+    def lines(*texts, top=176):
+        return labels(*((t, 187, top + 28 * i, 1) for i, t in enumerate(texts) if t))
     shoes = {'box_shoes01': 'Feeling great!', 'box_shoes02': 'Feeling fine.', 'box_shoes03': 'A little worn out...'}
     boxes = {
         'action_dialog_blank': ('', 375, 560, 'dark', ''),
@@ -245,14 +249,34 @@ def picture(r):
                            labels(('Look for Jobs', 211, 76, 1), ('Work on a Job', 103, 235, 1), ('Personal Projects', 214, 404, 1))),
         'box_tasks_no_tabs': ('', 375, 560, 'dark', ''), 'box_tasks_tabs': ('', 375, 560, 'dark', ''),
         'rules01': ('Rules', 375, 560, 'dark', ''),
-        'task_fail': ('Job Failed', 375, 560, 'dark', ''), 'task_mod': ('Not Accepted', 375, 560, 'dark', ''),
-        'task_no': ('Sorry...', 375, 560, 'dark', ''), 'task_yes': ('Congratulations!', 375, 560, 'dark', ''),
-        'upgrade_complete': ('Purchase Complete', 375, 560, 'dark', labels(('Welcome aboard!', 187, 250, 1))),
-        'upgrade_error': ('Not Enough Money', 375, 560, 'dark', labels(('Save up and try again.', 187, 250, 1))),
-        'upgrade_premium': ('Premium Membership', 375, 560, 'dark', labels(('Better jobs for 2000', 187, 250, 1))),
-        'upgrade_premium_notify': ('Premium Purchased', 375, 560, 'dark', labels(('Premium jobs are open.', 187, 250, 1))),
-        'upgrade_pro': ('Professional Membership', 375, 560, 'dark', labels(('The best jobs for 5000', 187, 250, 1))),
-        'upgrade_pro_notify': ('Professional Purchased', 375, 560, 'dark', labels(('Professional jobs are open.', 187, 250, 1))),
+        # The letters: the game writes the subject ("RE: ...") at y 108 and the count at y 73 of
+        # the picture, its OK button from y 423; each letter's words go between.
+        'task_fail': ('Deadline Missed', 375, 560, 'dark',
+                      lines('The deadline for this job', 'has passed and the work', 'never arrived.', '',
+                            'The client has cancelled it.', 'It costs you money and a', 'little of your good name.')),
+        'task_mod': ('Not Accepted', 375, 560, 'dark',
+                     lines("The job board's moderator", 'did not pass your', 'application on.', '',
+                           'This job is beyond your', 'skills for now: try one', 'that suits you better.')),
+        'task_no': ('Not This Time', 375, 560, 'dark',
+                    lines('Thank you for applying.', 'We have chosen another', 'artist for this job.', '',
+                          'Please do try us again', 'another time.')),
+        'task_yes': ("You're Hired!", 375, 560, 'dark',
+                     lines('Good news: we would love', 'you to take on this job!', '',
+                           "It's on your task list now.", 'Please finish it before', 'the deadline.')),
+        # The membership pages: an offer, a question before any money changes hands, and an
+        # answer that fits either membership.
+        'upgrade_complete': ('Membership Bought', 375, 560, 'dark',
+                             lines('Welcome aboard!', '', 'Your new job listings', 'are open under their tab.')),
+        'upgrade_error': ('Not Enough Money', 375, 560, 'dark',
+                          lines("You can't afford this", 'membership yet.', '', 'Save up and try again.')),
+        'upgrade_premium': ('Premium Membership', 375, 560, 'dark',
+                            lines('Better-paid jobs', 'for $2,000.')),
+        'upgrade_premium_notify': ('Buy Premium?', 375, 560, 'dark',
+                                   lines('Premium membership', 'costs $2,000.', '', 'Press OK to pay $2,000,', 'or close this page to', 'keep your money.')),
+        'upgrade_pro': ('Professional Membership', 375, 560, 'dark',
+                        lines('The best-paid jobs', 'for $5,000.')),
+        'upgrade_pro_notify': ('Buy Professional?', 375, 560, 'dark',
+                               lines('Professional membership', 'costs $5,000.', '', 'Press OK to pay $5,000,', 'or close this page to', 'keep your money.')),
         'goodnight_box': ('', 400, 220, 'night', ''),
         'writing_quit': ('', 360, 220, 'dark', ''),
         # The game draws no caption on the puzzle's quit box: the question is in the picture,
@@ -272,27 +296,33 @@ def picture(r):
         return put('ui', 'panel', ww, hh, title=t, style=st, labels=lab)
     if base == 'writing_outro':
         # The dialog is centred (y 100-500); the word's letters above y 250 stay visible.
-        return put('ui', 'canvas_panel', 400, 400, title='Well Written!', rect='0,150,400,250', style='dark',
+        return put('ui', 'canvas_panel', 400, 400, title='Pencils Down!', rect='0,150,400,250', style='dark',
                    labels='')
     if base == 'sales_receipt_blank':
         return put('ui', 'receipt', 375, 560)
     placed = {
-        'finish01': ("Time's Up!", '170,120,480,390', 'light', labels(('Score:', 466, 254, 2))),
+        'finish01': ("Time's Up!", '170,120,480,390', 'light',
+                     labels(('The clock ran out before', 410, 190, 1), ('every pair was found.', 410, 216, 1), ('Score:', 466, 254, 2))),
         'finish02': ('Board Cleared!', '170,120,480,390', 'light',
-                     labels(('Score:', 466, 254, 2), ('Inspiration:', 547, 408, 2))),
-        'matching_outro_A': ('Grade A!', '240,50,480,470', 'light',
-                             labels(('Score:', 452, 173, 2), ('Inspiration:', 446, 237, 2), ('Prize', 500, 352, 2))),
-        'matching_outro_B': ('Grade B', '240,50,480,470', 'light',
-                             labels(('Score:', 452, 173, 2), ('Inspiration:', 446, 237, 2), ('Prize', 500, 352, 2))),
-        'matching_outro_C': ('Grade C', '240,50,480,470', 'light',
-                             labels(('Score:', 452, 173, 2), ('Inspiration:', 446, 237, 2), ('Prize', 500, 352, 2))),
+                     labels(('Every pair found!', 410, 196, 1), ('Score:', 466, 254, 2), ('Inspiration:', 547, 408, 2))),
+        'matching_outro_A': ('Board Cleared!', '240,50,480,470', 'light',
+                             labels(('Grade A', 480, 118, 1), ('Score:', 452, 173, 2), ('Inspiration:', 446, 237, 2), ('Pieces to sell:', 500, 352, 2))),
+        'matching_outro_B': ('Board Cleared!', '240,50,480,470', 'light',
+                             labels(('Grade B', 480, 118, 1), ('Score:', 452, 173, 2), ('Inspiration:', 446, 237, 2), ('Pieces to sell:', 500, 352, 2))),
+        'matching_outro_C': ('Board Cleared!', '240,50,480,470', 'light',
+                             labels(('Grade C', 480, 118, 1), ('Score:', 452, 173, 2), ('Inspiration:', 446, 237, 2), ('Pieces to sell:', 500, 352, 2))),
         'crafting_outro': ('Finished!', '200,150,400,340', 'light',
                            labels(('Crafts made:', 385, 253, 2), ('Total:', 416, 339, 2))),
         'matching_quit': ('Quit the game?', '240,250,330,260', 'dark', ''),
         'pause_screen': ('Paused', '60,250,420,190', 'dark', ''),
     }
-    for t in ('crafts', 'exit', 'rest', 'stats', 'tasks'):
-        placed['tutorial_' + t] = (t.title(), '260,60,500,380', 'light', '')
+    # The tutorial's help cards stand left of the page's text (which starts at x 230), each
+    # showing the hub button its page is about.
+    help_cards = {'tutorial_tasks': ('The Gear', 'gear'), 'tutorial_rest': ('The Clock', 'clock'),
+                  'tutorial_stats': ('The Bars', 'bars'), 'tutorial_crafts': ('The Puzzle', 'puzzle'),
+                  'tutorial_exit': ('Shoes and Box', 'shoes')}
+    if base in help_cards:
+        return put('ui', 'help_card', 800, 600, title=help_cards[base][0], icon=help_cards[base][1])
     if base in placed:
         t, rect, st, lab = placed[base]
         if base == 'crafting_outro':

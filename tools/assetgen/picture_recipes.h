@@ -66,6 +66,10 @@ void Emote(Canvas& c, const Entry& e);
 void EmoteStrip(Canvas& c, const Entry& e);
 void Sticker(Canvas& c, const Entry& e);
 
+// ---- pictures with words (pictures_words.cpp) ----
+void HelpCard(Canvas& c, const Entry& e);
+void PaintCredits(Canvas& c);
+
 // ---- game pieces (pictures_pieces.cpp) ----
 void Card(Canvas& c, const Entry& e);
 void BoardTile(Canvas& c, const Entry& e);

@@ -53,6 +53,7 @@ constexpr Recipe kRecipes[] = {
     {"emote", Emote, false},
     {"emote_blink", EmoteStrip, true},
     {"sticker", Sticker, false},
+    {"help_card", HelpCard, false},
     {"card", Card, true},
     {"board_tile", BoardTile, false},
     {"tile_highlight", TileHighlight, false},

@@ -84,6 +84,7 @@ void DrawScene(Canvas& c, const std::string& name) {
     if (name == "eventsBG_day" || name == "eventsBG_night") return PaintTown(c, name == "eventsBG_night");
     if (name == "title" || name == "loadingscreen") return PaintSeafront(c, name == "title");
     if (name.rfind("Ending_", 0) == 0) return PaintEnding(c, name);
+    if (name == "credits") return PaintCredits(c);
     if (name == "memorymatch_background") return PaintMemoryBoard(c);
     if (name == "results_listings") return PaintApplicationSent(c);
     if (name.rfind("results_", 0) == 0 && name.find('.') == std::string::npos && name != "results_background")

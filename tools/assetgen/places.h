@@ -45,7 +45,9 @@ void PaintCurtain(Canvas& c);
 // ---- town and sea (places_town.cpp) ----
 void PaintTown(Canvas& c, bool night);
 void PaintTownOverlay(Canvas& c, bool night);
-void PaintSeafront(Canvas& c, bool titleScreen);
+// The evening seafront; the title screen's and the loading screen's place their name and the
+// heroine differently, and without the heroine it is only the place.
+void PaintSeafront(Canvas& c, bool titleScreen, bool withHeroine = true);
 
 // ---- the gallery (places_gallery.cpp) ----
 // An ending's picture ("Ending_Tobias01", ...) framed on the gallery's wall; any other name

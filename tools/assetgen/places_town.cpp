@@ -194,7 +194,7 @@ void PaintTownOverlay(Canvas& c, bool night) {
     cairo_pattern_destroy(p);
 }
 
-void PaintSeafront(Canvas& c, bool titleScreen) {
+void PaintSeafront(Canvas& c, bool titleScreen, bool withHeroine) {
     cairo_t* cr = c.cr();
     Rng rng(StableHash("seafront"));
     const double horizon = 336;
@@ -286,13 +286,13 @@ void PaintSeafront(Canvas& c, bool titleScreen) {
         Glow(c, lx, rail - 170, 12, Rgb(255, 246, 210, 0.95));
     }
     Look heroine = LookOf("Heroine");
-    if (titleScreen) {
+    if (withHeroine && titleScreen) {
         // The title screen's menu stands at the right over the evening sky (x 510-760, y 130-390),
         // its welcome line above it; the name goes bottom left, beside the heroine.
         DrawPerson(c, heroine, ExpressionOf("smile", 0), 130, 300, 72, 610);
         c.Text("Quillmere", 360, 484, 72, Cream, 1, Face::Menu, 4, Terracotta.Darker(0.3));
         c.Text("Tidewater Road", 360, 548, 34, Honey.Lighter(0.4), 1, Face::Menu, 2.5, DarkWood);
-    } else {
+    } else if (withHeroine) {
         DrawPerson(c, heroine, ExpressionOf("smile", 0), 200, 330, 80, 610);
         c.Text("Quillmere", 560, 200, 80, Cream, 1, Face::Menu, 4, Terracotta.Darker(0.3));
         c.Text("Tidewater Road", 560, 270, 36, Honey.Lighter(0.4), 1, Face::Menu, 2.5, DarkWood);
