@@ -459,17 +459,26 @@ void Overlay(Canvas& c, const Entry& e) {
 }
 
 void Location(Canvas& c, const Entry& e) {
-    std::string place = e.Param("place");
-    Canvas inner(320, 240);
-    DrawScene(inner, "BACKGROUNDS_" + std::string(place == "library" ? "LIBRARY" : place == "museum" ? "MUSEUM" : "PARK") +
-                     std::to_string(e.IntParam("variant")));
+    const std::string place = e.Param("place");
+    const int variant = e.IntParam("variant");
+    Canvas full(800, 600);
+    if (place == "library") PaintLibrary(full);
+    else if (place == "museum") PaintMuseum(full);
+    else PaintPark(full);
     c.Panel(400, 150, 350, 300, 12, Wood, Honey);
-    cairo_save(c.cr());
-    cairo_translate(c.cr(), 413, 163);
-    cairo_scale(c.cr(), 320.0 / 320, 1);
-    c.Paste(inner.ToImage(), 0, 0);
-    cairo_restore(c.cr());
-    std::string title = place == "library" ? "Library" : place == "museum" ? "Museum" : "Park";
+    // The first visit sees the whole place; later ones come closer, to one side and the other.
+    const double scale = variant == 1 ? 0.4 : 0.62;
+    const double fromX = variant == 1 ? 0 : variant == 2 ? 40 : 280, fromY = variant == 1 ? 0 : 150;
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_rectangle(cr, 413, 163, 320, 240);
+    cairo_clip(cr);
+    cairo_translate(cr, 413, 163);
+    cairo_scale(cr, scale, scale);
+    cairo_set_source_surface(cr, cairo_get_target(full.cr()), -fromX, -fromY);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    const std::string title = place == "library" ? "Library" : place == "museum" ? "Museum" : "Park";
     c.Text(title, 573, 426, 22, Cream, 1, Face::Menu, 1.5, DarkWood);
 }
 
