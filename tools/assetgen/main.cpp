@@ -1,7 +1,7 @@
 // assetgen: draws, rasterises and synthesises the game's Data/ tree from the asset manifest.
 //
 //   assetgen generate --manifest FILE --data DIR --group NAME [--override DIR] [--stamp FILE]
-//   assetgen contact-sheet --manifest FILE --data DIR --out DIR
+//   assetgen contact-sheet --manifest FILE --data DIR --out DIR [--sheet places]
 //   assetgen slice --manifest FILE --groups a,b,c --out DIR
 //
 // "generate" writes every manifest entry of one build group under DIR (DIR stands for "Data/"). A
@@ -17,6 +17,7 @@
 
 #include "bitmap_font.h"
 #include "canvas.h"
+#include "contact_places.h"
 #include "manifest.h"
 #include "pictures.h"
 #include "sound.h"
@@ -114,11 +115,16 @@ int RunSlice(const std::map<std::string, std::string>& opt) {
     return 0;
 }
 
-// One sheet per picture folder: every picture scaled into a cell, its name below.
+// One sheet per picture folder: every picture scaled into a cell, its name below; then the places
+// and the pictures with words as the game shows them. "--sheet places" draws only those two (for
+// a tree of older pictures, to set beside the new ones).
 int RunContactSheet(const std::map<std::string, std::string>& opt) {
     auto entries = ReadManifest(opt.at("--manifest"));
     fs::path data = opt.at("--data"), out = opt.at("--out");
     fs::create_directories(out);
+    WritePlacesSheet(data.string(), (out / "places.png").string());
+    WriteWordsSheet(data.string(), (out / "words.png").string());
+    if (opt.count("--sheet") && opt.at("--sheet") == "places") return 0;
     std::map<std::string, std::vector<const Entry*>> folders;
     for (const Entry& e : entries)
         if (e.kind == "png" || e.kind == "jpg") folders[Relative(e).substr(0, Relative(e).find('/'))].push_back(&e);

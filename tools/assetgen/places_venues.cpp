@@ -1015,7 +1015,7 @@ void PaintStoryOverlay(Canvas& c, bool night) {
     // ground below; then the panel darkens the words' column again, lamplight and all, so the
     // text keeps its contrast next to a lamp.
     cairo_rectangle(cr, 0, 0, 800, 600);
-    FillLinear(c, 0, 0, 0, 600, {{0, Rgb(8, 12, 40, 0.7)}, {0.5, Rgb(10, 12, 34, 0.66)}, {1, Rgb(8, 8, 24, 0.74)}});
+    FillLinear(c, 0, 0, 0, 600, {{0, Rgb(6, 10, 42, 0.76)}, {0.5, Rgb(8, 10, 36, 0.72)}, {1, Rgb(6, 6, 24, 0.78)}});
     const struct { double x, y, floorX, floorY; } lights[] = {
         {lamps::LeftX, lamps::LeftY, lamps::LeftX + 40, 540},
         {lamps::RightX, lamps::RightY, lamps::RightX - 30, 575},
