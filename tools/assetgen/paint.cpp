@@ -45,18 +45,19 @@ void Glow(Canvas& c, double x, double y, double r, const Colour& colour) { GlowE
 
 namespace {
 
-// One box pass along rows (horizontal) or columns over premultiplied ARGB32 pixels.
-void BoxPass(std::uint8_t* data, int width, int height, int stride, int radius, bool horizontal) {
+// One box pass along rows (horizontal) or columns over premultiplied ARGB32 pixels, within the
+// region [x0, x0 + w) x [y0, y0 + h).
+void BoxPass(std::uint8_t* data, int stride, int x0, int y0, int w, int h, int radius, bool horizontal) {
     if (radius < 1) return;
-    const int length = horizontal ? width : height;
-    const int lines = horizontal ? height : width;
+    const int length = horizontal ? w : h;
+    const int lines = horizontal ? h : w;
     int sums[4] = {0, 0, 0, 0};
     std::vector<std::uint8_t> line(std::size_t(length) * 4);
     const int window = 2 * radius + 1;
     for (int l = 0; l < lines; ++l) {
         auto at = [&](int i) -> std::uint8_t* {
-            return horizontal ? data + std::size_t(l) * stride + std::size_t(i) * 4
-                              : data + std::size_t(i) * stride + std::size_t(l) * 4;
+            return horizontal ? data + std::size_t(y0 + l) * stride + std::size_t(x0 + i) * 4
+                              : data + std::size_t(y0 + i) * stride + std::size_t(x0 + l) * 4;
         };
         for (int i = 0; i < length; ++i) std::copy(at(i), at(i) + 4, &line[std::size_t(i) * 4]);
         std::fill(sums, sums + 4, 0);
@@ -79,9 +80,27 @@ void BlurSurface(cairo_surface_t* s, double radius) {
     const int stride = cairo_image_surface_get_stride(s);
     // Three box passes of this size approach a Gaussian of the asked radius.
     const int box = std::max(1, int(std::lround(radius / 1.7)));
+    // Only the drawn part (and the blur's reach round it) needs blurring: layers hold one shape.
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * stride);
+        for (int x = 0; x < w; ++x)
+            if (row[x] >> 24) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    }
+    if (x1 < 0) return;
+    const int reach = 3 * box + 2;
+    x0 = std::max(0, x0 - reach);
+    y0 = std::max(0, y0 - reach);
+    x1 = std::min(w - 1, x1 + reach);
+    y1 = std::min(h - 1, y1 + reach);
     for (int pass = 0; pass < 3; ++pass) {
-        BoxPass(data, w, h, stride, box, true);
-        BoxPass(data, w, h, stride, box, false);
+        BoxPass(data, stride, x0, y0, x1 - x0 + 1, y1 - y0 + 1, box, true);
+        BoxPass(data, stride, x0, y0, x1 - x0 + 1, y1 - y0 + 1, box, false);
     }
     cairo_surface_mark_dirty(s);
 }

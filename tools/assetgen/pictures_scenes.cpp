@@ -461,10 +461,7 @@ void Overlay(Canvas& c, const Entry& e) {
 void Location(Canvas& c, const Entry& e) {
     const std::string place = e.Param("place");
     const int variant = e.IntParam("variant");
-    Canvas full(800, 600);
-    if (place == "library") PaintLibrary(full);
-    else if (place == "museum") PaintMuseum(full);
-    else PaintPark(full);
+    const Canvas& full = PaintedPlace(place == "library" || place == "museum" ? place : "park");
     c.Panel(400, 150, 350, 300, 12, Wood, Honey);
     // The first visit sees the whole place; later ones come closer, to one side and the other.
     const double scale = variant == 1 ? 0.4 : 0.62;

@@ -26,6 +26,9 @@ constexpr double RightX = 772, RightY = 112;
 void PaintPark(Canvas& c);
 void PaintLibrary(Canvas& c);
 void PaintMuseum(Canvas& c);
+// A place painted once and kept while the program runs ("park", "library", "museum" or
+// "studio"), for the pictures that show it again smaller (the itinerary, the gallery).
+const Canvas& PaintedPlace(const std::string& place);
 // The overlay drawn over every venue (and the studio) under the page: a dimmed reading panel
 // by day; by night darkness, the panel, and the two lamps lit.
 void PaintStoryOverlay(Canvas& c, bool night);

@@ -93,12 +93,7 @@ void Plaque(Canvas& c, const std::string& text) {
 
 // The ending's scene inside the frame: its place, and the heroine (with her friend).
 void Scene(Canvas& c, const EndingLook& e) {
-    Canvas place(800, 600);
-    const std::string p = e.place;
-    if (p == "park") PaintPark(place);
-    else if (p == "library") PaintLibrary(place);
-    else if (p == "museum") PaintMuseum(place);
-    else PaintStudio(place);
+    const Canvas& place = PaintedPlace(e.place);
     cairo_t* cr = c.cr();
     cairo_save(cr);
     cairo_rectangle(cr, kFrameX, kFrameY, kFrameW, kFrameH);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -986,6 +988,19 @@ void PaintMuseum(Canvas& c) {
         WallLantern(c, lamps::RightX, lamps::RightY, 1.3);
     }
     Grain(c, 0.03, StableHash("museum grain"));
+}
+
+const Canvas& PaintedPlace(const std::string& place) {
+    static std::map<std::string, std::unique_ptr<Canvas>> painted;
+    auto& slot = painted[place];
+    if (!slot) {
+        slot = std::make_unique<Canvas>(800, 600);
+        if (place == "park") PaintPark(*slot);
+        else if (place == "library") PaintLibrary(*slot);
+        else if (place == "museum") PaintMuseum(*slot);
+        else PaintStudio(*slot);
+    }
+    return *slot;
 }
 
 // -------------------------------------------------------------------------------- overlays
