@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "paint.h"
 #include "picture_recipes.h"
+#include "places.h"
 
 namespace assetgen {
 
@@ -17,68 +19,177 @@ using namespace palette;
 
 namespace {
 
+// The fifteen card faces: things from Quillmere and from her studio, each its own shape and
+// colour so a pair is found by eye; lit from the upper left like every picture.
 void Motif(Canvas& c, int face, double cx, double cy, double s) {
-    static const Colour colours[] = {Terracotta, Teal, Honey, Sage, Rose, Plum, Sky.Darker(0.2), Red, Green,
-                                     Wood, Terracotta.Lighter(0.3), Teal.Darker(0.3), Honey.Darker(0.3), Plum.Lighter(0.3), Rose.Darker(0.3)};
-    Colour col = colours[(face - 1) % 15];
     cairo_t* cr = c.cr();
-    switch ((face - 1) % 8) {
-        case 0: c.Ellipse(cx, cy, s, s); c.Fill(col); break;  // sun
-        case 1:  // heart
-            cairo_move_to(cr, cx, cy + s);
-            cairo_curve_to(cr, cx - s * 1.6, cy - s * 0.2, cx - s * 0.5, cy - s * 1.3, cx, cy - s * 0.4);
-            cairo_curve_to(cr, cx + s * 0.5, cy - s * 1.3, cx + s * 1.6, cy - s * 0.2, cx, cy + s);
-            c.Fill(col);
+    auto line = [&](const Colour& col, double width) { c.Stroke(col, width); };
+    switch ((face - 1) % 15) {
+        case 0:  // a pencil
+            cairo_save(cr);
+            cairo_translate(cr, cx, cy);
+            cairo_rotate(cr, -0.8);
+            c.RoundRect(-s * 0.18, -s, s * 0.36, s * 1.5, 2);
+            c.FillVertical(-s, s * 0.5, Honey.Lighter(0.2), Honey.Darker(0.1));
+            c.RoundRect(-s * 0.18, -s * 1.2, s * 0.36, s * 0.28, 2);
+            c.Fill(Rose);
+            Polygon(c, {-s * 0.18, s * 0.5, s * 0.18, s * 0.5, 0, s * 1.05});
+            c.Fill(Rgb(236, 206, 160));
+            Polygon(c, {-s * 0.06, s * 0.85, s * 0.06, s * 0.85, 0, s * 1.05});
+            c.Fill(Ink);
+            cairo_restore(cr);
             break;
-        case 2:  // star
-            for (int i = 0; i < 10; ++i) {
-                double a = -M_PI / 2 + i * M_PI / 5, rr = i % 2 ? s * 0.45 : s;
-                if (i == 0) cairo_move_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
-                else cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
-            }
-            cairo_close_path(cr);
-            c.Fill(col);
-            break;
-        case 3:  // leaf
-            cairo_move_to(cr, cx, cy - s);
-            cairo_curve_to(cr, cx + s, cy - s * 0.3, cx + s * 0.6, cy + s * 0.8, cx, cy + s);
-            cairo_curve_to(cr, cx - s * 0.6, cy + s * 0.8, cx - s, cy - s * 0.3, cx, cy - s);
-            c.Fill(col);
-            break;
-        case 4:  // flower
+        case 1:  // a palette with its paints
+            c.Ellipse(cx, cy, s, s * 0.75);
+            c.Fill(Rgb(214, 170, 116));
+            c.Ellipse(cx + s * 0.45, cy + s * 0.25, s * 0.18, s * 0.16);
+            c.Fill(Cream);
             for (int i = 0; i < 5; ++i) {
-                double a = i * 2 * M_PI / 5;
-                c.Ellipse(cx + std::cos(a) * s * 0.55, cy + std::sin(a) * s * 0.55, s * 0.42, s * 0.42);
-                c.Fill(col);
+                double a = M_PI * (0.9 + i * 0.3);
+                c.Ellipse(cx + std::cos(a) * s * 0.6, cy + std::sin(a) * s * 0.42, s * 0.15, s * 0.13);
+                c.Fill(std::vector<Colour>{Red, Honey, Green, Teal, Plum}[i]);
             }
-            c.Ellipse(cx, cy, s * 0.3, s * 0.3);
+            break;
+        case 2:  // a teacup and its steam
+            c.Ellipse(cx, cy + s * 0.55, s, s * 0.22);
+            c.Fill(Cream.Darker(0.1));
+            Polygon(c, {cx - s * 0.7, cy - s * 0.15, cx + s * 0.7, cy - s * 0.15, cx + s * 0.45, cy + s * 0.5, cx - s * 0.45, cy + s * 0.5});
+            c.Fill(Teal);
+            c.Ellipse(cx + s * 0.78, cy + s * 0.12, s * 0.22, s * 0.25);
+            line(Teal.Darker(0.2), s * 0.1);
+            for (double dx : {-0.25, 0.2}) {
+                cairo_move_to(cr, cx + dx * s, cy - s * 0.3);
+                cairo_curve_to(cr, cx + (dx - 0.2) * s, cy - s * 0.6, cx + (dx + 0.2) * s, cy - s * 0.8, cx + dx * s, cy - s * 1.1);
+                line(Sky.Darker(0.2), s * 0.08);
+            }
+            break;
+        case 3:  // the leaning clock tower
+            cairo_save(cr);
+            cairo_translate(cr, cx, cy + s);
+            cairo_rotate(cr, 0.08);
+            cairo_rectangle(cr, -s * 0.3, -s * 1.6, s * 0.6, s * 1.6);
+            c.Fill(Rgb(190, 150, 120));
+            Polygon(c, {-s * 0.4, -s * 1.6, 0, -s * 2.2, s * 0.4, -s * 1.6});
+            c.Fill(Terracotta.Darker(0.2));
+            c.Ellipse(0, -s * 1.2, s * 0.2, s * 0.2);
+            c.Fill(Cream);
+            cairo_restore(cr);
+            break;
+        case 4:  // a duck
+            c.Ellipse(cx, cy + s * 0.2, s * 0.85, s * 0.5);
+            c.Fill(Rgb(150, 116, 80));
+            c.Ellipse(cx + s * 0.55, cy - s * 0.35, s * 0.35, s * 0.32);
+            c.Fill(Rgb(40, 110, 70));
+            Polygon(c, {cx + s * 0.85, cy - s * 0.4, cx + s * 1.2, cy - s * 0.28, cx + s * 0.85, cy - s * 0.2});
+            c.Fill(Honey);
+            c.Ellipse(cx + s * 0.6, cy - s * 0.42, s * 0.06, s * 0.06);
+            c.Fill(Ink);
+            break;
+        case 5:  // the heron on one leg
+            cairo_move_to(cr, cx, cy + s);
+            cairo_line_to(cr, cx, cy + s * 0.2);
+            line(Honey.Darker(0.3), s * 0.08);
+            c.Ellipse(cx, cy, s * 0.45, s * 0.3);
+            c.Fill(Rgb(150, 160, 176));
+            cairo_move_to(cr, cx + s * 0.3, cy - s * 0.1);
+            cairo_curve_to(cr, cx + s * 0.5, cy - s * 0.5, cx + s * 0.1, cy - s * 0.7, cx + s * 0.3, cy - s);
+            line(Rgb(150, 160, 176), s * 0.14);
+            Polygon(c, {cx + s * 0.35, cy - s * 1.05, cx + s, cy - s * 0.95, cx + s * 0.35, cy - s * 0.92});
             c.Fill(Honey);
             break;
-        case 5:  // moon
-            c.Ellipse(cx, cy, s, s);
-            c.Fill(col);
-            c.Ellipse(cx + s * 0.45, cy - s * 0.2, s * 0.8, s * 0.8);
-            c.Fill(Cream);
+        case 6:  // Gregory's face
+            for (int side = -1; side <= 1; side += 2) {
+                c.Ellipse(cx + side * s * 0.62, cy - s * 0.62, s * 0.3, s * 0.3);
+                c.Fill(Rgb(90, 56, 34));
+            }
+            c.Ellipse(cx, cy, s * 0.85, s * 0.8);
+            c.Fill(Rgb(128, 82, 50));
+            c.Ellipse(cx, cy + s * 0.3, s * 0.4, s * 0.3);
+            c.Fill(Rgb(190, 150, 110));
+            c.Ellipse(cx, cy + s * 0.18, s * 0.14, s * 0.1);
+            c.Fill(Ink);
+            for (int side = -1; side <= 1; side += 2) {
+                c.Ellipse(cx + side * s * 0.32, cy - s * 0.15, s * 0.09, s * 0.09);
+                c.Fill(Ink);
+            }
             break;
-        case 6:  // diamond
-            cairo_move_to(cr, cx, cy - s);
-            cairo_line_to(cr, cx + s * 0.75, cy);
-            cairo_line_to(cr, cx, cy + s);
-            cairo_line_to(cr, cx - s * 0.75, cy);
-            cairo_close_path(cr);
-            c.Fill(col);
+        case 7:  // an open book
+            Polygon(c, {cx, cy - s * 0.5, cx - s, cy - s * 0.7, cx - s, cy + s * 0.6, cx, cy + s * 0.8});
+            c.Fill(Cream.Darker(0.04));
+            Polygon(c, {cx, cy - s * 0.5, cx + s, cy - s * 0.7, cx + s, cy + s * 0.6, cx, cy + s * 0.8});
+            c.Fill(Cream.Darker(0.12));
+            for (int i = 0; i < 3; ++i) {
+                cairo_move_to(cr, cx - s * 0.8, cy - s * 0.3 + i * s * 0.3);
+                cairo_line_to(cr, cx - s * 0.2, cy - s * 0.2 + i * s * 0.3);
+                cairo_move_to(cr, cx + s * 0.2, cy - s * 0.2 + i * s * 0.3);
+                cairo_line_to(cr, cx + s * 0.8, cy - s * 0.3 + i * s * 0.3);
+            }
+            line(Plum.Lighter(0.2), s * 0.06);
+            cairo_move_to(cr, cx, cy - s * 0.5);
+            cairo_line_to(cr, cx, cy + s * 0.8);
+            line(Plum, s * 0.08);
             break;
-        default:  // brush
-            c.RoundRect(cx - s * 0.15, cy - s, s * 0.3, s * 1.3, s * 0.1);
+        case 8:  // the bandstand
+            Polygon(c, {cx - s, cy - s * 0.2, cx, cy - s * 0.9, cx + s, cy - s * 0.2});
+            c.Fill(Rgb(60, 130, 110));
+            for (int i = 0; i < 4; ++i) {
+                cairo_rectangle(cr, cx - s * 0.8 + i * s * 0.5, cy - s * 0.2, s * 0.1, s * 0.8);
+                c.Fill(Cream.Darker(0.1));
+            }
+            c.RoundRect(cx - s * 0.95, cy + s * 0.6, s * 1.9, s * 0.25, 2);
             c.Fill(Wood);
-            cairo_move_to(cr, cx - s * 0.25, cy + s * 0.3);
-            cairo_curve_to(cr, cx - s * 0.3, cy + s * 0.9, cx, cy + s * 1.1, cx + s * 0.25, cy + s * 0.3);
-            c.Fill(col);
             break;
-    }
-    if (face > 8) {  // second round of motifs: a ring marks them apart
-        c.Ellipse(cx, cy, s * 1.3, s * 1.3);
-        c.Stroke(col, s * 0.12);
+        case 9:  // a lamp post, lit
+            c.Ellipse(cx, cy - s * 0.6, s * 0.45, s * 0.45);
+            c.Fill(Honey.Lighter(0.4));
+            cairo_rectangle(cr, cx - s * 0.07, cy - s * 0.3, s * 0.14, s * 1.3);
+            c.Fill(Rgb(44, 56, 54));
+            Polygon(c, {cx - s * 0.25, cy - s * 0.85, cx + s * 0.25, cy - s * 0.85, cx + s * 0.18, cy - s * 0.35, cx - s * 0.18, cy - s * 0.35});
+            c.Fill(Rgb(255, 226, 150));
+            Polygon(c, {cx - s * 0.32, cy - s * 0.85, cx, cy - s * 1.1, cx + s * 0.32, cy - s * 0.85});
+            c.Fill(Rgb(44, 56, 54));
+            break;
+        case 10:  // Gerald in his pot
+            Polygon(c, {cx - s * 0.5, cy + s * 0.2, cx + s * 0.5, cy + s * 0.2, cx + s * 0.35, cy + s, cx - s * 0.35, cy + s});
+            c.Fill(Terracotta);
+            for (int i = 0; i < 5; ++i) {
+                double a = -M_PI / 2 + (i - 2) * 0.5;
+                c.Ellipse(cx + std::cos(a) * s * 0.6, cy + s * 0.1 + std::sin(a) * s * 0.8, s * 0.24, s * 0.15);
+                c.Fill(Green);
+            }
+            break;
+        case 11:  // a cinnamon knot from the bakery
+            c.Ellipse(cx, cy, s * 0.9, s * 0.75);
+            c.Fill(Rgb(200, 140, 80));
+            for (double r = 0.15; r < 0.8; r += 0.22) {
+                c.Ellipse(cx, cy, s * r, s * r * 0.8);
+                line(Rgb(130, 76, 40), s * 0.08);
+            }
+            break;
+        case 12:  // an ammonite
+            c.Ellipse(cx, cy, s * 0.9, s * 0.9);
+            c.Fill(Rgb(196, 176, 140));
+            cairo_move_to(cr, cx, cy);
+            for (double a = 0; a < 5 * M_PI; a += 0.25) cairo_line_to(cr, cx + std::cos(a) * a * s * 0.055, cy + std::sin(a) * a * s * 0.055);
+            line(Rgb(110, 86, 60), s * 0.07);
+            break;
+        case 13:  // a kite and its tail
+            Polygon(c, {cx, cy - s, cx + s * 0.6, cy - s * 0.2, cx, cy + s * 0.4, cx - s * 0.6, cy - s * 0.2});
+            c.Fill(Red);
+            Polygon(c, {cx, cy - s, cx + s * 0.6, cy - s * 0.2, cx, cy - s * 0.2});
+            c.Fill(Honey);
+            cairo_move_to(cr, cx, cy + s * 0.4);
+            cairo_curve_to(cr, cx - s * 0.3, cy + s * 0.7, cx + s * 0.3, cy + s * 0.8, cx - s * 0.1, cy + s * 1.1);
+            line(Ink.Lighter(0.3), s * 0.05);
+            break;
+        default:  // a letter with its stamp
+            c.RoundRect(cx - s, cy - s * 0.6, s * 2, s * 1.2, 3);
+            c.Fill(Rgb(246, 238, 220));
+            Polygon(c, {cx - s, cy - s * 0.6, cx, cy + s * 0.1, cx + s, cy - s * 0.6});
+            line(Wood, s * 0.07);
+            c.RoundRect(cx + s * 0.5, cy - s * 0.5, s * 0.35, s * 0.4, 1);
+            c.Fill(Teal);
+            break;
     }
 }
 
@@ -123,67 +234,42 @@ void Card(Canvas& c, const Entry& e) {
 
 namespace {
 
-// One board picture per board number, cut into tiles; kept while the process runs.
+// One board picture per board number, cut into tiles; kept while the process runs. Each board is
+// a postcard of Quillmere painted from the places themselves, sky at the top so a turned tile
+// shows it is turned.
 const Image& BoardPicture(int board) {
     static std::map<int, std::unique_ptr<Image>> cache;
     auto& slot = cache[board];
     if (slot) return *slot;
+    struct View {
+        const char* place;  // a venue, "studio", "town", "town night" or "seafront"
+        double x, y, size;  // the square of the 800 x 600 place the postcard shows
+    };
+    static const View views[] = {
+        {"park", 0, 0, 600},      {"library", 100, 0, 600}, {"museum", 0, 0, 600},     {"studio", 150, 0, 600},
+        {"town", 0, 0, 600},      {"town night", 200, 0, 600}, {"seafront", 100, 0, 500}, {"park", 200, 150, 360},
+        {"museum", 80, 140, 380}, {"library", 420, 220, 380},
+    };
+    const View& v = views[(board - 1) % 10];
+    const std::string place = v.place;
+    Canvas own(800, 600);
+    const Canvas* source = &own;
+    if (place == "town" || place == "town night") PaintTown(own, place == "town night");
+    else if (place == "seafront") PaintSeafront(own, false, false);
+    else source = &PaintedPlace(place);
     Canvas c(440, 440);
-    Rng rng(StableHash("board" + std::to_string(board)));
     cairo_t* cr = c.cr();
-    Colour sky = std::vector<Colour>{Sky, Honey.Lighter(0.4), Rose.Lighter(0.4), Teal.Lighter(0.5), Sage.Lighter(0.5)}[board % 5];
+    cairo_save(cr);
+    cairo_scale(cr, 440 / v.size, 440 / v.size);
+    cairo_set_source_surface(cr, cairo_get_target(source->cr()), -v.x, -v.y);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    // The postcard's white border.
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_rectangle(cr, 0, 0, 440, 440);
-    c.FillVertical(0, 300, sky, sky.Lighter(0.5));
-    cairo_rectangle(cr, 0, 300, 440, 140);
-    c.FillVertical(300, 440, Sage, Sage.Darker(0.3));
-    c.Ellipse(360, 70, 40, 40);
-    c.Fill(Rgb(255, 220, 120));
-    // A house, a tree and a path: the picture reads the right way up.
-    double hx = 120 + rng.Range(-30, 30);
-    c.RoundRect(hx, 200, 150, 120, 4);
-    c.Fill(std::vector<Colour>{Terracotta, Cream, Honey, Rose, Teal}[board % 5]);
-    cairo_move_to(cr, hx - 15, 205);
-    cairo_line_to(cr, hx + 75, 130);
-    cairo_line_to(cr, hx + 165, 205);
-    cairo_close_path(cr);
-    c.Fill(DarkWood);
-    c.RoundRect(hx + 60, 260, 32, 60, 3);
-    c.Fill(Wood);
-    c.RoundRect(hx + 18, 230, 30, 28, 2);
-    c.RoundRect(hx + 104, 230, 30, 28, 2);
-    c.Fill(Sky.Lighter(0.3));
-    Tree(c, 360, 330, 120, rng);
-    cairo_move_to(cr, hx + 76, 320);
-    cairo_curve_to(cr, hx + 60, 380, hx + 150, 400, 200, 440);
-    c.Stroke(Cream, 22);
-    // Every tile gets a detail of its own (a cloud or bird in the sky, a flower in the grass), so
-    // that no two tiles look alike and each tile's place can be worked out.
-    for (int t = 1; t < 16; ++t) {
-        double x = (t % 4) * 110 + rng.Range(20, 90), y = (t / 4) * 110 + rng.Range(20, 90);
-        if (y < 290) {
-            if (t % 2) {
-                for (int k = 0; k < 3; ++k) {
-                    c.Ellipse(x - 14 + k * 14, y - (k == 1 ? 6 : 0), 14, 10);
-                    c.Fill(Rgb(255, 255, 255, 0.9));
-                }
-            } else {
-                cairo_move_to(cr, x - 10, y);
-                cairo_curve_to(cr, x - 6, y - 6, x - 2, y - 6, x, y);
-                cairo_curve_to(cr, x + 2, y - 6, x + 6, y - 6, x + 10, y);
-                c.Stroke(DarkWood, 2);
-            }
-        } else {
-            Colour petal = std::vector<Colour>{Rose, Honey, Cream, Plum.Lighter(0.3)}[rng.Next() % 4];
-            for (int k = 0; k < 5; ++k) {
-                double a = k * 2 * M_PI / 5;
-                c.Ellipse(x + std::cos(a) * 6, y + std::sin(a) * 6, 5, 5);
-                c.Fill(petal);
-            }
-            c.Ellipse(x, y, 3.5, 3.5);
-            c.Fill(Honey.Darker(0.2));
-        }
-    }
-    c.Text(std::to_string(board), 40, 40, 36, Cream, 1, Face::Menu, 2, DarkWood);
+    cairo_rectangle(cr, 8, 8, 424, 424);
+    c.Fill(Rgb(248, 242, 228));
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     slot = std::make_unique<Image>(c.ToImage());
     return *slot;
 }

@@ -492,9 +492,23 @@ void Backboard(Canvas& c, const Entry& e) {
     double w = e.width, h = e.height;
     std::string grade = e.Param("grade");
     c.Panel(0, 0, w, h, 12, Wood, Honey);
-    Canvas art(420, 470);
-    DrawScene(art, grade == "NONE" ? "results" : "ENDING_" + grade);
-    c.Paste(art.ToImage(), 18, 18);
+    // The picture the cleared pairs uncover: a finished drawing of one of the town's places, the
+    // better the grade the grander the place.
+    const std::string place = grade == "A" ? "museum" : grade == "B" ? "park" : grade == "C" ? "library" : "studio";
+    const Canvas& art = PaintedPlace(place);
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_rectangle(cr, 18, 18, 420, 470);
+    cairo_clip(cr);
+    cairo_translate(cr, 18, 18);
+    cairo_scale(cr, 470.0 / 600, 470.0 / 600);
+    cairo_set_source_surface(cr, cairo_get_target(art.cr()), -100, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    // A paper tag where the game writes the count of pieces ("X n", dark grey, from 340,350 on
+    // the screen, which is 296,307 here).
+    c.RoundRect(284, 300, 112, 48, 6);
+    c.Fill(Rgb(250, 242, 222, 0.92));
     if (grade != "NONE") c.Text(grade, w / 2, h - 60, 60, Honey.Lighter(0.3), 1, Face::Menu, 3, DarkWood);
 }
 
