@@ -380,7 +380,7 @@ void SceneJpg(Canvas& c, const Entry& e) { DrawScene(c, e.Param("scene")); }
 
 void SleepScene(Canvas& c, const Entry& e) {
     std::string when = e.Param("when");
-    DrawScene(c, when == "_day" ? "mirror_day" : when == "_evening" ? "results" : "mirror_night");
+    PaintBedroom(c, when == "_day" ? "day" : when == "_evening" ? "evening" : "night");
     c.RoundRect(150, 330, 500, 160, 30);
     c.Fill(Rgb(150, 170, 210));
     Expression ex = ExpressionOf("calm", 0);

@@ -36,8 +36,10 @@ void PaintStoryOverlay(Canvas& c, bool night);
 // ---- home (places_home.cpp) ----
 // The heroine's attic studio, where she takes her calls.
 void PaintStudio(Canvas& c);
-// The room around the hub's mirror, by day or by night.
-void PaintHubRoom(Canvas& c, bool night);
+// The room around the hub's mirror, by day or by night; without the mirror it is her bedroom.
+void PaintHubRoom(Canvas& c, bool night, bool withMirror = true);
+// Her bedroom with the bed made up, by "day", "evening" or "night" (the sleep results).
+void PaintBedroom(Canvas& c, const std::string& when);
 // The standing mirror's carved frame, see-through where the glass is.
 void PaintMirrorFrame(Canvas& c, bool night);
 // The shade overlays multiplied over the hub (1 or 2).

@@ -251,7 +251,7 @@ void MirrorGlass(Canvas& c) { c.RoundRect(172, 42, 258, 516, 128); }
 
 }  // namespace
 
-void PaintHubRoom(Canvas& c, bool night) {
+void PaintHubRoom(Canvas& c, bool night, bool withMirror) {
     cairo_t* cr = c.cr();
     Rng rng(StableHash(night ? "hub night" : "hub day"));
     const Colour wall = night ? Rgb(70, 70, 104) : Rgb(234, 216, 186);
@@ -381,39 +381,41 @@ void PaintHubRoom(Canvas& c, bool night) {
         c.Fill(night ? Rgb(255, 236, 170) : std::vector<Colour>{Honey.Lighter(0.4), Rose.Lighter(0.3), Teal.Lighter(0.4)}[i % 3]);
     }
 
+    if (withMirror) {
     // In the mirror: the room behind us, softly, with her bed and a lamp; the glass's sheen.
-    cairo_save(cr);
-    MirrorGlass(c);
-    cairo_clip(cr);
-    {
-        Canvas reflection(800, 600);
-        cairo_t* rc = reflection.cr();
-        cairo_rectangle(rc, 0, 0, 800, 600);
-        FillLinear(reflection, 0, 0, 0, 600, {{0, night ? Rgb(64, 66, 100) : Rgb(222, 206, 180)}, {0.78, night ? Rgb(54, 54, 84) : Rgb(206, 186, 160)},
-                                              {0.781, night ? Rgb(70, 56, 60) : Rgb(160, 112, 74)}, {1, night ? Rgb(50, 40, 44) : Rgb(130, 88, 56)}});
-        reflection.RoundRect(180, 330, 260, 140, 10);
-        reflection.Fill(night ? Rgb(80, 90, 130) : Rgb(150, 176, 200));
-        reflection.RoundRect(180, 300, 70, 80, 10);
-        reflection.Fill(night ? Rgb(110, 110, 140) : Rgb(240, 234, 222));
-        reflection.RoundRect(380, 220, 50, 120, 4);
-        reflection.Fill(night ? Rgb(60, 50, 60) : Rgb(150, 104, 66));
-        if (night) Glow(reflection, 405, 200, 70, Rgb(255, 210, 140, 0.7));
-        Polygon(reflection, {390, 190, 420, 190, 430, 220, 380, 220});
-        reflection.Fill(night ? Rgb(255, 220, 160) : Rgb(236, 220, 190));
-        Blur(reflection, 5);
-        cairo_set_source_surface(cr, cairo_get_target(rc), 0, 0);
-        cairo_paint(cr);
+        cairo_save(cr);
+        MirrorGlass(c);
+        cairo_clip(cr);
+        {
+            Canvas reflection(800, 600);
+            cairo_t* rc = reflection.cr();
+            cairo_rectangle(rc, 0, 0, 800, 600);
+            FillLinear(reflection, 0, 0, 0, 600, {{0, night ? Rgb(64, 66, 100) : Rgb(222, 206, 180)}, {0.78, night ? Rgb(54, 54, 84) : Rgb(206, 186, 160)},
+                                                  {0.781, night ? Rgb(70, 56, 60) : Rgb(160, 112, 74)}, {1, night ? Rgb(50, 40, 44) : Rgb(130, 88, 56)}});
+            reflection.RoundRect(180, 330, 260, 140, 10);
+            reflection.Fill(night ? Rgb(80, 90, 130) : Rgb(150, 176, 200));
+            reflection.RoundRect(180, 300, 70, 80, 10);
+            reflection.Fill(night ? Rgb(110, 110, 140) : Rgb(240, 234, 222));
+            reflection.RoundRect(380, 220, 50, 120, 4);
+            reflection.Fill(night ? Rgb(60, 50, 60) : Rgb(150, 104, 66));
+            if (night) Glow(reflection, 405, 200, 70, Rgb(255, 210, 140, 0.7));
+            Polygon(reflection, {390, 190, 420, 190, 430, 220, 380, 220});
+            reflection.Fill(night ? Rgb(255, 220, 160) : Rgb(236, 220, 190));
+            Blur(reflection, 5);
+            cairo_set_source_surface(cr, cairo_get_target(rc), 0, 0);
+            cairo_paint(cr);
+        }
+        cairo_rectangle(cr, 0, 0, 800, 600);
+        FillLinear(c, 150, 40, 450, 560, {{0, Rgb(255, 255, 255, night ? 0.05 : 0.18)}, {0.5, Rgb(200, 220, 230, 0.1)}, {1, Rgb(40, 60, 80, 0.15)}});
+        Polygon(c, {330, 42, 380, 42, 200, 560, 176, 560});
+        c.Fill(Rgb(255, 255, 255, night ? 0.05 : 0.14));
+        cairo_restore(cr);
+        // The mirror's shadow on the floor, thrown right by the skylight's sun.
+        SoftLayer(c, 10, 0.45, [&](Canvas& l) {
+            Polygon(l, {170, 560, 440, 560, 600, 600, 320, 600});
+            l.Fill(Rgb(30, 18, 10));
+        });
     }
-    cairo_rectangle(cr, 0, 0, 800, 600);
-    FillLinear(c, 150, 40, 450, 560, {{0, Rgb(255, 255, 255, night ? 0.05 : 0.18)}, {0.5, Rgb(200, 220, 230, 0.1)}, {1, Rgb(40, 60, 80, 0.15)}});
-    Polygon(c, {330, 42, 380, 42, 200, 560, 176, 560});
-    c.Fill(Rgb(255, 255, 255, night ? 0.05 : 0.14));
-    cairo_restore(cr);
-    // The mirror's shadow on the floor, thrown right by the skylight's sun.
-    SoftLayer(c, 10, 0.45, [&](Canvas& l) {
-        Polygon(l, {170, 560, 440, 560, 600, 600, 320, 600});
-        l.Fill(Rgb(30, 18, 10));
-    });
     if (night) {
         // Night: the room's own lamp, on the floor beside the mirror, warms its corner.
         GlowEllipse(c, 480, 520, 200, 120, Rgb(255, 190, 110, 0.25));
@@ -437,6 +439,38 @@ void PaintMirrorShade(Canvas& c, int which) {
         cairo_rectangle(c.cr(), 0, 0, 800, 600);
         FillLinear(c, 0, 600, 0, 0, {{0, Rgb(222, 214, 222)}, {0.4, Rgb(255, 255, 255)}, {1, Rgb(255, 255, 255)}});
     }
+}
+
+void PaintBedroom(Canvas& c, const std::string& when) {
+    const bool night = when == "night";
+    PaintHubRoom(c, night, false);
+    if (when == "evening") {
+        // The afternoon gone golden: the room washed with low warm light.
+        cairo_rectangle(c.cr(), 0, 0, 800, 600);
+        c.Fill(Rgb(255, 160, 90, 0.18));
+    }
+    // Her bed: an iron bedstead, a deep quilt and the pillow; its shadow on the floor.
+    cairo_t* cr = c.cr();
+    SoftLayer(c, 10, 0.5, [&](Canvas& l) {
+        l.RoundRect(160, 470, 520, 60, 20);
+        l.Fill(Rgb(30, 18, 10));
+    });
+    const Colour iron = night ? Rgb(60, 60, 80) : Rgb(70, 80, 84);
+    for (double x : {150.0, 650.0}) {
+        cairo_move_to(cr, x, 520);
+        cairo_line_to(cr, x, x < 400 ? 280 : 380);
+        c.Stroke(iron, 8);
+    }
+    cairo_move_to(cr, 150, 290);
+    cairo_curve_to(cr, 170, 250, 230, 250, 250, 290);
+    c.Stroke(iron, 6);
+    for (double x = 166; x < 240; x += 16) {
+        cairo_move_to(cr, x, 300);
+        cairo_line_to(cr, x, 380);
+    }
+    c.Stroke(iron, 3);
+    c.RoundRect(150, 380, 510, 60, 10);
+    c.Fill(night ? Rgb(90, 70, 70) : Rgb(150, 100, 62));
 }
 
 void PaintCurtain(Canvas& c) {
