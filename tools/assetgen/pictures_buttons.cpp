@@ -143,7 +143,8 @@ void DrawPanel(Canvas& c, const std::string& title, const std::string& style, do
     }
     if (!title.empty()) {
         double size = c.FitSize(title, w - 40, 26);
-        Colour ink = style == "wood" ? Cream : darkText ? Terracotta.Darker(0.15) : Honey.Lighter(0.2);
+        // Headings keep 4.5:1 on their box: a deep terracotta on paper, a pale honey on the dark boxes.
+        Colour ink = style == "wood" ? Cream : darkText ? Terracotta.Darker(0.35) : Rgb(252, 232, 184);
         c.Text(title, x + (w - 4) / 2, y + titleY, size, ink, 1, Face::Menu, style == "wood" ? 1.5 : 0, DarkWood);
         if (!darkText || style == "wood") {
             cairo_move_to(cr, x + w / 2 - 60, y + titleY + 19);
