@@ -22,7 +22,8 @@ constexpr double LeftX = 112, LeftY = 168;
 constexpr double RightX = 772, RightY = 112;
 }
 
-// ---- venues (places_venues.cpp) ----
+// ---- venues (places_park.cpp, places_library.cpp, places_museum.cpp; overlays in
+// places_venues.cpp) ----
 void PaintPark(Canvas& c);
 void PaintLibrary(Canvas& c);
 void PaintMuseum(Canvas& c);
