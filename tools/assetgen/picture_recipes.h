@@ -19,7 +19,6 @@ void DrawPanel(Canvas& c, const std::string& title, const std::string& style, do
                double h, const std::string& labels = "", double titleY = 27);
 // The backdrop the name asks for (a room, the park, the title page, an ending...).
 void DrawScene(Canvas& c, const std::string& name);
-void Tree(Canvas& c, double x, double ground, double size, Rng& rng);
 // The number at the end of a name, 0 when none.
 int TrailingNumber(const std::string& s);
 
