@@ -224,10 +224,11 @@ TEST(AssetPictures, BlinkStripsCloseTheEyes) {
     for (const auto& e : Manifest()) {
         if (e.recipe != "blink" && e.recipe != "emote_blink") continue;
         if (e.Param("which").find("blink") == std::string::npos && e.recipe == "emote_blink") continue;
+        // A blink closes and opens again: half closed, closed, half closed; the closed cell's
+        // fit over each portrait is checked with the cast's pictures.
         Image strip = Load(e);
-        EXPECT_NE(Cell(strip, e.cellW, e.cellH, 0).rgba, Cell(strip, e.cellW, e.cellH, 2).rgba) << e.path;
-        EXPECT_EQ(OpaquePixels(Cell(strip, e.cellW, e.cellH, 0)), 0) << e.path << ": open eyes are the portrait's own";
-        EXPECT_GT(OpaquePixels(Cell(strip, e.cellW, e.cellH, 2)), 0) << e.path << ": the eyes lie outside the cell";
+        EXPECT_NE(Cell(strip, e.cellW, e.cellH, 0).rgba, Cell(strip, e.cellW, e.cellH, 1).rgba) << e.path;
+        EXPECT_GT(OpaquePixels(Cell(strip, e.cellW, e.cellH, 1)), 0) << e.path << ": the eyes lie outside the cell";
     }
 }
 

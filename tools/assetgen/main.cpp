@@ -1,11 +1,13 @@
 // assetgen: draws, rasterises and synthesises the game's Data/ tree from the asset manifest.
 //
 //   assetgen generate --manifest FILE --data DIR --group NAME [--override DIR] [--stamp FILE]
+//                     [--boxes FILE]
 //   assetgen contact-sheet --manifest FILE --data DIR --out DIR [--sheet places]
 //   assetgen slice --manifest FILE --groups a,b,c --out DIR
 //
 // "generate" writes every manifest entry of one build group under DIR (DIR stands for "Data/"). A
-// file of the same name under the override folder is copied instead of being generated.
+// file of the same name under the override folder is copied instead of being generated. With
+// --boxes it also writes where the group's people pictures put each face and its eyes.
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -17,6 +19,7 @@
 
 #include "bitmap_font.h"
 #include "canvas.h"
+#include "cast_boxes.h"
 #include "contact_places.h"
 #include "manifest.h"
 #include "pictures.h"
@@ -79,6 +82,7 @@ int RunGenerate(const std::map<std::string, std::string>& opt) {
         ++made;
     }
     if (made + copied == 0) throw std::runtime_error("group " + group + " has no entries");
+    if (opt.count("--boxes")) WriteBoxes(opt.at("--boxes"));
     if (opt.count("--stamp")) {
         std::ofstream(opt.at("--stamp")) << group << " " << made << " generated, " << copied << " copied\n";
     }
