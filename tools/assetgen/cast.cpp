@@ -122,7 +122,7 @@ Look LookOf(const std::string& who) {
         l.chin = 1.02;
         l.noseSize = 0.85;
         l.mouthW = 0.24;
-        l.armchair = true;
+        l.armchair = l.seated = true;
     } else if (who == "Corwin") {
         // A student who lives in the reading room: slight and slouched, black hair falling
         // over round glasses, an olive jumper over a shirt; outdoors a burgundy beanie and scarf.

@@ -30,7 +30,7 @@ enum class Top {
 enum class Neck { None, BowTie, Tie, Scarf, Lanyard, GlassesChain };
 enum class Legs { None, Jeans, Trousers, Skirt, PajamaBottoms, PencilSkirt, ALineSkirt };
 // What the hands hold in a Hold, Raise or Phone pose.
-enum class Prop { None, Book, Notebook, Stamp, Cups, Plant, Letter, Phone, Eggs, Mug, BrushPen, Handset };
+enum class Prop { None, Book, Notebook, Stamp, Cups, Plant, Letter, Phone, Eggs, Mug, BrushPen, Handset, Board };
 
 struct Look {
     std::string who;
@@ -56,7 +56,8 @@ struct Look {
     bool paintCuff = false;
     Prop prop = Prop::None;
     bool dog = false;       // Biscuit at his knee
-    bool armchair = false;  // seated in an armchair
+    bool armchair = false;  // an armchair around her
+    bool seated = false;    // sitting: the lap and the shins instead of standing legs
     double slump = 0;       // shoulders dropped and rounded, in head radii
     bool feet = false;      // the picture shows the whole figure, down to the shoes
     double stance = 0.5;    // how far apart the feet stand, in head radii from the middle

@@ -85,6 +85,19 @@ void Legs(Canvas& c, const Look& l, const Geometry& g) {
         return;
     }
     const Tone t = ToneOf(l.legColour);
+    if (l.seated) {
+        // Seated: the lap comes toward us, the shins go down from the knees.
+        const double knee = g.hipY + 0.85 * r;
+        for (int side = -1; side <= 1; side += 2)
+            PaintLimb(c, {{hx + side * 0.5 * r, knee}, {hx + side * 0.46 * r, g.bottom + 4}}, {0.62 * r, 0.46 * r}, t,
+                      g.line);
+        c.RoundRect(hx - g.hw - 0.05 * r, top, 2 * g.hw + 0.1 * r, knee - top + 0.35 * r, 0.45 * r);
+        PaintForm(c, t, r * 0.3, g.line);
+        cairo_move_to(cr, hx, top + 0.3 * r);
+        cairo_line_to(cr, hx, knee + 0.3 * r);
+        c.Stroke(t.dark, g.line * 0.8);
+        return;
+    }
     if (l.legs == Legs::PencilSkirt || l.legs == Legs::ALineSkirt) {
         // A skirt to the knee, and the calves below it.
         const double knee = g.hipY + 2.3 * r, wide = l.legs == Legs::ALineSkirt ? g.hw + 0.55 * r : g.hw * 0.78;
@@ -414,11 +427,13 @@ void Body(Canvas& c, const Look& l, const Geometry& g) {
         const int layers = l.top == Top::Layers ? 4 : 1;
         const Colour layerColours[4] = {l.clothes, l.accent, Sage.Darker(0.1), Rgb(96, 120, 170)};
         for (int k = layers - 1; k >= 0; --k) {
+            // Several layers: each one over the next shows a band of the one beneath along its
+            // opening and below its hem.
             const double grow = k == 0 ? 0.04 * r : -0.01 * r * k;
-            const double width = 0.42 + 0.08 * k;
+            const double width = layers > 1 ? 0.72 - 0.12 * k : 0.42;
             double bottom = l.top == Top::Waistcoat ? g.waistY + 0.5 * r
                            : l.top == Top::Jacket  ? g.hipY + 0.3 * r
-                                                   : hem + (layers - 1 - k) * 0.12 * r;
+                                                   : hem + k * 0.16 * r;
             bottom = std::min(bottom, g.bottom + 4);
             const double flare = l.top == Top::Coat ? 0.3 * r : 0;
             TorsoPath(cr, g, grow, bottom, flare);
@@ -427,11 +442,12 @@ void Body(Canvas& c, const Look& l, const Geometry& g) {
             cairo_save(cr);
             cairo_new_path(cr);
             cairo_append_path(cr, outer);
+            const double gap = layers > 1 ? 0.42 - 0.1 * k : 0.1;
             cairo_move_to(cr, hx - width * r, sy - 0.3 * r);
-            cairo_line_to(cr, hx - (0.1 + 0.05 * k) * r, sy + (depth - 0.1 * k) * r);
-            cairo_line_to(cr, hx - (0.08 + 0.05 * k) * r, bottom + 2);
-            cairo_line_to(cr, hx + (0.08 + 0.05 * k) * r, bottom + 2);
-            cairo_line_to(cr, hx + (0.1 + 0.05 * k) * r, sy + (depth - 0.1 * k) * r);
+            cairo_line_to(cr, hx - gap * r, sy + (depth - 0.1 * k) * r);
+            cairo_line_to(cr, hx - (gap - 0.02) * r, bottom + 2);
+            cairo_line_to(cr, hx + (gap - 0.02) * r, bottom + 2);
+            cairo_line_to(cr, hx + gap * r, sy + (depth - 0.1 * k) * r);
             cairo_line_to(cr, hx + width * r, sy - 0.3 * r);
             cairo_close_path(cr);
             cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);

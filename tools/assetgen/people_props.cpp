@@ -136,6 +136,28 @@ void HeldThing(Canvas& c, const Look& l, const Geometry& g, Prop prop, P at, dou
             }
             break;
         }
+        case Prop::Board: {
+            // A drawing board on her knee with a page she is lettering.
+            cairo_save(cr);
+            cairo_translate(cr, x, y + 0.25 * r);
+            cairo_scale(cr, 1, 0.72);
+            c.RoundRect(-1.0 * r, -0.75 * r, 2.0 * r, 1.5 * r, 0.06 * r);
+            cairo_restore(cr);
+            PaintForm(c, ToneOf(Rgb(170, 130, 88)), 0.12 * r, g.line);
+            cairo_save(cr);
+            cairo_translate(cr, x, y + 0.25 * r);
+            cairo_scale(cr, 1, 0.72);
+            c.RoundRect(-0.85 * r, -0.62 * r, 1.7 * r, 1.24 * r, 0.02 * r);
+            cairo_restore(cr);
+            PaintForm(c, ToneOf(Paper), 0.05 * r, g.line * 0.6);
+            for (int k = 0; k < 3; ++k) {
+                cairo_move_to(cr, x - 0.65 * r, y + (0.0 + k * 0.22) * r);
+                for (int j = 1; j <= 8; ++j)
+                    cairo_line_to(cr, x - 0.65 * r + j * 0.15 * r, y + (0.0 + k * 0.22) * r + ((j + k) % 2 ? -0.06 : 0.05) * r);
+            }
+            c.Stroke(Ink.WithAlpha(0.75), g.line * 0.8);
+            break;
+        }
         case Prop::BrushPen: {
             c.RoundRect(x - 0.05 * r, y - 0.55 * r, 0.1 * r, 0.6 * r, 0.04 * r);
             PaintForm(c, ToneOf(Ink), 0.03 * r, g.line * 0.6);
@@ -188,6 +210,16 @@ void Armchair(Canvas& c, const Geometry& g, bool front) {
                 c.Ellipse(bx, by, 0.06 * r, 0.06 * r);
                 c.Fill(velvet.dark);
             }
+        // The seat's cushion, and the chair's skirt down to the floor.
+        c.RoundRect(hx - 1.5 * r, seat - 0.2 * r, 3.0 * r, 0.75 * r, 0.25 * r);
+        PaintForm(c, ToneOf(velvet.base.Lighter(0.06)), 0.2 * r, g.line);
+        cairo_rectangle(cr, hx - 1.45 * r, seat + 0.5 * r, 2.9 * r, g.bottom - seat);
+        PaintForm(c, ToneOf(velvet.base.Darker(0.12)), 0.3 * r, g.line);
+        for (int k = -4; k <= 4; ++k) {
+            cairo_move_to(cr, hx + k * 0.32 * r, seat + 0.55 * r);
+            cairo_line_to(cr, hx + k * 0.34 * r, g.bottom);
+        }
+        c.Stroke(velvet.dark.WithAlpha(0.5), g.line * 0.7);
         return;
     }
     // The arms of the chair in front of her, and the seat's front edge.

@@ -142,7 +142,7 @@ void InCharacter(const Name& n, Look& l, Expression& e) {
                                            : grand[n.variant % 2 == 0 ? 2 : 0];
         }
     } else if (who == "Odile") {
-        l.prop = Prop::Book;
+        l.prop = Prop::Board;
         if (e.pose == Pose::Wave || e.pose == Pose::Cheer || e.pose == Pose::Open || e.pose == Pose::Hips ||
             e.pose == Pose::Point || e.pose == Pose::Shrug || e.pose == Pose::Folded)
             e.pose = Pose::Hold;
@@ -217,7 +217,7 @@ void TwoPerson(Canvas& c, const std::string& name, int picture) {
     figure::Armchair(c, chair, false);
     Expression oe = ExpressionOf(odileFaces[k].first, odileFaces[k].second);
     oe.pose = oe.pose == Pose::Chin ? Pose::Chin : Pose::Hold;
-    o.prop = Prop::Book;
+    o.prop = Prop::Board;
     DrawPerson(c, o, oe, op.hx, op.hy, op.r, 600);
     figure::Armchair(c, chair, true);
     Record(name, "Odile", o, op);
@@ -228,7 +228,7 @@ void TwoPerson(Canvas& c, const std::string& name, int picture) {
 void PhonePortrait(Canvas& c, const std::string& name, const Name& n) {
     const std::string who = Canonical(n.word.empty() ? n.set : n.word);
     Look l = LookOf(who);
-    l.armchair = false;
+    l.armchair = l.seated = false;
     l.dog = false;
     l.prop = who == "Mom" || who == "Tobias" ? Prop::Handset : Prop::Phone;
     static const char* words[] = {"smile", "happy", "concern", "smile", "what"};
@@ -317,6 +317,7 @@ void Emote(Canvas& c, const Entry& e) {
     l.top = Top::Tee;
     l.clothes = Rgb(232, 222, 200);
     l.paintCuff = false;
+    l.legs = Legs::None;
     Expression ex = ExpressionOf(mood, TrailingNumber(mood));
     ex.tear = false;  // the tears strip cries for her
     DrawPerson(c, l, ex, kEmotePlace.hx, kEmotePlace.hy, kEmotePlace.r, c.Height());
