@@ -8,6 +8,8 @@
 // "generate" writes every manifest entry of one build group under DIR (DIR stands for "Data/"). A
 // file of the same name under the override folder is copied instead of being generated. With
 // --boxes it also writes where the group's people pictures put each face and its eyes.
+#include <malloc.h>
+
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -168,6 +170,10 @@ int RunContactSheet(const std::map<std::string, std::string>& opt) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Cairo makes and drops a mask for every shaded shape; kept in the heap instead of mapped
+    // afresh each time, they cost no page faults, which more than halves a portrait's drawing.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     try {
         if (argc < 2) throw std::runtime_error("usage: assetgen generate|contact-sheet --option value ...");
         std::string mode = argv[1];

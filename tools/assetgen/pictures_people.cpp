@@ -249,8 +249,23 @@ void PhonePortrait(Canvas& c, const std::string& name, const Name& n) {
 
 Place StoryPlaceOf(const std::string& who) { return StoryPlaces().at(Canonical(who)); }
 
+namespace {
+
+void DrawPortrait(Canvas& c, const std::string& name);
+
+}  // namespace
+
 void Portrait(Canvas& c, const Entry& e) {
-    const std::string name = e.Param("name");
+    // People stand in the left part of the canvas: drawing them on a strip of it, wide enough to
+    // show anything that strays toward the text, is several times quicker than on the whole.
+    Canvas left(std::min(c.Width(), 320), c.Height());
+    DrawPortrait(left, e.Param("name"));
+    c.Paste(left.ToImage(), 0, 0);
+}
+
+namespace {
+
+void DrawPortrait(Canvas& c, const std::string& name) {
     if (name.rfind("avatar_opening", 0) == 0 || name.rfind("Brigid_", 0) == 0) return OpeningPortrait(c, name);
     Name n = Parse(name);
     if (n.who == "Phone") return PhonePortrait(c, name, n);
@@ -263,8 +278,6 @@ void Portrait(Canvas& c, const Entry& e) {
     DrawBesideText(c, l, ex, p);
     Record(name, who, l, p);
 }
-
-namespace {
 
 // The face a strip closes the eyes of.
 StripFace StripFaceOf(const std::string& strip) {
