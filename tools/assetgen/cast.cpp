@@ -208,11 +208,11 @@ Look LookOf(const std::string& who) {
         l.top = Top::Waistcoat;
         l.clothes = Rgb(130, 38, 54);
         l.second = Rgb(240, 236, 228);
-        l.accent = Rgb(40, 56, 104);
+        l.accent = Rgb(44, 96, 156);
         l.neck = Neck::BowTie;
         l.legColour = Rgb(58, 56, 64);
         l.stance = 0.95;
-        l.shoulders = 1.74;
+        l.shoulders = 1.62;
         l.waist = 1.04;
         l.hips = 1.02;
         l.neckLength = 0.62;

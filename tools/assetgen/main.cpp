@@ -3,6 +3,7 @@
 //   assetgen generate --manifest FILE --data DIR --group NAME [--override DIR] [--stamp FILE]
 //                     [--boxes FILE]
 //   assetgen contact-sheet --manifest FILE --data DIR --out DIR [--sheet places]
+//   assetgen cast-sheet --manifest FILE --data DIR --before DIR --out FILE
 //   assetgen slice --manifest FILE --groups a,b,c --out DIR
 //
 // "generate" writes every manifest entry of one build group under DIR (DIR stands for "Data/"). A
@@ -22,6 +23,7 @@
 #include "bitmap_font.h"
 #include "canvas.h"
 #include "cast_boxes.h"
+#include "cast_sheet.h"
 #include "contact_places.h"
 #include "manifest.h"
 #include "pictures.h"
@@ -164,6 +166,13 @@ int RunContactSheet(const std::map<std::string, std::string>& opt) {
         }
         WritePng((out / (folder + ".png")).string(), sheet.ToImage());
     }
+    WriteCastSheet(entries, data.string(), "", (out / "cast.png").string());
+    return 0;
+}
+
+// The cast beside an older build's cast, to judge a change of the people pictures.
+int RunCastSheet(const std::map<std::string, std::string>& opt) {
+    WriteCastSheet(ReadManifest(opt.at("--manifest")), opt.at("--data"), opt.at("--before"), opt.at("--out"));
     return 0;
 }
 
@@ -181,6 +190,7 @@ int main(int argc, char** argv) {
         for (int i = 2; i + 1 < argc; i += 2) opt[argv[i]] = argv[i + 1];
         if (mode == "generate") return RunGenerate(opt);
         if (mode == "contact-sheet") return RunContactSheet(opt);
+        if (mode == "cast-sheet") return RunCastSheet(opt);
         if (mode == "slice") return RunSlice(opt);
         throw std::runtime_error("unknown mode " + mode);
     } catch (const std::exception& ex) {

@@ -90,6 +90,8 @@ enum class Pose {
     Cheer,       // both fists up
     Mouth,       // fingers at the mouth
     Pockets,     // hands in the trouser pockets, elbows out
+    Present,     // one hand up at the shoulder, palm up: presenting, telling a story
+    Palms,       // both palms up before the chest: "oh, my"
 };
 
 struct Expression {

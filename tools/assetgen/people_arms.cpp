@@ -164,6 +164,20 @@ ArmPose ArmFor(Pose pose, int side, const Look& l, const Geometry& g) {
             a.wrist = {g.hx + side * (g.hw - 0.2 * r), g.hipY - 0.1 * r};
             a.shape = -1;
             break;
+        case Pose::Present:
+            if (side > 0) {
+                a.elbow = {s.x + 0.1 * r, s.y + 1.25 * r};
+                a.wrist = At(g, 0.95, sy + 0.35);
+                a.handAngle = -0.9;
+                a.shape = 0;
+            }
+            break;
+        case Pose::Palms:
+            a.elbow = {s.x - side * 0.05 * r, s.y + 1.35 * r};
+            a.wrist = At(g, side * 0.6, sy + 0.75);
+            a.handAngle = -M_PI / 2 + side * 0.35;
+            a.shape = 0;
+            break;
         case Pose::Cheer:
             a.elbow = At(g, side * (sw + 0.3), sy + 0.35);
             a.wrist = At(g, side * (sw + 0.15), -0.45);
@@ -315,6 +329,23 @@ void Hand(Canvas& c, const Tone& skin, P at, double angle, double size, int shap
     }
     cairo_restore(cr);
     c.Stroke(skin.dark.WithAlpha(0.8), std::max(0.8, size * 0.05));
+}
+
+void ArmReach(const Look& l, const Expression& e, const Geometry& g, double& left, double& right) {
+    left = g.hx - g.sw;
+    right = g.hx + g.sw;
+    if (!g.body) return;
+    const double k = std::sqrt(l.shoulders / 1.55), hand = 0.52 * g.r * k;
+    for (int side = -1; side <= 1; side += 2) {
+        const ArmPose a = ArmFor(e.pose, side, l, g);
+        if (a.hidden) continue;
+        // The elbow's sleeve and the hand's full length in any direction.
+        for (const P& p : {a.elbow, a.wrist}) {
+            const double reach = (&p == &a.wrist && a.shape >= 0) ? hand : 0.26 * g.r * k;
+            left = std::min(left, p.x - reach);
+            right = std::max(right, p.x + reach);
+        }
+    }
 }
 
 void Arms(Canvas& c, const Look& l, const Expression& e, const Geometry& g, bool front) {

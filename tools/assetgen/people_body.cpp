@@ -636,8 +636,8 @@ void Body(Canvas& c, const Look& l, const Geometry& g) {
             for (int side = -1; side <= 1; side += 2) {
                 cairo_new_path(cr);
                 cairo_move_to(cr, bx, by);
-                cairo_line_to(cr, bx + side * 0.34 * r, by - 0.16 * r);
-                cairo_line_to(cr, bx + side * 0.36 * r, by + 0.16 * r);
+                cairo_line_to(cr, bx + side * 0.44 * r, by - 0.2 * r);
+                cairo_line_to(cr, bx + side * 0.46 * r, by + 0.2 * r);
                 cairo_close_path(cr);
                 PaintForm(c, ToneOf(l.accent), 0.06 * r, g.line * 0.8);
             }

@@ -74,6 +74,8 @@ void HatOn(Canvas& c, const Look& l, const Geometry& g);
 
 // Legs, garment layers and neckwear.
 void Body(Canvas& c, const Look& l, const Geometry& g);
+// How far the arms reach to either side in the expression's pose.
+void ArmReach(const Look& l, const Expression& e, const Geometry& g, double& left, double& right);
 // The arms in a pose, the hands, and what they hold.
 void Arms(Canvas& c, const Look& l, const Expression& e, const Geometry& g, bool front);
 // A hand at `at` pointing along `angle` (radians, 0 to the right), shape 0 open, 1 fist, 2 holding,

@@ -36,7 +36,7 @@ namespace {
 // every strip that serves the character.
 const std::map<std::string, Place>& StoryPlaces() {
     static const std::map<std::string, Place> places = {
-        {"Cassius", {102, 76.5, 56}},  {"MrPemberton", {104, 77.7, 54}}, {"Tobias", {108, 97, 54}},
+        {"Cassius", {98, 76.5, 56}},  {"MrPemberton", {104, 77.7, 54}}, {"Tobias", {108, 97, 54}},
         {"Isolde", {112, 123.7, 54}},  {"Hartley", {114, 113.5, 56}},    {"Corwin", {100, 153.7, 54}},
         {"Wanda", {100, 146.5, 56}},   {"Odile", {112, 240, 50}},        {"Mom", {108, 150, 56}},
         {"Brigid", {112, 160, 56}},
@@ -137,9 +137,8 @@ void InCharacter(const Name& n, Look& l, Expression& e) {
     } else if (who == "Cassius") {
         if (n.set == "2M") {
             // In full flow: both hands in the air.
-            const Pose grand[] = {Pose::Open, Pose::Shrug, Pose::Cheer, Pose::Hair};
-            e.pose = Is(n.word, "concern") ? grand[(n.variant + 2) % 4 == 2 ? 3 : (n.variant + 1) % 2]
-                                           : grand[n.variant % 2 == 0 ? 2 : 0];
+            const Pose grand[] = {Pose::Palms, Pose::Present, Pose::Open};
+            e.pose = grand[(n.variant + (Is(n.word, "concern") ? 0 : 1)) % 3];
         }
     } else if (who == "Odile") {
         l.prop = Prop::Board;
@@ -184,6 +183,10 @@ void DrawBesideText(Canvas& c, const Look& l, Expression e, const Place& p) {
     const Pose quieter[] = {e.pose, Pose::Heart, Pose::Folded, Pose::Rest};
     for (Pose pose : quieter) {
         e.pose = pose;
+        // Hands stay on the canvas and clear of the text.
+        double left = 0, right = 0;
+        figure::ArmReach(l, e, figure::GeometryOf(l, p.hx, p.hy, p.r, 600), left, right);
+        if (pose != Pose::Rest && (left < -8 || right > kTextColumn - 4)) continue;
         DrawPerson(c, l, e, p.hx, p.hy, p.r, 600);
         if (!ReachesText(c)) return;
         Clear(c);

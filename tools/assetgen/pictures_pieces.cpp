@@ -366,7 +366,7 @@ void Strip(Canvas& c, const Entry& e) {
             const char* words[] = {"calm", "smile", "concern"};
             Expression ex = ExpressionOf(words[k / 5], k);
             if (k % 5 == 2) ex.eyes = Eyes::Closed;
-            DrawPerson(c, l, ex, x0 + cw / 2.0, 50, 40, ch);
+            DrawPerson(c, l, ex, x0 + cw / 2.0, 62, 36, ch);
         } else if (s == "crafting_hands01") {
             Colour skin = LookOf("Wanda").skin;
             double off = std::sin(k * M_PI / 2.5) * 18;
