@@ -350,3 +350,36 @@ TEST(CastPictures, StoryPortraitsLeaveTheTextColumnClear) {
         EXPECT_EQ(inColumn, 0) << e.path << " paints under the text";
     }
 }
+
+TEST(CastPictures, TheOpeningsHeadsStayInTheLeft220Pixels) {
+    int heads = 0;
+    for (const FaceRecord& r : Boxes().faces) {
+        if (r.picture.rfind("avatar_opening", 0) != 0 && r.picture.rfind("Brigid_", 0) != 0) continue;
+        EXPECT_LE(r.face.x + r.face.w, 220) << r.picture << ": " << r.who << "'s face reaches the text";
+        ++heads;
+    }
+    EXPECT_EQ(heads, 11);
+}
+
+TEST(CastPictures, EndingsShowNoPortraits) {
+    // The closing scene moves its portraits to 75,290 every tick, where no portrait is drawn to
+    // stand; its pages may name backgrounds, never a person.
+    std::set<std::string> portraits;
+    for (const auto& e : Manifest())
+        if (e.recipe == "portrait") portraits.insert(fs::path(e.path).stem().string());
+    int pages = 0;
+    for (const auto& file : fs::directory_iterator(std::string(QUILLMERE_TEST_CONTENT_DIR) + "/pages/endings")) {
+        std::ifstream in(file.path());
+        std::string line;
+        while (std::getline(in, line)) {
+            pages += line.rfind("=== page", 0) == 0;
+            for (const char* field : {"Speaker_addy:", "supportgraphic_addy:"}) {
+                if (line.rfind(field, 0) != 0) continue;
+                std::string value = line.substr(std::string(field).size());
+                value.erase(0, value.find_first_not_of(' '));
+                EXPECT_EQ(portraits.count(value), 0u) << file.path().filename() << " shows " << value;
+            }
+        }
+    }
+    EXPECT_GT(pages, 0);
+}

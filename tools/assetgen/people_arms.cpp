@@ -29,9 +29,10 @@ ArmPose ArmFor(Pose pose, int side, const Look& l, const Geometry& g) {
     const double sw = g.sw / r, ww = g.ww / r;
     ArmPose a;
     auto rest = [&]() {
-        a.elbow = {s.x + side * 0.2 * r, s.y + 1.5 * r};
-        a.wrist = {s.x + side * 0.24 * r, s.y + 2.85 * r};
-        a.handAngle = M_PI / 2 - side * 0.08;
+        // Arms hang close to the body, elbows a little bent, hands turned in toward the thighs.
+        a.elbow = {s.x + side * 0.14 * r, s.y + 1.5 * r};
+        a.wrist = {s.x + side * 0.06 * r, s.y + 2.8 * r};
+        a.handAngle = M_PI / 2 + side * 0.12;
         a.shape = 0;
     };
     rest();
@@ -251,6 +252,18 @@ void DrawArm(Canvas& c, const Look& l, const Expression& e, const Geometry& g, i
         PaintForm(c, sleeve, 0.2 * r, g.line);
     } else {
         PaintLimb(c, {s, a.elbow, a.wrist}, {wu, we, ww * 1.05}, sleeve, g.line);
+        // Cloth gathers where the arm bends.
+        const double ux = a.wrist.x - s.x, uy = a.wrist.y - s.y, len = std::hypot(ux, uy);
+        if (len > 1) {
+            const double dx = ux / len, dy = uy / len;
+            for (int k = -1; k <= 1; k += 2) {
+                const P m{a.elbow.x + dx * k * 0.14 * r, a.elbow.y + dy * k * 0.14 * r};
+                cairo_move_to(cr, m.x - dy * we * 0.35, m.y + dx * we * 0.35);
+                cairo_curve_to(cr, m.x + dx * 0.06 * r, m.y + dy * 0.06 * r, m.x + dx * 0.06 * r, m.y + dy * 0.06 * r,
+                               m.x + dy * we * 0.1, m.y - dx * we * 0.1);
+            }
+            c.Stroke(sleeve.dark.WithAlpha(0.6), g.line * 0.7);
+        }
         P cuffA = lerp(a.elbow, a.wrist, 0.86);
         const Colour cuff = l.top == Top::Layers ? l.accent : l.top == Top::Uniform ? sleeveColour.Darker(0.1)
                                                                                      : sleeveColour.Darker(0.06);

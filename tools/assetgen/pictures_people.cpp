@@ -131,9 +131,9 @@ void InCharacter(const Name& n, Look& l, Expression& e) {
             e.pose = Pose::Hold;
         }
     } else if (who == "Isolde") {
-        // Still and exact: no waving, no hands in the hair.
-        if (e.pose == Pose::Wave || e.pose == Pose::Cheer || e.pose == Pose::Hair || e.pose == Pose::Hips)
-            e.pose = Pose::Folded;
+        // Still and exact: a measured gesture at most, never a wave or hands in the hair.
+        if (e.pose == Pose::Wave || e.pose == Pose::Cheer || e.pose == Pose::Point) e.pose = Pose::Present;
+        if (e.pose == Pose::Hair || e.pose == Pose::Hips || e.pose == Pose::Shrug) e.pose = Pose::Folded;
     } else if (who == "Cassius") {
         if (n.set == "2M") {
             // In full flow: both hands in the air.
