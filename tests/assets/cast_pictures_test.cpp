@@ -240,8 +240,7 @@ TEST(CastPictures, TenCastMembersHaveOutlinesOfTheirOwn) {
             }
         masks.push_back(std::move(mask));
     }
-    double worst = 0;
-    std::string worstPair;
+    std::vector<std::pair<double, std::string>> overlaps;
     for (std::size_t i = 0; i < ten.size(); ++i)
         for (std::size_t j = i + 1; j < ten.size(); ++j) {
             long both = 0, either = 0;
@@ -251,9 +250,10 @@ TEST(CastPictures, TenCastMembersHaveOutlinesOfTheirOwn) {
             }
             const double iou = either ? double(both) / either : 1;
             EXPECT_LT(iou, 0.8) << ten[i] << " and " << ten[j] << " share their outline";
-            if (iou > worst) worst = iou, worstPair = ten[i] + " / " + ten[j];
+            overlaps.emplace_back(iou, ten[i] + " / " + ten[j]);
         }
-    std::cout << "largest outline overlap: " << worst << " (" << worstPair << ")\n";
+    std::sort(overlaps.rbegin(), overlaps.rend());
+    for (std::size_t k = 0; k < 3; ++k) std::cout << "outline overlap " << overlaps[k].first << " " << overlaps[k].second << "\n";
 }
 
 TEST(CastPictures, MoodsShowInTheFace) {

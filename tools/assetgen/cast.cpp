@@ -138,9 +138,11 @@ Look LookOf(const std::string& who) {
         l.legColour = Rgb(110, 80, 60);
         l.stance = 0.28;
         l.satchel = true;
-        l.shoulders = 1.36;
-        l.waist = 1.08;
-        l.hips = 1.1;
+        // An oversized jumper that hangs to his hips.
+        l.shoulders = 1.42;
+        l.waist = 1.3;
+        l.hips = 1.3;
+        l.hemDrop = 0.5;
         l.neckLength = 0.65;
         l.slump = 0.3;
         l.faceW = 0.86;
@@ -163,9 +165,9 @@ Look LookOf(const std::string& who) {
         l.neck = Neck::Tie;
         l.legColour = Rgb(80, 80, 88);
         l.stance = 0.32;
-        l.shoulders = 1.42;
-        l.waist = 1.32;
-        l.hips = 1.24;
+        l.shoulders = 1.32;
+        l.waist = 1.14;
+        l.hips = 1.1;
         l.neckLength = 0.6;
         l.slump = 0.2;
         l.faceW = 0.85;
@@ -235,7 +237,7 @@ Look LookOf(const std::string& who) {
         l.accent = Rgb(190, 70, 60);
         l.second = Rgb(244, 234, 214);
         l.legColour = Rgb(110, 84, 70);
-        l.stance = 0.75;
+        l.stance = 0.95;
         l.shoulders = 1.7;
         l.waist = 1.68;
         l.hips = 1.86;

@@ -62,6 +62,7 @@ struct Look {
     bool feet = false;      // the picture shows the whole figure, down to the shoes
     double stance = 0.5;    // how far apart the feet stand, in head radii from the middle
     bool satchel = false;   // a canvas bag on a strap across the body
+    double hemDrop = 0.15;  // how far a top reaches below the hips, in head radii
 };
 
 // The look of a character by the name used in picture names ("Cassius", "Corwin", "Mom" ...).

@@ -287,7 +287,7 @@ void Body(Canvas& c, const Look& l, const Geometry& g) {
                        l.top == Top::ModDress || l.top == Top::RuffleDress;
     Legs(c, l, g);
     const Tone cloth = ToneOf(l.clothes), under = ToneOf(l.second);
-    const double hem = dress ? g.waistY + 0.1 * r : (l.top == Top::Coat ? g.bottom + 4 : g.hipY + 0.15 * r);
+    const double hem = dress ? g.waistY + 0.1 * r : (l.top == Top::Coat ? g.bottom + 4 : g.hipY + l.hemDrop * r);
     // The layer underneath (shirt, blouse, T-shirt), whole; what shows of it shows through the
     // openings of the garment over it.
     TorsoPath(cr, g, 0, hem);

@@ -126,8 +126,12 @@ void InCharacter(const Name& n, Look& l, Expression& e) {
     } else if (who == "MrPemberton") {
         if (e.pose == Pose::Wave || e.pose == Pose::Cheer || e.pose == Pose::Hips) e.pose = Pose::Open;
         if (n.word.empty()) {
-            l.prop = Prop::Book;
+            // His signature: a finger raised for quiet, the library's first rule.
             e = ExpressionOf("listen", 1);
+            e.pose = Pose::Point;
+        }
+        if (Is(n.word, "smile") && e.pose == Pose::Open) {
+            l.prop = Prop::Book;
             e.pose = Pose::Hold;
         }
     } else if (who == "Isolde") {
