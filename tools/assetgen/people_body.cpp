@@ -41,6 +41,21 @@ void Button(Canvas& c, double x, double y, double rad, const Colour& colour, dou
     c.Fill(Rgb(255, 250, 230, 0.8));
 }
 
+// A little crescent moon, the pattern of her pajamas.
+void Moon(Canvas& c, double x, double y, double r, const Colour& colour) {
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, x, y, r * 0.14, 0, 2 * M_PI);
+    cairo_clip(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_arc(cr, x, y, r * 0.14, 0, 2 * M_PI);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + r * 0.07, y - r * 0.05, r * 0.12, 0, 2 * M_PI);
+    c.Fill(colour.WithAlpha(0.95));
+    cairo_restore(cr);
+}
+
 void Fold(Canvas& c, const Tone& t, double w, double x0, double y0, double x1, double y1, double x2, double y2) {
     cairo_move_to(c.cr(), x0, y0);
     cairo_curve_to(c.cr(), x1, y1, x1, y1, x2, y2);
@@ -79,7 +94,7 @@ void Legs(Canvas& c, const Look& l, const Geometry& g) {
         // Under a dress: bare legs, then shoes; the skirt comes over them.
         if (!l.feet) return;
         for (int side = -1; side <= 1; side += 2)
-            PaintLimb(c, {{hx + side * 0.45 * r, g.hipY}, {hx + side * 0.42 * r, end - 0.2 * r}}, {0.5 * r, 0.3 * r},
+            PaintLimb(c, {{hx + side * 0.45 * r, g.hipY}, {hx + side * 0.42 * r, end - 0.2 * r}}, {0.62 * r, 0.36 * r},
                       SkinToneOf(l.skin), g.line);
         Shoes(c, l, g, end);
         return;
@@ -160,14 +175,9 @@ void Legs(Canvas& c, const Look& l, const Geometry& g) {
     if (l.feet) Shoes(c, l, g, end);
     if (l.legs == Legs::PajamaBottoms) {
         Rng rng(5);
-        for (int i = 0; i < 10; ++i) {
-            double x = hx + rng.Range(-g.hw, g.hw), y = rng.Range(g.hipY, g.bottom);
-            cairo_new_path(cr);
-            cairo_arc(cr, x, y, r * 0.07, 0, 2 * M_PI);
-            cairo_new_sub_path(cr);
-            cairo_arc_negative(cr, x + r * 0.035, y - r * 0.02, r * 0.06, 2 * M_PI, 0);
-            c.Fill(Cream.WithAlpha(0.85));
-        }
+        // On the legs, never in the space between them.
+        for (int i = 0; i < 10; ++i)
+            Moon(c, hx + (i % 2 ? 1 : -1) * rng.Range(0.25, 0.6) * r, rng.Range(g.hipY + 0.3 * r, end - 0.6 * r), r, Cream);
     }
 }
 
@@ -379,14 +389,7 @@ void Body(Canvas& c, const Look& l, const Geometry& g) {
         }
         case Top::Pajamas: {
             Rng rng(3);
-            for (int i = 0; i < 14; ++i) {
-                double x = hx + rng.Range(-g.sw, g.sw), y = rng.Range(sy + 0.3 * r, hem);
-                cairo_new_path(cr);
-                cairo_arc(cr, x, y, r * 0.08, 0, 2 * M_PI);
-                cairo_new_sub_path(cr);
-                cairo_arc_negative(cr, x + r * 0.04, y - r * 0.025, r * 0.07, 2 * M_PI, 0);
-                c.Fill(l.accent.WithAlpha(0.9));
-            }
+            for (int i = 0; i < 12; ++i) Moon(c, hx + rng.Range(-g.sw, g.sw), rng.Range(sy + 0.3 * r, hem), r, l.accent);
             cairo_move_to(cr, hx, sy + 0.2 * r);
             cairo_line_to(cr, hx, hem);
             c.Stroke(l.accent, g.line * 1.4);
