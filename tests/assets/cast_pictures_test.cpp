@@ -186,11 +186,8 @@ Name NameOf(const std::string& picture) {
     std::size_t digits = last.size();
     while (digits > 0 && std::isdigit(static_cast<unsigned char>(last[digits - 1]))) --digits;
     n.variant = digits < last.size() ? std::atoi(last.c_str() + digits) : 0;
+    // "MrPemberton01" has no word: the set's only picture without one keeps its number alone.
     n.word = last.substr(0, digits);
-    if (n.word.empty()) {
-        // "MrPemberton01": the set's only picture without a word.
-        n.word = "-";
-    }
     std::transform(n.word.begin(), n.word.end(), n.word.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return n;
 }
@@ -264,8 +261,8 @@ TEST(CastPictures, MoodsShowInTheFace) {
         const Name n = NameOf(r.picture);
         sets[n.set][n.word][n.variant] = &r;
     }
-    double least = 1;
-    std::string leastPair;
+    double least = 1, leastVariant = 1;
+    std::string leastPair, leastVariantPair;
     for (const auto& [set, words] : sets) {
         // Two mood words: their first pictures differ in at least 8 % of the face.
         for (auto a = words.begin(); a != words.end(); ++a)
@@ -284,11 +281,14 @@ TEST(CastPictures, MoodsShowInTheFace) {
                     const FaceRecord* fa = a->second;
                     const FaceRecord* fb = b->second;
                     if (std::abs(fa->face.x - fb->face.x) > 0.5 || std::abs(fa->face.y - fb->face.y) > 0.5) continue;
-                    EXPECT_GE(FaceDifference(*Picture(fa->picture), *Picture(fb->picture), fa->face), 0.01)
-                        << fa->picture << " and " << fb->picture << " are one face";
+                    const double d = FaceDifference(*Picture(fa->picture), *Picture(fb->picture), fa->face);
+                    EXPECT_GE(d, 0.01) << fa->picture << " and " << fb->picture << " are one face";
+                    if (d < leastVariant) leastVariant = d, leastVariantPair = fa->picture + " / " + fb->picture;
                 }
     }
     std::cout << "smallest difference between two moods: " << least << " (" << leastPair << ")\n";
+    std::cout << "smallest difference between two numbers of a mood: " << leastVariant << " (" << leastVariantPair
+              << ")\n";
 }
 
 TEST(CastPictures, BlinkStripsCloseExactlyTheEyes) {
@@ -337,6 +337,7 @@ TEST(CastPictures, BlinkStripsCloseExactlyTheEyes) {
         ++checked;
     }
     EXPECT_GT(checked, 200);
+    std::cout << checked << " pictures checked against their strips' closed cells\n";
 }
 
 TEST(CastPictures, StoryPortraitsLeaveTheTextColumnClear) {
