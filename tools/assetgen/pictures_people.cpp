@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "cast_boxes.h"
+#include "paint.h"
 #include "people_parts.h"
 #include "picture_recipes.h"
 #include "pictures_people.h"
@@ -341,6 +342,13 @@ void Emote(Canvas& c, const Entry& e) {
     Expression ex = ExpressionOf(mood, TrailingNumber(mood));
     ex.tear = false;  // the tears strip cries for her
     DrawPerson(c, l, ex, kEmotePlace.hx, kEmotePlace.hy, kEmotePlace.r, c.Height());
+    // The bust fades out at its foot, so over the clouded mirror it ends in no hard line.
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    cairo_rectangle(cr, 0, c.Height() - 70, c.Width(), 70);
+    FillLinear(c, 0, c.Height() - 70, 0, c.Height(), {{0, Rgb(0, 0, 0, 0)}, {1, Rgb(0, 0, 0, 1)}});
+    cairo_restore(cr);
     RecordFace(e.Base(), "Heroine", l, kEmotePlace.hx, kEmotePlace.hy, kEmotePlace.r);
 }
 

@@ -171,8 +171,7 @@ void Overlay(Canvas& c, const Entry& e) {
         cairo_paint(cr);
         cairo_pattern_destroy(p);
     } else if (what == "seperation") {
-        cairo_rectangle(cr, 0, 0, w, h);
-        c.Fill(Ink.WithAlpha(0.45));
+        PaintDialogVeil(c);
     } else if (what == "main_foreground") {
         PaintCurtain(c);
     } else if (what == "main_foreground_old") {

@@ -43,6 +43,9 @@ void PaintHubRoom(Canvas& c, bool night, bool withMirror = true);
 void PaintBedroom(Canvas& c, const std::string& when);
 // The standing mirror's carved frame, see-through where the glass is.
 void PaintMirrorFrame(Canvas& c, bool night);
+// The veil laid over the hub behind its boxes: the room dims and the mirror's glass clouds over,
+// so her reaction beside the box is the only heroine in view.
+void PaintDialogVeil(Canvas& c);
 // The shade overlays multiplied over the hub (1 or 2).
 void PaintMirrorShade(Canvas& c, int which);
 // The curtain drawn over the right edge of the hub, tied back from the window.

@@ -543,4 +543,19 @@ void PaintMirrorFrame(Canvas& c, bool night) {
     c.Stroke(Honey.Darker(night ? 0.55 : 0.15).WithAlpha(0.9), 2);
 }
 
+void PaintDialogVeil(Canvas& c) {
+    cairo_t* cr = c.cr();
+    cairo_rectangle(cr, 0, 0, c.Width(), c.Height());
+    c.Fill(Ink.WithAlpha(0.45));
+    // The glass clouds over from below, with a faint sheen left at its lit upper left.
+    MirrorGlass(c);
+    FillLinear(c, 0, 42, 0, 558, {{0, Rgb(66, 60, 78, 0.93)}, {1, Rgb(44, 38, 50, 0.96)}});
+    cairo_save(cr);
+    MirrorGlass(c);
+    cairo_clip(cr);
+    Polygon(c, {172, 200, 300, 42, 360, 42, 172, 300});
+    c.Fill(Cream.WithAlpha(0.06));
+    cairo_restore(cr);
+}
+
 }  // namespace assetgen
