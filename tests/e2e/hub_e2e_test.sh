@@ -105,6 +105,16 @@ differs() {  # label shot
   log "ok: $1 ($got)"
 }
 
+# How far apart (the largest channel difference of their mean colours) her reflection's legs,
+# below where her reaction stands, are from the empty glass beside them.
+reflection_gap() {  # shot
+  local gr gg gb lr lg lb
+  read -r gr gg gb <<<"$(e2e_region_mean "$1" 200 470 40 30)"
+  read -r lr lg lb <<<"$(e2e_region_mean "$1" 290 440 30 50)"
+  printf '%s\n' $(( gr > lr ? gr - lr : lr - gr )) $(( gg > lg ? gg - lg : lg - gg )) \
+    $(( gb > lb ? gb - lb : lb - gb )) | sort -n | tail -1
+}
+
 e2e_click_until "$window" 400 300 hub 1 || fail "the loading screen did not lead to the hub"
 wait_state "hub question" NO 15
 shot hub-tutorial-question 0.5 >/dev/null
@@ -128,6 +138,12 @@ wait_state "hub none"
 press_hub MAIN_GEAR
 wait_state "hub menu" LOOK_FOR_JOBS
 differs "task menu" "$(shot hub-task-menu)"
+# With a box open the mirror clouds over, so her reaction beside the box is the only heroine in
+# view: her reflection, plain in the bare hub, is lost in the glass.
+[ "$(reflection_gap "$keep/hub.png")" -gt 30 ] || fail "no reflection in the bare hub's mirror"
+gap=$(reflection_gap "$keep/hub-task-menu.png")
+[ "$gap" -le 10 ] || fail "her reflection shows behind her reaction (gap $gap)"
+log "ok: the reflection is hidden while a box is open (gap $gap)"
 press LOOK_FOR_JOBS
 wait_state "hub menu" JOB_OFFER_OK
 differs "job board" "$(shot hub-job-board)"
