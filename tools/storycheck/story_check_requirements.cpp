@@ -247,7 +247,7 @@ Figures MeasureStory(const Story& story, const StoryModel& model, Findings& find
     for (const auto& [root, scene] : model.roots) {
         if (!model.pages.count(root)) continue;
         const int path = ShortestPath(model, root);
-        const auto warn = [&](int target) {
+        const auto warn = [&, &root = root](int target) {
             if (path >= target) return;
             findings.Add(Rule::Size, root, "", story.Locate(root, ""),
                          "the shortest way to an end page is " + std::to_string(path) + " pages; the story aims at " +
