@@ -55,11 +55,19 @@ int TFixedRateLogic::Init() {
     return 0;
 }
 
+namespace {
+float MillisecondsPerTick(float framerate) {
+    const int rate = static_cast<int>(framerate);
+    return rate > 0 ? 1000.0f / static_cast<float>(rate) : 1000.0f;
+}
+}  // namespace
+
 int TFixedRateLogic::CalcMS() {
-    const int rate = static_cast<int>(Framerate);
-    MS = rate > 0 ? 1000.0f / static_cast<float>(rate) : 1000.0f;
+    MS = MillisecondsPerTick(Framerate);
     return 0;
 }
+
+float TFixedRateLogic::TickLength() const { return MS > 0.0f ? MS : MillisecondsPerTick(Framerate); }
 
 int TFixedRateLogic::SetThreshold(int ms) {
     Threshold = ms;

@@ -45,6 +45,9 @@ public:
     int Init() override;
     virtual int Create();
     virtual int CalcMS();
+    // The length of one tick in milliseconds: MS once Init has run, else what the frame rate
+    // gives, so a conversion made before the timer starts is never a division by zero.
+    float TickLength() const;
     virtual int SetThreshold(int ms);
     virtual int Calc();
     virtual int SetDelta(float f);

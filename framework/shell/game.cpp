@@ -198,13 +198,13 @@ int TGame::SetFlipSync() {
 // ---------------------------------------------------------------- conversions
 
 float TGame::CalcAnimLength(int ms) {
-    return static_cast<float>(ms) / FixedRateLogic->MS / CurrentSpeed;
+    return static_cast<float>(ms) / FixedRateLogic->TickLength() / CurrentSpeed;
 }
 
-float TGame::CalcAnimLengthFromFloat(float ms) { return ms / FixedRateLogic->MS / CurrentSpeed; }
+float TGame::CalcAnimLengthFromFloat(float ms) { return ms / FixedRateLogic->TickLength() / CurrentSpeed; }
 
 int TGame::CalcMilliSecsFromFrames(int ticks) {
-    return static_cast<int>(static_cast<float>(ticks) * FixedRateLogic->MS * CurrentSpeed);
+    return static_cast<int>(static_cast<float>(ticks) * FixedRateLogic->TickLength() * CurrentSpeed);
 }
 
 // ---------------------------------------------------------------- end

@@ -23,6 +23,9 @@ void SetUpOnce() {
     ErrorsInGame = 0;
     ErrorLogEnabled = 0;
     Game = std::make_shared<TGame>();
+    // The game starts its fixed-rate timer before anything is made from milliseconds.
+    Game->FixedRateLogic->Create();
+    Game->FixedRateLogic->Init();
     LoadGameData();
 }
 

@@ -24,6 +24,18 @@ TEST_F(FixedRateLogicTest, DefaultTickIsFiveMilliseconds) {
     EXPECT_FLOAT_EQ(Delta, 1.0f);
 }
 
+TEST_F(FixedRateLogicTest, ConversionsBeforeTheTimerStartsUseTheFrameRate) {
+    // A game object whose timer never ran (a tool or a test harness) must not divide by zero:
+    // a sprite's blink set up from it would otherwise last an infinite number of ticks.
+    TGame fresh;
+    ASSERT_FLOAT_EQ(fresh.FixedRateLogic->MS, 0.0f);
+    EXPECT_FLOAT_EQ(fresh.CalcAnimLength(1000), 200.0f);
+    EXPECT_FLOAT_EQ(fresh.CalcAnimLengthFromFloat(10.0f), 2.0f);
+    EXPECT_EQ(fresh.CalcMilliSecsFromFrames(3), 15);
+    fresh.FixedRateLogic->Framerate = 0.0f;
+    EXPECT_FLOAT_EQ(fresh.CalcAnimLength(1000), 1.0f);
+}
+
 TEST_F(FixedRateLogicTest, LongStallIsCappedAtTenTicks) {
     EXPECT_DOUBLE_EQ(Frame(2000), 10.0);
     EXPECT_EQ(timer().current, 10);
