@@ -52,15 +52,12 @@ Pixmap Pixmap::Copy(int x, int y, int w, int h) const {
 
 namespace {
 
-constexpr std::uint32_t kMaxSide = kMaxPixmapSide;
-
 bool DecodePNG(const unsigned char* data, std::size_t size, Pixmap& out, bool* had_alpha) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, data, size)) return false;
-    if (image.width == 0 || image.height == 0 || image.width > kMaxSide ||
-        image.height > kMaxSide) {
+    if (!WithinDecodeBudget(image.width, image.height)) {
         png_image_free(&image);
         return false;
     }
@@ -107,8 +104,7 @@ bool DecodeJPEG(const unsigned char* data, std::size_t size, Pixmap& out, bool* 
     jpeg_read_header(&info, TRUE);
     // Checked before decompression starts: for a progressive file that already allocates and
     // fills buffers for the whole picture, gigabytes for a wild size in a few hundred bytes.
-    if (info.image_width == 0 || info.image_height == 0 || info.image_width > kMaxSide ||
-        info.image_height > kMaxSide) {
+    if (!WithinDecodeBudget(info.image_width, info.image_height)) {
         jpeg_destroy_decompress(&info);
         delete result;
         delete row;
@@ -116,8 +112,7 @@ bool DecodeJPEG(const unsigned char* data, std::size_t size, Pixmap& out, bool* 
     }
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
-    if (info.output_width == 0 || info.output_height == 0 || info.output_width > kMaxSide ||
-        info.output_height > kMaxSide || info.output_components != 3) {
+    if (!WithinDecodeBudget(info.output_width, info.output_height) || info.output_components != 3) {
         jpeg_destroy_decompress(&info);
         delete result;
         delete row;
@@ -153,8 +148,7 @@ bool ReadPNGHeader(const unsigned char* data, std::size_t size, PixmapHeader& ou
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, data, size)) return false;
-    const bool ok = image.width > 0 && image.height > 0 && image.width <= kMaxSide &&
-                    image.height <= kMaxSide;
+    const bool ok = WithinDecodeBudget(image.width, image.height);
     if (ok) {
         out.width = static_cast<int>(image.width);
         out.height = static_cast<int>(image.height);
@@ -177,8 +171,7 @@ bool ReadJPEGHeader(const unsigned char* data, std::size_t size, PixmapHeader& o
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, const_cast<unsigned char*>(data), static_cast<unsigned long>(size));
     jpeg_read_header(&info, TRUE);
-    const bool ok = info.image_width > 0 && info.image_height > 0 && info.image_width <= kMaxSide &&
-                    info.image_height <= kMaxSide;
+    const bool ok = WithinDecodeBudget(info.image_width, info.image_height);
     if (ok) {
         out.width = static_cast<int>(info.image_width);
         out.height = static_cast<int>(info.image_height);
@@ -196,6 +189,11 @@ bool DecodePixmap(const unsigned char* data, std::size_t size, Pixmap& out, bool
     if (size >= 8 && std::memcmp(data, kPng, 8) == 0) return DecodePNG(data, size, out, had_alpha);
     if (data[0] == 0xFF && data[1] == 0xD8) return DecodeJPEG(data, size, out, had_alpha);
     return false;
+}
+
+bool WithinDecodeBudget(std::int64_t width, std::int64_t height) {
+    return width > 0 && height > 0 && width <= kMaxDecodeSide && height <= kMaxDecodeSide &&
+           width * height <= kMaxDecodePixels;
 }
 
 bool ReadPixmapHeader(const unsigned char* data, std::size_t size, PixmapHeader& out) {

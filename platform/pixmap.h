@@ -30,6 +30,14 @@ struct Pixmap {
     Pixmap Copy(int x, int y, int w, int h) const;
 };
 
+// Picture files are decoded only within this budget, checked against the header before any
+// pixel is decoded: a few bytes announcing a huge picture must not cost seconds and hundreds of
+// megabytes. The game's largest picture is a 5,400 x 430 strip (2.3 million pixels).
+constexpr int kMaxDecodeSide = 8192;
+constexpr std::int64_t kMaxDecodePixels = std::int64_t{4} << 20;
+// Whether a picture file of this size is within the budget above.
+bool WithinDecodeBudget(std::int64_t width, std::int64_t height);
+
 // PNG or JPEG (told apart by their signature) from any stream path ("incbin::", disk, ...).
 // False on failure, leaving `out` as it was. `had_alpha` tells whether the file carried
 // transparency (an alpha channel or a transparent palette entry); JPEG never does.
@@ -42,7 +50,8 @@ struct PixmapHeader {
     int height = 0;
     bool had_alpha = false;  // as DecodePixmap would report it
 };
-// PNG or JPEG; false when the file is neither or its header cannot be read or is out of range.
+// PNG or JPEG; false when the file is neither, its header cannot be read or its size is outside
+// the decode budget.
 bool ReadPixmapHeader(const unsigned char* data, std::size_t size, PixmapHeader& out);
 // Pure black (0, 0, 0) becomes fully transparent: how masked pictures without an alpha
 // channel get their holes.

@@ -9,6 +9,7 @@
 
 #include <jpeglib.h>
 #include <png.h>
+#include <zlib.h>
 
 #include "platform/fake/fake_embedded.h"
 #include "platform/image.h"
@@ -75,6 +76,32 @@ std::vector<unsigned char> EncodeJPEG(int w, int h, unsigned char r, unsigned ch
     jpeg_destroy_compress(&info);
     free(mem);
     return out;
+}
+
+// The file with the size in its header replaced: the PNG's IHDR (its checksum made anew) or the
+// JPEG's frame header. The pixel data stays that of the small picture.
+std::vector<unsigned char> AnnouncingSize(std::vector<unsigned char> file, std::uint32_t w, std::uint32_t h) {
+    const auto put32 = [&](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) file[at + i] = static_cast<unsigned char>(v >> (24 - 8 * i));
+    };
+    if (file[0] == 0x89) {
+        // Signature (8), chunk length (4), "IHDR" (4), width, height, then 5 more bytes and the CRC.
+        put32(16, w);
+        put32(20, h);
+        put32(29, static_cast<std::uint32_t>(crc32(0, &file[12], 17)));
+        return file;
+    }
+    for (std::size_t at = 2; at + 9 < file.size(); ++at) {
+        if (file[at] == 0xFF && (file[at + 1] == 0xC0 || file[at + 1] == 0xC2)) {
+            file[at + 5] = static_cast<unsigned char>(h >> 8);
+            file[at + 6] = static_cast<unsigned char>(h);
+            file[at + 7] = static_cast<unsigned char>(w >> 8);
+            file[at + 8] = static_cast<unsigned char>(w);
+            return file;
+        }
+    }
+    ADD_FAILURE() << "no frame header";
+    return file;
 }
 
 TEST(PixmapPixels, ReadWriteRoundTripAndOutsideIsSafe) {
@@ -211,6 +238,37 @@ TEST(Decoding, JPEGIsOpaqueAndCloseInColour) {
     EXPECT_NEAR(int((p >> 16) & 255), 200, 4);
     EXPECT_NEAR(int((p >> 8) & 255), 100, 4);
     EXPECT_NEAR(int(p & 255), 50, 4);
+}
+
+TEST(Decoding, PicturesBeyondTheBudgetAreRefusedFromTheirHeader) {
+    const struct {
+        std::uint32_t w, h;
+        bool accepted;
+        const char* what;
+    } cases[] = {
+        {5400, 430, true, "the game's largest strip"},
+        {8192, 512, true, "the longest side and the most pixels at once"},
+        {8193, 1, false, "one pixel too wide"},
+        {1, 8193, false, "one pixel too tall"},
+        {4097, 1024, false, "within both sides, over the pixel count"},
+        {40000, 40000, false, "a wild size"},
+    };
+    const std::vector<unsigned char> files[] = {EncodePNG(Gradient(2, 2), true), EncodeJPEG(8, 8, 1, 2, 3)};
+    for (const auto& file : files) {
+        for (const auto& c : cases) {
+            const auto data = AnnouncingSize(file, c.w, c.h);
+            PixmapHeader header;
+            EXPECT_EQ(ReadPixmapHeader(data.data(), data.size(), header), c.accepted) << c.what;
+            if (c.accepted) {
+                EXPECT_EQ(header.width, static_cast<int>(c.w)) << c.what;
+                EXPECT_EQ(header.height, static_cast<int>(c.h)) << c.what;
+            } else {
+                Pixmap out(1, 1);
+                EXPECT_FALSE(DecodePixmap(data.data(), data.size(), out)) << c.what;
+                EXPECT_EQ(out.width, 1) << c.what;
+            }
+        }
+    }
 }
 
 TEST(Decoding, BrokenDataFailsWithoutTouchingTheOutput) {
