@@ -117,7 +117,7 @@ int FileExists(const std::string& path) {
 }
 
 std::string SafeProfileName(const std::string& name) {
-    if (name.empty() || name == "." || name == "..") return "";
+    if (name.empty() || name == "." || name == ".." || name.size() > kMaxProfileNameBytes) return "";
     for (unsigned char c : name) {
         if (c == '/' || c == '\\' || c < 32 || c == 127) return "";
     }

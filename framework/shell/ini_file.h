@@ -53,5 +53,8 @@ std::string ReleaseAppFile();
 int FileExists(const std::string& path);
 
 // A profile name read from the options file becomes a file name: anything that could leave
-// the profiles folder or is not a plain name counts as no profile.
+// the profiles folder or is not a plain name counts as no profile. So does a name longer than
+// kMaxProfileNameBytes, so that "<name>.dat.bad" and "<name>.dat.tmp" stay within the 255 bytes
+// common file systems allow a file name.
+constexpr std::size_t kMaxProfileNameBytes = 200;
 std::string SafeProfileName(const std::string& name);

@@ -153,6 +153,7 @@ TEST(IniHelpers, SafeProfileNameRefusesNamesThatAreNotPlainFileNames) {
         {"Ann", "Ann"},  {"Ann Lee", "Ann Lee"}, {"a=b", "a=b"},   {"", ""},   {".", ""},
         {"..", ""},      {"../x", ""},           {"a/b", ""},      {"a\\b", ""}, {"a\tb", ""},
         {"x\x7f", ""},   {"...", "..."},
+        {std::string(200, 'n'), std::string(200, 'n')}, {std::string(201, 'n'), ""}, {std::string(10000, 'n'), ""},
     };
     for (const auto& c : cases) EXPECT_EQ(SafeProfileName(c.name), c.expected) << c.name;
 }
