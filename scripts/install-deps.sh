@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, playing and testing the game needs.
 # Safe to run again: when everything is present it does nothing.
+#   scripts/install-deps.sh [fuzz]   "fuzz" adds clang and its libFuzzer runtime (tests/fuzz/run.sh)
 set -euo pipefail
 
 PACKAGES=(
@@ -15,6 +16,9 @@ PACKAGES=(
   xvfb xauth xdotool x11-utils imagemagick libx11-dev
   time
 )
+if [ "${1:-}" = "fuzz" ]; then
+  PACKAGES+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

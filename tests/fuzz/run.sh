@@ -5,11 +5,12 @@
 # New inputs libFuzzer finds go to build-fuzz/corpus/<target>/; crashes to build-fuzz/crashes/.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+bash scripts/install-deps.sh fuzz
 seconds=${1:-30}
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(bitmap_font data_file ini_file parse_int pixmap profile sound stream itm_file tsk_file dif_file save_block text_tables page_text)
+  targets=(bitmap_font data_file ini_file parse_int pixmap profile profile_list sound stream itm_file tsk_file dif_file save_block text_tables page_text)
 fi
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -22,9 +23,10 @@ status=0
 for t in "${targets[@]}"; do
   mkdir -p "build-fuzz/corpus/$t"
   echo "== $t: $seconds s"
-  # Pictures may be as large as 16384 x 16384 by design, so a decode may take 1 GiB.
+  # A picture is decoded only up to 8192 px a side and 4 Mpx (16 MiB of pixels), so the
+  # libFuzzer default of 2 GiB leaves room for the targets that load the game's own tables.
   if ! UBSAN_OPTIONS=print_stacktrace=1 "build-fuzz/tests/fuzz/${t}_fuzzer" \
-      -max_total_time="$seconds" -rss_limit_mb=4096 -malloc_limit_mb=4096 -timeout=20 \
+      -max_total_time="$seconds" -rss_limit_mb=2048 -malloc_limit_mb=2048 -timeout=20 \
       -print_final_stats=1 -artifact_prefix="build-fuzz/crashes/${t}-" \
       "build-fuzz/corpus/$t" "tests/fuzz/corpus/$t"; then
     status=1
