@@ -33,6 +33,15 @@ void SyncFolder(const std::string& folder) {
     close(fd);
 }
 
+struct Refusal {
+    std::string folder;
+    WriteFailure step = WriteFailure::None;
+};
+Refusal& RefusedWrites() {
+    static Refusal refusal;
+    return refusal;
+}
+
 bool WriteAll(int fd, const std::string& bytes) {
     const char* p = bytes.data();
     std::size_t left = bytes.size();
@@ -54,9 +63,17 @@ bool ReplaceThroughTemporary(int fd, const std::string& temp, const std::string&
                              const std::string& bytes) {
     struct stat old;
     if (stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) fchmod(fd, old.st_mode & 07777);
-    bool ok = WriteAll(fd, bytes) && fsync(fd) == 0;
+    const WriteFailure refused = RefusedWriteStep(path);
+    bool ok = false;
+    if (refused == WriteFailure::Write) {
+        // A full disk takes part of the bytes before it refuses the rest.
+        WriteAll(fd, bytes.substr(0, bytes.size() / 2));
+    } else {
+        ok = WriteAll(fd, bytes);
+    }
+    ok = ok && refused != WriteFailure::Flush && fsync(fd) == 0;
     ok = (close(fd) == 0) && ok;
-    if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
+    if (ok) ok = refused != WriteFailure::Rename && std::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) {
         unlink(temp.c_str());
         return false;
@@ -137,8 +154,20 @@ std::vector<std::string> ListFolder(const std::string& path) {
     return names;
 }
 
+void RefuseWrites(const std::string& folder, WriteFailure step) {
+    RefusedWrites() = {folder, folder.empty() ? WriteFailure::None : step};
+}
+
+WriteFailure RefusedWriteStep(const std::string& path) {
+    const Refusal& refusal = RefusedWrites();
+    if (refusal.step == WriteFailure::None) return WriteFailure::None;
+    const bool below = refusal.folder.back() == '/' && path.compare(0, refusal.folder.size(), refusal.folder) == 0;
+    return below || path == refusal.folder ? refusal.step : WriteFailure::None;
+}
+
 bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
     if (path.empty() || path.back() == '/') return false;
+    if (RefusedWriteStep(path) == WriteFailure::Create) return false;
     std::string tmp = path + ".XXXXXX";
     int fd = mkostemp(tmp.data(), O_CLOEXEC);
     if (fd < 0) return false;
@@ -148,6 +177,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
 bool WriteFileThrough(const std::string& temp_path, const std::string& path,
                       const std::string& bytes) {
     if (temp_path.empty() || path.empty() || temp_path == path) return false;
+    if (RefusedWriteStep(path) == WriteFailure::Create) return false;
     int fd = open(temp_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return false;
     return ReplaceThroughTemporary(fd, temp_path, path, bytes);

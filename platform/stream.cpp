@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/embedded_store.h"
+#include "platform/system.h"
 
 namespace platform {
 namespace {
@@ -267,7 +268,7 @@ StreamPtr OpenReadStream(const std::string& path) {
 StreamPtr OpenWriteStream(const std::string& path) {
     bool embedded = false;
     std::string name = StripStreamPrefixes(path, &embedded);
-    if (embedded || name.empty()) return nullptr;
+    if (embedded || name.empty() || RefusedWriteStep(name) != WriteFailure::None) return nullptr;
     std::FILE* f = std::fopen(name.c_str(), "wb");
     if (!f) return nullptr;
     return std::make_shared<DiskStream>(f, true, 0);

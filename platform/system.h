@@ -42,6 +42,19 @@ bool WriteFileThrough(const std::string& temp_path, const std::string& path,
 // (six letters or digits) for one of the given extensions. Returns how many went. Safe only
 // while no other process writes to the folder.
 int RemoveAtomicWriteLeftovers(const std::string& folder, const std::vector<std::string>& extensions);
+
+// ---- a disk that refuses writes, for tests ----
+// Where a refused write fails: making its temporary file (a read-only folder), writing the
+// bytes (a full disk, after half of them), flushing them, or renaming over the old file.
+enum class WriteFailure { None, Create, Write, Flush, Rename };
+// While a failure other than None is set, WriteFileAtomically, WriteFileThrough and
+// OpenWriteStream refuse `target` (a file, or every file below a folder ending in "/") at that
+// step, and clean up as after a real failure; None ends the refusal. Tests set it through
+// platform::fake::ScopedRefusedWrites.
+void RefuseWrites(const std::string& target, WriteFailure step);
+// The step at which a write to `path` is refused; None when it is not.
+WriteFailure RefusedWriteStep(const std::string& path);
+
 // Folder of the executable with a trailing "/", and its file name without extension.
 std::string ExecutableFolder();
 std::string ExecutableName();

@@ -6,6 +6,7 @@
 #include "framework/shell/game.h"
 #include "framework/base/globals.h"
 #include "framework/shell/ini_file.h"
+#include "framework/shell/profile.h"
 #include "framework/shell/windows_services.h"
 #include "framework/base/text_helpers.h"
 #include "platform/audio.h"
@@ -220,6 +221,7 @@ int TGame::CheckGoodExit() {
     if (UseCorrectPath == 1) {
         platform::RemoveAtomicWriteLeftovers(SubPath, kWrittenExtensions);
         platform::RemoveAtomicWriteLeftovers(ProfilePath, kWrittenExtensions);
+        RemoveKilledSaves(ProfilePath);
     }
     const std::string good_exit = MarkerPath(*this, kGoodExitFile);
     const std::string changed = MarkerPath(*this, kIniChangedFile);

@@ -1,6 +1,7 @@
 #include "framework/shell/profile.h"
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "framework/base/error_log.h"
@@ -47,6 +48,19 @@ void KeepDamagedCopy(const std::string& path) {
 }
 
 }  // namespace
+
+std::string ProfileTempPath(const std::string& profile_path) { return profile_path + ".tmp"; }
+
+int RemoveKilledSaves(const std::string& folder) {
+    int removed = 0;
+    for (const std::string& entry : platform::ListFolder(folder)) {
+        constexpr std::string_view kTempEnding = ".dat.tmp";
+        if (entry.size() <= kTempEnding.size() || !entry.ends_with(kTempEnding)) continue;
+        const std::string path = folder + entry;
+        if (platform::DiskFileExists(path) && platform::DeleteDiskFile(path)) ++removed;
+    }
+    return removed;
+}
 
 std::string ProfileFilePath(const std::string& name) {
     const std::string safe = SafeProfileName(name);
@@ -103,9 +117,11 @@ int TProfile::Save() {
     file.WriteInt(InstructionsFlag);
     for (int hint : HintsShown) file.WriteInt(hint);
     if (SaveUserFunction) SaveUserFunction(file);
-    if (!platform::WriteFileThrough(path + ".tmp", path, file.Bytes())) {
-        ErrorLog("Could not create file '" + path + "'", 1);
-        return 0;
+    if (!platform::WriteFileThrough(ProfileTempPath(path), path, file.Bytes())) {
+        // The old file is whole and the game goes on: ending here would lose everything played
+        // since the last save, and a full disk may well have room again later.
+        ErrorLog("Could not create file '" + path + "'", 0);
+        return kSaveFailed;
     }
     AfterFileWrite(path);
     return 0;

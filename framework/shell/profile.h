@@ -44,8 +44,12 @@ public:
     // The name and the starting values; the hooks stay as they are.
     int Init(const std::string& name);
     int ClearHints();
-    // Rewrites the whole file: header, then the save hook's block. Nothing is written for a
-    // name that is not a plain file name. A file that cannot be written is a fatal report.
+    static constexpr int kSaveFailed = -1;
+
+    // Rewrites the whole file: header, then the save hook's block, through "<name>.dat.tmp".
+    // Nothing is written for a name that is not a plain file name (0). A file that cannot be
+    // created, written, flushed or renamed is reported and the game goes on with the old file
+    // untouched and no temporary file left: kSaveFailed.
     int Save();
     // 1 when the file was read; 0 when it did not exist and has just been written, or when the
     // name is not a plain file name (nothing is read or written then). A file shorter than its
@@ -63,3 +67,8 @@ extern std::function<int(TProfile& profile)> ProfileCreatedUserFunction;
 
 // Game.ProfilePath + name + ".dat"; "" for a name that is not a plain file name.
 std::string ProfileFilePath(const std::string& name);
+// The temporary file a save writes and then renames over the profile's file.
+std::string ProfileTempPath(const std::string& profile_path);
+// Removes the temporary files of saves killed half-way from the profiles folder (ending in
+// "/"; safe only while this copy holds the single-instance lock); returns how many went.
+int RemoveKilledSaves(const std::string& folder);

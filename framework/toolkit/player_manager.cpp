@@ -147,7 +147,11 @@ int TPlayerManager::Manage() {
         }
         if (answer == 1) {
             const std::string path = ProfileFilePath(ListBox->Value);
-            if (!path.empty()) platform::DeleteDiskFile(path);
+            if (!path.empty()) {
+                platform::DeleteDiskFile(path);
+                // A save killed half-way would otherwise outlive the player it belonged to.
+                platform::DeleteDiskFile(ProfileTempPath(path));
+            }
             int row = ListBox->Index;
             ListBox->ClearIndex();
             FillList();
@@ -172,9 +176,12 @@ int TPlayerManager::Manage() {
             if (CreateProfileFunc) CreateProfileFunc(name);
             FillList();
             HighlightCurrentPlayer();
-            // When the new profile cannot be chosen (it was not made), the manager stays open
-            // rather than waiting on a prompt that has closed.
-            if (AutoAcceptAfterCreate != 0) {
+            // When the new profile was not made (its file could not be written), the manager
+            // stays open rather than waiting on a prompt that has closed, or choosing whoever
+            // was current before in its place.
+            const auto& names = ListBox->Strings;
+            const bool made = std::find(names.begin(), names.end(), name) != names.end();
+            if (AutoAcceptAfterCreate != 0 && made) {
                 if (const int chosen = OKClick(); chosen != 0) return chosen;
             }
         }

@@ -43,4 +43,15 @@ private:
     std::vector<std::pair<int, int>> warps_;
 };
 
+// A disk that refuses writes to `target` (a file, or everything below a folder ending in "/")
+// at `step` while this lives: a read-only folder, a full disk, a failing flush or rename.
+// Reads and deletions still work.
+class ScopedRefusedWrites {
+public:
+    ScopedRefusedWrites(const std::string& target, WriteFailure step) { RefuseWrites(target, step); }
+    ~ScopedRefusedWrites() { RefuseWrites("", WriteFailure::None); }
+    ScopedRefusedWrites(const ScopedRefusedWrites&) = delete;
+    ScopedRefusedWrites& operator=(const ScopedRefusedWrites&) = delete;
+};
+
 }  // namespace platform::fake

@@ -5,9 +5,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
+#include "platform/fake/fake_system.h"
+#include "platform/stream.h"
 #include "platform/system.h"
 #include "tests/support/scoped_env.h"
 
@@ -100,6 +103,44 @@ TEST(WriteFileAtomically, FailsWithoutTouchingAnything) {
     ASSERT_TRUE(CreateFolder(tmp.File("taken")));
     EXPECT_FALSE(WriteFileAtomically(tmp.File("taken"), "x"));
     EXPECT_EQ(ListFolder(tmp.Path()), std::vector<std::string>{"taken"});
+}
+
+// Tests stand in for a full or read-only disk with a refusal: at every step a refused write
+// leaves the old file as it was and no temporary file, and paths outside the folder still work.
+TEST(RefusedWrites, FailAtTheirStepAndLeaveTheOldFileAlone) {
+    TempDir tmp;
+    const std::string refused_folder = tmp.File("data") + "/";
+    ASSERT_TRUE(CreateFolder(refused_folder));
+    const std::string path = refused_folder + "Ann.dat";
+    const std::string other = tmp.File("elsewhere.dat");
+    const struct {
+        const char* how;
+        std::function<bool(const std::string&, const std::string&)> write;
+    } writers[] = {
+        {"atomically", [](const std::string& p, const std::string& b) { return WriteFileAtomically(p, b); }},
+        {"through .tmp", [](const std::string& p, const std::string& b) { return WriteFileThrough(p + ".tmp", p, b); }},
+        {"as a stream",
+         [](const std::string& p, const std::string& b) {
+             auto stream = OpenWriteStream(p);
+             if (!stream) return false;
+             stream->WriteBytes(b);
+             stream->Close();
+             return !stream->WriteFailed();
+         }},
+    };
+    for (WriteFailure step : {WriteFailure::Create, WriteFailure::Write, WriteFailure::Flush, WriteFailure::Rename}) {
+        for (const auto& writer : writers) {
+            ASSERT_TRUE(WriteFileAtomically(path, "old"));
+            {
+                fake::ScopedRefusedWrites refusal(refused_folder, step);
+                EXPECT_FALSE(writer.write(path, std::string(4096, 'n'))) << writer.how << " " << static_cast<int>(step);
+                EXPECT_TRUE(writer.write(other, "fine")) << writer.how;
+            }
+            EXPECT_EQ(Slurp(path), "old") << writer.how << " " << static_cast<int>(step);
+            EXPECT_EQ(ListFolder(refused_folder), std::vector<std::string>{"Ann.dat"}) << writer.how;
+        }
+    }
+    EXPECT_TRUE(WriteFileAtomically(path, "new")) << "the refusal ends with its scope";
 }
 
 TEST(ExecutablePath, NamesThisProgram) {

@@ -165,14 +165,19 @@ TEST_F(OptionsTest, MarkerMatrix) {
 TEST_F(OptionsTest, TheStartRemovesWhatAKilledWriteLeftBehind) {
     const fs::path leftover = Folder() / (OptionsFile().filename().string() + ".Xy12Ab");
     const fs::path profile_leftover = Folder() / "profiles" / "Ann.dat.9Kq0Zz";
+    const fs::path killed_save = Folder() / "profiles" / "Bob.dat.tmp";
     const fs::path own_file = Folder() / "letter to the developers.txt";
+    const fs::path profile = Folder() / "profiles" / "Bob.dat";
+    const fs::path other_tmp = Folder() / "profiles" / "notes.tmp";
     WriteWhole(leftover, "FULL SCREEN=1\r\n");
     WriteWhole(profile_leftover, "half a profile");
-    WriteWhole(own_file, "kept");
+    WriteWhole(killed_save, "half a save");
+    for (const fs::path& kept : {own_file, profile, other_tmp}) WriteWhole(kept, "kept");
     Start();
     EXPECT_FALSE(fs::exists(leftover));
     EXPECT_FALSE(fs::exists(profile_leftover));
-    EXPECT_TRUE(fs::exists(own_file));
+    EXPECT_FALSE(fs::exists(killed_save));
+    for (const fs::path& kept : {own_file, profile, other_tmp}) EXPECT_TRUE(fs::exists(kept)) << kept;
 }
 
 // Restoring the defaults writes the new options beside the old file and renames it over, so

@@ -16,6 +16,7 @@
 #include "framework/shell/game.h"
 #include "framework/base/globals.h"
 #include "framework/shell/profile.h"
+#include "platform/fake/fake_system.h"
 #include "platform/stream.h"
 #include "shell_fixture.h"
 
@@ -212,16 +213,53 @@ TEST_F(ProfileTest, NamesThatAreNotFileNamesCountAsNoProfile) {
     EXPECT_TRUE(fs::exists(File("Ann")));
 }
 
-TEST_F(ProfileTest, AFileThatCannotBeWrittenIsAFatalReport) {
-    Game->ProfilePath = (folder / "missing" / "deeper").string() + "/";
-    TProfile profile;
-    profile.Init("Ann");
-    try {
-        profile.Save();
-        FAIL() << "no report";
-    } catch (const std::runtime_error& error) {
-        EXPECT_EQ(std::string(error.what()), "Could not create file '" + Game->ProfilePath + "Ann.dat'");
+// A full or read-only disk: the report is not fatal, the old file stays whole and no temporary
+// file is left, at whichever step the write fails.
+TEST_F(ProfileTest, AFailedSaveIsReportedAndTheOldFileStays) {
+    platform::fake::FakeSystem system;
+    platform::SetSystem(&system);
+    ErrorsInGame = 1;  // no window: the report goes to the notifier and returns
+    ErrorLogFolder = folder.string() + "/";
+    auto profile = WithBlock("Ann");
+    profile->Score = 11;
+    ASSERT_EQ(profile->Save(), 0);
+    const std::string before = ReadBytes(File("Ann"));
+    const std::string message = "Could not create file '" + File("Ann").string() + "'";
+    profile->Score = 22;
+    for (auto step : {platform::WriteFailure::Create, platform::WriteFailure::Write, platform::WriteFailure::Flush,
+                      platform::WriteFailure::Rename}) {
+        const std::size_t reports = system.Notifications().size();
+        {
+            platform::fake::ScopedRefusedWrites full_disk(Game->ProfilePath, step);
+            EXPECT_EQ(profile->Save(), TProfile::kSaveFailed) << static_cast<int>(step);
+        }
+        ASSERT_EQ(system.Notifications().size(), reports + 1) << static_cast<int>(step);
+        EXPECT_EQ(system.Notifications().back().text, message);
+        EXPECT_EQ(ReadBytes(File("Ann")), before) << static_cast<int>(step);
+        EXPECT_FALSE(fs::exists(folder / "Ann.dat.tmp")) << static_cast<int>(step);
     }
+    // A folder that is not there fails at its first step, for real.
+    Game->ProfilePath = (folder / "missing" / "deeper").string() + "/";
+    EXPECT_EQ(profile->Save(), TProfile::kSaveFailed);
+    EXPECT_EQ(system.Notifications().back().text, "Could not create file '" + Game->ProfilePath + "Ann.dat'");
+    platform::SetSystem(nullptr);
+}
+
+TEST_F(ProfileTest, ADamagedFileThatCannotBeRewrittenKeepsItsCopyAndLoads) {
+    platform::fake::FakeSystem system;
+    platform::SetSystem(&system);
+    ErrorsInGame = 1;
+    ErrorLogFolder = folder.string() + "/";
+    WriteBytes(File("Ann"), "short");
+    auto profile = WithBlock("Ann");
+    {
+        platform::fake::ScopedRefusedWrites full_disk(Game->ProfilePath + "Ann.dat", platform::WriteFailure::Write);
+        EXPECT_EQ(profile->Load(), 1);
+    }
+    EXPECT_EQ(system.Notifications().size(), 1u);
+    EXPECT_EQ(ReadBytes(folder / "Ann.dat.bad"), "short");
+    EXPECT_EQ(ReadBytes(File("Ann")), "short");
+    platform::SetSystem(nullptr);
 }
 
 TEST_F(ProfileTest, ALeftOverTemporaryFileIsReplacedByTheNextSave) {

@@ -230,12 +230,15 @@ TEST_F(PlayerManagerTest, ANewNameGetsACapitalAndIsChosenAtOnce) {
 
 TEST_F(PlayerManagerTest, ANewNameThatCannotBeChosenLeavesTheManagerOpen) {
     Players({"Ann"});
+    CurrentPlayer("Ann");
     auto manager = Open();
-    manager->CreateProfileFunc = [](const std::string&) { return 0; };  // makes nothing
+    manager->CreateProfileFunc = [](const std::string&) { return 0; };  // makes nothing (a full disk)
     ClickButton(*manager, "Create");
     Type("bob\r");
     for (int tick = 0; tick < 4; ++tick) EXPECT_EQ(Tick(*manager), 0);
     EXPECT_FALSE(manager->EnterName) << "the closed prompt is let go";
+    EXPECT_EQ(Game->CurrentProfile->Name, "Ann") << "nobody is chosen in the new player's place";
+    EXPECT_EQ(counting->ini_updates, 0);
     EXPECT_EQ(ClickButton(*manager, "Cancel"), TPlayerManager::RESULT_CANCELLED);
 }
 
@@ -266,6 +269,8 @@ TEST_F(PlayerManagerTest, DeletingKeepsTheHighlightInPlace) {
         fs::remove_all(profiles);
         fs::create_directories(profiles);
         Players({"Ann", "Bob", "Cleo"});
+        // Saves killed half-way: each goes with its player.
+        for (const char* name : {"Ann", "Bob", "Cleo"}) std::ofstream(profiles / (std::string(name) + ".dat.tmp")) << "x";
         questions.clear();
         CurrentPlayer(c.highlighted);
         auto manager = Open();
@@ -279,6 +284,7 @@ TEST_F(PlayerManagerTest, DeletingKeepsTheHighlightInPlace) {
         for (const char* name : {"Ann", "Bob", "Cleo"}) {
             const bool listed = std::find(c.left.begin(), c.left.end(), name) != c.left.end();
             EXPECT_EQ(fs::exists(profiles / (std::string(name) + ".dat")), listed) << c.label << " " << name;
+            EXPECT_EQ(fs::exists(profiles / (std::string(name) + ".dat.tmp")), listed) << c.label << " " << name;
         }
     }
 }
