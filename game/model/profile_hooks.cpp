@@ -11,6 +11,7 @@
 #include "game/model/player.h"
 #include "game/model/save_data.h"
 #include "platform/stream.h"
+#include "platform/system.h"
 #include "platform/trace.h"
 
 namespace {
@@ -58,6 +59,8 @@ int NewPlayerInWorkClothes(TProfile& profile) {
 
 int CreateProfile(const std::string& name) {
     platform::Trace("Entering CreateProfile()");
+    const std::string previous_name = Game->ProfileName;
+    const std::shared_ptr<TProfile> previous = Game->CurrentProfile;
     Game->ProfileName = name;
     Game->CurrentProfile = TProfile::Create(name);
     if (!Game->CurrentProfile) {
@@ -66,7 +69,15 @@ int CreateProfile(const std::string& name) {
     }
     Game->CurrentProfile->SaveUserFunction = SaveProfileExtra;
     Game->CurrentProfile->LoadUserFunction = LoadProfileExtra;
-    Game->CurrentProfile->Save();
+    if (Game->CurrentProfile->Save() == TProfile::kSaveFailed) {
+        // A player without a file would play on and lose it all: none is made (the save has
+        // reported why) and the player before comes back as its file holds it.
+        Game->ProfileName = previous_name;
+        Game->CurrentProfile = previous;
+        if (previous && platform::DiskFileExists(ProfileFilePath(previous->Name))) previous->Load();
+        platform::Trace("CreateProfile(): the new profile could not be written");
+        return 0;
+    }
     Game->IniUpdate(1);
     platform::Trace("Exiting CreateProfile()");
     return 0;

@@ -17,5 +17,6 @@ int LoadProfileExtra(platform::Stream& stream);
 // Every new profile: a fresh heroine in work clothes, and both hooks installed.
 int NewPlayerInWorkClothes(TProfile& profile);
 // The profile manager's creation hook: the named profile becomes current, is saved and is
-// recorded in the options file.
+// recorded in the options file. When its file cannot be written nothing is made: the current
+// profile and the options stay as they were.
 int CreateProfile(const std::string& name);

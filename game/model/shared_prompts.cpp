@@ -2,6 +2,7 @@
 
 #include "framework/shell/fonts.h"
 #include "framework/shell/game.h"
+#include "framework/shell/ini_file.h"
 #include "framework/shell/game_channel.h"
 #include "framework/shell/game_image.h"
 #include "framework/shell/game_sound.h"
@@ -23,6 +24,7 @@ constexpr const char* kQuestionSound = "incbin::Data/sound/message_28.wav";
 constexpr const char* kNamePicture = "metal400.jpg";
 constexpr const char* kNameCaption = "Please enter your name";
 constexpr const char* kNameTaken = "Error: a profile with this name already exists!";
+constexpr const char* kNameUnusable = "Error: that name cannot be used!";
 constexpr const char* kGoodnightPicture = "incbin::Data/graphics/goodnight_box.png";
 constexpr const char* kMorningMark = "morning";
 constexpr const char* kOptionsOKSound = "incbin::Data/sound/buttonclick.wav";
@@ -98,11 +100,11 @@ std::shared_ptr<TDialogTextInput> PromptPlayerName(int flag) {
 }
 
 int ProfileNameTaken(const std::string& name, std::string& message) {
-    // Only a plain file name can be a profile; anything else must not reach other folders.
-    const bool plain = !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
-    if (!plain) {
-        message.clear();
-        return 1;
+    // Only a plain file name can be a profile. Anything else is refused here, where the player
+    // can choose another: accepted, it would play on and never be saved.
+    if (SafeProfileName(name).empty()) {
+        message = kNameUnusable;
+        return -1;
     }
     if (auto stream = platform::OpenReadStream(Game->ProfilePath + name + ".dat")) {
         stream->Close();

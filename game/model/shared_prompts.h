@@ -18,7 +18,8 @@ std::shared_ptr<TDialogYesNo> MakeDialogYesNo(const std::string& question);
 // The name prompt on "metal400.jpg" (not started): 1 accepted, -1 cancelled. `flag` is passed
 // to the prompt's menu (1 offers "Cancel" as well as "OK").
 std::shared_ptr<TDialogTextInput> PromptPlayerName(int flag);
-// -1 with a message when a profile of that name exists, else 1 with the message emptied.
+// -1 with a message when a profile of that name exists or no profile can have that name (its
+// file could not be written), else 1 with the message emptied.
 int ProfileNameTaken(const std::string& name, std::string& message);
 // A started OK box showing the text: the good-night picture for a text about the morning,
 // else a plain box with the caption in error red.

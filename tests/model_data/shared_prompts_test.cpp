@@ -78,12 +78,19 @@ TEST_F(SharedPromptsTest, ProfileNames) {
         int want;
         const char* want_message;
     };
+    const std::string longest(200, 'n'), too_long(201, 'n');
     const Case cases[] = {
         {"Mira", -1, "Error: a profile with this name already exists!"},
         {"Juno", 1, ""},
         {"mira", 1, ""},
-        {"../Mira", 1, ""},
-        {"", 1, ""},
+        {longest.c_str(), 1, ""},
+        // Names no profile file can have: the prompt keeps them from the game, where they would
+        // play on unsaved.
+        {"../Mira", -1, "Error: that name cannot be used!"},
+        {"", -1, "Error: that name cannot be used!"},
+        {".", -1, "Error: that name cannot be used!"},
+        {"..", -1, "Error: that name cannot be used!"},
+        {too_long.c_str(), -1, "Error: that name cannot be used!"},
     };
     for (const Case& c : cases) {
         std::string message = "stale";

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -64,7 +65,10 @@ protected:
         Game->FixedRateLogic->Init();
         Game->Sound = 1;
         // A line waited for inside a screen ends at the first wait unless a test says otherwise.
-        clock.on_delay = [this] { audio.FinishAll(); };
+        clock.on_delay = [this] {
+            audio.FinishAll();
+            AnswerErrorBox();
+        };
     }
     void TearDown() override {
         Game.reset();
@@ -139,6 +143,17 @@ protected:
         input.Script({platform::EventKind::MouseUp, 1, x, y});
         Tick();
     }
+    // How many error boxes were shown; each waited for a key, which is pressed for it here.
+    int ErrorBoxes() const { return error_boxes_; }
+    // The message of the last report, as the error log in the data folder holds it.
+    std::string LastErrorReport() const {
+        std::ifstream in(Game->SubPath + "ErrorLog.txt", std::ios::binary);
+        std::string line, message;
+        for (int i = 0; i < 3 && std::getline(in, line); ++i) message = line;
+        if (!message.empty() && message.back() == '\r') message.pop_back();
+        return message;
+    }
+
     // Answers the open yes/no question with its key.
     void Answer(bool yes) {
         Key(yes ? 'Y' : 'N');
@@ -156,6 +171,20 @@ protected:
         }
         return {};
     }
+
+    // An error box waits after each of its frames (its prompt the last text before the flip):
+    // the key that ends it comes at its first wait.
+    void AnswerErrorBox() {
+        const auto& calls = gfx.Calls();
+        if (calls.empty() || calls.back().op != "Flip" || calls.size() == answered_at_) return;
+        const auto* prompt = gfx.Last("DrawText");
+        if (!prompt || prompt->text != "<press any key>") return;
+        answered_at_ = calls.size();
+        ++error_boxes_;
+        input.ScriptKeyPress(platform::KEY_SPACE);
+    }
+    int error_boxes_ = 0;
+    std::size_t answered_at_ = 0;
 
     TempDir home{"screens-test"};
     ScopedEnv xdg{"XDG_DATA_HOME", home.Path().c_str()};

@@ -12,11 +12,13 @@
 
 #include "framework/shell/ini_file.h"
 #include "framework/shell/profile.h"
+#include "framework/toolkit/dialog_ok.h"
 #include "framework/toolkit/dialog_text_input.h"
 #include "framework/toolkit/dialog_yes_no.h"
 #include "framework/toolkit/label.h"
 #include "framework/toolkit/list_box.h"
 #include "framework/toolkit/player_manager.h"
+#include "framework/toolkit/text_input.h"
 #include "game/hub/main_screen.h"
 #include "game/music_tracks.h"
 #include "game/scenes/opening_screen.h"
@@ -119,6 +121,34 @@ TEST_F(TitleScreenTest, AFirstStartMakesTheProfileAndGreetsIt) {
     EXPECT_GT(gfx.Draws().size(), 3u) << "the menu shows once the prompt is gone";
 }
 
+// "." and ".." pass the prompt's character filter, yet no profile file can bear them: the game
+// would play on and never save. The prompt keeps them out and nothing is written.
+TEST_F(TitleScreenTest, AFirstNameNoFileCanBearKeepsThePromptOpen) {
+    ReachTitle();
+    ASSERT_TRUE(Title().EnterName);
+    ASSERT_TRUE(TickUntil([&] { return Title().EnterName->Active != 0; }, 200));
+    const std::string options = Game->Ini->FileName + ".ini";
+    const std::string options_before = FileBytes(options);
+    for (const std::string name : {".", ".."}) {
+        Type(name);
+        ASSERT_TRUE(Title().EnterName) << name;
+        EXPECT_NE(Title().EnterName->Active, 0) << name;
+        ASSERT_TRUE(Title().EnterName->DialogOK) << name;
+        EXPECT_EQ(Title().EnterName->DialogOK->Caption->Text, "Error: that name cannot be used!");
+        EXPECT_FALSE(Game->CurrentProfile) << name;
+        EXPECT_EQ(Game->ProfileName, "") << name;
+        EXPECT_TRUE(fs::is_empty(Game->ProfilePath)) << name;
+        EXPECT_EQ(FileBytes(options), options_before) << name;
+        // The box goes with a key, and the prompt takes a new name.
+        Key(platform::KEY_RETURN);
+        ASSERT_TRUE(TickUntil([&] { return !Title().EnterName->DialogOK; }, 200)) << name;
+        Title().EnterName->TextInput->Text.clear();
+    }
+    Type("Ann");
+    ASSERT_TRUE(TickUntil([&] { return !Title().EnterName; }, 200));
+    EXPECT_TRUE(fs::exists(ProfileFile("Ann")));
+}
+
 TEST_F(TitleScreenTest, PlayNamesTheHeroineBehindTheFadeThenOpensTheStory) {
     FirstPlayer();
     ClickButton("playgame");
@@ -197,6 +227,43 @@ TEST_F(TitleScreenTest, AChoiceInTheManagerRewritesTheOptions) {
     EXPECT_EQ(Title().Welcome->Text, "Welcome Bob");
     const std::string options = FileBytes(Game->Ini->FileName + ".ini");
     EXPECT_NE(options.find("Bob"), std::string::npos) << options;
+}
+
+// A disk that refuses the new player's file: the save reports it, no player is made, the
+// manager stays open listing who it listed, and the player before keeps playing as saved.
+TEST_F(TitleScreenTest, ACreationTheDiskRefusesMakesNoPlayer) {
+    FirstPlayer();
+    Player->money = 777;
+    ASSERT_EQ(Game->CurrentProfile->Save(), 0);
+    Player->money = 5;  // played on since, unsaved: the file is what comes back
+    const std::string options = Game->Ini->FileName + ".ini";
+    const std::string options_before = FileBytes(options);
+    ClickButton("changeplayer");
+    ASSERT_TRUE(Title().PlayerManager);
+    auto& manager = *Title().PlayerManager;
+    ASSERT_TRUE(TickUntil([&] { return manager.Active != 0 && manager.Transitioning == 0; }, 200));
+    ClickMenuButton(*manager.Menu, "Create");
+    ASSERT_TRUE(manager.EnterName);
+    ASSERT_TRUE(TickUntil([&] { return manager.EnterName->Active != 0; }, 200));
+    {
+        platform::fake::ScopedRefusedWrites full_disk(Game->ProfilePath, platform::WriteFailure::Write);
+        ErrorsInGame = 1;  // the report the game goes on from
+        Type("Bob");
+        ASSERT_TRUE(TickUntil([&] { return !manager.EnterName; }, 200));
+        ErrorsInGame = 0;
+    }
+    EXPECT_EQ(ErrorBoxes(), 1);
+    EXPECT_EQ(LastErrorReport(), "Could not create file '" + ProfileFile("Bob") + "'");
+    ASSERT_TRUE(Title().PlayerManager) << "the manager stays open";
+    EXPECT_NE(manager.Active, 0);
+    EXPECT_EQ(manager.ListBox->Strings, (std::vector<std::string>{"Ann"}));
+    EXPECT_FALSE(fs::exists(ProfileFile("Bob")));
+    EXPECT_FALSE(fs::exists(ProfileFile("Bob") + ".tmp"));
+    EXPECT_EQ(FileBytes(options), options_before);
+    EXPECT_EQ(Game->ProfileName, "Ann");
+    ASSERT_TRUE(Game->CurrentProfile);
+    EXPECT_EQ(Game->CurrentProfile->Name, "Ann");
+    EXPECT_EQ(Player->money, 777);
 }
 
 TEST_F(TitleScreenTest, TheMusicGoesOnAfterTheOptionsAndRestartsAfterTheHub) {
