@@ -80,7 +80,8 @@ void LoadBankPicture(const load_tables::PictureLoad& load) {
 }
 
 // The profile named in the options file, read through the game's hooks; a missing file is
-// written as a new game first, so it holds one.
+// written as a new game first, so it holds one. A name whose file can be neither read nor
+// written counts as no profile.
 void LoadLastProfile() {
     const std::string name = SafeProfileName(Game->ProfileName);
     if (name.empty()) {
@@ -95,6 +96,15 @@ void LoadLastProfile() {
     // a file about to be written from it needs one.
     if (!platform::DiskFileExists(ProfileFilePath(name))) NewPlayerInWorkClothes(*profile);
     profile->Load();
+    if (!platform::DiskFileExists(ProfileFilePath(name))) {
+        // Its file could be neither read nor made (the save has said so): no profile, and the
+        // options forget the name, or every start would meet it again.
+        Game->CurrentProfile.reset();
+        Game->ProfileName.clear();
+        Game->IniUpdate(1);
+        Game->Mouse->Load(kFirstPointer);
+        return;
+    }
     Game->IniUpdate(1);
     Game->Mouse->Load(PointerPictureName(GameTime ? GameTime->me : 0));
 }

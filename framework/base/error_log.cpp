@@ -53,13 +53,13 @@ std::string ErrorLogFileText(const std::string& message, const std::tm& t) {
 
 bool WriteErrorLogFile(const std::string& folder, const std::string& message) {
     const std::string path = folder + "ErrorLog.txt";
-    auto stream = platform::OpenWriteStream(path);
-    if (!stream) return false;
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    stream->WriteBytes(ErrorLogFileText(message, local));
-    stream->Close();
+    // The report names the player's folders: private like every other file of the game, also
+    // when an older log was not (a new file, not the old one rewritten, has the new mode).
+    platform::DeleteDiskFile(path);
+    if (!platform::WriteFileAtomically(path, ErrorLogFileText(message, local))) return false;
     AfterFileWrite(path);
     return true;
 }
@@ -68,11 +68,12 @@ void SetAfterErrorBox(void (*restart)()) { after_error_box = restart; }
 
 int ErrorLog(const std::string& message, int end) {
     bool entered_polled = false;
+    bool close_requested = false;
     if (ErrorsInGame == 1) {
         if (platform::GetGraphics().IsOpen()) {
             entered_polled = !platform::GetInput().PolledInputEnabled();
             EnterPolledInput();
-            ShowMessageBox(message, 600, 100);
+            close_requested = ShowMessageBox(message, 600, 100) == kMessageBoxCloseRequested;
         } else {
             // A report made while no window is open (the driver check runs before one exists)
             // has nothing to draw on, so it goes to the system notifier.
@@ -82,11 +83,14 @@ int ErrorLog(const std::string& message, int end) {
         platform::GetSystem().Notify(NotifierTitle(), message, false);
         throw ReportedError(message);
     }
-    if (ErrorLogEnabled == 1) WriteErrorLogFile(ErrorLogFolder, message);
+    // No folder yet (never so in the game, whose reports before it is set do not come here):
+    // the working folder is nobody's place for a log.
+    if (ErrorLogEnabled == 1 && !ErrorLogFolder.empty()) WriteErrorLogFile(ErrorLogFolder, message);
     if (end != 0) EndAtOnce(message);
     // The game goes on: input must not stay polled, or the main loop's key tables would stay
     // dead. A caller that was already polling keeps its mode.
     if (entered_polled) LeavePolledInput();
+    if (close_requested) PassOnCloseRequest();
     // The box stalled the main loop; that time must not come back as a burst of ticks.
     if (after_error_box) after_error_box();
     return 0;

@@ -20,9 +20,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Shows the message and writes "ErrorLog.txt"; ends the program at once when `end` is not 0
-// (not a clean exit: no good-exit marker). Before the window exists (ErrorsInGame 0) it
-// shows the system notifier and throws ReportedError with the message instead.
+// Shows the message and writes "ErrorLog.txt" in ErrorLogFolder (nothing while that is still
+// empty); ends the program at once when `end` is not 0 (not a clean exit: no good-exit
+// marker). Before the window exists (ErrorsInGame 0) it shows the system notifier and throws
+// ReportedError with the message instead.
 int ErrorLog(const std::string& message, int end);
 // What runs after an in-game report the game goes on from. The box stalled the main loop, so
 // the shell hands in the restart of its tick timer here; nothing runs while none is set.
@@ -31,7 +32,8 @@ void SetAfterErrorBox(void (*restart)());
 // The three lines of the log file ("Date: ", "Time: ", the message), each ending in CR LF.
 // Month names are English whatever the locale.
 std::string ErrorLogFileText(const std::string& message, const std::tm& local_time);
-// Rewrites folder + "ErrorLog.txt" with the report; false when it cannot be created.
+// Rewrites folder + "ErrorLog.txt" with the report, private to the user; false when it cannot
+// be created.
 bool WriteErrorLogFile(const std::string& folder, const std::string& message);
 
 // The fatal report of a loader that could not load: ErrorLog with `end` set, and the end of the

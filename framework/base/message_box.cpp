@@ -18,6 +18,15 @@ void FlushPolledInput(platform::Input& input) {
     input.FlushMouse();
 }
 
+// The window's close button or a terminate signal (SDL turns SIGTERM into a quit event): the
+// box answers it as it answers a key, or a modal box would leave the program deaf to it.
+bool CloseRequested(platform::Input& input) {
+    platform::Event event;
+    bool requested = false;
+    while (input.PopEvent(event)) requested = requested || event.kind == platform::EventKind::AppTerminate;
+    return requested;
+}
+
 bool PolledKeyOrMouseHit(platform::Input& input) {
     for (int code = 0; code < kKeyCodes; ++code) {
         if (input.KeyHit(code)) return true;
@@ -90,8 +99,13 @@ int ShowMessageBox(const std::string& text, int width, int height) {
     }
     const int font_height = platform::Graphics::TextHeight("ABCXYZ");
 
+    int answer = 0;
     for (;;) {
         input.PollSystem();
+        if (CloseRequested(input)) {
+            answer = kMessageBoxCloseRequested;
+            break;
+        }
         if (PolledKeyOrMouseHit(input)) break;
         if (backdrop) {
             g.SetBlend(platform::SOLIDBLEND);
@@ -121,5 +135,7 @@ int ShowMessageBox(const std::string& text, int width, int height) {
 
     g.SetColor(255, 255, 255);
     FlushPolledInput(input);
-    return 0;
+    return answer;
 }
+
+void PassOnCloseRequest() { platform::GetInput().Post({platform::EventKind::AppTerminate, 0, 0, 0}); }

@@ -4,9 +4,15 @@
 #include <string>
 #include <vector>
 
-// Runs its own loop (pumping window events) and returns 0 when the player answers. Callers
-// switch input to polled mode around it (EnterPolledInput, polled_input.h).
+// What ShowMessageBox returns when a close or terminate request ended it rather than a key.
+constexpr int kMessageBoxCloseRequested = 1;
+// Runs its own loop (pumping window events) and returns 0 when the player answers, or
+// kMessageBoxCloseRequested when the window was closed or the program told to end meanwhile.
+// Callers switch input to polled mode around it (EnterPolledInput, polled_input.h).
 int ShowMessageBox(const std::string& text, int width, int height);
+// Queues the close request a box took, once its caller has left polled mode (which drops what
+// is pending), so that the game ends as it would have without the box.
+void PassOnCloseRequest();
 
 // The box's lines: the text split into lines and word-wrapped to `width` pixels in the
 // drawing layer's image font.

@@ -236,8 +236,9 @@ int TPlayerManager::DeleteProfileCheck() {
             if (DialogOK) DialogOK->ReenableEscapeKey = 0;
         } else {
             EnterPolledInput();
-            ShowMessageBox(MessageCannotDelete, kMessageBoxWidth, kMessageBoxHeight);
+            const int answer = ShowMessageBox(MessageCannotDelete, kMessageBoxWidth, kMessageBoxHeight);
             LeavePolledInput();
+            if (answer == kMessageBoxCloseRequested) PassOnCloseRequest();
         }
         return 0;
     }

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,10 @@ protected:
         return Game->LogicWrapper();
     }
     std::string PointerPicture() const { return Game->Mouse->Image ? Game->Mouse->Image->Path() : ""; }
+    // The options file as the last run left it, remembering that profile.
+    void WriteOptionsFileWithProfile(const std::string& name) const {
+        std::ofstream(Game->Ini->FileName + ".ini", std::ios::binary | std::ios::trunc) << "PROFILE NAME=" << name << "\r\n";
+    }
 
     fs::path folder;
 };
@@ -299,6 +304,48 @@ TEST_F(LoadDataTest, TheLastPlayersProfile) {
         // The options file records the name, and the changed-options marker is left.
         EXPECT_EQ(ReadIniValue(Game->Ini->FileName + ".ini", "profile name"), c.name) << c.label;
         EXPECT_TRUE(fs::exists(folder / "inichanged.dat")) << c.label;
+    }
+}
+
+// A remembered name whose file can be neither read nor made must not stop every start: one
+// report, no profile, the name gone from the options, and the start goes on.
+TEST_F(LoadDataTest, ARememberedProfileWhoseFileCannotBeMadeIsNoProfile) {
+    const struct {
+        const char* label;
+        std::string name;
+        bool folder_named_like_it;
+        bool refused;
+        int reports;
+    } cases[] = {
+        {"a folder where its file should be", "Ann", true, false, 1},
+        {"a disk that refuses the file", "Ann", false, true, 1},
+        {"a name too long for a file", std::string(10000, 'A'), false, false, 0},
+    };
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        if (c.folder_named_like_it) fs::create_directories(folder / "profiles" / (c.name + ".dat"));
+        // Remembered in the options file, as the next start finds it.
+        WriteOptionsFileWithProfile(c.name);
+        Game.reset();
+        SetUpGame();
+        ErrorsInGame = 0;
+        std::optional<platform::fake::ScopedRefusedWrites> refusal;
+        if (c.refused) refusal.emplace(Game->ProfilePath, platform::WriteFailure::Create);
+        const std::size_t reports_before = system.Notifications().size();
+        ErrorsInGame = 1;  // reports the game goes on from (on the notifier: no window here)
+        LoadData();
+        ErrorsInGame = 0;
+        refusal.reset();
+        EXPECT_EQ(static_cast<int>(system.Notifications().size() - reports_before), c.reports) << c.label;
+        if (c.reports > 0) {
+            EXPECT_EQ(system.Notifications().back().text, "Could not create file '" + Game->ProfilePath + c.name + ".dat'");
+        }
+        EXPECT_FALSE(Game->CurrentProfile) << c.label;
+        EXPECT_EQ(Game->ProfileName, "") << c.label;
+        EXPECT_EQ(PointerPicture(), "incbin::Data/graphics/pointer01.png") << c.label;
+        EXPECT_EQ(ReadIniValue(Game->Ini->FileName + ".ini", "profile name"), "") << c.label;
+        EXPECT_FALSE(fs::is_regular_file(folder / "profiles" / (c.name.substr(0, 200) + ".dat"))) << c.label;
     }
 }
 

@@ -122,6 +122,26 @@ TEST_F(ErrorLogTest, TheGameGoesOnWithoutABurstOfTicks) {
     Game.reset();
 }
 
+// Closing the window or a terminate signal while the box waits ends the box as a key would,
+// and the request reaches the game afterwards, so the program ends as it would without the box.
+TEST_F(ErrorLogTest, ACloseRequestEndsTheBoxAndReachesTheGame) {
+    class CloseOnPoll : public platform::fake::FakeInput {
+    public:
+        void PollSystem() override {
+            FakeInput::PollSystem();
+            if (Polls() == 2) Post({platform::EventKind::AppTerminate, 0, 0, 0});
+            if (Polls() == 50) Post({platform::EventKind::KeyDown, platform::KEY_RETURN, 0, 0});  // never waits for ever
+        }
+    } closing;
+    platform::SetInput(&closing);
+    OpenWindow();
+    EXPECT_EQ(ErrorLog("a report while the player closes the window", 0), 0);
+    EXPECT_LT(closing.Polls(), 50) << "the box waited for a key after the close request";
+    platform::Event event;
+    ASSERT_TRUE(closing.PopEvent(event));
+    EXPECT_EQ(event.kind, platform::EventKind::AppTerminate);
+}
+
 TEST_F(ErrorLogTest, SecondReportReplacesTheFirst) {
     OpenWindow();
     ErrorLog("first report", 0);
@@ -150,6 +170,28 @@ TEST_F(ErrorLogTest, AnUnwritableFolderOnlySkipsTheFile) {
     ErrorLogFolder = (folder / "missing").string() + "/";
     EXPECT_EQ(ErrorLog("still shown", 0), 0);
     EXPECT_EQ(gfx.Last("DrawText")->text, "<press any key>");
+}
+
+TEST_F(ErrorLogTest, WithoutAFolderNothingIsWrittenWhereTheProgramRuns) {
+    OpenWindow();
+    TempDir work("errorlog-cwd");
+    const fs::path before = fs::current_path();
+    fs::current_path(work.Path());
+    ErrorLogFolder.clear();
+    EXPECT_EQ(ErrorLog("a report before the data folder is known", 0), 0);
+    fs::current_path(before);
+    EXPECT_TRUE(fs::is_empty(work.Path()));
+    EXPECT_EQ(gfx.Last("DrawText")->text, "<press any key>") << "the report is still shown";
+}
+
+// The log names the player's folders: private, also when an older log was not.
+TEST_F(ErrorLogTest, TheLogIsPrivateToTheUser) {
+    OpenWindow();
+    std::ofstream(folder / "ErrorLog.txt") << "an older report";
+    fs::permissions(folder / "ErrorLog.txt", fs::perms(0644));
+    ErrorLog("a report", 0);
+    EXPECT_EQ(fs::status(folder / "ErrorLog.txt").permissions() & fs::perms::all, fs::perms(0600));
+    EXPECT_NE(LogText().find("a report\r\n"), std::string::npos);
 }
 
 TEST_F(ErrorLogTest, EndEndsTheProgramAfterWritingTheFile) {
