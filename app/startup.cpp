@@ -77,6 +77,9 @@ void SetUpGame() {
     InstallToolkit();
     ReportImageDecodeFailures();
     Game = std::make_shared<TGame>();
+    // The default options file lies beside the program, never in whatever folder it was
+    // started from (a stranger's file there would set a new player's options).
+    Game->DataPrefix = platform::ExecutableFolder();
     Game->SetSubPathWrapper(kSubPath);
     Game->CheckGoodExit();
     Game->Init(0);

@@ -23,6 +23,7 @@
 #include "platform/fake/fake_graphics.h"
 #include "platform/fake/fake_input.h"
 #include "platform/fake/fake_system.h"
+#include "platform/system.h"
 #include "tests/support/scoped_env.h"
 
 namespace {
@@ -130,6 +131,22 @@ TEST_F(StartUpTest, SetsWhatOnlyTheStartUpSets) {
         made.insert(screens[i]);
     }
     EXPECT_EQ(made.size(), 25u);
+}
+
+// The default options are the program's own: a "data/Default.ini" in the folder the program
+// was started from is not read.
+TEST_F(StartUpTest, TheDefaultOptionsLieBesideTheProgramNotWhereItRuns) {
+    TempDir work("startup-cwd");
+    std::filesystem::create_directories(work.Path() + "/data");
+    std::ofstream(work.Path() + "/data/Default.ini") << "MUSIC VOLUME=7\r\nPROFILE NAME=Stranger\r\n";
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(work.Path());
+    const int status = Run();
+    std::filesystem::current_path(before);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(Game->DataPrefix, platform::ExecutableFolder());
+    EXPECT_EQ(Game->MusicVolume, 100);
+    EXPECT_EQ(Game->ProfileName, "");
 }
 
 // A failure before the window is shown to the player exactly once, and the program ends with
