@@ -1,8 +1,10 @@
 // The page readers (stream and memory image) over any bytes, and a page written back by the
-// writer reads as the same page.
+// writer reads as the same page, but for its two picture names: the reader keeps only the bare
+// file name of each (no folder, no extension), so "a.b.png" reads as "a.b" and then as "a".
 #include <cstdint>
 #include <string>
 
+#include "framework/shell/game_image.h"
 #include "game/model/dif_file.h"
 #include "platform/fake/fake_embedded.h"
 
@@ -24,6 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     files.Add("Data/dif files/again.dif", written.Bytes());
     auto again = TDIF_File::LoadDifFile("again.dif");
+    if (!again || again->Speaker_addy != BareFileName(page->Speaker_addy) ||
+        again->supportgraphic_addy != BareFileName(page->supportgraphic_addy)) {
+        __builtin_trap();
+    }
+    again->Speaker_addy = page->Speaker_addy;
+    again->supportgraphic_addy = page->supportgraphic_addy;
     platform::BufferStream rewritten;
     again->WriteDifStream(rewritten);
     if (rewritten.Bytes() != written.Bytes()) __builtin_trap();
