@@ -1,6 +1,7 @@
 #pragma once
 // A clock that moves only when the test moves it.
 #include <cstdint>
+#include <functional>
 
 #include "platform/clock.h"
 
@@ -10,11 +11,14 @@ class FakeClock : public Clock {
 public:
     explicit FakeClock(std::int64_t start = 0) : now_(start) {}
     std::int64_t Millisecs() override { return now_; }
-    // Sleeping just moves time on, so code that waits runs instantly in tests.
+    // Sleeping just moves time on, so code that waits runs instantly in tests; a test may act
+    // while the code waits (press the key a modal box waits for).
     void Delay(int ms) override {
         if (ms > 0) now_ += ms;
         ++delays_;
+        if (on_delay) on_delay();
     }
+    std::function<void()> on_delay;
     void Advance(std::int64_t ms) { now_ += ms; }
     void Set(std::int64_t ms) { now_ = ms; }
     int Delays() const { return delays_; }

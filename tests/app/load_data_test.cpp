@@ -349,6 +349,28 @@ TEST_F(LoadDataTest, ARememberedProfileWhoseFileCannotBeMadeIsNoProfile) {
     }
 }
 
+// A damaged profile that cannot be written anew at the start: its copy is kept aside, the new
+// game it starts plays unsaved, and the damaged file stays for the next start.
+TEST_F(LoadDataTest, ADamagedProfileTheDiskWillNotRewritePlaysUnsaved) {
+    const fs::path file = folder / "profiles" / "Ann.dat";
+    std::ofstream(file, std::ios::binary) << "short";
+    Game->ProfileName = "Ann";
+    {
+        platform::fake::ScopedRefusedWrites full_disk(file.string(), platform::WriteFailure::Write);
+        ErrorsInGame = 1;  // the report the game goes on from
+        LoadData();
+        ErrorsInGame = 0;
+    }
+    EXPECT_EQ(LastErrorReport(Game->SubPath), "Could not create file '" + file.string() + "'");
+    ASSERT_TRUE(Game->CurrentProfile);
+    EXPECT_EQ(Game->CurrentProfile->Name, "Ann");
+    EXPECT_EQ(Player->money, TPlayer().money) << "a new game";
+    std::ifstream bad(file.string() + ".bad", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(bad), {}), "short");
+    std::ifstream kept(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "short");
+}
+
 TEST(PointerPictures, ASavedChoiceOutsideTheNineShowsTheFirst) {
     CreatePointerNames();
     const struct {

@@ -3,6 +3,7 @@
 #include "tests/hub/hub_fixture.h"
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -381,6 +382,41 @@ TEST_F(HubTest, SavingRingsAndWritesTheProfileAndKeepsTheRestMenu) {
     reread->LoadUserFunction = LoadProfileExtra;
     reread->Load();
     EXPECT_EQ(Player->money, 777);
+}
+
+// A full disk when the player saves: the report, the old file untouched, and the game goes on
+// in the hub with the rest menu open.
+TEST_F(HubTest, ASaveTheDiskRefusesIsReportedAndTheHubGoesOn) {
+    Game->ProfileName = "Wren";
+    Game->CurrentProfile = TProfile::Create("Wren");
+    Game->CurrentProfile->SaveUserFunction = SaveProfileExtra;
+    ASSERT_EQ(Game->CurrentProfile->Save(), 0);
+    const std::string path = ProfileFilePath("Wren");
+    const auto bytes = [&] {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string saved = bytes();
+    Enter();
+    ClickButton(Hub().Menu, "MAIN_CLOCK");
+    Ticks(80);
+    ClickButton(Hub().ActionDialog->Menu, "BUTTON_SAVE");
+    Ticks(80);
+    Player->money = 777;
+    {
+        platform::fake::ScopedRefusedWrites full_disk(Game->ProfilePath, platform::WriteFailure::Flush);
+        ErrorsInGame = 1;  // the report the game goes on from
+        Answer(Hub().DialogYesNo, true);
+        ErrorsInGame = 0;
+    }
+    EXPECT_EQ(error_boxes.Boxes(), 1);
+    EXPECT_EQ(LastErrorReport(Game->SubPath), "Could not create file '" + path + "'");
+    EXPECT_EQ(bytes(), saved);
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    Ticks(20);
+    EXPECT_TRUE(Game->CurrentTScreen == MainScreen.Base()) << "still in the hub";
+    EXPECT_TRUE(Hub().ActionDialog) << "the rest menu stays open";
+    EXPECT_EQ(Player->money, 777) << "the day goes on as it was";
 }
 
 TEST_F(HubTest, QuittingTheGameFromTheRestMenuLeavesNoDialogBehind) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -77,6 +78,27 @@ TEST_F(EndSaveOptionTest, EachChoiceWritesWhatItSays) {
         EXPECT_EQ(Player->renown, c.renown ? c.renown : fresh.renown);
         EXPECT_EQ(Player->has_premium_membership, c.membership);
         EXPECT_EQ(Player->seenopening, c.seenopening);
+    }
+}
+
+// A full disk at the choice: the report, and the game goes on to the title with the file of
+// the last save.
+TEST_F(EndSaveOptionTest, AChoiceTheDiskRefusesGoesOnToTheTitleWithTheOldFile) {
+    for (const char* button : {TEndSaveOptionScreen::NEW_GAME, TEndSaveOptionScreen::NEW_GAME_PLUS}) {
+        SCOPED_TRACE(button);
+        TearDown();
+        SetUp();
+        {
+            platform::fake::ScopedRefusedWrites full_disk(Game->ProfilePath, platform::WriteFailure::Write);
+            ErrorsInGame = 1;  // the report the game goes on from
+            ClickButton(button);
+            ErrorsInGame = 0;
+        }
+        EXPECT_EQ(LastErrorReport(), "Could not create file '" + path + "'");
+        EXPECT_TRUE(TitleScreen == Game->DestinationTScreen);
+        ASSERT_TRUE(ReachScreen(TitleScreen));
+        EXPECT_EQ(FileBytes(path), saved);
+        EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,27 @@ TEST_F(FrontEndTest, EveryWayOutOfTheOptionsSavesThePointer) {
         Game->CurrentTScreen.reset();
         ++pointer;
     }
+}
+
+// A full disk when the options are left: the report, the old file, and on to the title.
+TEST_F(FrontEndTest, LeavingTheOptionsOnAFullDiskGoesOnToTheTitle) {
+    CreateProfile("Ann");
+    const std::string path = ProfileFilePath("Ann");
+    std::ifstream in(path, std::ios::binary);
+    const std::string saved{std::istreambuf_iterator<char>(in), {}};
+    Open(OptionsScreen);
+    ClickButton("CursorArrow_Right");
+    {
+        platform::fake::ScopedRefusedWrites full_disk(Game->ProfilePath, platform::WriteFailure::Rename);
+        ErrorsInGame = 1;  // the report the game goes on from
+        ClickButton("OK");
+        ASSERT_TRUE(ReachScreen(TitleScreen));
+        ErrorsInGame = 0;
+    }
+    EXPECT_EQ(LastErrorReport(), "Could not create file '" + path + "'");
+    std::ifstream again(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), {}), saved);
+    EXPECT_FALSE(fs::exists(path + ".tmp"));
 }
 
 TEST_F(FrontEndTest, WithoutANamedProfileTheOptionsWriteNothing) {

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,6 +31,7 @@
 #include "platform/fake/fake_system.h"
 #include "platform/keycodes.h"
 #include "tests/screens/screen_assets.h"
+#include "tests/support/error_report.h"
 #include "tests/support/framework_globals.h"
 #include "tests/support/scoped_env.h"
 
@@ -67,7 +67,7 @@ protected:
         // A line waited for inside a screen ends at the first wait unless a test says otherwise.
         clock.on_delay = [this] {
             audio.FinishAll();
-            AnswerErrorBox();
+            error_boxes.OnWait();
         };
     }
     void TearDown() override {
@@ -144,15 +144,9 @@ protected:
         Tick();
     }
     // How many error boxes were shown; each waited for a key, which is pressed for it here.
-    int ErrorBoxes() const { return error_boxes_; }
+    int ErrorBoxes() const { return error_boxes.Boxes(); }
     // The message of the last report, as the error log in the data folder holds it.
-    std::string LastErrorReport() const {
-        std::ifstream in(Game->SubPath + "ErrorLog.txt", std::ios::binary);
-        std::string line, message;
-        for (int i = 0; i < 3 && std::getline(in, line); ++i) message = line;
-        if (!message.empty() && message.back() == '\r') message.pop_back();
-        return message;
-    }
+    std::string LastErrorReport() const { return ::LastErrorReport(Game->SubPath); }
 
     // Answers the open yes/no question with its key.
     void Answer(bool yes) {
@@ -172,19 +166,6 @@ protected:
         return {};
     }
 
-    // An error box waits after each of its frames (its prompt the last text before the flip):
-    // the key that ends it comes at its first wait.
-    void AnswerErrorBox() {
-        const auto& calls = gfx.Calls();
-        if (calls.empty() || calls.back().op != "Flip" || calls.size() == answered_at_) return;
-        const auto* prompt = gfx.Last("DrawText");
-        if (!prompt || prompt->text != "<press any key>") return;
-        answered_at_ = calls.size();
-        ++error_boxes_;
-        input.ScriptKeyPress(platform::KEY_SPACE);
-    }
-    int error_boxes_ = 0;
-    std::size_t answered_at_ = 0;
 
     TempDir home{"screens-test"};
     ScopedEnv xdg{"XDG_DATA_HOME", home.Path().c_str()};
@@ -194,4 +175,5 @@ protected:
     platform::fake::FakeSystem sys;
     DrivenClock clock;
     platform::FakeRandom random;
+    ErrorBoxAnswerer error_boxes{gfx, input};
 };

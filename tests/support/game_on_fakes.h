@@ -18,6 +18,7 @@
 #include "platform/fake/fake_input.h"
 #include "platform/fake/fake_system.h"
 #include "platform/image.h"
+#include "tests/support/error_report.h"
 #include "tests/support/scoped_env.h"
 
 class GameOnFakes : public ::testing::Test {
@@ -34,6 +35,7 @@ protected:
         platform::SetInput(&input);
         platform::SetAudio(&audio);
         platform::SetSystem(&system);
+        clock->on_delay = [this] { error_boxes.OnWait(); };
         home = std::make_unique<TempDir>(folder_);
         xdg = std::make_unique<ScopedEnv>("XDG_DATA_HOME", home->Path().c_str());
         ProfileCreatedUserFunction = nullptr;
@@ -58,6 +60,8 @@ protected:
     platform::fake::FakeInput input;
     platform::fake::FakeAudio audio;
     platform::fake::FakeSystem system;
+    // Presses the key each error box waits for.
+    ErrorBoxAnswerer error_boxes{graphics, input};
     std::unique_ptr<TempDir> home;
     std::unique_ptr<ScopedEnv> xdg;
 
