@@ -33,8 +33,9 @@ void SyncFolder(const std::string& folder) {
     close(fd);
 }
 
+// What tests make the disk refuse: a file, or every file below a folder ending in "/".
 struct Refusal {
-    std::string folder;
+    std::string target;
     WriteFailure step = WriteFailure::None;
 };
 Refusal& RefusedWrites() {
@@ -154,15 +155,16 @@ std::vector<std::string> ListFolder(const std::string& path) {
     return names;
 }
 
-void RefuseWrites(const std::string& folder, WriteFailure step) {
-    RefusedWrites() = {folder, folder.empty() ? WriteFailure::None : step};
+void RefuseWrites(const std::string& target, WriteFailure step) {
+    RefusedWrites() = {target, target.empty() ? WriteFailure::None : step};
 }
 
 WriteFailure RefusedWriteStep(const std::string& path) {
     const Refusal& refusal = RefusedWrites();
     if (refusal.step == WriteFailure::None) return WriteFailure::None;
-    const bool below = refusal.folder.back() == '/' && path.compare(0, refusal.folder.size(), refusal.folder) == 0;
-    return below || path == refusal.folder ? refusal.step : WriteFailure::None;
+    const std::string& target = refusal.target;
+    const bool below = target.back() == '/' && path.compare(0, target.size(), target) == 0;
+    return below || path == target ? refusal.step : WriteFailure::None;
 }
 
 bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
