@@ -19,8 +19,9 @@ cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" -L unit
 
-# CMake's default generator (Unix Makefiles) must build the game as well, its asset rules
-# included, and a release build must compile without a single warning.
+# CMake's default generator (Unix Makefiles) must build everything as well, its asset rules
+# included, in parallel (Make runs a rule once per target that reaches it), and a release build
+# must compile without a single warning.
 cmake -S . -B build-make -DCMAKE_BUILD_TYPE=Release -DQUILLMERE_TESTS=OFF -DQUILLMERE_BENCH=OFF \
   -DCMAKE_CXX_FLAGS=-Werror
-cmake --build build-make --target quillmere -j "$jobs"
+cmake --build build-make -j "$jobs"
