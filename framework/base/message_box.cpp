@@ -138,4 +138,14 @@ int ShowMessageBox(const std::string& text, int width, int height) {
     return answer;
 }
 
-void PassOnCloseRequest() { platform::GetInput().Post({platform::EventKind::AppTerminate, 0, 0, 0}); }
+namespace {
+void (*close_request_handler)() = nullptr;
+}  // namespace
+
+void SetCloseRequestHandler(void (*handler)()) { close_request_handler = handler; }
+
+void PassOnCloseRequest() {
+    platform::GetInput().Post({platform::EventKind::AppTerminate, 0, 0, 0});
+    // The event alone may not live to be read: loading, for one, drops what input piles up.
+    if (close_request_handler) close_request_handler();
+}

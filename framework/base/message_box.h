@@ -11,8 +11,10 @@ constexpr int kMessageBoxCloseRequested = 1;
 // Callers switch input to polled mode around it (EnterPolledInput, polled_input.h).
 int ShowMessageBox(const std::string& text, int width, int height);
 // Queues the close request a box took, once its caller has left polled mode (which drops what
-// is pending), so that the game ends as it would have without the box.
+// is pending), and hands it to the handler the shell sets, so that the game ends as it would
+// have without the box.
 void PassOnCloseRequest();
+void SetCloseRequestHandler(void (*handler)());
 
 // The box's lines: the text split into lines and word-wrapped to `width` pixels in the
 // drawing layer's image font.

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "framework/base/globals.h"
+#include "framework/base/message_box.h"
 #include "framework/shell/high_score_list.h"
 #include "framework/shell/input.h"
 #include "framework/shell/loading_screen.h"
@@ -18,6 +19,11 @@ void RestartTicksAfterErrorBox() {
     if (Game && Game->FixedRateLogic) Game->FixedRateLogic->Init();
 }
 
+// A close request a modal box took ends the game at its next tick, as the event would have.
+void NoteCloseRequest() {
+    if (Game) Game->TerminatedEvent = 1;
+}
+
 // The program is on its way out: the exit fade runs or waits for a fade-in to end, or the exit
 // screen has been reached.
 bool Leaving(const TGame& game) {
@@ -30,6 +36,7 @@ bool Leaving(const TGame& game) {
 
 TGame::TGame() {
     SetAfterErrorBox(RestartTicksAfterErrorBox);
+    SetCloseRequestHandler(NoteCloseRequest);
     // Owned objects in their fixed order of creation.
     CreateIni();
     FixedRateLogic = std::make_shared<TFixedRateLogic>();

@@ -2,7 +2,8 @@
 # The real program's loading under Xvfb: with an empty data folder it reaches the finished
 # loading screen with its click-here button (the bar itself outruns any screenshot; the unit
 # tests follow it step by step), and a real click leads to the title. A start whose options
-# name the player "Ann", who has no file yet, makes "profiles/Ann.dat" and keeps the name.
+# name the player "Ann", who has no file yet, makes "profiles/Ann.dat" and keeps the name; one
+# whose file cannot be made shows its report and ends on SIGTERM while the report waits.
 # Usage: loading_e2e_test.sh <path to quillmere> <Data folder of the build> <screenshots folder>
 set -euo pipefail
 exe="$1"
@@ -88,4 +89,30 @@ size=$(stat -c %s "$folder/profiles/Ann.dat")
 [ "$size" -ge 440 ] || fail "profiles/Ann.dat holds $size bytes"
 grep -q '^PROFILE NAME=Ann' "$folder/quillmere.ini" || fail "the options lost the name: $(cat "$folder/quillmere.ini")"
 [ -f "$folder/inichanged.dat" ] || fail "no changed-options marker after loading a profile"
+
+# ---- a remembered player whose file can be neither read nor made ----
+# A folder stands where the file should be: one report in the game's box, and the program ends
+# at once when it is told to while the box waits (SIGTERM, as a desktop's logout sends it). The
+# options no longer name the player, so the next start does not meet the report again.
+rm -f "$folder/profiles/Ann.dat"
+mkdir "$folder/profiles/Ann.dat"
+"$exe" & E2E_APP_PID=$!
+box=""
+for _ in $(seq 1 300); do
+  if xdotool search --name "^Quillmere: Tidewater Road Demo by Brackenfold$" >/dev/null 2>&1; then
+    window_origin
+    shot="$(e2e_shot report)"
+    # The box's grey face (600 x 100 in the middle of the screen), left of its centred lines.
+    read -r r g b <<<"$(e2e_region_mean "$shot" $((WX + 110)) $((WY + 300)) 80 15)"
+    if [ "$r" -eq 150 ] && [ "$g" -eq 150 ] && [ "$b" -eq 150 ]; then box=1; break; fi
+  fi
+  sleep 0.1
+done
+[ -n "$box" ] || fail "no report box for the unusable profile"
+cp "$shot" "$keep/loading-report.png"
+kill -TERM "$E2E_APP_PID"
+e2e_wait_exit 10 || fail "the report box did not give way to SIGTERM"
+[ "$EXIT_CODE" -eq 0 ] || fail "exit status $EXIT_CODE after SIGTERM over the report"
+grep -q '^PROFILE NAME=\s*$' "$folder/quillmere.ini" || fail "the options still name the player: $(grep PROFILE "$folder/quillmere.ini")"
+[ -d "$folder/profiles/Ann.dat" ] || fail "the folder in the profile's place was touched"
 echo PASS

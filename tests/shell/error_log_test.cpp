@@ -135,11 +135,14 @@ TEST_F(ErrorLogTest, ACloseRequestEndsTheBoxAndReachesTheGame) {
     } closing;
     platform::SetInput(&closing);
     OpenWindow();
+    Game = std::make_shared<TGame>();  // its constructor hands the box where a request goes
     EXPECT_EQ(ErrorLog("a report while the player closes the window", 0), 0);
     EXPECT_LT(closing.Polls(), 50) << "the box waited for a key after the close request";
+    EXPECT_EQ(Game->TerminatedEvent, 1) << "the game ends at its next tick, whatever drops the event";
     platform::Event event;
     ASSERT_TRUE(closing.PopEvent(event));
     EXPECT_EQ(event.kind, platform::EventKind::AppTerminate);
+    Game.reset();
 }
 
 TEST_F(ErrorLogTest, SecondReportReplacesTheFirst) {
