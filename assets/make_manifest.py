@@ -61,27 +61,51 @@ CHAR_OF_STRIP = {
     'Avatar_blink01': 'HeroineHub', 'Avatar_blink02': 'HeroineHubTired',
 }
 
-def speech_line(name):
-    lines = {
-        'PROMO': 'Quillmere. Draw your own way.',
-        'jobs_easy01': 'I can do this one.', 'jobs_easy02': 'That looks easy enough.',
-        'jobs_easy03': 'No problem at all.',
-        'jobs_hard01': 'Hmm, this will be tough.', 'jobs_hard02': 'I hope I can manage.',
-        'jobs_no_chance01': 'Oh, who am I kidding.', 'jobs_no_chance02': 'Never going to happen.',
-        'sleep01': 'Time for bed.', 'sleep02': 'So sleepy.', 'sleep03': 'Ah, what a rest.',
-        'sleep04': 'Good night.', 'sleep05': 'Just five more minutes.', 'sleep06': 'I feel refreshed.',
-        'task_complete01': 'Finished at last!', 'task_complete02': 'All done!',
-        'task_complete03': 'What a relief.', 'task_complete04': 'Job well done.',
-        'task_work_average01': 'Steady going.', 'task_work_average02': 'Not bad.',
-        'task_work_average03': 'Getting there.', 'task_work_average04': 'So so.',
-        'task_work_good01': 'That went well!', 'task_work_good02': 'I am on a roll.',
-        'task_work_good03': 'Looking great.', 'task_work_good04': 'Ahead of schedule.',
-        'task_work_good05': 'I love this.',
-        'task_work_poor01': 'This is not working.', 'task_work_poor02': 'I am running late.',
-        'task_work_poor03': 'Ugh, so slow.', 'task_work_poor04': 'I will never finish.',
-        'task_work_poor05': 'What a mess.',
-    }
-    return lines[name]
+# The heroine's spoken lines: (words, pace, stressed words, lift). Pace is the voice's speed
+# (below 1 slower); the stressed words carry an accent; lift raises the line's pitch by that
+# many semitones (pleased lines sit higher, tired and rueful ones lower). The punctuation
+# shapes the line: each comma, stop or "..." ends a phrase, and the voice falls at its end.
+VOICE = {
+    'PROMO': ('Quillmere. Draw your own way!', 1.0, 'own', 1),
+    'jobs_easy01': ('Oh, I can totally do this one!', 1.05, 'totally', 1.5),
+    'jobs_easy02': ('Ooh, that looks like fun!', 1.0, 'fun', 1.5),
+    'jobs_easy03': ("No problem. This one's mine!", 1.0, 'mine', 1),
+    'jobs_hard01': ('Hmm. This one will be tough.', 0.95, 'tough', -0.5),
+    'jobs_hard02': ('I hope I can pull this off...', 0.95, 'hope', 0),
+    'jobs_no_chance01': ('Who am I kidding? No chance.', 0.92, 'chance', -1),
+    'jobs_no_chance02': ("They'll never pick me for this.", 0.92, 'never', -1),
+    'sleep01': ('Time for bed.', 0.9, 'bed', -1),
+    'sleep02': ('So... sleepy.', 0.85, 'sleepy', -1.5),
+    'sleep03': ('Ah, what a lovely rest.', 0.95, 'lovely', 0.5),
+    'sleep04': ('Good night, Quillmere.', 0.88, 'night', -1),
+    'sleep05': ('Five more minutes...', 0.85, 'five', -1.5),
+    'sleep06': ('I feel brand new!', 1.05, 'new', 1.5),
+    'task_complete01': ('Finished, at last!', 1.0, 'last', 1),
+    'task_complete02': ('All done! Off it goes.', 1.05, 'done', 1),
+    'task_complete03': ('Phew. What a relief.', 0.95, 'relief', 0),
+    'task_complete04': ("Done, and I'm proud of it.", 1.0, 'proud', 1),
+    'task_work_average01': ('Slow and steady.', 0.95, 'steady', 0),
+    'task_work_average02': ('Not bad. Not great.', 1.0, 'bad great', 0),
+    'task_work_average03': ('Getting there, bit by bit.', 1.0, 'bit', 0),
+    'task_work_average04': ("It's coming along.", 1.0, 'along', 0.5),
+    'task_work_good01': ('That went really well!', 1.05, 'really', 1.5),
+    'task_work_good02': ("I'm on a roll today!", 1.05, 'roll', 1.5),
+    'task_work_good03': ('Ooh, this looks great.', 1.0, 'great', 1.5),
+    'task_work_good04': ('Way ahead of schedule!', 1.05, 'way', 1.5),
+    'task_work_good05': ('I love how this is turning out.', 1.05, 'love', 1),
+    'task_work_poor01': ("Ugh. This isn't working.", 0.95, "isn't", -0.5),
+    'task_work_poor02': ("I'm running so late...", 0.95, 'late', -0.5),
+    'task_work_poor03': ('Why is this so slow?', 0.95, 'slow', -0.5),
+    'task_work_poor04': ("I'll never finish at this rate.", 1.0, 'never', -1),
+    'task_work_poor05': ('What a mess. Start again.', 0.95, 'mess', -0.5),
+    'Win': ('I did it! Fifty thousand, and all from my own art!', 1.05, 'did own', 2),
+}
+
+def voice_params(name):
+    text, pace, stress, lift = VOICE[name]
+    if any(c in text for c in ';=\t'):
+        raise SystemExit('a spoken line cannot hold ; = or a tab: ' + text)
+    return dict(text=text, pace=pace, stress=stress, lift=lift)
 
 def picture(r):
     path = r['path']
@@ -353,10 +377,13 @@ for r in rows('audio-and-fonts.tsv'):
         add(path, 'png', 128, 256, '', '', '', 'fonts', 'font_page', font=base)
     elif kind == 'music':
         add(path, 'ogg', '', '', '', '', '', 'music', 'music', track=base)
+    elif kind == 'sound' and base == 'Win':
+        # The victory line is spoken, though the game keeps it with the sounds.
+        add(path, 'ogg', '', '', '', '', '', 'speech', 'victory', **voice_params(base))
     elif kind == 'sound':
         add(path, ext[1:], '', '', '', '', '', 'sound', 'sfx', effect=base)
     elif kind == 'speech':
-        add(path, 'ogg', '', '', '', '', '', 'speech', 'speech', text=speech_line(base))
+        add(path, 'ogg', '', '', '', '', '', 'speech', 'speech', **voice_params(base))
     else:
         raise SystemExit('unknown kind ' + kind)
 

@@ -11,7 +11,7 @@ PACKAGES=(
   libpng-dev libjpeg-dev zlib1g-dev libogg-dev libvorbis-dev
   libfreetype-dev libcairo2-dev
   fonts-dejavu-core fonts-comic-neue fonts-cantarell
-  espeak-ng
+  libfluidsynth-dev fluid-soundfont-gm festival festvox-us-slt-hts libebur128-dev
   libgtest-dev libgmock-dev
   xvfb xauth xdotool x11-utils imagemagick libx11-dev
   time

@@ -11,6 +11,8 @@ inline std::string ManifestFile() { return QUILLMERE_TEST_MANIFEST; }
 inline std::string InventoryDir() { return QUILLMERE_TEST_INVENTORY_DIR; }
 inline std::string AssetgenProgram() { return QUILLMERE_TEST_ASSETGEN; }
 inline std::string OverrideDir() { return QUILLMERE_TEST_OVERRIDE_DIR; }
+// The build keeps its listening excerpts beside the generated tree.
+inline std::string ListeningDir() { return DataDir() + "/../listening"; }
 
 // "Data/graphics/x.png" -> "<data dir>/graphics/x.png"
 inline std::string FileOf(const std::string& dataPath) { return DataDir() + "/" + dataPath.substr(5); }

@@ -1,5 +1,5 @@
 // Sounds, music and speech: every file decodes, in the format its name gives, at a length that
-// fits its role; music has no silent gap where it loops.
+// fits its role. The music's loops and the voice have tests of their own.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -49,12 +49,6 @@ Wav ReadWavHeader(const std::string& file) {
     return w;
 }
 
-double Rms(const assetgen::Audio& a, std::size_t from, std::size_t count) {
-    double sum = 0;
-    for (std::size_t i = from; i < from + count && i < a.samples.size(); ++i) sum += a.samples[i] * a.samples[i];
-    return std::sqrt(sum / count);
-}
-
 struct Length {
     const char* name;
     double min, max;
@@ -102,15 +96,4 @@ TEST(AudioFiles, EveryOggInTheManifestDecodes) {
         ++oggs;
     }
     EXPECT_EQ(oggs, 12 + 32 + 3);
-}
-
-TEST(AudioFiles, MusicIsLongAndLoopsWithoutASilentGap) {
-    for (const auto& e : Manifest()) {
-        if (e.recipe != "music") continue;
-        assetgen::Audio a = assetgen::ReadOgg(FileOf(e.path));
-        EXPECT_GE(a.Seconds(), 20) << e.path;
-        std::size_t window = std::size_t(a.rate * a.channels / 20);  // 50 ms
-        EXPECT_GT(Rms(a, 0, window), 0.01) << e.path << " starts with silence";
-        EXPECT_GT(Rms(a, a.samples.size() - window, window), 0.01) << e.path << " ends with silence";
-    }
 }

@@ -1,6 +1,5 @@
-// Generation is deterministic: running the generator again gives the very same bytes for
-// everything our own code decides; the spoken lines, which an outside synthesiser makes, are
-// checked for what a line must be.
+// Generation is deterministic: running the generator again gives the very same bytes, the
+// music the synthesiser plays and the lines the voice speaks included.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,7 +7,6 @@
 #include <fstream>
 
 #include "asset_paths.h"
-#include "spoken_line.h"
 
 using namespace assettest;
 namespace fs = std::filesystem;
@@ -22,28 +20,47 @@ std::string Bytes(const fs::path& file) {
 
 }  // namespace
 
+namespace {
+
+// The manifest's own line for a file.
+std::string ManifestLine(const std::string& path) {
+    std::ifstream in(ManifestFile());
+    std::string line;
+    while (std::getline(in, line))
+        if (line.compare(0, path.size() + 1, path + "\t") == 0) return line;
+    return "";
+}
+
+}  // namespace
+
 TEST(AssetGeneration, RunningAgainGivesTheSameBytes) {
     fs::path scratch = fs::temp_directory_path() / ("assetgen-again-" + std::to_string(::getpid()));
     fs::remove_all(scratch);
-    // A fast subset that still covers fonts, pictures with captions, strips, WAV and Ogg.
-    const char* groups[] = {"fonts", "menus", "cards", "heroine", "sound", "speech"};
+    fs::create_directories(scratch);
+    // Three tracks stand for the music, which takes a while to render: the rain's own noise,
+    // a track the limiter holds down, and the longest, swung one.
+    const char* tracks[] = {"Data/music/OUTSIDE_NIGHT_RAIN.ogg", "Data/music/OUTSIDE_DAY.ogg", "Data/music/apartment.ogg"};
+    {
+        std::ofstream music(scratch / "music.tsv");
+        for (const char* t : tracks) music << ManifestLine(t) << "\n";
+    }
+    // A fast subset that still covers fonts, pictures with captions, strips, WAV, Ogg and voice.
+    const char* groups[] = {"fonts", "menus", "cards", "heroine", "sound", "speech", "music"};
     for (const char* group : groups) {
-        std::string command = "\"" + AssetgenProgram() + "\" generate --manifest \"" + ManifestFile() + "\" --data \"" +
-                              scratch.string() + "\" --group " + group + " --override \"" + OverrideDir() + "\"";
+        std::string manifest = std::string(group) == "music" ? (scratch / "music.tsv").string() : ManifestFile();
+        std::string command = "\"" + AssetgenProgram() + "\" generate --manifest \"" + manifest + "\" --data \"" +
+                              (scratch / "Data").string() + "\" --group " + group + " --override \"" + OverrideDir() + "\"";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
     }
     int compared = 0;
     for (const auto& e : Manifest()) {
         bool inSubset = false;
-        for (const char* group : groups) inSubset = inSubset || e.group == group;
+        for (const char* group : groups) inSubset = inSubset || (e.group == group && e.group != "music");
+        for (const char* t : tracks) inSubset = inSubset || e.path == t;
         if (!inSubset) continue;
-        fs::path again = scratch / e.path.substr(5);
+        fs::path again = scratch / "Data" / e.path.substr(5);
         ASSERT_TRUE(fs::exists(again)) << again;
-        if (e.recipe == "speech") {
-            EXPECT_EQ(SpokenLineFault(assetgen::ReadOgg(again.string())), "") << e.path << " made again";
-        } else {
-            EXPECT_EQ(Bytes(again), Bytes(FileOf(e.path))) << e.path << " differs between two runs";
-        }
+        EXPECT_EQ(Bytes(again), Bytes(FileOf(e.path))) << e.path << " differs between two runs";
         ++compared;
     }
     EXPECT_GT(compared, 200);
@@ -56,15 +73,6 @@ int RunGenerator(const fs::path& manifest, const fs::path& data, const std::stri
     std::string command = "\"" + AssetgenProgram() + "\" generate --manifest \"" + manifest.string() + "\" --data \"" +
                           data.string() + "\" --group " + group + " --override \"" + overrides.string() + "\" 2>/dev/null";
     return std::system(command.c_str());
-}
-
-// The manifest's own line for a file.
-std::string ManifestLine(const std::string& path) {
-    std::ifstream in(ManifestFile());
-    std::string line;
-    while (std::getline(in, line))
-        if (line.compare(0, path.size() + 1, path + "\t") == 0) return line;
-    return "";
 }
 
 struct Scratch {
@@ -108,9 +116,9 @@ TEST(AssetGeneration, RefusesBrokenManifestsWithoutLeavingHalfFiles) {
     }
 }
 
-// The first run of the synthesiser on a machine (no sound-server settings in the home folder yet)
-// once spoke the first line differently from every later run. A home and a temporary folder that
-// have never seen it stand in for that machine.
+// A speech synthesiser once spoke its first line on a machine (no settings in the home folder
+// yet) differently from every later run. A home and a temporary folder that have never seen the
+// voice stand in for that machine.
 TEST(AssetGeneration, AFreshHomeSpeaksTheSameLine) {
     Scratch s("assetgen-fresh-home-");
     fs::create_directories(s.dir / "home");

@@ -5,12 +5,15 @@
 //   assetgen contact-sheet --manifest FILE --data DIR --out DIR [--sheet places]
 //   assetgen cast-sheet --manifest FILE --data DIR --before DIR --out FILE
 //   assetgen slice --manifest FILE --groups a,b,c --out DIR
+//   assetgen excerpts --manifest FILE --data DIR --out DIR
 //
 // "generate" writes every manifest entry of one build group under DIR (DIR stands for "Data/"). A
 // file of the same name under the override folder is copied instead of being generated. With
 // --boxes it also writes where the group's people pictures put each face and its eyes.
 #include <malloc.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -19,6 +22,8 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <mutex>
 
 #include "bitmap_font.h"
 #include "canvas.h"
@@ -26,8 +31,10 @@
 #include "cast_sheet.h"
 #include "contact_places.h"
 #include "manifest.h"
+#include "music_render.h"
 #include "pictures.h"
 #include "sound.h"
+#include "speech.h"
 
 namespace fs = std::filesystem;
 using namespace assetgen;
@@ -41,6 +48,12 @@ std::string Relative(const Entry& e) {
     return e.path.substr(prefix.size());
 }
 
+bool Spoken(const Entry& e) { return e.recipe == "speech" || e.recipe == "victory"; }
+
+Delivery DeliveryOf(const Entry& e) {
+    return assetgen::DeliveryOf(e.Param("text"), e.Param("pace"), e.Param("stress"), e.Param("lift"));
+}
+
 void Generate(const Entry& e, const std::string& file) {
     if (e.recipe == "font_glyphs") return WriteFontGlyphs(e.Param("font"), file);
     if (e.recipe == "font_page") return WriteFontPage(e.Param("font"), file);
@@ -48,30 +61,47 @@ void Generate(const Entry& e, const std::string& file) {
     if (e.kind == "jpg") return WriteJpeg(file, DrawPicture(e));
     Audio audio;
     float quality = 0.3f;
+    if (e.recipe == "music") {
+        Track track = MakeTrack(e.Param("track"));
+        char lead[32];
+        std::snprintf(lead, sizeof lead, "LEAD=%.4f", track.lead);
+        return WriteOgg(file, track.audio, kMusicQuality, unsigned(StableHash(e.path)), {"FORM=" + track.form, lead});
+    }
     if (e.recipe == "sfx") audio = MakeEffect(e.Param("effect"));
-    else if (e.recipe == "music") { audio = MakeMusic(e.Param("track")); quality = 0.1f; }
-    else if (e.recipe == "speech") audio = MakeSpeech(e.Param("text"), e.Base());
+    else if (e.recipe == "speech") audio = MakeSpokenLine(DeliveryOf(e));
+    else if (e.recipe == "victory") audio = MakeVictoryLine(DeliveryOf(e));
     else throw std::runtime_error(e.path + ": no recipe " + e.recipe);
     if (e.kind == "wav") return WriteWav(file, audio);
     if (e.kind == "ogg") return WriteOgg(file, audio, quality, unsigned(StableHash(e.path)));
     throw std::runtime_error(e.path + ": unknown kind " + e.kind);
 }
 
+// Sound takes seconds a file (a synthesiser renders each track, a voice speaks each line) and
+// every file stands alone, so those groups share the work among a few threads.
+bool InParallel(const std::string& group) { return group == "music" || group == "speech"; }
+
 int RunGenerate(const std::map<std::string, std::string>& opt) {
     auto entries = ReadManifest(opt.at("--manifest"));
     fs::path data = opt.at("--data");
     std::string group = opt.at("--group");
     fs::path overrides = opt.count("--override") ? fs::path(opt.at("--override")) : fs::path();
-    int made = 0, copied = 0;
-    for (const Entry& e : entries) {
-        if (e.group != group) continue;
+    std::vector<const Entry*> mine;
+    for (const Entry& e : entries)
+        if (e.group == group) mine.push_back(&e);
+    // Every line the group speaks, in one run of the synthesiser.
+    std::vector<Delivery> lines;
+    for (const Entry* e : mine)
+        if (Spoken(*e) && (overrides.empty() || !fs::is_regular_file(overrides / Relative(*e)))) lines.push_back(DeliveryOf(*e));
+    if (!lines.empty()) SpeakAhead(lines);
+    std::atomic<int> made = 0, copied = 0;
+    auto make = [&](const Entry& e) {
         fs::path out = data / Relative(e);
         fs::create_directories(out.parent_path());
         fs::path own = overrides.empty() ? fs::path() : overrides / Relative(e);
         if (!own.empty() && fs::is_regular_file(own)) {
             fs::copy_file(own, out, fs::copy_options::overwrite_existing);
             ++copied;
-            continue;
+            return;
         }
         // Written under a temporary name first, so that an interrupted run leaves no half file.
         fs::path tmp = out;
@@ -84,7 +114,27 @@ int RunGenerate(const std::map<std::string, std::string>& opt) {
         }
         fs::rename(tmp, out);
         ++made;
-    }
+    };
+    unsigned threads = InParallel(group) ? std::clamp(std::thread::hardware_concurrency(), 1u, 4u) : 1u;
+    std::atomic<std::size_t> next = 0;
+    std::mutex failure;
+    std::string firstError;
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < mine.size();) {
+            try {
+                make(*mine[i]);
+            } catch (const std::exception& ex) {
+                std::lock_guard<std::mutex> lock(failure);
+                if (firstError.empty()) firstError = ex.what();
+                next = mine.size();
+            }
+        }
+    };
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
+    if (!firstError.empty()) throw std::runtime_error(firstError);
     if (made + copied == 0) throw std::runtime_error("group " + group + " has no entries");
     if (opt.count("--boxes")) WriteBoxes(opt.at("--boxes"));
     if (opt.count("--stamp")) {
@@ -176,6 +226,25 @@ int RunCastSheet(const std::map<std::string, std::string>& opt) {
     return 0;
 }
 
+// Twenty seconds of every track for people to listen to: its last ten seconds running into its
+// first ten, so that the join of the loop is in the middle.
+int RunExcerpts(const std::map<std::string, std::string>& opt) {
+    auto entries = ReadManifest(opt.at("--manifest"));
+    fs::path data = opt.at("--data"), out = opt.at("--out");
+    fs::create_directories(out);
+    for (const Entry& e : entries) {
+        if (e.recipe != "music") continue;
+        Audio track = ReadOgg((data / Relative(e)).string());
+        const std::size_t half = std::size_t(10 * track.rate) * track.channels;
+        if (track.samples.size() < 2 * half) throw std::runtime_error(e.path + " is shorter than twenty seconds");
+        Audio excerpt = track;
+        excerpt.samples.assign(track.samples.end() - half, track.samples.end());
+        excerpt.samples.insert(excerpt.samples.end(), track.samples.begin(), track.samples.begin() + half);
+        WriteOgg((out / fs::path(e.path).filename()).string(), excerpt, 0.4f, unsigned(StableHash(e.path)));
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -192,6 +261,7 @@ int main(int argc, char** argv) {
         if (mode == "contact-sheet") return RunContactSheet(opt);
         if (mode == "cast-sheet") return RunCastSheet(opt);
         if (mode == "slice") return RunSlice(opt);
+        if (mode == "excerpts") return RunExcerpts(opt);
         throw std::runtime_error("unknown mode " + mode);
     } catch (const std::exception& ex) {
         std::fprintf(stderr, "assetgen: %s\n", ex.what());

@@ -4,9 +4,6 @@
 #include <vorbis/vorbisenc.h>
 #include <vorbis/vorbisfile.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -122,7 +119,8 @@ void WriteWav(const std::string& file, const Audio& audio) {
     if (!f) throw std::runtime_error("cannot write " + file);
 }
 
-void WriteOgg(const std::string& file, const Audio& audio, float quality, unsigned serial) {
+void WriteOgg(const std::string& file, const Audio& audio, float quality, unsigned serial,
+              const std::vector<std::string>& comments) {
     std::ofstream f(file, std::ios::binary);
     if (!f) throw std::runtime_error("cannot write " + file);
     vorbis_info vi;
@@ -130,16 +128,17 @@ void WriteOgg(const std::string& file, const Audio& audio, float quality, unsign
     if (vorbis_encode_init_vbr(&vi, audio.channels, audio.rate, quality)) throw std::runtime_error("vorbis setup failed");
     vorbis_comment vc;
     vorbis_comment_init(&vc);
+    for (const std::string& c : comments) vorbis_comment_add(&vc, c.c_str());
     vorbis_dsp_state vd;
     vorbis_block vb;
     vorbis_analysis_init(&vd, &vi);
     vorbis_block_init(&vd, &vb);
     ogg_stream_state os;
     ogg_stream_init(&os, int(serial & 0x7fffffff));
-    ogg_packet header, comments, codebooks;
-    vorbis_analysis_headerout(&vd, &vc, &header, &comments, &codebooks);
+    ogg_packet header, commentPacket, codebooks;
+    vorbis_analysis_headerout(&vd, &vc, &header, &commentPacket, &codebooks);
     ogg_stream_packetin(&os, &header);
-    ogg_stream_packetin(&os, &comments);
+    ogg_stream_packetin(&os, &commentPacket);
     ogg_stream_packetin(&os, &codebooks);
     ogg_page og;
     auto writePage = [&](const ogg_page& p) {
@@ -195,19 +194,21 @@ Audio ReadOgg(const std::string& file) {
     Audio audio;
     audio.rate = int(vi->rate);
     audio.channels = vi->channels;
-    char buf[8192];
+    const ogg_int64_t total = ov_pcm_total(&vf, -1);
+    if (total > 0) audio.samples.reserve(std::size_t(total) * std::size_t(audio.channels));
     int section = 0;
     while (true) {
-        long got = ov_read(&vf, buf, sizeof buf, 0, 2, 1, &section);
+        float** pcm = nullptr;
+        long got = ov_read_float(&vf, &pcm, 4096, &section);
         if (got < 0) {
             ov_clear(&vf);
             throw std::runtime_error("damaged Ogg Vorbis stream: " + file);
         }
         if (got == 0) break;
-        for (long i = 0; i + 1 < got; i += 2) {
-            short s = short((unsigned char)buf[i] | ((unsigned char)buf[i + 1] << 8));
-            audio.samples.push_back(s / 32768.f);
-        }
+        // As the game hears it: 16-bit samples.
+        for (long i = 0; i < got; ++i)
+            for (int c = 0; c < audio.channels; ++c)
+                audio.samples.push_back(float(std::lround(std::clamp(pcm[c][i], -1.f, 1.f) * 32767.f)) / 32768.f);
     }
     ov_clear(&vf);
     return audio;
@@ -327,179 +328,6 @@ Audio MakeEffect(const std::string& name) {
         return m.Finish(0.6);
     }
     throw std::runtime_error("no recipe for the sound " + name);
-}
-
-namespace {
-
-struct TrackStyle {
-    double bpm;
-    int root;            // MIDI note of the key
-    bool minor;
-    int bars;
-    double brightness;   // 0 soft pad .. 1 bright pluck
-    bool drums;
-    bool rain;
-};
-
-TrackStyle StyleOf(const std::string& t) {
-    if (t == "DANCE-RADIO-HIT") return {122, 57, true, 16, 1.0, true, false};
-    if (t == "DAYBREAK") return {96, 62, false, 12, 0.8, false, false};
-    if (t == "GETTING_BUSY") return {116, 60, false, 16, 0.9, true, false};
-    if (t == "INTIMATE-WALK") return {72, 65, false, 10, 0.3, false, false};
-    if (t == "LIBRARY") return {66, 57, true, 8, 0.2, false, false};
-    if (t == "MUSEUM") return {70, 55, true, 8, 0.4, false, false};
-    if (t == "OUTSIDE_DAY") return {104, 67, false, 12, 0.9, true, false};
-    if (t == "OUTSIDE_NIGHT") return {80, 62, true, 10, 0.4, false, false};
-    if (t == "OUTSIDE_NIGHT_RAIN") return {74, 60, true, 10, 0.3, false, true};
-    if (t == "PARK") return {100, 65, false, 12, 0.8, false, false};
-    if (t == "Title01") return {88, 60, false, 12, 0.6, false, false};
-    if (t == "apartment") return {78, 63, false, 10, 0.5, false, false};
-    throw std::runtime_error("no recipe for the music " + t);
-}
-
-}  // namespace
-
-Audio MakeMusic(const std::string& track) {
-    TrackStyle s = StyleOf(track);
-    Rng rng(StableHash(track));
-    double beat = 60.0 / s.bpm, bar = beat * 4;
-    double length = bar * s.bars;
-    Mixer m(length, 32000, 2);
-    const int majorScale[] = {0, 2, 4, 5, 7, 9, 11};
-    const int minorScale[] = {0, 2, 3, 5, 7, 8, 10};
-    const int* scale = s.minor ? minorScale : majorScale;
-    // Four-chord progression (scale degrees), chosen per track.
-    const int progressions[4][4] = {{0, 5, 3, 4}, {0, 3, 4, 3}, {0, 4, 5, 3}, {5, 3, 0, 4}};
-    const int* prog = progressions[rng.Next() % 4];
-    auto degree = [&](int d) { return s.root + scale[((d % 7) + 7) % 7] + 12 * ((d < 0 ? d - 6 : d) / 7); };
-    auto pad = [](double f, double len) {
-        return [=](double t) {
-            double e = std::min(1.0, t / 0.3) * std::min(1.0, std::max(0.0, (len - t) / 0.4));
-            return e * 0.18 * (std::sin(kTau * f * t) + 0.4 * std::sin(kTau * f * 2.003 * t) + 0.2 * std::sin(kTau * f * 3.01 * t));
-        };
-    };
-    auto pluck = [](double f, double decay) {
-        return [=](double t) {
-            return Env(t, 0.004, decay) * 0.35 * (std::sin(kTau * f * t) + 0.5 * std::sin(kTau * 2 * f * t) * std::exp(-t / (decay * 0.5)));
-        };
-    };
-    int melodyDegree = 7;
-    for (int b = 0; b < s.bars; ++b) {
-        int chord = prog[b % 4];
-        double t0 = b * bar;
-        for (int k = 0; k < 3; ++k) m.Add(t0, bar + 0.5, pad(NoteFreq(degree(chord + 2 * k) - 12), bar + 0.5), (k - 1) * 0.4, true);
-        m.Add(t0, bar, pluck(NoteFreq(degree(chord) - 24), 0.5), 0, true);
-        m.Add(t0 + 2 * beat, bar, pluck(NoteFreq(degree(chord) - 24), 0.5), 0, true);
-        // Melody: eighth-note steps through the scale, leaning on chord tones.
-        for (int e = 0; e < 8; ++e) {
-            if (rng.Uniform() < 0.3 - 0.1 * s.brightness) continue;
-            int step = int(rng.Next() % 5) - 2;
-            melodyDegree = std::clamp(melodyDegree + step, 3, 13);
-            if (e % 4 == 0) melodyDegree = chord + 7 + 2 * int(rng.Next() % 3);
-            double decay = 0.15 + 0.5 * (1 - s.brightness);
-            m.Add(t0 + e * beat / 2, 1.5, pluck(NoteFreq(degree(melodyDegree)), decay), 0.25, true);
-        }
-        if (s.drums) {
-            for (int q = 0; q < 4; ++q) {
-                m.Add(t0 + q * beat, 0.25, [](double t) { return Env(t, 0.001, 0.08) * std::sin(kTau * (50 + 90 * std::exp(-t / 0.03)) * t); }, 0, true);
-                Rng hat(StableHash(track) + b * 4 + q);
-                m.Add(t0 + q * beat + beat / 2, 0.05, [hat](double t) mutable { return Env(t, 0.0005, 0.012) * 0.25 * Noise(hat); }, 0.3, true);
-            }
-        }
-    }
-    if (s.rain) {
-        Rng r(99);
-        double lp = 0;
-        m.Add(0, length, [&](double) {
-            lp += 0.3 * (Noise(r) - lp);
-            return lp * 0.05;
-        });
-    }
-    return m.Finish(0.7);
-}
-
-namespace {
-
-// The environment espeak-ng runs in. Its audio library sets up a PulseAudio client even when
-// the speech goes to stdout, and the very first client on a machine names its runtime folder
-// with 12 draws from the process's rand(), the same unseeded generator that espeak-ng's breath
-// noise draws from: that first line came out different from every later run. With no sound
-// server to look for, no folder is made and nothing is drawn. A home without files keeps the
-// user's own voice data and settings out, so the lines depend only on the installed packages.
-std::vector<std::string> SpeakerEnvironment() {
-    std::vector<std::string> env = {"HOME=/nonexistent", "LC_ALL=C", "PULSE_SERVER=unix:/nonexistent/quillmere"};
-    if (const char* path = std::getenv("PATH")) env.push_back(std::string("PATH=") + path);
-    return env;
-}
-
-// Runs espeak-ng with its own argument list (no shell) and returns what it writes to stdout.
-bool RunSpeaker(const std::string& text, std::string& wav) {
-    // Built before the fork: the child only duplicates descriptors and executes.
-    std::vector<std::string> env = SpeakerEnvironment();
-    std::vector<char*> envp;
-    for (std::string& v : env) envp.push_back(v.data());
-    envp.push_back(nullptr);
-    std::string program = "espeak-ng";
-    std::vector<std::string> args = {program, "-v", "en-us+f3", "-s", "150", "-p", "60", "--stdout", "--", text};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    int pipefd[2];
-    if (pipe(pipefd) != 0) return false;
-    pid_t pid = fork();
-    if (pid < 0) return false;
-    if (pid == 0) {
-        dup2(pipefd[1], 1);
-        close(pipefd[0]);
-        close(pipefd[1]);
-        execvpe(program.c_str(), argv.data(), envp.data());
-        _exit(127);
-    }
-    close(pipefd[1]);
-    char buf[4096];
-    ssize_t got;
-    while ((got = read(pipefd[0], buf, sizeof buf)) > 0) wav.append(buf, std::size_t(got));
-    close(pipefd[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && wav.size() > 44;
-}
-
-}  // namespace
-
-Audio MakeSpeech(const std::string& text, const std::string& name) {
-    std::string wav;
-    Audio audio;
-    if (RunSpeaker(text, wav)) {
-        std::size_t data = wav.find("data");
-        unsigned rate = (unsigned char)wav[24] | ((unsigned char)wav[25] << 8) | ((unsigned char)wav[26] << 16);
-        audio.rate = int(rate);
-        audio.channels = 1;
-        for (std::size_t i = data + 8; i + 1 < wav.size(); i += 2) {
-            short s = short((unsigned char)wav[i] | ((unsigned char)wav[i + 1] << 8));
-            audio.samples.push_back(s / 32768.f);
-        }
-        // A short fade at both ends keeps the line from clicking.
-        std::size_t fade = std::min<std::size_t>(audio.samples.size() / 2, 200);
-        for (std::size_t i = 0; i < fade; ++i) {
-            audio.samples[i] *= float(i) / fade;
-            audio.samples[audio.samples.size() - 1 - i] *= float(i) / fade;
-        }
-        return audio;
-    }
-    // Without a speech synthesiser, a soft hummed phrase with one syllable per word stands in.
-    std::fprintf(stderr, "assetgen: espeak-ng unavailable, %s is hummed\n", name.c_str());
-    int words = 1 + int(std::count(text.begin(), text.end(), ' '));
-    Mixer m(0.3 + words * 0.28);
-    Rng rng(StableHash(name));
-    for (int w = 0; w < words; ++w) {
-        double f = rng.Range(200, 260);
-        m.Add(0.15 + w * 0.28, 0.25, [f](double t) {
-            return std::sin(M_PI * t / 0.25) * (std::sin(kTau * f * t) + 0.5 * std::sin(kTau * 2 * f * t) + 0.3 * std::sin(kTau * 3 * f * t));
-        });
-    }
-    return m.Finish(0.6);
 }
 
 }  // namespace assetgen

@@ -1,6 +1,6 @@
 #pragma once
-// Sound effects, music and speech: synthesised or spoken by espeak-ng, written as 16-bit WAV or
-// Ogg Vorbis with a fixed stream serial number, so that the bytes never vary.
+// Sound effects, and the writing and reading of every sound file: 16-bit WAV, or Ogg Vorbis with
+// a fixed stream serial number, so that the bytes never vary.
 #include <string>
 #include <vector>
 
@@ -14,11 +14,11 @@ struct Audio {
 };
 
 void WriteWav(const std::string& file, const Audio& audio);
-void WriteOgg(const std::string& file, const Audio& audio, float quality, unsigned serial);
+// `comments` are "KEY=value" lines written into the stream's comment header.
+void WriteOgg(const std::string& file, const Audio& audio, float quality, unsigned serial,
+              const std::vector<std::string>& comments = {});
 
 Audio MakeEffect(const std::string& name);
-Audio MakeMusic(const std::string& track);
-Audio MakeSpeech(const std::string& text, const std::string& name);
 
 // Decodes an Ogg Vorbis file; throws std::runtime_error when it is not one.
 Audio ReadOgg(const std::string& file);
