@@ -76,7 +76,7 @@ Piece Library() {
         {"piano", 0, 0, 116, 60, 50, 0}, {"keys", 0, 0, 84, 66, 50, 0},   {"clarinet", 0, 71, 48, 56, 50, 0},
         {"strings", 0, 49, 70, 70, 70, 0}, {"celesta", 0, 8, 84, 82, 60, 0}, {"bass", 0, 32, 80, 64, 30, 0},
     };
-    const char* tune = "E5 - - D5 | C5 - E5 - | G5 - - F5 | D5 - - - | C5 - - B4 | A4 - C5 - | B4 - G#4 - | A4 - - -";
+    const char* tune = "E5 - - D5 | C5 - E5 - | G5 - - E5 | D5 - - - | C5 - - B4 | A4 - C5 - | B4 - G#4 - | A4 - - -";
     const char* middle =
         "A4 - C5 - E5 - - - | D5 - - - B4 - - - | G4 - B4 - D5 - - - | C5 - - - - - . . |"
         "F5 - E5 - D5 - C5 - | B4 - - - D5 - - - | E5 - - - G5 - - - | G#4 - - - B4 - D5 -";
