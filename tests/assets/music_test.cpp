@@ -118,8 +118,9 @@ TEST(Music, EveryTrackPlaysAtOneLoudnessBelowFullScale) {
 
 // For people to listen to: twenty seconds of every track around its loop's seam.
 TEST(Music, AListeningExcerptOfEveryTrackIsKept) {
-    for (const Track& t : Tracks()) {
-        const std::string file = ListeningDir() + "/" + std::filesystem::path(t.path).filename().string();
+    for (const auto& e : Manifest()) {
+        if (e.recipe != "music") continue;
+        const std::string file = ListeningDir() + "/" + std::filesystem::path(e.path).filename().string();
         ASSERT_TRUE(std::filesystem::exists(file)) << file;
         EXPECT_NEAR(assetgen::ReadOgg(file).Seconds(), 20.0, 0.01) << file;
     }
