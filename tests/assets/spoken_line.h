@@ -1,6 +1,5 @@
 #pragma once
-// What a spoken line must be. The lines come from an outside speech synthesiser, so tests check
-// these properties rather than its exact bytes.
+// What any spoken line must be: a voice of a length the screens can wait for, not silence.
 #include <cmath>
 #include <string>
 

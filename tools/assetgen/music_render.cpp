@@ -63,6 +63,7 @@ private:
 void KeepSoundFontLoaded() {
     static std::once_flag once;
     std::call_once(once, [] {
+        SilenceSynthLog();
         fluid_settings_t* settings = new_fluid_settings();
         fluid_synth_t* keeper = new_fluid_synth(settings);
         if (keeper) fluid_synth_sfload(keeper, kSoundFont, 0);
@@ -75,7 +76,6 @@ Audio RenderScore(const music::Piece& piece, const music::Score& score, bool loo
     if (!std::filesystem::exists(kSoundFont))
         throw std::runtime_error(std::string("the sound font ") + kSoundFont +
                                  " is missing (Debian package fluid-soundfont-gm; scripts/install-deps.sh installs it)");
-    SilenceSynthLog();
     KeepSoundFontLoaded();
     std::unique_ptr<fluid_settings_t, SettingsDeleter> settings(new_fluid_settings());
     fluid_settings_t* s = settings.get();

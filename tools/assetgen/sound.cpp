@@ -195,7 +195,8 @@ Audio ReadOgg(const std::string& file) {
     audio.rate = int(vi->rate);
     audio.channels = vi->channels;
     const ogg_int64_t total = ov_pcm_total(&vf, -1);
-    if (total > 0) audio.samples.reserve(std::size_t(total) * std::size_t(audio.channels));
+    if (total > 0) audio.samples.resize(std::size_t(total) * std::size_t(audio.channels));
+    std::size_t at = 0;
     int section = 0;
     while (true) {
         float** pcm = nullptr;
@@ -205,11 +206,17 @@ Audio ReadOgg(const std::string& file) {
             throw std::runtime_error("damaged Ogg Vorbis stream: " + file);
         }
         if (got == 0) break;
+        if (audio.samples.size() < at + std::size_t(got) * audio.channels) audio.samples.resize(at + std::size_t(got) * audio.channels);
         // As the game hears it: 16-bit samples.
+        float* out = audio.samples.data() + at;
         for (long i = 0; i < got; ++i)
-            for (int c = 0; c < audio.channels; ++c)
-                audio.samples.push_back(float(std::lround(std::clamp(pcm[c][i], -1.f, 1.f) * 32767.f)) / 32768.f);
+            for (int c = 0; c < audio.channels; ++c) {
+                const float v = std::clamp(pcm[c][i], -1.f, 1.f) * 32767.f;
+                *out++ = float(int(v + (v < 0 ? -0.5f : 0.5f))) / 32768.f;
+            }
+        at += std::size_t(got) * audio.channels;
     }
+    audio.samples.resize(at);
     ov_clear(&vf);
     return audio;
 }

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "asset_paths.h"
+#include "tests/assets/asset_paths.h"
 #include "loudness.h"
 #include "music_render.h"
 #include "score.h"
@@ -89,13 +89,16 @@ TEST(Music, EveryTrackJoinsItsLoopWithoutAClickAGapOrAJump) {
         const assetgen::Audio& a = t.audio;
         const std::size_t frames = a.samples.size() / 2;
         ASSERT_GT(frames, std::size_t(a.rate)) << t.path;
-        std::vector<float> steps;
-        steps.reserve(a.samples.size());
+        // The 99.9th percentile of the steps between neighbouring samples, counted in 16-bit
+        // units as the game plays them.
+        std::vector<std::size_t> count(65536);
+        std::size_t steps = 0;
         for (std::size_t i = 0; i + 1 < frames; ++i)
-            for (int c = 0; c < 2; ++c) steps.push_back(std::fabs(a.samples[(i + 1) * 2 + c] - a.samples[i * 2 + c]));
-        std::size_t rank = steps.size() * 999 / 1000;
-        std::nth_element(steps.begin(), steps.begin() + rank, steps.end());
-        const float usual = steps[rank];
+            for (int c = 0; c < 2; ++c, ++steps)
+                ++count[std::min<std::size_t>(65535, std::lround(std::fabs(a.samples[(i + 1) * 2 + c] - a.samples[i * 2 + c]) * 32768))];
+        std::size_t below = 0, rank = steps * 999 / 1000, units = 0;
+        while (below + count[units] <= rank) below += count[units++];
+        const float usual = float(units) / 32768;
         for (int c = 0; c < 2; ++c) {
             float seam = std::fabs(a.samples[c] - a.samples[(frames - 1) * 2 + c]);
             EXPECT_LE(seam, usual) << t.path << " channel " << c << ": a click where the loop joins";
