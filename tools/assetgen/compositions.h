@@ -21,7 +21,8 @@ Piece OutsideNight();
 Piece OutsideNightRain();
 Piece DanceRadioHit();
 
-// The few seconds of harp and bells under the victory line; not one of the tracks.
+// The harp and bells under the victory line, and the bells after its last word; not tracks.
 Piece VictoryFlourish();
+Piece VictoryBells();
 
 }  // namespace assetgen::music

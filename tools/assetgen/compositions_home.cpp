@@ -210,4 +210,18 @@ Piece VictoryFlourish() {
     return p;
 }
 
+// As her last word ends: a rolled harp chord and the bells, once, to close the line.
+Piece VictoryBells() {
+    Piece p = VictoryFlourish();
+    p.name = "Win bells";
+    p.instruments.pop_back();
+    p.sections = {
+        {"Bells", "D",
+         {Once(Chords("harp", "x - - -", 62, 86, 4, 92, 0.035), 0),
+          Once(Notes("glock", "D6+F#6+A6 - - -", 96), 0)}},
+    };
+    p.form = {"Bells"};
+    return p;
+}
+
 }  // namespace assetgen::music

@@ -7,6 +7,7 @@
 #include <deque>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace assetgen {
 
@@ -59,6 +60,33 @@ Loudness MeasureLoudness(const Audio& audio) {
     for (float s : audio.samples) sp = std::max(sp, double(std::fabs(s)));
     out.truePeak = Db(tp);
     out.samplePeak = Db(sp);
+    return out;
+}
+
+Seam MeasureSeam(const Audio& a) {
+    Seam out;
+    const int ch = a.channels;
+    const std::size_t frames = a.samples.size() / std::size_t(ch);
+    if (frames < 2) return out;
+    // A histogram finds the percentile without sorting millions of steps.
+    std::vector<std::size_t> count(65536);
+    std::size_t steps = 0;
+    for (std::size_t i = 0; i + 1 < frames; ++i)
+        for (int c = 0; c < ch; ++c, ++steps)
+            ++count[std::min<std::size_t>(65535, std::lround(std::fabs(a.samples[(i + 1) * ch + c] - a.samples[i * ch + c]) * 32768))];
+    std::size_t below = 0, rank = steps * 999 / 1000, units = 0;
+    while (below + count[units] <= rank) below += count[units++];
+    out.usualStep = double(units) / 32768;
+    for (int c = 0; c < ch; ++c)
+        out.step = std::max(out.step, double(std::fabs(a.samples[std::size_t(c)] - a.samples[(frames - 1) * ch + c])));
+    const std::size_t window = std::min(frames, std::size_t(a.rate / 20));
+    auto rms = [&](std::size_t first) {
+        double sum = 0;
+        for (std::size_t i = first * ch; i < (first + window) * ch; ++i) sum += double(a.samples[i]) * a.samples[i];
+        return 10 * std::log10(sum / double(window * ch) + 1e-20);
+    };
+    out.firstDb = rms(0);
+    out.lastDb = rms(frames - window);
     return out;
 }
 

@@ -14,6 +14,15 @@ struct Loudness {
 
 Loudness MeasureLoudness(const Audio& audio);
 
+// How a looping track joins its end to its start, as a listener would hear a click or a jump.
+struct Seam {
+    double step = 0;       // the largest step between the last and first sample of a channel
+    double usualStep = 0;  // the 99.9th percentile of the track's own sample-to-sample steps
+    double firstDb = -200, lastDb = -200;  // RMS of the first and last 50 ms, dBFS
+};
+// Steps are counted in 16-bit units, as the game plays them.
+Seam MeasureSeam(const Audio& audio);
+
 // Scales a looping track to `lufs` integrated and limits it below `peakDbtp` true peak. The
 // limiter reads the track as a circle, so the loop's seam gets the gain its neighbours have.
 void NormaliseLoop(Audio& audio, double lufs, double peakDbtp);

@@ -6,6 +6,7 @@
 //   assetgen cast-sheet --manifest FILE --data DIR --before DIR --out FILE
 //   assetgen slice --manifest FILE --groups a,b,c --out DIR
 //   assetgen excerpts --manifest FILE --data DIR --out DIR
+//   assetgen measure --manifest FILE --data DIR
 //
 // "generate" writes every manifest entry of one build group under DIR (DIR stands for "Data/"). A
 // file of the same name under the override folder is copied instead of being generated. With
@@ -30,6 +31,7 @@
 #include "cast_boxes.h"
 #include "cast_sheet.h"
 #include "contact_places.h"
+#include "loudness.h"
 #include "manifest.h"
 #include "music_render.h"
 #include "pictures.h"
@@ -245,6 +247,31 @@ int RunExcerpts(const std::map<std::string, std::string>& opt) {
     return 0;
 }
 
+// A table of every track's and spoken line's length and loudness, and of each loop's seam, for
+// the people who review the sound.
+int RunMeasure(const std::map<std::string, std::string>& opt) {
+    auto entries = ReadManifest(opt.at("--manifest"));
+    fs::path data = opt.at("--data");
+    std::printf("file\tseconds\tLUFS\tshort-term max LUFS\ttrue peak dBTP\tsample peak dBFS\tseam step\t"
+                "99.9th step\tfirst 50 ms dB\tlast 50 ms dB\tform\n");
+    for (const Entry& e : entries) {
+        if (e.recipe != "music" && !Spoken(e)) continue;
+        const std::string file = (data / Relative(e)).string();
+        const Audio a = ReadOgg(file);
+        const Loudness l = MeasureLoudness(a);
+        std::printf("%s\t%.3f\t%.2f\t%.2f\t%.2f\t%.2f", Relative(e).c_str(), a.Seconds(), l.integrated, l.shortTermMax,
+                    l.truePeak, l.samplePeak);
+        if (e.recipe == "music") {
+            const Seam s = MeasureSeam(a);
+            std::printf("\t%.5f\t%.5f\t%.1f\t%.1f\t%s\n", s.step, s.usualStep, s.firstDb, s.lastDb,
+                        OggComment(file, "FORM").c_str());
+        } else {
+            std::printf("\t\t\t\t\t\n");
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -262,6 +289,7 @@ int main(int argc, char** argv) {
         if (mode == "cast-sheet") return RunCastSheet(opt);
         if (mode == "slice") return RunSlice(opt);
         if (mode == "excerpts") return RunExcerpts(opt);
+        if (mode == "measure") return RunMeasure(opt);
         throw std::runtime_error("unknown mode " + mode);
     } catch (const std::exception& ex) {
         std::fprintf(stderr, "assetgen: %s\n", ex.what());

@@ -221,6 +221,19 @@ Audio ReadOgg(const std::string& file) {
     return audio;
 }
 
+std::string OggComment(const std::string& file, const std::string& key) {
+    OggVorbis_File vf;
+    if (ov_fopen(file.c_str(), &vf) != 0) return "";
+    std::string value;
+    vorbis_comment* vc = ov_comment(&vf, -1);
+    for (int i = 0; vc && i < vc->comments; ++i) {
+        std::string c(vc->user_comments[i], std::size_t(vc->comment_lengths[i]));
+        if (c.rfind(key + "=", 0) == 0) value = c.substr(key.size() + 1);
+    }
+    ov_clear(&vf);
+    return value;
+}
+
 Audio MakeEffect(const std::string& name) {
     Rng rng(StableHash(name));
     if (name == "buttonMO") {

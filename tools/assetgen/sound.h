@@ -23,4 +23,7 @@ Audio MakeEffect(const std::string& name);
 // Decodes an Ogg Vorbis file; throws std::runtime_error when it is not one.
 Audio ReadOgg(const std::string& file);
 
+// The value of a "KEY=value" comment in an Ogg Vorbis file, "" when it has none.
+std::string OggComment(const std::string& file, const std::string& key);
+
 }  // namespace assetgen

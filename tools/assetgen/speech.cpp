@@ -25,9 +25,10 @@ namespace assetgen {
 namespace {
 
 // Story pages play the voice over music at full volume: a line sits a little above the
-// tracks' -18 LUFS, with room below full scale for the encoder's ripples.
+// tracks' -18 LUFS, with room below full scale. The encoder's ripples raise a line's peaks by
+// up to a third of a decibel, so the limit leaves a whole one below -1 dBTP.
 constexpr double kLineLufs = -16.0;
-constexpr double kLinePeak = -1.5;
+constexpr double kLinePeak = -2.0;
 
 std::vector<std::string> Words(const std::string& list, const std::string& what) {
     std::vector<std::string> out;
@@ -319,27 +320,48 @@ Audio MakeSpokenLine(const Delivery& line) {
     return a;
 }
 
+namespace {
+
+// A short piece played once, folded to one channel.
+Audio MonoRender(const music::Piece& piece, int rate) {
+    const Audio stereo = RenderScore(piece, music::BuildScore(piece), false, rate);
+    Audio mono;
+    mono.rate = rate;
+    mono.channels = 1;
+    for (std::size_t i = 0; i + 1 < stereo.samples.size(); i += 2)
+        mono.samples.push_back(0.5f * (stereo.samples[i] + stereo.samples[i + 1]));
+    return mono;
+}
+
+// Where the voice stops: its last sample above about -40 dBFS, before the breath of room.
+std::size_t LastVoiced(const Audio& voice) {
+    std::size_t last = voice.samples.size();
+    while (last > 0 && std::fabs(voice.samples[last - 1]) < 0.01f) --last;
+    return last;
+}
+
+}  // namespace
+
 Audio MakeVictoryLine(const Delivery& line) {
     Audio voice = Speak(line);
     NormaliseLine(voice, kLineLufs, kLinePeak);
-    const music::Piece piece = music::VictoryFlourish();
-    Audio flourish = RenderScore(piece, music::BuildScore(piece), false, voice.rate);
-    // The flourish to one channel, kept well under the voice.
-    Audio mono;
-    mono.rate = flourish.rate;
-    mono.channels = 1;
-    for (std::size_t i = 0; i + 1 < flourish.samples.size(); i += 2)
-        mono.samples.push_back(0.5f * (flourish.samples[i] + flourish.samples[i + 1]));
-    NormaliseLine(mono, -27.0, -6.0);
-    // The voice comes in over the harp's run; the bells ring on a little after her last word
-    // and fade, so that the hub, which waits for the line, moves on soon after she has spoken.
-    const std::size_t lead = std::size_t(0.45 * voice.rate), after = std::size_t(0.6 * voice.rate);
-    const std::size_t length = lead + voice.samples.size() + after;
-    Audio out = mono;
-    out.samples.resize(length, 0.f);
-    for (std::size_t i = 0; i < voice.samples.size(); ++i) out.samples[lead + i] += voice.samples[i];
-    const std::size_t fade = std::size_t(0.4 * voice.rate);
-    for (std::size_t i = 0; i < fade; ++i) out.samples[length - 1 - i] *= float(i) / fade;
+    const int rate = voice.rate;
+    // The harp's run leads her in; the bells sound as her last word ends and ring for under a
+    // second, so that the hub, which waits for the line, moves on soon after she has spoken.
+    const std::size_t lead = std::size_t(0.45 * rate), ring = std::size_t(0.8 * rate);
+    const std::size_t spoken = lead + LastVoiced(voice), length = spoken + ring;
+    Audio bed = MonoRender(music::VictoryFlourish(), rate);
+    bed.samples.resize(length, 0.f);
+    const Audio bells = MonoRender(music::VictoryBells(), rate);
+    for (std::size_t i = 0; i < bells.samples.size() && spoken + i < length; ++i) bed.samples[spoken + i] += bells.samples[i];
+    // Kept well under the voice.
+    NormaliseLine(bed, -27.0, -6.0);
+    Audio out = bed;
+    for (std::size_t i = 0; i < voice.samples.size() && lead + i < length; ++i) out.samples[lead + i] += voice.samples[i];
+    // The bells fade over the last half of their ring.
+    const std::size_t fade = ring / 2;
+    for (std::size_t i = 0; i < fade; ++i)
+        out.samples[length - 1 - i] *= float(0.5 - 0.5 * std::cos(M_PI * double(i) / double(fade)));
     NormaliseLine(out, kLineLufs, kLinePeak);
     return out;
 }
