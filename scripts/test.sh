@@ -21,7 +21,8 @@ ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
 
 # CMake's default generator (Unix Makefiles) must build everything as well, its asset rules
 # included, in parallel (Make runs a rule once per target that reaches it), and a release build
-# must compile without a single warning.
+# must compile without a single warning. The music and the voice it copies from the first build
+# rather than rendering them again.
 cmake -S . -B build-make -DCMAKE_BUILD_TYPE=Release -DQUILLMERE_TESTS=OFF -DQUILLMERE_BENCH=OFF \
-  -DCMAKE_CXX_FLAGS=-Werror
+  -DCMAKE_CXX_FLAGS=-Werror -DQUILLMERE_REUSE_SOUND="$PWD/build/Data"
 cmake --build build-make -j "$jobs"
