@@ -1,5 +1,6 @@
 #include "app/run_hooks.h"
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -15,10 +16,17 @@
 #include "game/hub/main_screen.h"
 #include "game/screens/screens.h"
 #include "platform/random.h"
+#include "platform/work_meter.h"
 
 namespace {
 
 long frames_left = -1;
+// What the frame file needs from one frame to the next.
+int seen_switches = 0;
+std::array<std::uint64_t, platform::kWorkKinds> work_before{};
+long long frame_begun = 0;
+bool loading_confirmed = false;
+bool title_interactive = false;
 const char* first_frame_file = nullptr;
 std::FILE* stage_file = nullptr;
 std::FILE* frame_file = nullptr;
@@ -95,6 +103,10 @@ void ReadRunHooks() {
 }
 
 void AfterLoading() {
+    frame_begun = Nanoseconds(CLOCK_REALTIME);
+    for (int k = 0; k < platform::kWorkKinds; ++k) {
+        work_before[static_cast<std::size_t>(k)] = platform::WorkNs(static_cast<platform::Work>(k));
+    }
     if (!Game) return;
     if (start_at_hub && Game->LoadingScreen) Game->LoadingScreen->Destination = MainScreen.Base();
     if (fixed_random) {
@@ -105,15 +117,77 @@ void AfterLoading() {
     }
 }
 
-void MarkStage(const char* stage) {
+namespace {
+
+void MarkStageAt(const char* stage, long long wall_ns) {
     if (!stage_file) return;
-    // Wall-clock time, so a benchmark can set it against the moment it started the process.
-    std::fprintf(stage_file, "%s %lld\n", stage, Nanoseconds(CLOCK_REALTIME));
+    std::fprintf(stage_file, "%s %lld\n", stage, wall_ns);
     std::fflush(stage_file);
 }
 
+// The start-up's last steps happen in the main loop: the click that leaves the finished loading
+// screen (timed from the start of the frame that took it) and the end of the title's fade-in.
+void MarkLoopStages(long long now) {
+    if (!stage_file || !Game || !Game->CurrentTScreen) return;
+    const TScreen* current = Game->CurrentTScreen.get();
+    if (!loading_confirmed && current == Game->LoadingScreen.get() && Game->Fading() != 0) {
+        loading_confirmed = true;
+        MarkStageAt("loading-confirmed", frame_begun);
+    }
+    if (loading_confirmed && !title_interactive && current == TitleScreen.Base().get() &&
+        Game->Fading() == 0) {
+        title_interactive = true;
+        MarkStageAt("title-interactive", now);
+    }
+}
+
+const char* FadeName() {
+    if (!Game->Fading()) return "-";
+    return Game->GameFade->Out == 1 ? "out" : "in";
+}
+
+// One line a frame: "frame <wall ns> <process CPU ns> <fade: out, in or -> <screen name>", and
+// after a screen switch a line of where that frame's time went, in microseconds: "switch <Kill>
+// <Load> <Start> <draw> <present> <picture decode> <waiting for a decoding worker> <texture
+// upload> <sound decode> <screen name>". Flushed at once, so a reader is never behind.
+void WriteFrame(long long wall_ns) {
+    const std::string screen = Game && Game->CurrentTScreen ? Game->CurrentTScreen->name : "";
+    std::fprintf(frame_file, "frame %lld %lld %s %s\n", wall_ns,
+                 Nanoseconds(CLOCK_PROCESS_CPUTIME_ID), Game ? FadeName() : "-", screen.c_str());
+    std::array<std::uint64_t, platform::kWorkKinds> work{};
+    for (int k = 0; k < platform::kWorkKinds; ++k) {
+        work[static_cast<std::size_t>(k)] = platform::WorkNs(static_cast<platform::Work>(k));
+    }
+    if (Game && Game->Switches != seen_switches) {
+        seen_switches = Game->Switches;
+        const auto us = [](std::uint64_t ns) { return static_cast<unsigned long long>(ns / 1000); };
+        const auto spent = [&](platform::Work kind) {
+            const auto k = static_cast<std::size_t>(kind);
+            return us(work[k] - work_before[k]);
+        };
+        const TGame::TSwitchTimes& t = Game->SwitchTimes;
+        std::fprintf(frame_file, "switch %llu %llu %llu %llu %llu %llu %llu %llu %llu %s\n",
+                     us(t.kill), us(t.load), us(t.start), us(Game->DrawNs), us(Game->PresentNs),
+                     spent(platform::Work::PictureDecode), spent(platform::Work::PictureWait),
+                     spent(platform::Work::TextureUpload), spent(platform::Work::SoundDecode),
+                     screen.c_str());
+    }
+    work_before = work;
+    std::fflush(frame_file);
+}
+
+}  // namespace
+
+void MarkStage(const char* stage) {
+    // Wall-clock time, so a benchmark can set it against the moment it started the process.
+    MarkStageAt(stage, Nanoseconds(CLOCK_REALTIME));
+}
+
 void AfterFrame() {
-    if (frame_file) std::fprintf(frame_file, "%lld\n", Nanoseconds(CLOCK_REALTIME));
+    const long long now = Nanoseconds(CLOCK_REALTIME);
+    if (frame_file) WriteFrame(now);
+    MarkLoopStages(now);
+    frame_begun = now;
     if (screen_file && Game && Game->CurrentTScreen) WriteScreenReport(*Game->CurrentTScreen);
     static bool first_frame = true;
     if (first_frame) {

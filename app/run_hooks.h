@@ -2,8 +2,12 @@
 // Hooks for automated runs (tests and benchmarks), set through the environment:
 //   QUILLMERE_FIRST_FRAME_FILE   receives the monotonic time of the first frame shown
 //   QUILLMERE_QUIT_AFTER_FRAMES  ends the program cleanly after that many frames
-//   QUILLMERE_STAGE_FILE         receives "<stage> <wall-clock ns>" at each start-up stage
-//   QUILLMERE_FRAME_FILE         receives the wall-clock ns of every frame shown
+//   QUILLMERE_STAGE_FILE         receives "<stage> <wall-clock ns>" at each start-up stage, up
+//                                to "loading-confirmed" (the click on the finished loading
+//                                screen) and "title-interactive" (the title's fade-in ended)
+//   QUILLMERE_FRAME_FILE         receives a line for every frame shown: its wall-clock and
+//                                process CPU ns, the fade and the screen's name, and where the
+//                                time of a screen switch's frame went (see WriteFrame)
 //   QUILLMERE_SHOWCASE           see showcase_screen.h
 //   QUILLMERE_SCREEN_FILE        receives, each time another screen is shown, a line
 //                                "screen <name>" and a line "button <NAME> x y w h" for each

@@ -157,9 +157,10 @@ void StartUp() {
         {
             TSplashScreen splash;
             splash.Load(0);
+            MarkStage("splash-start");
             splash.RunSplashScreens();
         }
-        MarkStage("splash");
+        MarkStage("splash-end");
         LoadData();
         if (auto showcase = MakeShowcaseScreen(Game->LoadingScreen->Destination)) {
             Game->LoadingScreen->Destination = showcase;

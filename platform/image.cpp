@@ -5,6 +5,7 @@
 #include <future>
 
 #include "platform/decode_pool.h"
+#include "platform/work_meter.h"
 
 namespace platform {
 
@@ -157,10 +158,15 @@ void Image::Decode() const {
     DecodedCells result;
     if (pending_) {
         // Not started by a worker yet: decoding here is sooner than waiting for one.
-        if (pending_->Claim()) pending_->task();
+        if (pending_->Claim()) {
+            WorkTimer timer(Work::PictureDecode);
+            pending_->task();
+        }
+        WorkTimer timer(Work::PictureWait);
         result = pending_->result.get();
         pending_.reset();
     } else {
+        WorkTimer timer(Work::PictureDecode);
         result = DecodeSource(*source_, frames_, width_, height_);
     }
     if (result.ok) {

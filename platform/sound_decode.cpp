@@ -5,6 +5,7 @@
 
 #include "platform/audio.h"
 #include "platform/stream.h"
+#include "platform/work_meter.h"
 
 namespace platform {
 
@@ -124,6 +125,7 @@ SoundPtr DecodeOgg(const unsigned char* data, std::size_t size, bool loop) {
 SoundPtr DecodeSound(const unsigned char* data, std::size_t size, int flags) {
     const bool loop = (flags & SOUND_LOOP) != 0;
     if (data == nullptr || size < 4) return nullptr;
+    WorkTimer timer(Work::SoundDecode);
     if (std::memcmp(data, "RIFF", 4) == 0) return DecodeWav(data, size, loop);
     if (std::memcmp(data, "OggS", 4) == 0) return DecodeOgg(data, size, loop);
     return nullptr;

@@ -10,6 +10,7 @@
 #include "framework/shell/loading_screen.h"
 #include "platform/graphics.h"
 #include "platform/trace.h"
+#include "platform/work_meter.h"
 
 std::shared_ptr<TGame> Game;
 
@@ -102,8 +103,10 @@ int TGame::ScreenDraw() {
     DrawTime->Start();
     if (NoDraw) {
         NoDraw = 0;
+        DrawNs = PresentNs = 0;
         return 0;
     }
+    const std::uint64_t begun = platform::MonotonicNs();
     Current().Draw();
     if (!GameFade->Active) ShowPaused();
     if (FadeMouse == 1) Mouse->Draw();
@@ -112,7 +115,10 @@ int TGame::ScreenDraw() {
     if (FadeMouse == 0) Mouse->Draw();
     DrawTime->Calc();
     DebugPrint();
+    const std::uint64_t drawn = platform::MonotonicNs();
     PostDraw();
+    DrawNs = drawn - begun;
+    PresentNs = platform::MonotonicNs() - drawn;
     return 0;
 }
 
@@ -125,7 +131,11 @@ int TGame::PostDraw() {
 
 int TGame::ScreenChange() {
     if (!GameFade->GetDone() || GameFade->Out != 1) return 0;
+    SwitchTimes = {};
+    ++Switches;
+    const std::uint64_t begun = platform::MonotonicNs();
     if (Current().StopKill == 0) Current().Kill();
+    SwitchTimes.kill = platform::MonotonicNs() - begun;
     if (!DestinationTScreen) {
         const std::string screen_name = CurrentTScreen ? CurrentTScreen->name : std::string();
         ErrorLog("Screen '" + screen_name + "' does not have a destination screen set!", 1);

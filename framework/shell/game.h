@@ -12,6 +12,7 @@
 //   game_window.cpp   graphics window, drivers and system services
 //   game_audio.cpp    music, speech, sounds and channels
 //   widget_hooks.cpp  the pause picture, drawn through the toolkit
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -169,6 +170,15 @@ public:
     std::shared_ptr<TFPSCounter> FPS;
     int GraphicPlacement = 0;
     int gpX = 0, gpY = 0;
+    // Where the frames' time goes, in nanoseconds, for benchmarks: the last screen switch
+    // (the old screen's Kill, the new one's Load and Start; `Switches` counts them) and the
+    // last frame's drawing and presenting.
+    struct TSwitchTimes {
+        std::uint64_t kill = 0, load = 0, start = 0;
+    };
+    TSwitchTimes SwitchTimes;
+    int Switches = 0;
+    std::uint64_t DrawNs = 0, PresentNs = 0;
 
     // ---- profiles and high scores ----
     std::shared_ptr<THighScoreList> HighScores;

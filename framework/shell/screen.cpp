@@ -3,6 +3,7 @@
 #include "framework/shell/game.h"
 #include "framework/shell/input.h"
 #include "platform/graphics.h"
+#include "platform/work_meter.h"
 
 int TScreen::ImageLoad(const std::string& file, int flags) {
     Image = LoadImageOrDie(Game->ImagePath + file, flags);
@@ -15,8 +16,12 @@ int TScreen::ImageLoad(const std::string& file, int flags) {
 
 int TScreen::PreStart() {
     if (StopInit == 0) {
+        const std::uint64_t begun = platform::MonotonicNs();
         Load();
+        const std::uint64_t loaded = platform::MonotonicNs();
         Start();
+        Game->SwitchTimes.load = loaded - begun;
+        Game->SwitchTimes.start = platform::MonotonicNs() - loaded;
     } else {
         CoreStart();
     }

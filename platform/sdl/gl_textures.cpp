@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/sdl/gl_shared.h"
+#include "platform/work_meter.h"
 
 namespace platform::sdl {
 
@@ -54,7 +55,9 @@ const GLGraphics::TextureSlot* GLGraphics::TextureFor(Image& image, int frame) {
             auto i = static_cast<std::size_t>(k);
             TextureSlot& each = cache->slots[i];
             if (each.texture != 0 && cache->revisions[i] == image.CellRevision(k)) continue;
-            Upload(image.CellForTexture(k), filtered, each, each.texture == 0);
+            const Pixmap& pixels = image.CellForTexture(k);
+            WorkTimer timer(Work::TextureUpload);
+            Upload(pixels, filtered, each, each.texture == 0);
             cache->revisions[i] = image.CellRevision(k);
         }
         image.DropPixels();
