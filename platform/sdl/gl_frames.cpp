@@ -88,8 +88,9 @@ void GLGraphics::ApplyBlend(int blend) {
     applied_blend_ = blend;
 }
 
-// Sends the commands recorded since the last send to GL.
-void GLGraphics::Execute() {
+// Sends the commands recorded since the last send to GL; with an area, only what falls inside
+// it is drawn.
+void GLGraphics::Execute(const Rect& area) {
     if (!context_ || executed_ >= commands_.size()) return;
     if (!vertices_.empty()) {
         const char* base = reinterpret_cast<const char*>(vertices_.data());
@@ -99,7 +100,12 @@ void GLGraphics::Execute() {
     }
     for (std::size_t i = executed_; i < commands_.size(); ++i) {
         const Command& c = commands_[i];
-        ApplyClip(c.clip);
+        Rect clip = c.clip;
+        if (!area.Empty()) {
+            clip = Intersection(clip, area);
+            if (clip.Empty()) continue;
+        }
+        ApplyClip(clip);
         if (c.clear) {
             glClearColor(((c.clear_color >> 16) & 255) / 255.0f, ((c.clear_color >> 8) & 255) / 255.0f,
                          (c.clear_color & 255) / 255.0f, 1.0f);
@@ -132,22 +138,15 @@ std::uint32_t GLGraphics::VertexColor() const {
            (static_cast<std::uint32_t>(state_.blue) << 16) | (a << 24);
 }
 
-bool GLGraphics::SameAsLastFrame() const {
-    if (frame_changed_ || executed_ != 0 || exposed_) return false;
-    if (commands_.size() != last_commands_.size() || vertices_.size() != last_vertices_.size() ||
-        indices_ != last_indices_)
-        return false;
-    for (std::size_t i = 0; i < commands_.size(); ++i) {
-        const Command& a = commands_[i];
-        const Command& b = last_commands_[i];
-        if (a.clear != b.clear || a.texture != b.texture || a.blend != b.blend ||
-            a.clear_color != b.clear_color || a.first != b.first || a.count != b.count ||
-            a.clip.x != b.clip.x || a.clip.y != b.clip.y || a.clip.w != b.clip.w ||
-            a.clip.h != b.clip.h)
-            return false;
-    }
-    return vertices_.empty() ||
-           std::memcmp(vertices_.data(), last_vertices_.data(), vertices_.size() * sizeof(Vertex)) == 0;
+GLGraphics::Rect GLGraphics::ChangedSinceLastFrame() const {
+    const Rect all{0, 0, logical_w_, logical_h_};
+    // Textures changed under the last frame, or part of this one went to GL already.
+    if (frame_changed_ || executed_ != 0 || redraw_all_) return all;
+    const Rect changed = ChangedArea({last_vertices_, last_indices_, last_commands_},
+                                     {vertices_, indices_, commands_}, logical_w_, logical_h_);
+    // Drawing straight into the window keeps nothing of the last frame to draw over.
+    if (!offscreen_ && !changed.Empty()) return all;
+    return changed;
 }
 
 void GLGraphics::WaitFramePeriod() {
@@ -179,17 +178,29 @@ void GLGraphics::Flip(int sync) {
         drawable_w_ = w;
         drawable_h_ = h;
         exposed_ = true;
+        redraw_all_ = true;
     }
     // A frame that repeats the last one exactly is already on screen: presenting it again
     // would only cost time (a lot of it with software rendering). Now and then it is presented
-    // all the same, in case an uncovered window got no word of it.
-    if (SameAsLastFrame() && frames_unchanged_ < kMaxUnchangedFrames) {
+    // all the same, in case an uncovered window got no word of it; the off-screen frame still
+    // holds it, so that costs the copy to the window, not the drawing. A frame that changed is
+    // drawn again only where it changed, over the last one.
+    const Rect changed = ChangedSinceLastFrame();
+    if (changed.Empty() && !exposed_ && frames_unchanged_ < kMaxUnchangedFrames) {
         ++frames_unchanged_;
         batches_last_frame_ = 0;
+        drawn_last_frame_ = {};
     } else {
-        Execute();
+        if (!changed.Empty() || !offscreen_) {
+            const Rect area = offscreen_ && changed.w * changed.h < logical_w_ * logical_h_ ? changed : Rect{};
+            Execute(area);
+            drawn_last_frame_ = area.Empty() ? Rect{0, 0, logical_w_, logical_h_} : area;
+        } else {
+            drawn_last_frame_ = {};
+        }
         frames_unchanged_ = 0;
         exposed_ = false;
+        redraw_all_ = false;
         if (offscreen_) {
             Rect r = Letterbox(w, h);
             glDisable(GL_SCISSOR_TEST);

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/graphics.h"
+#include "platform/sdl/frame_record.h"
 #include "platform/sdl/shelf_packer.h"
 
 namespace platform::sdl {
@@ -83,25 +84,16 @@ public:
     void ExecutePending();
     // Number of times the vertex batch was sent since the last flip (for the benchmark).
     int BatchesLastFrame() const { return batches_last_frame_; }
+    // The rectangle the last flip drew again: the whole screen, a part of it, or nothing when
+    // it repeated the frame before.
+    FrameRect DrawnLastFrame() const { return drawn_last_frame_; }
+    // Textures went or may be reused for other pixels: the next frame is drawn whole.
+    void TexturesReleased() { frame_changed_ = true; }
 
 private:
-    struct Vertex {
-        float x, y, u, v;
-        std::uint32_t color;
-    };
-    struct Rect {
-        int x = 0, y = 0, w = 0, h = 0;
-    };
-    // One recorded step of a frame: a clear, or triangles sharing texture, blend and clip.
-    struct Command {
-        bool clear = false;
-        GLuint texture = 0;
-        int blend = 0;
-        Rect clip;
-        std::uint32_t clear_color = 0;
-        std::size_t first = 0;  // first index
-        std::size_t count = 0;  // number of indices
-    };
+    using Vertex = FrameVertex;
+    using Rect = FrameRect;
+    using Command = FrameCommand;
     static constexpr int kMaxUnchangedFrames = 60;
     static int WatchEvents(void* self, SDL_Event* event);
 
@@ -130,8 +122,10 @@ private:
     void Use(GLuint texture);
     void ApplyClip(const Rect& clip);
     void ApplyBlend(int blend);
-    void Execute();
-    bool SameAsLastFrame() const;
+    // Sends the commands not sent yet, drawing only inside `area` (the whole screen when empty).
+    void Execute(const Rect& area = {});
+    // Where this frame differs from the last: the whole screen when it cannot be told.
+    Rect ChangedSinceLastFrame() const;
     std::uint32_t VertexColor() const;
     // One quad from four local corners (before handle, scale and rotation) around (x, y).
     void Quad(GLuint texture, float x, float y, float hx, float hy, float x0, float y0, float x1,
@@ -159,6 +153,8 @@ private:
     std::size_t executed_ = 0;  // commands already sent this frame
     bool frame_changed_ = true;  // textures changed or work was sent early
     bool exposed_ = true;        // the window needs its picture again
+    bool redraw_all_ = true;     // what the off-screen frame holds cannot be drawn over
+    Rect drawn_last_frame_;
     int frames_unchanged_ = 0;
     int drawable_w_ = 0, drawable_h_ = 0;
     GLuint applied_texture_ = 0;

@@ -24,8 +24,10 @@ GLuint MakeTexture(const Pixmap& pixels, bool filtered) {
 
 GLImageCache::~GLImageCache() {
     if (context == 0 || context != g_live_context || !g_live_backend) return;
-    // Draws recorded earlier in the frame may still name these textures.
+    // Draws recorded earlier in the frame may still name these textures, and the last frame
+    // may show them: what takes their place must not pass for them.
     g_live_backend->ExecutePending();
+    g_live_backend->TexturesReleased();
     for (const GLGraphics::TextureSlot& slot : slots) {
         if (slot.texture == 0) continue;
         if (slot.page >= 0) g_live_backend->ReleaseAtlasSlot(slot.page);
@@ -111,9 +113,12 @@ void GLGraphics::ReleaseAtlasSlot(int page) {
 }
 
 void GLGraphics::Upload(const Pixmap& cell, bool filtered, TextureSlot& slot, bool fresh) {
-    // Draws recorded before new pixels arrive must still show the old ones.
-    ExecutePending();
-    frame_changed_ = true;
+    // Draws recorded before new pixels arrive must still show the old ones. A cell placed
+    // where nothing is drawn from changes nothing drawn so far.
+    if (!fresh) {
+        ExecutePending();
+        frame_changed_ = true;
+    }
     bool atlas = cell.width <= kAtlasMaxCell && cell.height <= kAtlasMaxCell;
     if (fresh && atlas) {
         int pw = cell.width + 2, ph = cell.height + 2;

@@ -122,6 +122,7 @@ bool GLGraphics::Open(const WindowSettings& settings, std::string& error) {
     SetVSync(settings.vsync);
     open_ = true;
     exposed_ = true;
+    redraw_all_ = true;
     last_present_ns_ = NowNs();
     return true;
 }
@@ -144,6 +145,7 @@ bool GLGraphics::CreateContext(std::string& error) {
     if (font_) font_->SetHandle(0, 0);
 
     offscreen_ = CreateOffscreen();
+    redraw_all_ = true;
     auto text = [](GLenum name) {
         const auto* v = reinterpret_cast<const char*>(glGetString(name));
         return std::string(v ? v : "?");
@@ -255,6 +257,7 @@ bool GLGraphics::SetFullScreen(bool on) {
     }
     ExecutePending();
     exposed_ = true;
+    redraw_all_ = true;
     if (WithoutWindowManager(window_)) {
         // A borderless window over the whole display is what desktop full screen looks like.
         Trace(on ? "graphics: no window manager; covering the display by hand"

@@ -8,6 +8,7 @@
 
 #include "platform/graphics.h"
 #include "platform/image.h"
+#include "platform/sdl/gl_graphics.h"
 
 using namespace platform;
 
@@ -200,6 +201,40 @@ TEST_F(GLBackend, RepeatedFramesStillShowChangesAfterwards) {
     ExpectNear(At(305, 405), 0x646464);
     ExpectNear(At(325, 405), 0xFFFF00);
     G().Flip(0);
+}
+
+// A frame that changes a little is drawn again only where it changed, over the last one; what
+// the screen shows is the same as if it were all drawn again.
+TEST_F(GLBackend, AFrameIsDrawnAgainOnlyWhereItChanged) {
+    auto* gl = dynamic_cast<sdl::GLGraphics*>(&G());
+    ASSERT_NE(gl, nullptr);
+    auto background = Solid(800, 600, 0xFF204060u);
+    auto sprite = Solid(40, 40, 0xFFE0C000u);
+    auto veil = Solid(100, 100, 0x80FFFFFFu);
+    const auto frame = [&](float sx, float sy) {
+        G().Cls();
+        G().SetBlend(SOLIDBLEND);
+        G().DrawImage(*background, 0, 0);
+        G().SetBlend(ALPHABLEND);
+        G().DrawImage(*sprite, sx, sy);
+        G().DrawImage(*veil, 500, 300);  // drawn after the sprite, over both of its places
+        G().SetBlend(SOLIDBLEND);
+    };
+    G().Flip(0);  // the clear the test started with
+    frame(100, 100);
+    G().Flip(0);
+    EXPECT_EQ(gl->DrawnLastFrame(), (sdl::FrameRect{0, 0, 800, 600})) << "new pictures: all of it";
+    frame(100, 100);
+    G().Flip(0);
+    EXPECT_TRUE(gl->DrawnLastFrame().Empty()) << "the same frame again";
+    frame(520, 320);
+    G().Flip(0);
+    // The sprite's old and new places, two pixels around them.
+    EXPECT_EQ(gl->DrawnLastFrame(), (sdl::FrameRect{98, 98, 464, 264}));
+    ExpectNear(At(120, 120), 0x204060);  // where the sprite was
+    ExpectNear(At(510, 310), 0x90A0B0);  // the veil over the background
+    ExpectNear(At(530, 330), 0xF0E080);  // the veil over the sprite, drawn in its order
+    ExpectNear(At(20, 20), 0x204060);
 }
 
 TEST_F(GLBackend, FullScreenAndBackKeepsTextures) {

@@ -1,0 +1,110 @@
+#include "platform/sdl/frame_record.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace platform::sdl {
+
+namespace {
+
+// Linear filtering reads a texel beyond a quad's edge: what a triangle can touch reaches that
+// far past its corners.
+constexpr int kMargin = 2;
+
+// A clear, or one triangle of a command.
+struct Step {
+    const FrameCommand* command;
+    std::size_t first;  // the triangle's first index
+};
+
+void Steps(const FrameView& frame, std::vector<Step>& out) {
+    out.clear();
+    for (const FrameCommand& c : frame.commands) {
+        if (c.clear) {
+            out.push_back({&c, 0});
+            continue;
+        }
+        for (std::size_t i = 0; i + 3 <= c.count; i += 3) out.push_back({&c, c.first + i});
+    }
+}
+
+bool SameVertex(const FrameVertex& a, const FrameVertex& b) {
+    return std::memcmp(&a, &b, sizeof(FrameVertex)) == 0;
+}
+
+bool SameStep(const FrameView& fa, const Step& a, const FrameView& fb, const Step& b) {
+    const FrameCommand& ca = *a.command;
+    const FrameCommand& cb = *b.command;
+    if (ca.clear != cb.clear || ca.clip != cb.clip) return false;
+    if (ca.clear) return ca.clear_color == cb.clear_color;
+    if (ca.texture != cb.texture || ca.blend != cb.blend) return false;
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (!SameVertex(fa.vertices[fa.indices[a.first + k]], fb.vertices[fb.indices[b.first + k]]))
+            return false;
+    }
+    return true;
+}
+
+FrameRect Clip(const FrameCommand& c, int w, int h) {
+    const FrameRect screen{0, 0, w, h};
+    return c.clip.Empty() ? screen : Intersection(c.clip, screen);
+}
+
+FrameRect Bounds(const FrameView& frame, const Step& step, int w, int h) {
+    const FrameCommand& c = *step.command;
+    if (c.clear) return Clip(c, w, h);
+    float x0 = frame.vertices[frame.indices[step.first]].x, x1 = x0;
+    float y0 = frame.vertices[frame.indices[step.first]].y, y1 = y0;
+    for (std::size_t k = 1; k < 3; ++k) {
+        const FrameVertex& v = frame.vertices[frame.indices[step.first + k]];
+        x0 = std::min(x0, v.x);
+        x1 = std::max(x1, v.x);
+        y0 = std::min(y0, v.y);
+        y1 = std::max(y1, v.y);
+    }
+    // Far outside the screen (or not a number): the whole clip.
+    const float limit = 4.0f * static_cast<float>(std::max(w, h));
+    if (!(x0 > -limit && y0 > -limit && x1 < 2 * limit && y1 < 2 * limit)) return Clip(c, w, h);
+    const int left = static_cast<int>(std::floor(x0)) - kMargin;
+    const int top = static_cast<int>(std::floor(y0)) - kMargin;
+    const int right = static_cast<int>(std::ceil(x1)) + kMargin;
+    const int bottom = static_cast<int>(std::ceil(y1)) + kMargin;
+    return Intersection({left, top, right - left, bottom - top}, Clip(c, w, h));
+}
+
+}  // namespace
+
+FrameRect Union(const FrameRect& a, const FrameRect& b) {
+    if (a.Empty()) return b;
+    if (b.Empty()) return a;
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+FrameRect Intersection(const FrameRect& a, const FrameRect& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+FrameRect ChangedArea(const FrameView& last, const FrameView& now, int w, int h) {
+    thread_local std::vector<Step> a, b;
+    Steps(last, a);
+    Steps(now, b);
+    const std::size_t shorter = std::min(a.size(), b.size());
+    std::size_t head = 0;
+    while (head < shorter && SameStep(last, a[head], now, b[head])) ++head;
+    std::size_t tail = 0;
+    while (tail < shorter - head &&
+           SameStep(last, a[a.size() - 1 - tail], now, b[b.size() - 1 - tail]))
+        ++tail;
+    FrameRect changed;
+    for (std::size_t i = head; i < a.size() - tail; ++i) changed = Union(changed, Bounds(last, a[i], w, h));
+    for (std::size_t i = head; i < b.size() - tail; ++i) changed = Union(changed, Bounds(now, b[i], w, h));
+    return changed;
+}
+
+}  // namespace platform::sdl
