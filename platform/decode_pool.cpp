@@ -1,5 +1,7 @@
 #include "platform/decode_pool.h"
 
+#include <sched.h>
+
 #include <algorithm>
 
 namespace platform {
@@ -7,6 +9,20 @@ namespace {
 // Enough to decode a screen's pictures side by side without crowding out the game itself.
 constexpr unsigned kMostWorkers = 4;
 }  // namespace
+
+unsigned DecodePool::UsableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) {
+        const int count = CPU_COUNT(&set);
+        if (count > 0) return static_cast<unsigned>(count);
+    }
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+unsigned DecodePool::WorkersFor(unsigned cores) {
+    return std::clamp(cores > 0 ? cores - 1 : 0u, 1u, kMostWorkers);
+}
 
 DecodePool& DecodePool::Instance() {
     static DecodePool pool;
@@ -27,8 +43,7 @@ void DecodePool::Submit(std::function<void()> job) {
         std::lock_guard<std::mutex> lock(mutex_);
         jobs_.push_back(std::move(job));
         if (workers_.empty()) {
-            const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-            const unsigned count = std::clamp(cores - 1, 1u, kMostWorkers);
+            const unsigned count = WorkersFor(UsableCores());
             for (unsigned i = 0; i < count; ++i) workers_.emplace_back([this] { Work(); });
         }
     }

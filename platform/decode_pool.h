@@ -20,6 +20,13 @@ public:
     // Runs the job on a worker; the workers start with the first job.
     void Submit(std::function<void()> job);
 
+    // The cores this process may run on (its affinity mask, which a launcher such as taskset
+    // narrows), at least 1.
+    static unsigned UsableCores();
+    // How many workers suit that many cores: one fewer than the cores, so the game keeps one,
+    // but at least one and at most four.
+    static unsigned WorkersFor(unsigned cores);
+
 private:
     DecodePool() = default;
     void Work();
