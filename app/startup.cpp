@@ -76,6 +76,7 @@ void SetUpGame() {
     // that fails when it is first shown is reported, before the game object exists.
     InstallToolkit();
     ReportImageDecodeFailures();
+    ReportSoundDecodeFailures();
     Game = std::make_shared<TGame>();
     // The default options file lies beside the program, never in whatever folder it was
     // started from (a stranger's file there would set a new player's options).

@@ -39,12 +39,15 @@ struct TInGameTrack {
     platform::SoundPtr* sound;
 };
 
+// Music is streamed while it plays, never held whole.
+constexpr int kTrackFlags = platform::SOUND_LOOP | platform::SOUND_STREAM;
+
 // A decoder that gives nothing once may give the track on a later try; the last try reports.
 platform::SoundPtr LoadTrackRetrying(const std::string& path) {
     for (int attempt = 1; attempt < kTries; ++attempt) {
-        if (auto sound = platform::LoadSound(path, platform::SOUND_LOOP)) return sound;
+        if (auto sound = platform::LoadSound(path, kTrackFlags)) return sound;
     }
-    return LoadSoundOrDie(path, platform::SOUND_LOOP);
+    return LoadSoundOrDie(path, kTrackFlags);
 }
 
 }  // namespace
@@ -70,5 +73,5 @@ platform::SoundPtr* SongTrack(const std::string& key) {
 }
 
 platform::SoundPtr LoadMusicTrack(const std::string& file) {
-    return LoadSoundOrDie(Game->MusicPath + file, platform::SOUND_LOOP);
+    return LoadSoundOrDie(Game->MusicPath + file, kTrackFlags);
 }

@@ -48,8 +48,8 @@ Audio* current = nullptr;
 }  // namespace
 
 double Sound::Seconds() const {
-    if (channels_ <= 0 || rate_ <= 0) return 0.0;
-    return static_cast<double>(samples_.size()) / channels_ / rate_;
+    if (channels_ <= 0 || rate_ <= 0 || streamed_) return 0.0;
+    return static_cast<double>(Samples().size()) / channels_ / rate_;
 }
 
 ChannelPtr Audio::CueSound(const SoundPtr& sound, ChannelPtr channel) {

@@ -7,6 +7,7 @@
 
 #include "framework/base/message_box.h"
 #include "framework/base/polled_input.h"
+#include "platform/audio.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/system.h"
@@ -125,6 +126,15 @@ platform::StreamPtr ReadFileOrDie(const std::string& path) {
 int ReportImageDecodeFailures() {
     platform::SetImageDecodeFailureHandler([](const std::string& path, bool strip) {
         const std::string message = (strip ? "Error loading anim bitmap " : "Error loading bitmap ") + path;
+        ErrorLog(message, 1);
+        EndAtOnce(message);
+    });
+    return 0;
+}
+
+int ReportSoundDecodeFailures() {
+    platform::SetSoundDecodeFailureHandler([](const std::string& path) {
+        const std::string message = "Error loading sample " + path;
         ErrorLog(message, 1);
         EndAtOnce(message);
     });

@@ -67,7 +67,8 @@ void GameChannelStop(const std::shared_ptr<TGameChannel>& channel, int inPool) {
 int TGame::MusicLoad(const std::string& name, int looped) {
     if (Music == 1) {
         MusicStop();
-        MusicSample = LoadSoundOrDie(MusicPath + name, looped != 0 ? platform::SOUND_LOOP : 0);
+        // Music is streamed while it plays, never held whole.
+        MusicSample = LoadSoundOrDie(MusicPath + name, platform::SOUND_STREAM | (looped != 0 ? platform::SOUND_LOOP : 0));
     }
     MusicLooped = looped;
     MusicRestart = 1;

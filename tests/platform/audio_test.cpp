@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
-#include <vorbis/vorbisenc.h>
-
 #include "platform/audio.h"
 #include "platform/fake/fake_audio.h"
+#include "tests/platform/ogg_tone.h"
 #include "tests/support/wav.h"
 
 namespace {
@@ -27,58 +26,7 @@ std::string Wav(int channels, int bits, int frames, int rate = 8000) {
 }
 
 // One second of a 440 Hz tone encoded with libvorbis.
-std::string Ogg(int channels) {
-    vorbis_info info;
-    vorbis_info_init(&info);
-    EXPECT_EQ(vorbis_encode_init_vbr(&info, channels, 22050, 0.3f), 0);
-    vorbis_comment comment;
-    vorbis_comment_init(&comment);
-    vorbis_dsp_state dsp;
-    vorbis_analysis_init(&dsp, &info);
-    vorbis_block block;
-    vorbis_block_init(&dsp, &block);
-    ogg_stream_state stream;
-    ogg_stream_init(&stream, 1);
-    std::string out;
-    ogg_page page;
-    auto flush = [&](bool all) {
-        while ((all ? ogg_stream_flush(&stream, &page) : ogg_stream_pageout(&stream, &page)) != 0) {
-            out.append(reinterpret_cast<char*>(page.header), page.header_len);
-            out.append(reinterpret_cast<char*>(page.body), page.body_len);
-        }
-    };
-    ogg_packet header, headerComment, headerCode;
-    vorbis_analysis_headerout(&dsp, &comment, &header, &headerComment, &headerCode);
-    ogg_stream_packetin(&stream, &header);
-    ogg_stream_packetin(&stream, &headerComment);
-    ogg_stream_packetin(&stream, &headerCode);
-    flush(true);
-    const int frames = 22050;
-    float** buffer = vorbis_analysis_buffer(&dsp, frames);
-    for (int i = 0; i < frames; ++i) {
-        for (int c = 0; c < channels; ++c) {
-            buffer[c][i] = 0.5f * static_cast<float>(std::sin(2 * 3.14159265 * 440 * i / 22050.0));
-        }
-    }
-    vorbis_analysis_wrote(&dsp, frames);
-    vorbis_analysis_wrote(&dsp, 0);
-    ogg_packet packet;
-    while (vorbis_analysis_blockout(&dsp, &block) == 1) {
-        vorbis_analysis(&block, nullptr);
-        vorbis_bitrate_addblock(&block);
-        while (vorbis_bitrate_flushpacket(&dsp, &packet)) {
-            ogg_stream_packetin(&stream, &packet);
-            flush(false);
-        }
-    }
-    flush(true);
-    ogg_stream_clear(&stream);
-    vorbis_block_clear(&block);
-    vorbis_dsp_clear(&dsp);
-    vorbis_comment_clear(&comment);
-    vorbis_info_clear(&info);
-    return out;
-}
+std::string Ogg(int channels) { return OggTone(channels, 22050, 22050, 440); }
 
 platform::SoundPtr Decode(const std::string& bytes, int flags = 0) {
     return platform::DecodeSound(reinterpret_cast<const unsigned char*>(bytes.data()),
