@@ -4,6 +4,8 @@
 //                                   from 50 images
 //   platform_bench startup PROGRAM  time from process start to the first presented frame
 //   platform_bench still PROGRAM    CPU used over 10 s by PROGRAM showing a still screen
+//   platform_bench uploads          CPU to make the textures of a screenful picture and of
+//                                   cells placed on the shared atlas pages
 #include <signal.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -214,11 +216,70 @@ int Still(const std::string& program) {
 
 }  // namespace
 
+// Pictures of w x h with opaque, varied pixels.
+std::vector<ImagePtr> Pictures(int count, int w, int h) {
+    std::vector<ImagePtr> images;
+    for (int i = 0; i < count; ++i) {
+        Pixmap p(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                p.WritePixel(x, y, 0xFF000000u | static_cast<std::uint32_t>((x * 7 + y * 13 + i * 101) & 0xFFFFFF));
+        images.push_back(Image::FromPixmap(p, 0, 0, 0, 1, FILTEREDIMAGE));
+    }
+    return images;
+}
+
+int Uploads() {
+    sdl::GLGraphics g;
+    WindowSettings settings;
+    settings.title = "Quillmere benchmark";
+    settings.vsync = false;
+    std::string error;
+    if (!g.Open(settings, error)) {
+        std::fprintf(stderr, "cannot open the window: %s\n", error.c_str());
+        return 1;
+    }
+    g.Cls();
+    g.Flip(0);
+    const struct {
+        const char* what;
+        int w, h, count;
+    } kinds[] = {{"800 x 600 picture (a texture of its own)", 800, 600, 8},
+                 {"300 x 430 portrait (on an atlas page)", 300, 430, 8},
+                 {"96 x 110 button (on an atlas page)", 96, 110, 16}};
+    for (const auto& kind : kinds) {
+        auto images = Pictures(kind.count, kind.w, kind.h);
+        std::vector<double> ms;
+        for (auto& img : images) {
+            const double c0 = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+            g.Precache(*img);
+            ms.push_back((Seconds(CLOCK_PROCESS_CPUTIME_ID) - c0) * 1000.0);
+        }
+        std::printf("texture upload, %s: %.2f ms CPU median (min %.2f, max %.2f)\n", kind.what, Median(ms),
+                    *std::min_element(ms.begin(), ms.end()), *std::max_element(ms.begin(), ms.end()));
+    }
+    // A screen's background replacing the last screen's: the texture it lets go is filled again.
+    std::vector<double> ms;
+    ImagePtr shown;
+    for (int i = 0; i < 8; ++i) {
+        ImagePtr img = Pictures(1, 800, 600).front();
+        shown.reset();
+        const double c0 = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+        g.Precache(*img);
+        ms.push_back((Seconds(CLOCK_PROCESS_CPUTIME_ID) - c0) * 1000.0);
+        shown = img;
+    }
+    std::printf("texture upload, 800 x 600 picture replacing the last: %.2f ms CPU median (min %.2f, max %.2f)\n",
+                Median(ms), *std::min_element(ms.begin(), ms.end()), *std::max_element(ms.begin(), ms.end()));
+    return 0;
+}
+
 int main(int argc, char** argv) {
     std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "uploads") return Uploads();
     if (mode == "quads") return Quads();
     if (mode == "startup" && argc > 2) return Startup(argv[2]);
     if (mode == "still" && argc > 2) return Still(argv[2]);
-    std::fprintf(stderr, "usage: platform_bench quads | startup PROGRAM | still PROGRAM\n");
+    std::fprintf(stderr, "usage: platform_bench quads | uploads | startup PROGRAM | still PROGRAM\n");
     return 2;
 }

@@ -74,10 +74,14 @@ public:
         GLuint texture = 0;
         int page = -1;
         int x = 0, y = 0;  // the padded region's corner on its page
+        int w = 0, h = 0;  // the cell's size
+        bool filtered = false;
         float uv[4] = {0.0f, 0.0f, 1.0f, 1.0f};
     };
     // A cell on `page` is no longer used; a page with none left is reused from scratch.
     void ReleaseAtlasSlot(int page);
+    // A texture of its own is no longer used: it is kept for the next cell of its size.
+    void ReleaseOwnTexture(const TextureSlot& slot);
 
     SDL_Window* Window() const { return window_; }
     // Sends what has been recorded of the frame so far to GL (before textures change or go).
@@ -162,6 +166,16 @@ private:
     Rect applied_clip_;
     GLuint white_texture_ = 0;
     std::vector<AtlasPage> pages_;
+    // Textures of their own that were let go, kept to take the next cell of the same size:
+    // making a texture anew touches fresh memory, which costs far more than filling one (a
+    // screen's background replaces the last screen's).
+    struct SpareTexture {
+        GLuint texture = 0;
+        int w = 0, h = 0;
+        bool filtered = false;
+    };
+    static constexpr std::size_t kMostSpareTextures = 3;
+    std::vector<SpareTexture> spare_textures_;
     std::shared_ptr<Image> font_;
     int batches_ = 0;
     int batches_last_frame_ = 0;

@@ -31,7 +31,7 @@ GLImageCache::~GLImageCache() {
     for (const GLGraphics::TextureSlot& slot : slots) {
         if (slot.texture == 0) continue;
         if (slot.page >= 0) g_live_backend->ReleaseAtlasSlot(slot.page);
-        else glDeleteTextures(1, &slot.texture);
+        else g_live_backend->ReleaseOwnTexture(slot);
     }
 }
 
@@ -112,6 +112,14 @@ void GLGraphics::ReleaseAtlasSlot(int page) {
     }
 }
 
+void GLGraphics::ReleaseOwnTexture(const TextureSlot& slot) {
+    if (spare_textures_.size() >= kMostSpareTextures) {
+        glDeleteTextures(1, &spare_textures_.front().texture);
+        spare_textures_.erase(spare_textures_.begin());
+    }
+    spare_textures_.push_back({slot.texture, slot.w, slot.h, slot.filtered});
+}
+
 void GLGraphics::Upload(const Pixmap& cell, bool filtered, TextureSlot& slot, bool fresh) {
     // Draws recorded before new pixels arrive must still show the old ones. A cell placed
     // where nothing is drawn from changes nothing drawn so far.
@@ -147,7 +155,22 @@ void GLGraphics::Upload(const Pixmap& cell, bool filtered, TextureSlot& slot, bo
         glTexSubImage2D(GL_TEXTURE_2D, 0, slot.x, slot.y, padded.width, padded.height, GL_RGBA,
                         GL_UNSIGNED_BYTE, padded.rgba.data());
     } else if (fresh) {
-        slot.texture = MakeTexture(cell, filtered);
+        const auto spare = std::find_if(spare_textures_.begin(), spare_textures_.end(), [&](const SpareTexture& t) {
+            return t.w == cell.width && t.h == cell.height && t.filtered == filtered;
+        });
+        if (spare != spare_textures_.end()) {
+            slot.texture = spare->texture;
+            spare_textures_.erase(spare);
+            glBindTexture(GL_TEXTURE_2D, slot.texture);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, cell.width, cell.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                            cell.rgba.data());
+        } else {
+            slot.texture = MakeTexture(cell, filtered);
+        }
+        slot.w = cell.width;
+        slot.h = cell.height;
+        slot.filtered = filtered;
         slot.page = -1;
         slot.uv[0] = 0.0f;
         slot.uv[1] = 0.0f;

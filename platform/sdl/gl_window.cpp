@@ -72,6 +72,7 @@ GLGraphics::~GLGraphics() {
     if (context_) {
         if (white_texture_) glDeleteTextures(1, &white_texture_);
         for (AtlasPage& page : pages_) glDeleteTextures(1, &page.texture);
+        for (const SpareTexture& spare : spare_textures_) glDeleteTextures(1, &spare.texture);
         if (fbo_texture_) glDeleteTextures(1, &fbo_texture_);
         if (fbo_) g_fbo.DeleteFramebuffers(1, &fbo_);
         g_live_context = 0;

@@ -237,6 +237,20 @@ TEST_F(GLBackend, AFrameIsDrawnAgainOnlyWhereItChanged) {
     ExpectNear(At(20, 20), 0x204060);
 }
 
+// A big picture has a texture of its own; one let go is filled again by the next of its size,
+// which shows its own pixels, not the last one's.
+TEST_F(GLBackend, ABigPictureReplacingAnotherShowsItsOwnPixels) {
+    std::uint32_t colour = 0xFF102030u;
+    for (int round = 0; round < 5; ++round) {
+        colour += 0x00203010u;
+        auto big = Solid(800, 600, colour);
+        G().Cls();
+        G().DrawImage(*big, 0, 0);
+        G().Flip(0);
+        ExpectNear(At(400, 300), colour & 0xFFFFFFu);
+    }
+}
+
 TEST_F(GLBackend, FullScreenAndBackKeepsTextures) {
     auto img = Solid(6, 6, 0xFF123456u, FILTEREDIMAGE);
     G().Precache(*img);
