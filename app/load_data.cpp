@@ -6,6 +6,7 @@
 
 #include "app/load_tables.h"
 #include "app/run_hooks.h"
+#include "app/screen_pictures.h"
 #include "framework/shell/game.h"
 #include "framework/shell/game_image.h"
 #include "framework/base/globals.h"
@@ -155,6 +156,8 @@ int LoadData() {
     Player->Init(0);
     Game->MoveBar();
     TitleScreen->Load();
+    // Its textures are made while the bar runs, not in the title's first frame.
+    if (TitleScreen->Image) PrecacheImage(*TitleScreen->Image);
     Game->MoveBar();
     Game->CurrentTScreen = Game->LoadingScreen;
     CreateOfferedBasicTaskList();
@@ -164,6 +167,7 @@ int LoadData() {
     CreateOfferedProTaskList();
     Game->MoveBar();
     LoadDirectories();
+    ExpectRecordedPictures();
     MarkStage("model");
 
     platform::SetAutoMidHandle(true);

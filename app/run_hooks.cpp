@@ -148,8 +148,9 @@ const char* FadeName() {
 
 // One line a frame: "frame <wall ns> <process CPU ns> <fade: out, in or -> <screen name>", and
 // after a screen switch a line of where that frame's time went, in microseconds: "switch <Kill>
-// <Load> <Start> <draw> <present> <picture decode> <waiting for a decoding worker> <texture
-// upload> <sound decode> <screen name>". Flushed at once, so a reader is never behind.
+// <Load> <Start> <textures for what the Load asked for> <draw> <present> <picture decode>
+// <waiting for a decoding worker> <texture upload> <sound decode> <screen name>" (the last four
+// wherever they fell in the frame). Flushed at once, so a reader is never behind.
 void WriteFrame(long long wall_ns) {
     const std::string screen = Game && Game->CurrentTScreen ? Game->CurrentTScreen->name : "";
     std::fprintf(frame_file, "frame %lld %lld %s %s\n", wall_ns,
@@ -166,8 +167,8 @@ void WriteFrame(long long wall_ns) {
             return us(work[k] - work_before[k]);
         };
         const TGame::TSwitchTimes& t = Game->SwitchTimes;
-        std::fprintf(frame_file, "switch %llu %llu %llu %llu %llu %llu %llu %llu %llu %s\n",
-                     us(t.kill), us(t.load), us(t.start), us(Game->DrawNs), us(Game->PresentNs),
+        std::fprintf(frame_file, "switch %llu %llu %llu %llu %llu %llu %llu %llu %llu %llu %s\n",
+                     us(t.kill), us(t.load), us(t.start), us(t.settle), us(Game->DrawNs), us(Game->PresentNs),
                      spent(platform::Work::PictureDecode), spent(platform::Work::PictureWait),
                      spent(platform::Work::TextureUpload), spent(platform::Work::SoundDecode),
                      screen.c_str());

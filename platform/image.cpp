@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <future>
 
 #include "platform/decode_pool.h"
@@ -149,6 +150,12 @@ void Image::Prefetch() const {
     DecodePool::Instance().Submit([pending] {
         if (pending->Claim()) pending->task();
     });
+}
+
+bool Image::ReadyForTexture() const {
+    if (decoded_) return true;
+    if (!pending_) return decodes_ > 0;
+    return pending_->result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void Image::Decode() const {

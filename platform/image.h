@@ -78,6 +78,9 @@ public:
     // use finds the pixels ready or waits only for the rest of the work. Does nothing for one
     // decoded before (its textures exist; decoding it again is left to whoever needs it).
     void Prefetch() const;
+    // Making its textures now would not wait for a worker: its pixels are there, or it was
+    // decoded before (its textures exist), or its decode ahead has finished.
+    bool ReadyForTexture() const;
 
     // ---- for drawing backends ----
     // Cell pixels for a texture upload: decoded when needed, without keeping them.
@@ -162,6 +165,20 @@ ImagePtr LoadImage(const std::string& path, int flags = MASKEDIMAGE | FILTEREDIM
 // A strip of cell_w x cell_h cells; first and count pick the cells (count -1: all).
 ImagePtr LoadAnimImage(const std::string& path, int cell_w, int cell_h, int first, int count,
                        int flags = MASKEDIMAGE | FILTEREDIMAGE);
+
+// What a load of an embedded picture asked for.
+struct ImageRequest {
+    std::string path;
+    int cell_w = 0, cell_h = 0, first = 0, count = 1, flags = 0;
+    bool operator==(const ImageRequest& o) const {
+        return path == o.path && cell_w == o.cell_w && cell_h == o.cell_h && first == o.first &&
+               count == o.count && flags == o.flags;
+    }
+};
+// A step every load of an embedded picture goes through: it may hand back a picture made ahead
+// for the same request, or load it (`load`) and take note of it. None by default.
+using ImageLoadStep = std::function<ImagePtr(const ImageRequest& request, const std::function<ImagePtr()>& load)>;
+void SetImageLoadStep(ImageLoadStep step);
 
 // Called when a picture registered from encoded bytes cannot be decoded after all, with its
 // path and whether it was loaded as a strip; the picture then shows transparent cells of its

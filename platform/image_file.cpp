@@ -15,6 +15,15 @@ bool LoadPixmap(const std::string& path, Pixmap& out, bool* had_alpha) {
     return DecodePixmap(bytes.data(), bytes.size(), out, had_alpha);
 }
 
+namespace {
+ImageLoadStep& LoadStep() {
+    static ImageLoadStep step;
+    return step;
+}
+}  // namespace
+
+void SetImageLoadStep(ImageLoadStep step) { LoadStep() = std::move(step); }
+
 ImagePtr LoadAnimImage(const std::string& path, int cell_w, int cell_h, int first, int count,
                        int flags) {
     bool embedded = false;
@@ -22,9 +31,13 @@ ImagePtr LoadAnimImage(const std::string& path, int cell_w, int cell_h, int firs
     if (embedded) {
         // Embedded bytes live as long as the program: the picture decodes from them when it
         // is first needed, and again whenever its pixels were let go.
-        const EmbeddedFile* file = EmbeddedStore::Instance().Find(name);
-        if (!file) return nullptr;
-        return Image::FromEncoded(file->data, file->size, path, cell_w, cell_h, first, count, flags);
+        const auto load = [&]() -> ImagePtr {
+            const EmbeddedFile* file = EmbeddedStore::Instance().Find(name);
+            if (!file) return nullptr;
+            return Image::FromEncoded(file->data, file->size, path, cell_w, cell_h, first, count, flags);
+        };
+        if (const ImageLoadStep& step = LoadStep()) return step({path, cell_w, cell_h, first, count, flags}, load);
+        return load();
     }
     Pixmap pixmap;
     bool had_alpha = false;

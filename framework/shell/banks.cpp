@@ -4,6 +4,7 @@
 #include "framework/shell/game.h"
 #include "framework/base/globals.h"
 #include "framework/shell/image_bank.h"
+#include "framework/shell/picture_preparer.h"
 #include "framework/shell/sound_bank.h"
 #include "framework/base/draw_helpers.h"
 #include "framework/base/text_helpers.h"
@@ -63,7 +64,10 @@ std::shared_ptr<TGameImage> TImageBank::Find(std::string_view name) {
     if (it != Entries.end()) {
         // A screen asks for its pictures before it first draws them: the decoding starts now,
         // beside the screen's other pictures, instead of one after the other in that frame.
-        if (it->second && it->second->image) it->second->image->Prefetch();
+        if (it->second && it->second->image) {
+            it->second->image->Prefetch();
+            if (Game && Game->Pictures) Game->Pictures->AskedBank(name, it->second->image);
+        }
         return it->second;
     }
     if (BankErrorOnMissing != 0) {
@@ -76,7 +80,10 @@ std::shared_ptr<TGameImage> TImageBank::Find(std::string_view name) {
 platform::ImagePtr TImageBank::FindTImage(std::string_view name) {
     auto it = Entries.find(name);
     if (it == Entries.end() || !it->second) return nullptr;
-    if (it->second->image) it->second->image->Prefetch();
+    if (it->second->image) {
+        it->second->image->Prefetch();
+        if (Game && Game->Pictures) Game->Pictures->AskedBank(name, it->second->image);
+    }
     return it->second->image;
 }
 

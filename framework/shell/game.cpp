@@ -8,6 +8,7 @@
 #include "framework/shell/high_score_list.h"
 #include "framework/shell/input.h"
 #include "framework/shell/loading_screen.h"
+#include "framework/shell/picture_preparer.h"
 #include "platform/graphics.h"
 #include "platform/trace.h"
 #include "platform/work_meter.h"
@@ -15,6 +16,9 @@
 std::shared_ptr<TGame> Game;
 
 namespace {
+
+// How long a frame may spend making textures for the next screen's pictures.
+constexpr std::uint64_t kPrepareBudgetNs = 6'000'000;
 
 void RestartTicksAfterErrorBox() {
     if (Game && Game->FixedRateLogic) Game->FixedRateLogic->Init();
@@ -48,6 +52,7 @@ TGame::TGame() {
     LoadingScreen = MakeLoadingScreen();
     ExitScreen = std::make_shared<TExitScreen>();
     GameFade = std::make_shared<TGameFade>();
+    Pictures = std::make_shared<TPicturePreparer>();
     Mouse = std::make_shared<TMousePointer>();
     HighScores = std::make_shared<THighScoreList>();
 }
@@ -107,6 +112,12 @@ int TGame::ScreenDraw() {
         return 0;
     }
     const std::uint64_t begun = platform::MonotonicNs();
+    // The next screen's pictures get ready while the fade towards it runs, a few a frame, before
+    // anything of the frame is drawn.
+    if (GameFade->Active && GameFade->Out == 1 && DestinationTScreen && DestinationTScreen != ExitScreen) {
+        Pictures->Prepare(DestinationTScreen.get());
+    }
+    Pictures->Step(kPrepareBudgetNs);
     Current().Draw();
     if (!GameFade->Active) ShowPaused();
     if (FadeMouse == 1) Mouse->Draw();
@@ -151,7 +162,12 @@ int TGame::ScreenChange() {
         CurrentTScreen = ExitScreen;
     } else {
         if (ScreenLoadUserFunction) ScreenLoadUserFunction();
+        const bool loads = DestinationTScreen->StopInit == 0;
+        if (loads) Pictures->BeginLoad(DestinationTScreen.get());
         DestinationTScreen->PreStart();
+        const std::uint64_t started = platform::MonotonicNs();
+        if (loads) Pictures->EndLoad();
+        SwitchTimes.settle = platform::MonotonicNs() - started;
     }
     InputFlushAll();
     return 0;

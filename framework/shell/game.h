@@ -36,6 +36,7 @@ class TGameImage;
 class TGameSound;
 class TChannelArray;
 class TLoadingScreenBase;
+class TPicturePreparer;
 class THighScoreList;
 class TProfile;
 
@@ -134,6 +135,8 @@ public:
     int NoDraw = 0;
     int Particles = 80;
     std::shared_ptr<TGameFade> GameFade;
+    // What each screen's Load asks for, got ready while the fade towards it runs.
+    std::shared_ptr<TPicturePreparer> Pictures;
     std::shared_ptr<TMousePointer> Mouse;
 
     // ---- front-end options ----
@@ -171,10 +174,11 @@ public:
     int GraphicPlacement = 0;
     int gpX = 0, gpY = 0;
     // Where the frames' time goes, in nanoseconds, for benchmarks: the last screen switch
-    // (the old screen's Kill, the new one's Load and Start; `Switches` counts them) and the
-    // last frame's drawing and presenting.
+    // (the old screen's Kill, the new one's Load and Start, the textures of what it asked
+    // for; `Switches` counts them) and the last frame's drawing and presenting.
     struct TSwitchTimes {
         std::uint64_t kill = 0, load = 0, start = 0;
+        std::uint64_t settle = 0;  // textures made for what the Load asked for
     };
     TSwitchTimes SwitchTimes;
     int Switches = 0;

@@ -1,0 +1,132 @@
+#include "framework/shell/picture_preparer.h"
+
+#include <algorithm>
+
+#include "framework/base/text_helpers.h"
+#include "framework/shell/image_bank.h"
+#include "platform/graphics.h"
+#include "platform/work_meter.h"
+
+TPicturePreparer::TPicturePreparer() {
+    platform::SetImageLoadStep(
+        [this](const platform::ImageRequest& request, const std::function<platform::ImagePtr()>& load) {
+            return Load(request, load);
+        });
+}
+
+TPicturePreparer::~TPicturePreparer() { platform::SetImageLoadStep(nullptr); }
+
+void TPicturePreparer::Expect(const TScreen* screen, std::vector<TPictureRequest> requests) {
+    known_[screen] = std::move(requests);
+}
+
+const std::vector<TPictureRequest>* TPicturePreparer::Known(const TScreen* screen) const {
+    const auto it = known_.find(screen);
+    return it == known_.end() ? nullptr : &it->second;
+}
+
+void TPicturePreparer::BeginLoad(const TScreen* screen) {
+    loading_ = true;
+    loading_screen_ = screen;
+    last_load_.clear();
+    asked_.clear();
+}
+
+void TPicturePreparer::Note(const TPictureRequest& request, const platform::ImagePtr& image) {
+    if (!loading_) return;
+    if (std::find(last_load_.begin(), last_load_.end(), request) == last_load_.end()) last_load_.push_back(request);
+    if (image) asked_.push_back(image);
+}
+
+void TPicturePreparer::AskedBank(std::string_view name, const platform::ImagePtr& image) {
+    if (!loading_ || name.empty()) return;
+    TPictureRequest request;
+    request.name = UpperCase(std::string(name));
+    Note(request, image);
+}
+
+platform::ImagePtr TPicturePreparer::Load(const platform::ImageRequest& request,
+                                          const std::function<platform::ImagePtr()>& load) {
+    if (making_) return load();
+    if (!loading_) {
+        platform::ImagePtr image = load();
+        if (image && running_) {
+            image->Prefetch();
+            queue_.push_back({image, false});
+        }
+        return image;
+    }
+    platform::ImagePtr image;
+    const auto made = std::find_if(files_.begin(), files_.end(), [&](const auto& f) { return f.first == request; });
+    if (made != files_.end()) {
+        image = std::move(made->second);
+        files_.erase(made);
+    } else {
+        image = load();
+    }
+    TPictureRequest noted;
+    noted.bank = false;
+    noted.file = request;
+    Note(noted, image);
+    return image;
+}
+
+void TPicturePreparer::EndLoad() {
+    if (!loading_) return;
+    loading_ = false;
+    known_[loading_screen_] = last_load_;
+    // Textures for what the Load asked for, and for what was loaded for the screen before it,
+    // before anything of the frame is drawn; what was expected and not asked for waits.
+    auto& gfx = platform::GetGraphics();
+    for (const platform::ImagePtr& image : asked_) gfx.Precache(*image);
+    for (const Pending& pending : queue_) {
+        if (pending.expected) continue;
+        if (const platform::ImagePtr image = pending.image.lock()) gfx.Precache(*image);
+    }
+    asked_.clear();
+    files_.clear();
+    queue_.clear();
+    prepared_for_ = nullptr;
+}
+
+void TPicturePreparer::Prepare(const TScreen* screen) {
+    if (screen == prepared_for_) return;
+    prepared_for_ = screen;
+    queue_.erase(std::remove_if(queue_.begin(), queue_.end(), [](const Pending& p) { return p.expected; }),
+                 queue_.end());
+    files_.clear();
+    const auto* requests = Known(screen);
+    if (!requests) return;
+    for (const TPictureRequest& request : *requests) {
+        platform::ImagePtr image;
+        if (request.bank) {
+            if (ImageBank) image = ImageBank->FindTImage(request.name);
+        } else {
+            making_ = true;
+            const platform::ImageRequest& f = request.file;
+            image = platform::LoadAnimImage(f.path, f.cell_w, f.cell_h, f.first, f.count, f.flags);
+            making_ = false;
+            if (image) files_.emplace_back(f, image);
+        }
+        if (!image) continue;
+        image->Prefetch();
+        queue_.push_back({image, true});
+    }
+}
+
+void TPicturePreparer::Step(std::uint64_t budget_ns) {
+    running_ = true;
+    if (queue_.empty()) return;
+    const std::uint64_t begun = platform::MonotonicNs();
+    auto& gfx = platform::GetGraphics();
+    for (auto it = queue_.begin(); it != queue_.end();) {
+        const platform::ImagePtr image = it->image.lock();
+        if (image && !image->ReadyForTexture()) {
+            ++it;
+            continue;
+        }
+        if (image) gfx.Precache(*image);
+        it = queue_.erase(it);
+        if (image && platform::MonotonicNs() - begun >= budget_ns) break;
+    }
+}
