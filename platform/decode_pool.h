@@ -26,6 +26,8 @@ public:
     // How many workers suit that many cores: one fewer than the cores, so the game keeps one,
     // but at least one and at most four.
     static unsigned WorkersFor(unsigned cores);
+    // How many workers this process starts.
+    static unsigned Size() { return WorkersFor(UsableCores()); }
 
 private:
     DecodePool() = default;

@@ -4,10 +4,11 @@
 
 #include "framework/base/text_helpers.h"
 #include "framework/shell/image_bank.h"
+#include "platform/decode_pool.h"
 #include "platform/graphics.h"
 #include "platform/work_meter.h"
 
-TPicturePreparer::TPicturePreparer() {
+TPicturePreparer::TPicturePreparer() : workers_(platform::DecodePool::Size()) {
     platform::SetImageLoadStep(
         [this](const platform::ImageRequest& request, const std::function<platform::ImagePtr()>& load) {
             return Load(request, load);
@@ -50,10 +51,7 @@ platform::ImagePtr TPicturePreparer::Load(const platform::ImageRequest& request,
     if (making_) return load();
     if (!loading_) {
         platform::ImagePtr image = load();
-        if (image && running_) {
-            image->Prefetch();
-            queue_.push_back({image, false});
-        }
+        if (image && running_) queue_.push_back({image, false});
         return image;
     }
     platform::ImagePtr image;
@@ -108,9 +106,7 @@ void TPicturePreparer::Prepare(const TScreen* screen) {
             making_ = false;
             if (image) files_.emplace_back(f, image);
         }
-        if (!image) continue;
-        image->Prefetch();
-        queue_.push_back({image, true});
+        if (image) queue_.push_back({image, true});
     }
 }
 
@@ -119,14 +115,27 @@ void TPicturePreparer::Step(std::uint64_t budget_ns) {
     if (queue_.empty()) return;
     const std::uint64_t begun = platform::MonotonicNs();
     auto& gfx = platform::GetGraphics();
+    // Textures for what is decoded, within the budget.
     for (auto it = queue_.begin(); it != queue_.end();) {
         const platform::ImagePtr image = it->image.lock();
-        if (image && !image->ReadyForTexture()) {
+        if (image && (!it->started || !image->ReadyForTexture())) {
             ++it;
             continue;
         }
         if (image) gfx.Precache(*image);
         it = queue_.erase(it);
         if (image && platform::MonotonicNs() - begun >= budget_ns) break;
+    }
+    // More decoding, while workers are free.
+    std::size_t decoding = 0;
+    for (const Pending& pending : queue_) decoding += pending.started ? 1 : 0;
+    for (Pending& pending : queue_) {
+        if (decoding >= workers_) break;
+        if (pending.started) continue;
+        pending.started = true;
+        if (const platform::ImagePtr image = pending.image.lock()) {
+            image->Prefetch();
+            if (!image->ReadyForTexture()) ++decoding;
+        }
     }
 }

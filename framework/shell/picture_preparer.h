@@ -4,8 +4,9 @@
 // that first drew them, on top of the Load itself: a stall of tens of milliseconds. Now:
 //   - each Load's requests (bank names, embedded files) are noted; the list for a screen is the
 //     one its last Load made, or, before it has ever loaded, the one the game recorded for it;
-//   - while the fade-out towards a screen runs, its pictures are decoded on the decode pool and
-//     their textures made a few a frame;
+//   - while the fade-out towards a screen runs, its pictures are decoded on the decode pool, no
+//     more at a time than the pool has workers (on one core a frame would otherwise wait for
+//     them all), and their textures made a few a frame;
 //   - right after the Load, whatever it asked for that has no texture yet gets one, before the
 //     frame starts drawing (so no upload lands in the middle of a frame's drawing);
 //   - a picture loaded outside a Load once the game runs (a screen set up by the one before it)
@@ -67,7 +68,8 @@ public:
 private:
     struct Pending {
         std::weak_ptr<platform::Image> image;
-        bool expected;  // from a screen's list, rather than loaded outside a Load
+        bool expected;          // from a screen's list, rather than loaded outside a Load
+        bool started = false;   // its decoding was asked for
     };
     platform::ImagePtr Load(const platform::ImageRequest& request, const std::function<platform::ImagePtr()>& load);
     void Note(const TPictureRequest& request, const platform::ImagePtr& image);
@@ -82,6 +84,7 @@ private:
     const TScreen* prepared_for_ = nullptr;
     std::vector<Pending> queue_;
     bool running_ = false;  // the main loop draws: loading is over
+    std::size_t workers_;
     std::vector<std::pair<platform::ImageRequest, platform::ImagePtr>> files_;
     bool making_ = false;  // a prepared file is being loaded: the load is not a request
 };
