@@ -35,7 +35,8 @@ void TPicturePreparer::BeginLoad(const TScreen* screen) {
 
 void TPicturePreparer::Note(const TPictureRequest& request, const platform::ImagePtr& image) {
     if (!loading_) return;
-    if (std::find(last_load_.begin(), last_load_.end(), request) == last_load_.end()) last_load_.push_back(request);
+    if (std::find(last_load_.begin(), last_load_.end(), request) != last_load_.end()) return;
+    last_load_.push_back(request);
     if (image) asked_.push_back(image);
 }
 

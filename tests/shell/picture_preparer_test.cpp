@@ -1,0 +1,138 @@
+// The pictures a screen's Load asks for: noted as it loads, got ready during the fade towards
+// the screen the next time, and given their textures before the screen's first frame draws.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "framework/shell/image_bank.h"
+#include "framework/shell/picture_preparer.h"
+#include "platform/fake/fake_graphics.h"
+#include "tests/shell/media_fixture.h"
+
+namespace {
+
+// A screen whose Load looks up a bank picture twice and loads its backdrop from a file.
+class PictureScreen : public TScreen {
+public:
+    int Load() override {
+        panel = ImageBank->Find("panel");
+        ImageBank->FindTImage("Panel");
+        ImageLoad("backdrop.png", -1);
+        return 0;
+    }
+    std::shared_ptr<TGameImage> panel;
+};
+
+class PicturePreparer : public MediaFixture {
+protected:
+    void SetUp() override {
+        MediaFixture::SetUp();
+        platform::SetGraphics(&gfx);
+        files.Add("Data/graphics/panel.png", PngBytes(20, 10));
+        files.Add("Data/graphics/backdrop.png", PngBytes(40, 30));
+        files.Add("Data/graphics/other.png", PngBytes(8, 8));
+        ImageBank = std::make_shared<TImageBank>();
+        ImageBank->SetPath(Game->ImagePath);
+        ImageBank->Load("panel", "", -1, 0);
+        Game->FixedRateLogic->Create();
+        Game->FixedRateLogic->Init();
+        from->PreStart();
+    }
+    void TearDown() override {
+        ImageBank.reset();
+        platform::SetGraphics(nullptr);
+        MediaFixture::TearDown();
+    }
+    static TPictureRequest Bank(const char* name) {
+        TPictureRequest r;
+        r.name = name;
+        return r;
+    }
+    static TPictureRequest File(const char* file) {
+        TPictureRequest r;
+        r.bank = false;
+        // A screen's own picture loads masked and filtered.
+        r.file = {std::string("incbin::Data/graphics/") + file, 0, 0, 0, 1,
+                  platform::MASKEDIMAGE | platform::FILTEREDIMAGE};
+        return r;
+    }
+    // The pictures given textures, in order, since the calls were last cleared.
+    std::vector<const platform::Image*> Precached() const {
+        std::vector<const platform::Image*> images;
+        for (const auto& call : gfx.Calls()) {
+            if (call.op == "Precache") images.push_back(call.image);
+        }
+        return images;
+    }
+    // Frames of the fade towards `to` until its pictures wait for nothing (or a second passes).
+    void FadeUntilPrepared(const ScreenPtr& to) {
+        Game->FadeToScreen(to, 0);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        do {
+            Game->ScreenDraw();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        } while (Game->Pictures->Waiting() > 0 && std::chrono::steady_clock::now() < until);
+    }
+    // The rest of the fade and the switch.
+    void Switch() {
+        Game->GameFade->Finish();
+        Game->ScreenChange();
+    }
+
+    platform::fake::FakeGraphics gfx;
+    std::shared_ptr<TScreen> from = std::make_shared<TScreen>();
+    std::shared_ptr<PictureScreen> to = std::make_shared<PictureScreen>();
+};
+
+TEST_F(PicturePreparer, ALoadsRequestsAreNotedOnceEachAndGetTexturesBeforeTheFirstFrame) {
+    Game->Pictures->BeginLoad(to.get());
+    to->PreStart();
+    gfx.ClearCalls();
+    Game->Pictures->EndLoad();
+    const std::vector<TPictureRequest> asked = {Bank("PANEL"), File("backdrop.png")};
+    EXPECT_EQ(Game->Pictures->LastLoad(), asked);
+    ASSERT_NE(Game->Pictures->Known(to.get()), nullptr);
+    EXPECT_EQ(*Game->Pictures->Known(to.get()), asked);
+    EXPECT_EQ(Precached(), (std::vector<const platform::Image*>{to->panel->image.get(), to->Image.get()}));
+}
+
+TEST_F(PicturePreparer, TheFadeTowardsAScreenGetsItsPicturesReadyAndItsLoadTakesThemOver) {
+    Game->Pictures->Expect(to.get(), {Bank("PANEL"), File("backdrop.png")});
+    gfx.ClearCalls();
+    FadeUntilPrepared(to);
+    EXPECT_EQ(Game->Pictures->Waiting(), 0u);
+    const auto during = Precached();
+    ASSERT_EQ(during.size(), 2u) << "both got their textures during the fade";
+    EXPECT_EQ(during[0], ImageBank->FindTImage("PANEL").get());
+    EXPECT_TRUE(during[0]->Decoded() || during[0]->ReadyForTexture());
+    Switch();
+    EXPECT_EQ(to->Image.get(), during[1]) << "the Load was handed the backdrop made ahead";
+    EXPECT_EQ(Game->CurrentTScreen, to);
+}
+
+TEST_F(PicturePreparer, WhatALoadNoLongerAsksForIsForgottenAndWhatItAsksAnewIsNoted) {
+    Game->Pictures->Expect(to.get(), {File("other.png"), Bank("PANEL")});
+    FadeUntilPrepared(to);
+    Switch();
+    EXPECT_EQ(*Game->Pictures->Known(to.get()), (std::vector<TPictureRequest>{Bank("PANEL"), File("backdrop.png")}));
+    // Entered again without its Load, it keeps what it knows.
+    Game->FadeToScreen(from, 0);
+    Switch();
+    to->StopInit = 1;
+    Game->FadeToScreen(to, 0);
+    Switch();
+    EXPECT_EQ(*Game->Pictures->Known(to.get()), (std::vector<TPictureRequest>{Bank("PANEL"), File("backdrop.png")}));
+}
+
+}  // namespace
+
+void PrintTo(const TPictureRequest& r, std::ostream* os) {
+    if (r.bank) {
+        *os << "bank " << r.name;
+    } else {
+        *os << "file " << r.file.path << " " << r.file.cell_w << "x" << r.file.cell_h << " " << r.file.first << "+"
+            << r.file.count << " flags " << r.file.flags;
+    }
+}
