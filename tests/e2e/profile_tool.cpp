@@ -3,6 +3,9 @@
 //   profile_tool <profiles folder> worker <name>   a heroine holding a job, opening seen
 //   profile_tool <profiles folder> winner <name>   a heroine at the winning amount, who has
 //                                                  already seen one ending
+//   profile_tool <profiles folder> tour <name>     a heroine holding a job who has not seen the
+//                                                  opening, with a phone call due at her first
+//                                                  turn at the hub
 //   profile_tool <profiles folder> print <name>    one "field value" line per field the test
 //                                                  checks, read from the file
 #include <cstdio>
@@ -29,7 +32,10 @@ constexpr int kWinnerTechnicalSkill = 420;
 constexpr int kWinnerSocialSkill = 45;
 constexpr int kWinnerRenown = 35;
 
-void Usage() { std::fprintf(stderr, "usage: profile_tool <profiles folder> worker|winner|print <name>\n"); }
+void Usage() { std::fprintf(stderr, "usage: profile_tool <profiles folder> worker|winner|tour|print <name>\n"); }
+
+// The hub rings the phone when the days left before the next call have run out.
+constexpr std::int32_t kCallDue = -1;
 
 // The game object and tables a heroine is made from, on the fakes.
 void SetUpModel(const std::string& folder) {
@@ -64,6 +70,10 @@ int Write(const std::string& kind, const std::string& name) {
     Player->seenopening = 1;
     if (kind == "worker") {
         GiveFirstJob();
+    } else if (kind == "tour") {
+        GiveFirstJob();
+        Player->seenopening = 0;
+        GameTime->turn = kCallDue;
     } else {
         Player->money = TPlayer::WINNING_AMOUNT;
         Player->technicalskill = kWinnerTechnicalSkill;
@@ -104,7 +114,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string kind = argv[2];
-    if (kind != "worker" && kind != "winner" && kind != "print") {
+    if (kind != "worker" && kind != "winner" && kind != "tour" && kind != "print") {
         Usage();
         return 2;
     }
