@@ -3,7 +3,8 @@
 # rendering settings come from there), measured through its run hooks (app/run_hooks.h):
 #   - game start to title ready on one core, with the time of each loading stage
 #   - resident memory once the title is shown
-#   - the worst frame while a screen shows bank pictures for the first time
+#   - the worst frame while a made-up showcase screen shows bank pictures for the first time
+#     (synthetic: bench/flow_bench.sh measures the real screens)
 # Each figure is the median, min and max of 5 runs.
 # Usage: game_bench.sh <path to quillmere> <scratch folder> [ready|memory|frames: one only]
 set -uo pipefail
@@ -127,5 +128,5 @@ for run in $(seq 1 $RUNS); do
        END { printf "%.3f\n", worst / 1e6 }' "$frames" >>"$scratch/worst.txt"
 done
 read -r med lo hi < <(stats <"$scratch/worst.txt")
-echo "worst frame on first showing of a screen: ${med} ms median (min ${lo}, max ${hi}; target < 50)"
+echo "worst frame on first showing of the showcase screen (synthetic): ${med} ms median (min ${lo}, max ${hi}; target < 50)"
 fi
