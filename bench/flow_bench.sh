@@ -277,6 +277,8 @@ work_run() {
     QUILLMERE_FIXED_RANDOM=1 taskset -c "$CORE" "$exe" >"$dir/out-work" 2>&1 &
   E2E_APP_PID=$!
   wait_screen loading 1 60 || return 1
+  WID=$(e2e_find_window "^Quillmere: Tidewater Road Demo by Brackenfold$")
+  xdotool windowactivate --sync "$WID" >/dev/null 2>&1 || true
   sleep 1
   click_until 400 300 "^screen hub" 10 || return 1
   for n in 1 2; do
