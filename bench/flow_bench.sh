@@ -263,7 +263,9 @@ one_run() {
   echo "rss-all $(rss_mib)" >>"$figures"
   kill "$E2E_APP_PID" 2>/dev/null; wait "$E2E_APP_PID" 2>/dev/null; E2E_APP_PID=""
   analyse "$dir" >>"$figures"
-  work_run "$dir" "$folder" >>"$figures"
+  # A run whose work result could not be reached keeps its other figures.
+  work_run "$dir" "$folder" >>"$figures" || log "the work result was not reached"
+  [ -z "$E2E_APP_PID" ] || { kill "$E2E_APP_PID" 2>/dev/null; wait "$E2E_APP_PID" 2>/dev/null; E2E_APP_PID=""; }
 }
 
 # The work result needs a heroine with work to do: a second start, at the hub with a worker.
