@@ -305,7 +305,12 @@ work_run() {
 # showing, and the switch lines of the park.
 analyse() {
   awk '
-    $1 == "switch" { if ($12 == "park" && !park++) print "switch-park", $2, $3, $4, $5, $6, $7, $8, $9, $10, $11; next }
+    # A build without the textures-for-the-Load figure writes one number fewer.
+    $1 == "switch" && $NF == "park" && !park++ {
+      if (NF == 11) print "switch-park", $2, $3, $4, "n/a", $5, $6, $7, $8, $9, $10
+      else print "switch-park", $2, $3, $4, $5, $6, $7, $8, $9, $10, $11
+    }
+    $1 == "switch" { next }
     $1 != "frame" { next }
     {
       name = $5; for (i = 6; i <= NF; ++i) name = name "_" $i
@@ -381,7 +386,7 @@ done
 echo "the park's switch frame (medians, ms): Kill, Load, Start, textures for the Load, draw, present; picture decode, wait for a worker, texture upload, sound decode (anywhere in the frame)"
 line="   "
 for f in 2 3 4 5 6 7 8 9 10 11; do
-  read -r m _ _ < <(all_figures | awk -v f="$f" '$1 == "switch-park" { print $f / 1000 }' | stats)
+  read -r m _ _ < <(all_figures | awk -v f="$f" '$1 == "switch-park" && $f != "n/a" { print $f / 1000 }' | stats)
   line="$line $m"
 done
 echo "$line"
