@@ -105,10 +105,13 @@ TEST_F(PicturePreparer, TheFadeTowardsAScreenGetsItsPicturesReadyAndItsLoadTakes
     EXPECT_EQ(Game->Pictures->Waiting(), 0u);
     const auto during = Precached();
     ASSERT_EQ(during.size(), 2u) << "both got their textures during the fade";
-    EXPECT_EQ(during[0], ImageBank->FindTImage("PANEL").get());
-    EXPECT_TRUE(during[0]->Decoded() || during[0]->ReadyForTexture());
+    // The two decodes finish in either order, and textures are made as they finish.
+    const platform::Image* panel = ImageBank->FindTImage("PANEL").get();
+    ASSERT_TRUE(during[0] == panel || during[1] == panel);
+    EXPECT_TRUE(panel->Decoded() || panel->ReadyForTexture());
+    const platform::Image* backdrop = during[0] == panel ? during[1] : during[0];
     Switch();
-    EXPECT_EQ(to->Image.get(), during[1]) << "the Load was handed the backdrop made ahead";
+    EXPECT_EQ(to->Image.get(), backdrop) << "the Load was handed the backdrop made ahead";
     EXPECT_EQ(Game->CurrentTScreen, to);
 }
 
