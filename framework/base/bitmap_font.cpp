@@ -1,7 +1,9 @@
 #include "framework/base/bitmap_font.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <utility>
 
 #include "framework/base/error_log.h"
 #include "framework/base/draw_helpers.h"
@@ -11,6 +13,32 @@
 #include "platform/stream.h"
 
 namespace {
+
+TextDrawObserver& Observer() {
+    static TextDrawObserver observer;
+    return observer;
+}
+
+// Where a glyph quad lands on the screen, in the drawing layer's own placement: the quad's
+// corners relative to the handle, scaled, turned and moved by the origin.
+void AddQuad(TTextDrawn& drawn, const platform::DrawState& state, double px, double py, double w, double h,
+             double hx, double hy) {
+    const double rad = state.rotation * 3.14159265358979323846 / 180.0;
+    const double c = std::cos(rad), s = std::sin(rad);
+    for (const auto& [cx, cy] : {std::pair{0.0, 0.0}, std::pair{w, 0.0}, std::pair{0.0, h}, std::pair{w, h}}) {
+        const double lx = (cx - hx) * state.scale_x, ly = (cy - hy) * state.scale_y;
+        const auto x = static_cast<float>(px + state.origin_x + lx * c - ly * s);
+        const auto y = static_cast<float>(py + state.origin_y + lx * s + ly * c);
+        if (drawn.x1 < drawn.x0) {
+            drawn.x0 = drawn.x1 = x;
+            drawn.y0 = drawn.y1 = y;
+        }
+        drawn.x0 = std::min(drawn.x0, x);
+        drawn.y0 = std::min(drawn.y0, y);
+        drawn.x1 = std::max(drawn.x1, x);
+        drawn.y1 = std::max(drawn.y1, y);
+    }
+}
 
 std::vector<std::string> SplitFntLines(const std::string& text) {
     std::vector<std::string> lines;
@@ -211,6 +239,8 @@ int TBitmapFont::Draw(const std::string& text, double x, double y, std::uint8_t 
                       std::uint8_t right, int roundX, int roundY, int shadowPass) {
     if (text.empty()) return 0;
     auto& gfx = platform::GetGraphics();
+    const TextDrawObserver& observer = Observer();
+    TTextDrawn drawn;
     int oldR = 0, oldG = 0, oldB = 0;
     if (shadowPass != 0) {
         oldR = gfx.State().red;
@@ -223,6 +253,24 @@ int TBitmapFont::Draw(const std::string& text, double x, double y, std::uint8_t 
     }
     double sx = gfx.State().scale_x;
     double sy = gfx.State().scale_y;
+    if (observer) {
+        const platform::DrawState& state = gfx.State();
+        drawn.font = this;
+        drawn.text = text;
+        drawn.scale_x = state.scale_x;
+        drawn.scale_y = state.scale_y;
+        drawn.red = state.red;
+        drawn.green = state.green;
+        drawn.blue = state.blue;
+        drawn.alpha = state.alpha;
+        drawn.shadow = shadowPass != 0;
+        drawn.anchor_x = static_cast<float>(x + state.origin_x);
+        drawn.anchor_y = static_cast<float>(y + state.origin_y);
+        drawn.viewport_x = state.viewport_x;
+        drawn.viewport_y = state.viewport_y;
+        drawn.viewport_w = state.viewport_w;
+        drawn.viewport_h = state.viewport_h;
+    }
     const double w = StringWidth(text);
     if (centre != 0) {
         if (ChangeHandle == 0) {
@@ -277,6 +325,11 @@ int TBitmapFont::Draw(const std::string& text, double x, double y, std::uint8_t 
             }
             gfx.DrawImageRect(*Image, static_cast<float>(px), static_cast<float>(py),
                               static_cast<float>(gw), static_cast<float>(gh), 0);
+            if (observer && gw > 0 && gh > 0) {
+                const double kx = Image->Width() > 0 ? gw / Image->Width() : 0.0;
+                const double ky = Image->Height() > 0 ? gh / Image->Height() : 0.0;
+                AddQuad(drawn, gfx.State(), px, py, gw, gh, Image->HandleX() * kx, Image->HandleY() * ky);
+            }
         }
         const double advance = xAdvance[s] + CharGap;
         if (ChangeHandle == 0) {
@@ -290,8 +343,11 @@ int TBitmapFont::Draw(const std::string& text, double x, double y, std::uint8_t 
         gfx.SetColor(oldR, oldG, oldB);
         gfx.SetAlpha(TextAlpha);
     }
+    if (observer) observer(drawn);
     return 0;
 }
+
+void SetTextDrawObserver(TextDrawObserver observer) { Observer() = std::move(observer); }
 
 int TBitmapFont::DrawAligned(const std::string& text, double x, double y, int alignment,
                              int roundX, int roundY, int shadowPass) {

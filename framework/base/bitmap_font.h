@@ -3,11 +3,33 @@
 // holding every glyph. Strings are measured from the table and drawn glyph by glyph.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/image.h"
+
+class TBitmapFont;
+
+// What one call of TBitmapFont::Draw wrote, in screen coordinates, for the tests and runs that
+// check where texts land and how they read.
+struct TTextDrawn {
+    const TBitmapFont* font = nullptr;
+    std::string text;
+    float scale_x = 1, scale_y = 1;  // the drawing scale
+    int red = 255, green = 255, blue = 255;
+    float alpha = 1;
+    bool shadow = false;              // the dark copy drawn under a text
+    float anchor_x = 0, anchor_y = 0;  // the point the text was placed at, before centring
+    // The union of the glyph quads; x1 < x0 when no glyph drew anything.
+    float x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+    // The viewport in force (w or h 0: the whole screen): what falls outside is not seen.
+    int viewport_x = 0, viewport_y = 0, viewport_w = 0, viewport_h = 0;
+};
+using TextDrawObserver = std::function<void(const TTextDrawn&)>;
+// Called after every text a font draws; empty (the default) watches nothing and costs nothing.
+void SetTextDrawObserver(TextDrawObserver observer);
 
 class TBitmapFont {
 public:

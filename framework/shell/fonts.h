@@ -1,6 +1,7 @@
 #pragma once
 // The game's bitmap fonts, made once at start-up from the embedded font files.
 #include <memory>
+#include <string>
 
 #include "framework/base/bitmap_font.h"
 
@@ -12,3 +13,7 @@ extern BitmapFontPtr FontMenu18, FontMenu16, FontDialog14, FontDialog16, FontMen
 
 // Loads every font in its fixed order; a missing font file is fatal.
 int CreateFonts();
+
+// The game's name of a loaded font ("FontMenu18"), for reports; "" for a font not among them.
+// Where two names share one font, the first loaded names it.
+std::string FontName(const TBitmapFont* font);

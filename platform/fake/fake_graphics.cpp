@@ -2,9 +2,10 @@
 
 namespace platform::fake {
 
-void FakeGraphics::Record(const std::string& op, std::vector<float> args, const Image* image,
-                          int frame, const std::string& text) {
-    if (!record_) return;
+DrawCall& FakeGraphics::Record(const std::string& op, std::vector<float> args, const Image* image,
+                               int frame, const std::string& text) {
+    static DrawCall unrecorded;
+    if (!record_) return unrecorded = DrawCall{};
     DrawCall call;
     call.op = op;
     call.state = state_;
@@ -13,6 +14,15 @@ void FakeGraphics::Record(const std::string& op, std::vector<float> args, const 
     call.args = std::move(args);
     call.text = text;
     calls_.push_back(std::move(call));
+    return calls_.back();
+}
+
+void FakeGraphics::RecordPicture(const std::string& op, std::vector<float> args, const Image& image, int frame,
+                                 float hx, float hy) {
+    DrawCall& call = Record(op, std::move(args), &image, frame);
+    call.handle_x = hx;
+    call.handle_y = hy;
+    call.tex = image.TexCoords(frame);
 }
 
 int FakeGraphics::Count(const std::string& op) const {
@@ -154,14 +164,14 @@ void FakeGraphics::SetLineWidth(float w) {
 }
 
 void FakeGraphics::DrawImage(Image& image, float x, float y, int frame) {
-    Record("DrawImage", {x, y}, &image, frame);
+    RecordPicture("DrawImage", {x, y}, image, frame, image.HandleX(), image.HandleY());
 }
 void FakeGraphics::DrawImageRect(Image& image, float x, float y, float w, float h, int frame) {
-    Record("DrawImageRect", {x, y, w, h}, &image, frame);
+    RecordPicture("DrawImageRect", {x, y, w, h}, image, frame, image.HandleX(), image.HandleY());
 }
 void FakeGraphics::DrawSubImageRect(Image& image, float x, float y, float w, float h, float sx,
                                     float sy, float sw, float sh, float hx, float hy, int frame) {
-    Record("DrawSubImageRect", {x, y, w, h, sx, sy, sw, sh, hx, hy}, &image, frame);
+    RecordPicture("DrawSubImageRect", {x, y, w, h, sx, sy, sw, sh, hx, hy}, image, frame, hx, hy);
 }
 void FakeGraphics::DrawRect(float x, float y, float w, float h) { Record("DrawRect", {x, y, w, h}); }
 void FakeGraphics::DrawLine(float x1, float y1, float x2, float y2) {

@@ -1,6 +1,7 @@
 #pragma once
 // A drawing backend for tests: it draws nothing and records every draw call and state change,
 // each with the drawing state that was in force, so tests can assert on what a frame did.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,11 @@ struct DrawCall {
     DrawState state;
     const Image* image = nullptr;
     int frame = 0;
+    // For pictures: the handle the quad was placed by (the image's own in cell pixels, or the
+    // one DrawSubImageRect was given in target pixels) and the frame's texture coordinates at
+    // the time, so a test can tell where a picture landed and which part of it was shown.
+    float handle_x = 0, handle_y = 0;
+    std::array<float, 4> tex{0.0f, 0.0f, 1.0f, 1.0f};
     // The call's numeric arguments in the order of the method's parameters (after the image).
     std::vector<float> args;
     std::string text;
@@ -84,8 +90,11 @@ public:
     void DrawText(const std::string& text, float x, float y) override;
 
 private:
-    void Record(const std::string& op, std::vector<float> args, const Image* image = nullptr,
-                int frame = 0, const std::string& text = {});
+    DrawCall& Record(const std::string& op, std::vector<float> args, const Image* image = nullptr,
+                     int frame = 0, const std::string& text = {});
+    // Records a picture's draw with its handle and texture coordinates.
+    void RecordPicture(const std::string& op, std::vector<float> args, const Image& image, int frame, float hx,
+                       float hy);
 
     bool record_;
     std::vector<DrawCall> calls_;
