@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/frame_watch.h"
 #include "app/screen_report.h"
 #include "app/startup.h"
 #include "framework/shell/game.h"
@@ -34,6 +35,12 @@ std::FILE* screen_file = nullptr;
 bool start_at_hub = false;
 const TScreen* last_screen = nullptr;
 std::string last_state;
+bool main_loop = false;
+bool at_rest = false;
+bool splash_named = false;
+// Frames drawn alike before a screen counts as at rest: long enough for every step of a slide
+// or a fade to show a change, short enough not to slow a run down.
+constexpr int kStillFrames = 12;
 
 // Draws that follow from their order alone: a test can tell what a screen will draw.
 class FixedSequence : public platform::RandomSource {
@@ -58,6 +65,8 @@ bool Set(const char* name) {
     return value && *value;
 }
 
+std::string RestReport(ScreenMotion motion);
+
 // The screen when it is first shown, then its state each time that changes (and is one a run
 // can act on: nothing is said during a fade).
 void WriteScreenReport(const TScreen& screen) {
@@ -69,7 +78,37 @@ void WriteScreenReport(const TScreen& screen) {
     }
     const std::string state = Game->Fading() != 0 ? std::string() : DescribeScreenState(screen);
     if (state != last_state && !state.empty()) text += state;
+    // A new screen or state is followed by its own rest.
+    if (!text.empty()) at_rest = false;
     last_state = state;
+    text += RestReport(Game->Fading() != 0 ? ScreenMotion::Moving : ScreenSettled(screen));
+    if (text.empty()) return;
+    std::fputs(text.c_str(), screen_file);
+    std::fflush(screen_file);
+}
+
+// "rest" with the frame's texts when the screen has just come to rest, "moving" when it has just
+// left it, else nothing.
+std::string RestReport(ScreenMotion motion) {
+    const FrameWatch* watch = FrameWatch::Get();
+    if (!watch) return {};
+    const bool still = motion == ScreenMotion::Pulsing ||
+                       (motion == ScreenMotion::Settled && watch->StillFrames() >= kStillFrames);
+    if (still == at_rest) return {};
+    at_rest = still;
+    const std::string frame = std::to_string(watch->Frames());
+    return still ? "rest " + frame + "\n" + DescribeTexts(watch->Texts()) : "moving " + frame + "\n";
+}
+
+// The studio logo is shown before the main loop, in a loop of its own.
+void SplashFrame() {
+    if (main_loop || !screen_file) return;
+    std::string text;
+    if (!splash_named) {
+        splash_named = true;
+        text = "screen splash\n";
+    }
+    text += RestReport(ScreenMotion::Settled);
     if (text.empty()) return;
     std::fputs(text.c_str(), screen_file);
     std::fflush(screen_file);
@@ -94,6 +133,7 @@ void ReadRunHooks() {
     }
     if (const char* path = std::getenv("QUILLMERE_SCREEN_FILE"); path && *path) {
         screen_file = std::fopen(path, "w");
+        if (screen_file) FrameWatch::Install(SplashFrame);
     }
     start_at_hub = Set("QUILLMERE_START_AT_HUB");
     if (Set("QUILLMERE_FIXED_RANDOM")) {
@@ -185,6 +225,7 @@ void MarkStage(const char* stage) {
 }
 
 void AfterFrame() {
+    main_loop = true;
     const long long now = Nanoseconds(CLOCK_REALTIME);
     if (frame_file) WriteFrame(now);
     MarkLoopStages(now);

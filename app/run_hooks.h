@@ -14,7 +14,9 @@
 //                                shown button of its menu (spaces in a name become "_"); then
 //                                the story page played, the hub's open box, the title's
 //                                question or player list and a mini-game's board, question or
-//                                results, each time they change (see screen_report.h)
+//                                results, each time they change, and each time the screen
+//                                comes to rest, with the texts it shows (see screen_report.h);
+//                                the studio logo, drawn before the main loop, is "splash"
 //   QUILLMERE_START_AT_HUB       when set, the finished loading screen leads to the hub rather
 //                                than the title, with the player named in the options file
 //   QUILLMERE_FIXED_RANDOM       when set, the random generator answers each draw with the next

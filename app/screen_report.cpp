@@ -1,13 +1,17 @@
 #include "app/screen_report.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string_view>
 
+#include "framework/base/bitmap_font.h"
+#include "framework/shell/fonts.h"
 #include "framework/shell/screen.h"
 #include "framework/toolkit/button.h"
 #include "framework/toolkit/dialog.h"
 #include "framework/toolkit/dialog_ok.h"
+#include "framework/toolkit/dialog_text_input.h"
 #include "framework/toolkit/dialog_yes_no.h"
 #include "framework/toolkit/game_object.h"
 #include "framework/toolkit/menu.h"
@@ -18,6 +22,7 @@
 #include "game/hub/phone_call_dialog.h"
 #include "game/hub/receipt_dialog.h"
 #include "game/minigames/craft/craft_game_screen.h"
+#include "game/minigames/memory_match/memory_match_screen.h"
 #include "game/minigames/word_game/results_dialog.h"
 #include "game/minigames/word_game/writing_game_screen.h"
 #include "game/model/dif_file.h"
@@ -80,6 +85,7 @@ std::string HubState(const TMainScreen& hub) {
     const auto box = [&when](const char* kind, const std::shared_ptr<TMenu>& menu) {
         return "hub " + std::string(kind) + when + "\n" + ButtonLines(menu);
     };
+    if (hub.playermadeamint) return box("win", nullptr);
     // The exit question is drawn alone over everything else.
     if (hub.BailDialogYesNo) return box("question", hub.BailDialogYesNo->Menu);
     if (hub.DialogYesNo) return box("question", hub.DialogYesNo->Menu);
@@ -95,22 +101,43 @@ std::string HubState(const TMainScreen& hub) {
     return box("none", nullptr);
 }
 
-// The title's quit question and its player list.
+template <class Dialog>
+bool Open(const std::shared_ptr<Dialog>& dialog) {
+    return dialog && dialog->Active != 0;
+}
+
+// The title's quit question, its name prompts and its player list with the list's own
+// questions.
 std::string TitleState(const TTitleScreen& title) {
-    if (title.DialogYesNo && title.DialogYesNo->Active != 0) {
-        return "title question\n" + ButtonLines(title.DialogYesNo->Menu);
+    if (Open(title.DialogYesNo)) return "title question\n" + ButtonLines(title.DialogYesNo->Menu);
+    if (Open(title.EnterName)) return "title name\n" + ButtonLines(title.EnterName->Menu);
+    if (Open(title.DialogHerosName)) return "title heroine\n" + ButtonLines(title.DialogHerosName->Menu);
+    if (const auto& manager = title.PlayerManager; Open(manager)) {
+        if (Open(manager->DialogYesNo)) return "title players question\n" + ButtonLines(manager->DialogYesNo->Menu);
+        if (Open(manager->DialogOK)) return "title players message\n" + ButtonLines(manager->DialogOK->Menu);
+        if (Open(manager->EnterName)) return "title players name\n" + ButtonLines(manager->EnterName->Menu);
+        return "title players\n" + ButtonLines(manager->Menu);
     }
-    if (title.PlayerManager && title.PlayerManager->Active != 0) {
-        return "title players\n" + ButtonLines(title.PlayerManager->Menu);
-    }
+    return "title none\n";
+}
+
+// The word game's questions (its quit button's and Escape's) and its results.
+std::string WordGameState(const TWritingGameScreen& game) {
+    if (game.DialogYesNo) return "game exit\n" + ButtonLines(game.DialogYesNo->Menu);
+    if (Open(game.ResultsDialog)) return "game results\n" + ButtonLines(game.ResultsDialog->Menu);
+    if (game.QuitYesNo) return "game question\n" + ButtonLines(game.QuitYesNo);
+    if (game.GamePhase == TWritingGameScreen::PHASE_PLAYING) return "game board\n";
     return {};
 }
 
-// The word game's results and the craft puzzle's quit question and finish.
-std::string WordGameState(const TWritingGameScreen& game) {
-    if (game.ResultsDialog && game.ResultsDialog->Active != 0) {
-        return "game results\n" + ButtonLines(game.ResultsDialog->Menu);
-    }
+// The memory board in play once the ready and go signs are gone, its pause panel with the quit
+// question on it, its Escape question and its finish.
+std::string MemoryMatchState(const TMemoryMatchScreen& game) {
+    if (game.DialogYesNo) return "game exit\n" + ButtonLines(game.DialogYesNo->Menu);
+    if (Open(game.FinishDialog)) return "game results\n" + ButtonLines(game.FinishDialog->Menu);
+    if (game.quitscreen && game.quitscreen->visible != 0) return "game question\n" + ButtonLines(game.QuitMenu);
+    if (game.paused != 0) return "game pause\n" + ButtonLines(game.PauseMenu);
+    if (game.runreadysequence == 0 && game.roundover == 0) return "game board\n";
     return {};
 }
 
@@ -143,5 +170,45 @@ std::string DescribeScreenState(const TScreen& screen) {
     if (const auto* title = dynamic_cast<const TTitleScreen*>(&screen)) return TitleState(*title);
     if (const auto* words = dynamic_cast<const TWritingGameScreen*>(&screen)) return WordGameState(*words);
     if (const auto* craft = dynamic_cast<const TCraftGameScreen*>(&screen)) return CraftState(*craft);
+    if (const auto* memory = dynamic_cast<const TMemoryMatchScreen*>(&screen)) return MemoryMatchState(*memory);
     return {};
+}
+
+ScreenMotion ScreenSettled(const TScreen& screen) {
+    if (const auto* hub = dynamic_cast<const TMainScreen*>(&screen)) {
+        // The win darkens the hub, then the money pulses until the heroine has spoken.
+        if (hub->playermadeamint) return hub->runvictoryanim || !hub->runmoneyscale ? ScreenMotion::Moving
+                                                                                    : ScreenMotion::Pulsing;
+        return hub->onmove >= TMainScreen::HIDE_STATBARS ? ScreenMotion::Settled : ScreenMotion::Moving;
+    }
+    return ScreenMotion::Settled;
+}
+
+std::string DescribeTexts(const std::vector<TTextDrawn>& texts) {
+    std::string lines;
+    for (const TTextDrawn& t : texts) {
+        if (t.shadow || t.alpha <= 0.0f || t.x1 < t.x0) continue;
+        // What is seen: the ink within the viewport and the screen.
+        float x0 = std::max(t.x0, 0.0f), y0 = std::max(t.y0, 0.0f);
+        float x1 = std::min(t.x1, 800.0f), y1 = std::min(t.y1, 600.0f);
+        if (t.viewport_w > 0 && t.viewport_h > 0) {
+            x0 = std::max(x0, static_cast<float>(t.viewport_x));
+            y0 = std::max(y0, static_cast<float>(t.viewport_y));
+            x1 = std::min(x1, static_cast<float>(t.viewport_x + t.viewport_w));
+            y1 = std::min(y1, static_cast<float>(t.viewport_y + t.viewport_h));
+        }
+        if (x1 <= x0 || y1 <= y0) continue;
+        std::string text = t.text;
+        for (char& c : text) {
+            if (c == '\n' || c == '\r') c = ' ';
+        }
+        const std::string font = FontName(t.font);
+        char head[160];
+        std::snprintf(head, sizeof head, "text %s %d %d %d %.2f %d %d %d %d ", font.empty() ? "?" : font.c_str(),
+                      t.red, t.green, t.blue, static_cast<double>(t.alpha), static_cast<int>(x0),
+                      static_cast<int>(y0), static_cast<int>(x1 + 0.999f) - static_cast<int>(x0),
+                      static_cast<int>(y1 + 0.999f) - static_cast<int>(y0));
+        lines += head + text + "\n";
+    }
+    return lines;
 }

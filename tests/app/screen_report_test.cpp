@@ -159,14 +159,16 @@ TEST_F(ScreenReport, TheHubSaysAMessageBoxOrItsExitQuestionIsOpenWithTheButtonsT
 TEST_F(ScreenReport, TheTitleSaysItsPlayerListOrQuitQuestionIsOpenWithTheirButtons) {
     Game->FadeToScreen(TitleScreen, 1);
     ASSERT_TRUE(FramesUntilCurrent(TitleScreen));
-    // A first start: the name prompt says nothing in the screen file, and a name closes it.
+    // A first start: the name prompt with its OK, and a name closes it.
     for (int i = 0; i < 100 && !(TitleScreen->EnterName && TitleScreen->EnterName->Active); ++i) Frame();
     ASSERT_TRUE(TitleScreen->EnterName);
-    EXPECT_EQ(State(*TitleScreen), "");
+    const Report prompt = Parse(State(*TitleScreen));
+    EXPECT_EQ(prompt.head, "title name");
+    EXPECT_NE(Named(prompt, "OK"), nullptr);
     input.ScriptText("Mira\r");
     for (int i = 0; i < 100 && TitleScreen->EnterName; ++i) Frame();
     ASSERT_FALSE(TitleScreen->EnterName);
-    EXPECT_EQ(State(*TitleScreen), "");
+    EXPECT_EQ(State(*TitleScreen), "title none\n");
     const Report title = Parse(DescribeScreen(*TitleScreen));
     const Box* change = Named(title, "CHANGEPLAYER");
     ASSERT_NE(change, nullptr);
@@ -176,7 +178,7 @@ TEST_F(ScreenReport, TheTitleSaysItsPlayerListOrQuitQuestionIsOpenWithTheirButto
     const Box* cancel = Named(players, "CANCEL");
     ASSERT_NE(cancel, nullptr);
     Click(cancel->CentreX(), cancel->CentreY());
-    EXPECT_EQ(State(*TitleScreen), "");
+    EXPECT_EQ(State(*TitleScreen), "title none\n");
 
     Key(platform::KEY_ESCAPE);
     const Report question = Parse(State(*TitleScreen));
@@ -184,14 +186,14 @@ TEST_F(ScreenReport, TheTitleSaysItsPlayerListOrQuitQuestionIsOpenWithTheirButto
     const Box* no = Named(question, "NO");
     ASSERT_NE(no, nullptr);
     Click(no->CentreX(), no->CentreY());
-    EXPECT_EQ(State(*TitleScreen), "");
+    EXPECT_EQ(State(*TitleScreen), "title none\n");
 }
 
 TEST_F(ScreenReport, TheWordGameReportsItsResultsWithTheOKThatLeaves) {
     Player->seenopening = 1;
     Game->FadeToScreen(WritingGameScreen, 1);
     ASSERT_TRUE(FramesUntilCurrent(WritingGameScreen));
-    EXPECT_EQ(State(*WritingGameScreen), "") << "nothing while the letters are guessed";
+    EXPECT_EQ(State(*WritingGameScreen), "game board\n") << "only the board while the letters are guessed";
     // Letters in turn, as a player clicks them, until the game ends.
     const Report letters = Parse(DescribeScreen(*WritingGameScreen));
     for (char letter = 'A'; letter <= 'Z' && !WritingGameScreen->ResultsDialog; ++letter) {
