@@ -266,3 +266,80 @@ e2e_click_until() {  # window x y screen n [tenths]
   done
   return 1
 }
+
+# ---- states, rests and texts in the screen file ----
+# A state's head is a "screen", "hub", "page", "title" or "game" line; "button", "choice" and
+# "tile" lines follow it. "rest" (then "text" lines) and "moving" tell when the screen is still.
+
+# The last state block: its head line and the lines listed under it.
+e2e_last_block() {
+  awk '/^(screen|hub|page|title|game) /{ block = "" } /^(screen|hub|page|title|game|button|choice|tile) /{ block = block $0 "\n" }
+       END { printf "%s", block }' "$E2E_SCREENS"
+}
+
+# Waits (10 s by default) until the last state's head starts with the words given and, when a
+# button name is given, lists that button; returns 1 when it did not, or the program ended.
+e2e_wait_head() {  # head [button] [seconds]
+  local i block
+  for i in $(seq 1 $(( ${3:-10} * 10 ))); do
+    block=$(e2e_last_block)
+    if [ "${block#"$1"}" != "$block" ] && { [ -z "${2:-}" ] || grep -q "^button $2 " <<<"$block"; }; then
+      return 0
+    fi
+    kill -0 "$E2E_APP_PID" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+# "x y" of the centre of the named button of the last state; returns 1 when it lists none.
+e2e_block_button() {  # NAME
+  local line
+  line=$(e2e_last_block | grep -E "^button $1 " | tail -1)
+  [ -n "$line" ] || return 1
+  read -r _ _ x y w h <<<"$line"
+  echo "$((x + w / 2)) $((y + h / 2))"
+}
+
+# "x y" of the centre of the named button listed with the screen shown last (its own menu).
+e2e_screen_named_button() {  # NAME
+  local line
+  line=$(awk -v name="$1" '/^screen /{ found = ""; own = 1 } /^(hub|page|title|game) /{ own = 0 }
+         own && $1 == "button" && $2 == name { found = $0 } END { print found }' "$E2E_SCREENS")
+  [ -n "$line" ] || return 1
+  read -r _ _ x y w h <<<"$line"
+  echo "$((x + w / 2)) $((y + h / 2))"
+}
+
+# The number of lines the screen file holds.
+e2e_screen_lines() { wc -l <"$E2E_SCREENS"; }
+
+# The number of the line of the last rest after the last state head and after line `from`;
+# nothing when the state has not come to rest yet.
+e2e_current_rest() {  # [from]
+  awk -v from="${1:-0}" '/^(screen|hub|page|title|game) /{ rest = 0 } /^rest /{ rest = NR }
+       END { if (rest > from) print rest }' "$E2E_SCREENS"
+}
+
+# A screenshot of the window once the screen rests in its current state (and, with `from`, after
+# that line of the screen file), kept as <dir>/<name>.png with the texts the game reported for
+# that rest in <dir>/<name>.texts. What moves after a rest (a blink, a caret, a clock) may show;
+# the shot counts when no other state began while it was taken. Returns 1 after the given
+# seconds (20 by default) without one.
+e2e_rest_shot() {  # window dir name [from] [seconds]
+  local i rest heads
+  for i in $(seq 1 $(( ${5:-20} * 10 ))); do
+    rest=$(e2e_current_rest "${4:-0}")
+    if [ -n "$rest" ]; then
+      heads=$(grep -cE '^(screen|hub|page|title|game) ' "$E2E_SCREENS")
+      import -window "$1" "$2/$3.png"
+      if [ "$(grep -cE '^(screen|hub|page|title|game) ' "$E2E_SCREENS")" = "$heads" ]; then
+        awk -v from="$rest" 'NR > from && /^text / { print } NR > from && !/^text / { exit }' "$E2E_SCREENS" >"$2/$3.texts"
+        return 0
+      fi
+    fi
+    kill -0 "$E2E_APP_PID" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}

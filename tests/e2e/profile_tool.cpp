@@ -6,6 +6,11 @@
 //   profile_tool <profiles folder> tour <name>     a heroine holding a job who has not seen the
 //                                                  opening, with a phone call due at her first
 //                                                  turn at the hub
+//   profile_tool <profiles folder> events <name>   a worker whose next morning at the hub
+//                                                  brings a reply to an application, a receipt
+//                                                  for a lot sold and a phone call
+//   profile_tool <profiles folder> sick <name>     a worker too unwell to go out
+//   profile_tool <profiles folder> saver <name>    a worker who can pay for one membership
 //   profile_tool <profiles folder> print <name>    one "field value" line per field the test
 //                                                  checks, read from the file
 #include <cstdio>
@@ -31,11 +36,16 @@ constexpr int kEarlierEnding = 2;
 constexpr int kWinnerTechnicalSkill = 420;
 constexpr int kWinnerSocialSkill = 45;
 constexpr int kWinnerRenown = 35;
+// Below the hub's sick mark.
+constexpr int kSickHealth = 20;
+// Enough for the premium membership (2000) and not for the pro one after it (5000).
+constexpr int kSaverMoney = 6000;
+// The phone's countdown when a call is due on the next arrival.
+constexpr int kCallDue = -1;
 
-void Usage() { std::fprintf(stderr, "usage: profile_tool <profiles folder> worker|winner|tour|print <name>\n"); }
-
-// The hub rings the phone when the days left before the next call have run out.
-constexpr std::int32_t kCallDue = -1;
+void Usage() {
+    std::fprintf(stderr, "usage: profile_tool <profiles folder> worker|winner|tour|events|sick|saver|print <name>\n");
+}
 
 // The game object and tables a heroine is made from, on the fakes.
 void SetUpModel(const std::string& folder) {
@@ -64,17 +74,39 @@ void GiveFirstJob() {
     Player->TallyTasks();
 }
 
+// A reply to an application for the second basic job, due on the next morning's arrival.
+void ReplyDue() {
+    int basic = 0;
+    for (const auto& [name, job] : Player->tasks) {
+        if (!job || job->jobclass != TTask::BASIC || ++basic < 2) continue;
+        auto application = Player->jobapplications.find(name);
+        if (application == Player->jobapplications.end() || !application->second) continue;
+        application->second->Activate(TTask::PENDING);
+        application->second->responsearrivetime = 1;
+        application->second->responsewait = 1;
+        ++Player->totaljobapplications;
+        break;
+    }
+}
+
 int Write(const std::string& kind, const std::string& name) {
     auto profile = NewProfile(name);
     if (!profile) return 1;
     Player->seenopening = 1;
-    if (kind == "worker") {
-        GiveFirstJob();
-    } else if (kind == "tour") {
-        GiveFirstJob();
+    if (kind != "winner") GiveFirstJob();
+    if (kind == "tour") {
         Player->seenopening = 0;
         GameTime->turn = kCallDue;
-    } else {
+    } else if (kind == "events") {
+        ReplyDue();
+        Player->lotsalemade = 1;
+        GameTime->onturn = TGameTime::MORNING;
+        GameTime->turn = kCallDue;
+    } else if (kind == "sick") {
+        Player->Health = kSickHealth;
+    } else if (kind == "saver") {
+        Player->money = kSaverMoney;
+    } else if (kind == "winner") {
         Player->money = TPlayer::WINNING_AMOUNT;
         Player->technicalskill = kWinnerTechnicalSkill;
         Player->socialskill = kWinnerSocialSkill;
@@ -114,7 +146,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string kind = argv[2];
-    if (kind != "worker" && kind != "winner" && kind != "tour" && kind != "print") {
+    if (kind != "worker" && kind != "winner" && kind != "tour" && kind != "events" && kind != "sick" &&
+        kind != "saver" && kind != "print") {
         Usage();
         return 2;
     }
