@@ -142,6 +142,7 @@ std::string MemoryMatchState(const TMemoryMatchScreen& game) {
 }
 
 std::string CraftState(const TCraftGameScreen& game) {
+    if (game.DialogYesNo) return "game exit\n" + ButtonLines(game.DialogYesNo->Menu);
     if (game.QuitYesNo) return "game question\n" + ButtonLines(game.QuitYesNo);
     if (game.screenmode == TCraftGameScreen::MODE_OUTRO && game.didquit == 0) {
         return "game results\n" + ButtonLines(game.Menu);

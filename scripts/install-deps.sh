@@ -13,7 +13,7 @@ PACKAGES=(
   fonts-dejavu-core fonts-comic-neue fonts-cantarell
   libfluidsynth-dev fluid-soundfont-gm festival festvox-us-slt-hts libebur128-dev
   libgtest-dev libgmock-dev
-  xvfb xauth xdotool x11-utils imagemagick libx11-dev
+  xvfb xauth xdotool x11-utils x11-apps imagemagick libx11-dev
   time
 )
 if [ "${1:-}" = "fuzz" ]; then

@@ -311,35 +311,53 @@ e2e_screen_named_button() {  # NAME
   echo "$((x + w / 2)) $((y + h / 2))"
 }
 
+# Whether the last state's head starts with the words given, now.
+e2e_head_is() {  # head
+  local block
+  block=$(e2e_last_block)
+  [ "${block#"$1"}" != "$block" ]
+}
+
 # The number of lines the screen file holds.
 e2e_screen_lines() { wc -l <"$E2E_SCREENS"; }
 
 # The number of the line of the last rest after the last state head and after line `from`;
-# nothing when the state has not come to rest yet.
+# nothing when the state has not come to rest yet, or moved again since.
 e2e_current_rest() {  # [from]
-  awk -v from="${1:-0}" '/^(screen|hub|page|title|game) /{ rest = 0 } /^rest /{ rest = NR }
+  awk -v from="${1:-0}" '/^(screen|hub|page|title|game|moving) /{ rest = 0 } /^rest /{ rest = NR }
        END { if (rest > from) print rest }' "$E2E_SCREENS"
 }
 
-# A screenshot of the window once the screen rests in its current state (and, with `from`, after
-# that line of the screen file), kept as <dir>/<name>.png with the texts the game reported for
-# that rest in <dir>/<name>.texts. What moves after a rest (a blink, a caret, a clock) may show;
-# the shot counts when no other state began while it was taken. Returns 1 after the given
-# seconds (20 by default) without one.
+# The number of the line of the last state head.
+e2e_last_head_line() { awk '/^(screen|hub|page|title|game) /{ n = NR } END { print n + 0 }' "$E2E_SCREENS"; }
+
+# A screenshot of the window once the screen rests in the last state (after line `from` of the
+# screen file when given), kept as <dir>/<name>.png with the texts the game reported for that
+# rest in <dir>/<name>.texts. What moves after a rest (a blink, a caret) may show; the shot counts
+# when no other state began while it was taken. Returns 1 when another state follows first, or
+# after the given seconds (20 by default) without a rest.
 e2e_rest_shot() {  # window dir name [from] [seconds]
-  local i rest heads
-  for i in $(seq 1 $(( ${5:-20} * 10 ))); do
-    rest=$(e2e_current_rest "${4:-0}")
+  local i rest head from
+  head=$(e2e_last_head_line)
+  from=$(( ${4:-0} > head ? ${4:-0} : head ))
+  for i in $(seq 1 $(( ${5:-20} * 20 ))); do
+    [ "$(e2e_last_head_line)" = "$head" ] || return 1
+    rest=$(e2e_current_rest "$from")
     if [ -n "$rest" ]; then
-      heads=$(grep -cE '^(screen|hub|page|title|game) ' "$E2E_SCREENS")
-      import -window "$1" "$2/$3.png"
-      if [ "$(grep -cE '^(screen|hub|page|title|game) ' "$E2E_SCREENS")" = "$heads" ]; then
+      # xwd starts at once, where a loaded machine may keep import for a second: the grab is
+      # made first and converted once it is known to show the state.
+      xwd -id "$1" -silent >"$2/$3.xwd"
+      if [ "$(e2e_last_head_line)" = "$head" ]; then
+        convert "xwd:$2/$3.xwd" "$2/$3.png"
+        rm -f "$2/$3.xwd"
         awk -v from="$rest" 'NR > from && /^text / { print } NR > from && !/^text / { exit }' "$E2E_SCREENS" >"$2/$3.texts"
         return 0
       fi
+      rm -f "$2/$3.xwd"
+      return 1
     fi
     kill -0 "$E2E_APP_PID" 2>/dev/null || return 1
-    sleep 0.1
+    sleep 0.05
   done
   return 1
 }

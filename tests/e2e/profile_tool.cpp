@@ -11,6 +11,8 @@
 //                                                  for a lot sold and a phone call
 //   profile_tool <profiles folder> sick <name>     a worker too unwell to go out
 //   profile_tool <profiles folder> saver <name>    a worker who can pay for one membership
+//   profile_tool <profiles folder> nearwin <name>  a worker a coin short of the winning amount
+//                                                  whose job pays on her next turn of work
 //   profile_tool <profiles folder> print <name>    one "field value" line per field the test
 //                                                  checks, read from the file
 #include <cstdio>
@@ -44,7 +46,8 @@ constexpr int kSaverMoney = 6000;
 constexpr int kCallDue = -1;
 
 void Usage() {
-    std::fprintf(stderr, "usage: profile_tool <profiles folder> worker|winner|tour|events|sick|saver|print <name>\n");
+    std::fprintf(stderr,
+                 "usage: profile_tool <profiles folder> worker|winner|tour|events|sick|saver|nearwin|print <name>\n");
 }
 
 // The game object and tables a heroine is made from, on the fakes.
@@ -64,14 +67,17 @@ std::shared_ptr<TProfile> NewProfile(const std::string& name) {
 }
 
 // The first basic job in name order becomes hers, as an accepted offer makes it.
-void GiveFirstJob() {
+TTask* GiveFirstJob() {
+    TTask* given = nullptr;
     for (const auto& [name, job] : Player->tasks) {
         if (job && job->jobclass == TTask::BASIC) {
             job->Activate(TTask::CURRENT);
+            given = job.get();
             break;
         }
     }
     Player->TallyTasks();
+    return given;
 }
 
 // A reply to an application for the second basic job, due on the next morning's arrival.
@@ -93,7 +99,7 @@ int Write(const std::string& kind, const std::string& name) {
     auto profile = NewProfile(name);
     if (!profile) return 1;
     Player->seenopening = 1;
-    if (kind != "winner") GiveFirstJob();
+    TTask* job = kind != "winner" ? GiveFirstJob() : nullptr;
     if (kind == "tour") {
         Player->seenopening = 0;
         GameTime->turn = kCallDue;
@@ -106,8 +112,12 @@ int Write(const std::string& kind, const std::string& name) {
         Player->Health = kSickHealth;
     } else if (kind == "saver") {
         Player->money = kSaverMoney;
-    } else if (kind == "winner") {
-        Player->money = TPlayer::WINNING_AMOUNT;
+    } else if (kind == "nearwin") {
+        if (job) job->pointstaken = job->hitpoints - 1;
+        Player->money = TPlayer::WINNING_AMOUNT - 1;
+    }
+    if (kind == "winner" || kind == "nearwin") {
+        if (kind == "winner") Player->money = TPlayer::WINNING_AMOUNT;
         Player->technicalskill = kWinnerTechnicalSkill;
         Player->socialskill = kWinnerSocialSkill;
         Player->renown = kWinnerRenown;
@@ -147,7 +157,7 @@ int main(int argc, char** argv) {
     }
     const std::string kind = argv[2];
     if (kind != "worker" && kind != "winner" && kind != "tour" && kind != "events" && kind != "sick" &&
-        kind != "saver" && kind != "print") {
+        kind != "saver" && kind != "nearwin" && kind != "print") {
         Usage();
         return 2;
     }
