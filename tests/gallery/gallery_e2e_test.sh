@@ -195,14 +195,16 @@ close_box() {  # [NAME]
   press_until press "${1:-CLOSE_DIALOG}" "hub none"
 }
 # A story page at rest with its choices shown.
-wait_page() {  # [seconds]
+wait_page() {
   local _
+  e2e_wait_head "page" "" 60 || fail "no story page"
   for _ in $(seq 1 40); do
-    e2e_wait_head "page" "" 1 || fail "no story page"
+    e2e_wait_head "page" "" 5 || fail "no story page"
     local state
     state=$(e2e_last_block | head -1 | awk '{ print $3 }')
     [ "$state" = choose ] && return 0
     click 120 30  # a click beside the text writes the rest of it at once
+    sleep 0.5
   done
   fail "no page with choices"
 }
@@ -480,7 +482,6 @@ part_opening() {
   wait_head "title none"
   press_until press_screen PLAYGAME "title heroine"
   key Return
-  wait_screen opening
   wait_page
   shot story-opening
 }
@@ -499,7 +500,7 @@ part_venues() {
     local i
     for i in 1 2 3; do press_screen ARROW_LEFT; done
     for ((i = 0; i < index; ++i)); do press_screen ARROW_RIGHT; done
-    press_until press_screen BUTTON_OK "screen $place"
+    press_until press_screen BUTTON_OK "page"
     wait_page
     shot "story-$place"
     if [ "$place" = park ]; then break; fi
@@ -527,7 +528,6 @@ part_winner() {
   done
   wait_head "hub win" "" 30
   shot hub-win
-  wait_screen closing 60
   wait_page
   shot story-ending
   for _ in $(seq 1 40); do

@@ -3,9 +3,10 @@
 //   states.txt         every screen state a player meets, one a line: "<name> <kind> <what>"
 //                      (tab-separated; kind "screen" or "story": a story page, whose white text
 //                      stands straight on the scene's picture)
-//   awaiting_art.txt   texts whose low contrast the new pictures are to mend, one a line:
+//   awaiting_art.txt   texts whose low contrast is known and left to mend elsewhere, one a line:
 //                      "<state> <text prefix> <reason>" (tab-separated; a state ending in "*"
-//                      matches every state starting so)
+//                      matches every state starting so; a text "ink=r,g,b" matches every text
+//                      of that ink)
 // and the "text" lines of the screen file kept beside each screenshot.
 #include <fstream>
 #include <sstream>
@@ -76,12 +77,16 @@ inline std::vector<AwaitingArt> ReadAwaitingArt(const std::string& file) {
 
 // The reason a low contrast is the pictures' to mend, or nullptr.
 inline const std::string* AwaitedArt(const std::vector<AwaitingArt>& entries, const std::string& state,
-                                     const std::string& text) {
+                                     const std::string& text, const contrast::Rgb& ink) {
+    const std::string inkName =
+        "ink=" + std::to_string(ink.r) + "," + std::to_string(ink.g) + "," + std::to_string(ink.b);
     for (const AwaitingArt& e : entries) {
         const bool prefix = !e.state.empty() && e.state.back() == '*';
         const std::string head = prefix ? e.state.substr(0, e.state.size() - 1) : e.state;
         const bool stateMatches = prefix ? state.compare(0, head.size(), head) == 0 : state == head;
-        if (stateMatches && text.compare(0, e.text.size(), e.text) == 0) return &e.reason;
+        const bool textMatches =
+            e.text.rfind("ink=", 0) == 0 ? e.text == inkName : text.compare(0, e.text.size(), e.text) == 0;
+        if (stateMatches && textMatches) return &e.reason;
     }
     return nullptr;
 }

@@ -108,14 +108,14 @@ int Contrast(const std::map<std::string, std::string>& opt) {
         std::string lowestText;
         std::vector<std::string> lines;
         for (const auto& t : reported) {
-            const Verdict v = Judge(t, shot);
+            Verdict v = Judge(t, shot);
             std::string mark = "ok  ";
             if (v.low) {
                 ++low;
-                if (const std::string* reason = gallery::AwaitedArt(art, state.name, t.text)) {
-                    mark = "ART ";
+                if (const std::string* reason = gallery::AwaitedArt(art, state.name, t.text, t.ink)) {
+                    mark = "KNOWN";
                     ++awaiting;
-                    (void)reason;
+                    v.line += "  [" + *reason + "]";
                 } else if (state.story && !storyFails) {
                     mark = "PAGE";
                     ++awaiting;
@@ -137,8 +137,8 @@ int Contrast(const std::map<std::string, std::string>& opt) {
         out << ", " << low << " below their mark" << (state.story ? " (a story page)" : "") << "\n";
         for (const auto& l : lines) out << l << "\n";
     }
-    out << "\n" << failures << " failing, " << awaiting << " awaiting the art (ART: listed with its reason; PAGE: "
-        << "story pages, judged once the scene art lands)\n";
+    out << "\n" << failures << " failing, " << awaiting << " known (KNOWN: listed with its reason in awaiting_art.txt; "
+        << "PAGE: story pages, judged once the scene art lands)\n";
     return std::min(failures, 100);
 }
 

@@ -1,0 +1,218 @@
+// Every text of a screen state inside the box it belongs to, and every picture on the screen:
+// the real screens drawn on the fakes, reached as a player reaches them, each checked on a
+// frame once it rests.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/screen_report.h"
+#include "framework/toolkit/dialog_text_input.h"
+#include "game/model/player.h"
+#include "game/screens/title_screen.h"
+#include "platform/image.h"
+#include "tests/gallery/frame_boxes.h"
+#include "tests/support/story_run.h"
+
+namespace {
+
+using gallery::BuildFrame;
+using gallery::Faults;
+using gallery::Frame;
+
+// The button of that name in the screen file's lines, as "x y" of its centre.
+bool ButtonCentre(const std::string& lines, const std::string& name, int& x, int& y) {
+    std::istringstream in(lines);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string kind, button;
+        int bx = 0, by = 0, bw = 0, bh = 0;
+        if (words >> kind >> button >> bx >> by >> bw >> bh && kind == "button" && button == name) {
+            x = bx + bw / 2;
+            y = by + bh / 2;
+            return true;
+        }
+    }
+    return false;
+}
+
+// What the screens place across an edge on purpose, each with its reason: a fault line holding
+// the words given is not counted.
+struct Allowed {
+    const char* words;
+    const char* reason;
+};
+constexpr Allowed kAllowed[] = {
+    {"\"Morning\" ink (33,560)-(96,577) outside its box (7,455)-(103,565)",
+     "the part of the day is written under the clock button, its top inside the button's picture"},
+    {"\"Afternoon\" ink", "the part of the day is written under the clock button (see Morning)"},
+    {"\"Night\" ink", "the part of the day is written under the clock button (see Morning)"},
+    {"a picture 130x600 at (672,0)-(802,600) leaves the screen",
+     "the hub's right curtain hangs 2 px past the edge; only its hem is cut"},
+    {"itinerary: a picture 800x600 at (-10,0)-(790,600) leaves the screen",
+     "the town backdrop is drawn 10 px to the left; the day overlay covers the strip it leaves"},
+};
+
+bool IsAllowed(const std::string& fault) {
+    for (const Allowed& a : kAllowed) {
+        if (fault.find(a.words) != std::string::npos) return true;
+    }
+    return false;
+}
+
+class TextsInBoxes : public StoryRun {
+protected:
+    // The faults of one frame drawn after the screen had frames enough to settle.
+    std::vector<std::string> Check(const std::string& state, int settle = 90) {
+        for (int i = 0; i < settle; ++i) Frame();
+        std::vector<Frame::Text> texts;
+        graphics.ClearCalls();
+        SetTextDrawObserver([&](const TTextDrawn& t) { texts.push_back({t, graphics.Calls().size()}); });
+        Frame();
+        SetTextDrawObserver(nullptr);
+        return Faults(BuildFrame(graphics.Calls(), texts), state);
+    }
+    void Press(const TScreen& screen, const std::string& name) {
+        int x = 0, y = 0;
+        const std::string lines = DescribeScreen(screen) + DescribeScreenState(screen);
+        ASSERT_TRUE(ButtonCentre(lines, name, x, y)) << "no " << name << " in\n" << lines;
+        Click(x, y);
+    }
+    void PressInState(const TScreen& screen, const std::string& name) {
+        int x = 0, y = 0;
+        const std::string lines = DescribeScreenState(screen);
+        ASSERT_TRUE(ButtonCentre(lines, name, x, y)) << "no " << name << " in\n" << lines;
+        Click(x, y);
+    }
+    std::vector<std::string> faults;
+    void Keep(const std::vector<std::string>& found) {
+        for (const std::string& f : found) {
+            if (!IsAllowed(f)) faults.push_back(f);
+        }
+    }
+    // Presses a hub button until its box opens and lists the button given: the hub takes no
+    // input while its status display shows.
+    void OpenBox(const std::string& button, const std::string& shown) {
+        int x = 0, y = 0;
+        for (int tries = 0; tries < 5 && !ButtonCentre(DescribeScreenState(*MainScreen), shown, x, y); ++tries) {
+            Press(*MainScreen, button);
+            UntilListed(shown, 60);
+        }
+    }
+    // Presses the box's close button until the hub has nothing open.
+    void CloseBox(const std::string& close) {
+        int x = 0, y = 0;
+        for (int tries = 0; tries < 5; ++tries) {
+            const std::string state = DescribeScreenState(*MainScreen);
+            if (state.rfind("hub none", 0) == 0) return;
+            if (ButtonCentre(state, close, x, y)) Click(x, y);
+            for (int i = 0; i < 60; ++i) Frame();
+        }
+    }
+    // Frames until the hub's open box lists the button.
+    void UntilListed(const std::string& name, int frames = 200) {
+        int x = 0, y = 0;
+        for (int i = 0; i < frames && !ButtonCentre(DescribeScreenState(*MainScreen), name, x, y); ++i) Frame();
+    }
+    std::string Listed() const {
+        std::string all;
+        for (const auto& f : faults) all += f + "\n";
+        return all;
+    }
+};
+
+TEST_F(TextsInBoxes, TheTitleItsPromptsAndTheScreensItOpens) {
+    Game->FadeToScreen(TitleScreen, 1);
+    ASSERT_TRUE(FramesUntilCurrent(TitleScreen));
+    for (int i = 0; i < 200 && !(TitleScreen->EnterName && TitleScreen->EnterName->Active); ++i) Frame();
+    Keep(Check("title-name-prompt"));
+    input.ScriptText("Mira\r");
+    for (int i = 0; i < 100 && TitleScreen->EnterName; ++i) Frame();
+    Keep(Check("title"));
+    Press(*TitleScreen, "CHANGEPLAYER");
+    Keep(Check("manager-one-player"));
+    Key(platform::KEY_ESCAPE);
+    for (const auto& [screen, state] : {std::pair{OptionsScreen.Base(), "options"}, {CreditsScreen.Base(), "credits"},
+                                        {GalleryScreen.Base(), "gallery"}}) {
+        Game->FadeToScreen(screen, 1);
+        ASSERT_TRUE(FramesUntilCurrent(screen));
+        Keep(Check(state));
+    }
+    EXPECT_TRUE(faults.empty()) << Listed();
+}
+
+TEST_F(TextsInBoxes, TheHubItsBoxesAndTheScreensItLeadsTo) {
+    Player->seenopening = 1;
+    Game->FadeToScreen(MainScreen, 1);
+    ASSERT_TRUE(FramesUntilCurrent(MainScreen));
+    Keep(Check("hub"));
+    struct Box {
+        const char* button;  // the hub's button that opens it
+        const char* shown;   // a button listed once it is open
+        const char* close;
+        const char* state;
+    };
+    const Box boxes[] = {{"MAIN_CLOCK", "CLOSE_DIALOG", "CLOSE_DIALOG", "hub-rest-menu"},
+                         {"MAIN_PUZZLE", "PLAY_MEMMATCH", "CLOSE_DIALOG", "hub-minigame-menu"},
+                         {"MAIN_SHOES", "BUTTON_EXIT", "BUTTON_EXIT", "hub-outing-box"},
+                         {"MAIN_GEAR", "LOOK_FOR_JOBS", "CLOSE_DIALOG", "hub-task-menu"}};
+    for (const Box& box : boxes) {
+        OpenBox(box.button, box.shown);
+        Keep(Check(box.state, 30));
+        CloseBox(box.close);
+    }
+    OpenBox("MAIN_GEAR", "LOOK_FOR_JOBS");
+    PressInState(*MainScreen, "LOOK_FOR_JOBS");
+    UntilListed("JOB_OFFER_OK");
+    Keep(Check("job-board-basic", 30));
+    Click(581, 43);
+    UntilListed("BUY_PREMIUM_OK");
+    Keep(Check("job-board-premium-offer", 30));
+    for (const auto& [screen, state] : {std::pair{InventoryScreen.Base(), "inventory"},
+                                        {ItineraryScreen.Base(), "itinerary"}}) {
+        Game->FadeToScreen(screen, 1);
+        ASSERT_TRUE(FramesUntilCurrent(screen));
+        Keep(Check(state));
+    }
+    EXPECT_TRUE(faults.empty()) << Listed();
+}
+
+// The rules themselves, on a frame made by hand: a caption that runs past the right edge of its
+// panel, and a panel pushed off the screen.
+TEST(FrameBoxes, ATextPastItsPanelAndAPanelOffTheScreenAreNamedWithBothRectangles) {
+    auto panel = platform::Image::Create(200, 100, 1, 0);
+    platform::fake::DrawCall background;
+    background.op = "DrawImage";
+    auto screen = platform::Image::Create(800, 600, 1, 0);
+    background.image = screen.get();
+    background.args = {0, 0};
+    platform::fake::DrawCall box;
+    box.op = "DrawImage";
+    box.image = panel.get();
+    box.args = {100, 100};
+    platform::fake::DrawCall offscreen = box;
+    offscreen.args = {700, 550};
+
+    TTextDrawn inside, past;
+    inside.text = "Fits";
+    inside.anchor_x = 110;
+    inside.anchor_y = 110;
+    inside.x0 = 110, inside.y0 = 110, inside.x1 = 180, inside.y1 = 130;
+    past = inside;
+    past.text = "Runs on past the panel";
+    past.x1 = 320;
+
+    const std::vector<platform::fake::DrawCall> calls = {background, box};
+    EXPECT_TRUE(Faults(BuildFrame(calls, {{inside, 2}}), "fixture").empty());
+    const auto found = Faults(BuildFrame(calls, {{past, 2}}), "fixture");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0], "fixture: \"Runs on past the panel\" ink (110,110)-(320,130) outside its box (100,100)-(300,200)");
+
+    const auto off = Faults(BuildFrame({background, offscreen}, {}), "fixture");
+    ASSERT_EQ(off.size(), 1u);
+    EXPECT_EQ(off[0], "fixture: a picture 200x100 at (700,550)-(900,650) leaves the screen");
+}
+
+}  // namespace
