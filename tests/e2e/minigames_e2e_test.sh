@@ -365,11 +365,12 @@ finish_craft() {
     tiles=$(board_tiles)
     [ -n "$tiles" ] || break
     read -r _ _ x y hx hy _ <<<"$(head -1 <<<"$tiles")"
-    before=$(wc -l <"$screens")
+    # A new state line, not just a longer file: rests and their texts are written too.
+    before=$(grep -cE '^(screen|game|hub) ' "$screens")
     click "$x" "$y"
     click "$hx" "$hy"
     for _ in $(seq 1 20); do
-      [ "$(wc -l <"$screens")" -gt "$before" ] && break
+      [ "$(grep -cE '^(screen|game|hub) ' "$screens")" -gt "$before" ] && break
       sleep 0.1
     done
   done
