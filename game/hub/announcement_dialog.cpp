@@ -13,6 +13,7 @@
 #include "framework/toolkit/game_object.h"
 #include "framework/toolkit/menu.h"
 #include "game/hub/centred_text.h"
+#include "game/model/day_events.h"
 #include "game/model/jobs.h"
 #include "game/model/player.h"
 #include "platform/audio.h"
@@ -170,8 +171,7 @@ std::shared_ptr<TTask> TAnnouncementDialog::CheckTaskLists() {
 bool TAnnouncementDialog::CalculateApplicationResponse() const {
     platform::SeedRandomFromClock();
     const int draw = platform::Rand(1, MAX_DRAW);
-    return letter_ && letter_->acceptance_chance + Player->renown >= draw &&
-           letter_->moderatorintervened == 0;
+    return letter_ && ApplicationAccepted(*letter_, *Player, draw);
 }
 
 void TAnnouncementDialog::SetLetter(const std::string& picture) {

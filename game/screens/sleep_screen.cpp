@@ -10,6 +10,7 @@
 #include "framework/toolkit/counter.h"
 #include "framework/toolkit/game_object.h"
 #include "game/hub/main_screen.h"
+#include "game/model/day_events.h"
 #include "game/model/game_time.h"
 #include "game/model/player.h"
 #include "game/model/turn_cycle.h"
@@ -37,15 +38,7 @@ const char* SleepPicture(int turn) {
 
 int TSleepScreen::Load() {
     sleepcounter = TCounter::Create(SHOW_MS, 1);
-    TPlayer& player = *Player;
-    player.stress -= STRESS_RELIEF;
-    // Her pyjamas are known by the outfit's name (the picture name is the portrait's).
-    if (player.outfit && player.outfit->name == player.jammies) {
-        player.stress += player.outfit->stressbonus;
-        player.Health += player.outfit->healthbonus;
-    }
-    player.stress = std::clamp(player.stress, 0, std::max(player.maxstress, 0));
-    player.Health = std::min(player.Health + HEALTH_GAIN, player.maxhealth);
+    NightRecovery(*Player);
     // The picture is chosen for the turn she lay down in, before it passes.
     sleepgraphic = TGameObject::Create(ImageBank->Find(SleepPicture(GameTime->onturn)), kPictureX,
                                        kPictureY);

@@ -13,8 +13,6 @@ class TGameSound;
 class TSleepScreen : public TResultScreen {
 public:
     static constexpr int SHOW_MS = 2000;
-    static constexpr int STRESS_RELIEF = 15;
-    static constexpr int HEALTH_GAIN = 5;
     static constexpr int SLEEP_LINES = 6;
 
     std::shared_ptr<TCounter> sleepcounter;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <set>
 
+#include "game/model/day_events.h"
 #include "game/model/jobs.h"
 #include "game/model/profile_hooks.h"
 #include "game/model/save_data.h"
@@ -22,17 +23,17 @@ constexpr int kTurnsPerDay = 3;
 
 class NinetyDaysTest : public GameDataFixture {
 protected:
-    // The employers' replies of the morning mail and the end of jobs whose deadline passed.
+    // The morning mail: the letters the hub collects, each reply answered by the employer's own
+    // rule, and each job whose deadline passed ended.
     void MorningMail() {
-        for (auto& [name, job] : Player->jobapplications) {
-            if (job->ispending && job->responsewait == job->responsearrivetime) {
-                const bool accepted = platform::Rand(1, 100) <= job->acceptance_chance + Player->renown;
-                job->Deactivate(TTask::PENDING);
-                if (accepted) job->Activate(TTask::CURRENT);
-            }
-        }
-        for (auto& [name, job] : Player->tasks) {
-            if (job->isworkingon && job->resulttype >= TTask::RESULT_MISSED) {
+        for (const std::string& name : DueLetters(*Player, true)) {
+            auto application = Player->jobapplications.at(name);
+            if (application->ispending) {
+                const bool accepted = ApplicationAccepted(*application, *Player, platform::Rand(1, 100));
+                application->Deactivate(TTask::PENDING);
+                if (accepted) application->Activate(TTask::CURRENT);
+            } else {
+                auto job = Player->tasks.at(name);
                 job->Deactivate(TTask::CURRENT);
                 job->resulttype = TTask::RESULT_AHEAD;
             }
@@ -59,13 +60,7 @@ protected:
     // The hub's phone countdown: a new wait once a call fell due (the call itself is not
     // played here).
     static void PhoneCountdown() {
-        if (GameTime->turn == -1) GameTime->turn = Player->renown >= 60 ? platform::Rand(7, 14) : platform::Rand(14, 25);
-    }
-
-    // The sleep screen's recovery before its turn passes.
-    static void Recover() {
-        Player->stress = std::clamp(Player->stress - 15, 0, Player->maxstress);
-        Player->Health = std::min(Player->Health + 5, Player->maxhealth);
+        if (GameTime->turn == -1) GameTime->turn = DrawPhoneCountdown(*Player);
     }
 
     std::shared_ptr<TTask> CurrentJob() const {
@@ -141,7 +136,7 @@ TEST_F(NinetyDaysTest, TheModelKeepsItsRules) {
                     due.erase(job->name);
                 }
             } else {
-                Recover();
+                NightRecovery(*Player);
                 slept = 1;
             }
             PassTheTime(slept, 1);
