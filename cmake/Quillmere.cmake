@@ -69,6 +69,17 @@ function(quillmere_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} quillmere_test_support GTest::gtest
                         GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}" ${ARG_PROPERTIES})
+  if("unit" IN_LIST ARG_LABELS)
+    quillmere_unit_program(${name})
+  endif()
+endfunction()
+
+# quillmere_unit_program(target...)
+# Programs that tests labelled "unit" run; the target quillmere_unit_programs builds them all, so
+# the sanitizer build compiles only what its run of the unit label executes. A unit test whose
+# program is missing here shows up there as a test that could not run.
+function(quillmere_unit_program)
+  set_property(GLOBAL APPEND PROPERTY QUILLMERE_UNIT_PROGRAMS ${ARGN})
 endfunction()
 
 include(${CMAKE_CURRENT_LIST_DIR}/Embed.cmake)

@@ -103,15 +103,14 @@ void GiveQuitJobPenalty(const std::shared_ptr<TTask>& quit, TPlayer& heroine) {
                 heroine.stress = std::clamp(heroine.stress + bonus[column] / 2, 0, heroine.maxstress);
                 break;
             case TPlayer::STAT_INSPIRATION:
-                heroine.inspiration =
-                    std::clamp(heroine.inspiration + bonus[column] / 2, 0, heroine.maxinspiration);
+                heroine.inspiration = std::clamp(heroine.inspiration + bonus[column] / 2, 0, heroine.maxinspiration);
                 break;
             case TPlayer::STAT_RENOWN: {
                 int loss = 0;
                 if (job.jobclass == TTask::PREMIUM) loss = PREMIUM_RENOWN_LOSS;
                 if (job.jobclass == TTask::PRO) loss = PRO_RENOWN_LOSS;
-                heroine.renown = std::clamp(heroine.renown - loss, RENOWN_FLOOR,
-                                            std::max(RENOWN_FLOOR, heroine.maxrenown));
+                heroine.renown =
+                    std::clamp(heroine.renown - loss, RENOWN_FLOOR, std::max(RENOWN_FLOOR, heroine.maxrenown));
                 heroine.CalculateRenownLevel();
                 break;
             }
