@@ -80,14 +80,14 @@ int TMainScreen::Load() {
 
     // The money display.
     if (BankBalanceHasChanged()) {
-        MakeMoneyTally();
-        moneystring = std::to_string(moneytally->startvalue);
+        Money.MakeMoneyTally();
+        Money.moneystring = std::to_string(Money.moneytally->startvalue);
     } else {
-        moneystring = std::to_string(Player->money);
+        Money.moneystring = std::to_string(Player->money);
     }
-    moneysound = TGameSound::Create(COIN_SOUND, 0);
-    moneychannel = NewChannel();
-    moneyx = MoneyTextX();
+    Money.moneysound = TGameSound::Create(COIN_SOUND, 0);
+    Money.moneychannel = NewChannel();
+    Money.moneyx = Money.MoneyTextX();
     SetMoneyDisplayColor();
 
     Player->CalculateMood(static_cast<std::uint16_t>(GameTime->onturn));
@@ -118,15 +118,15 @@ int TMainScreen::Load() {
 
     if (Player->money < TPlayer::WINNING_AMOUNT) CheckJobApplicationsAndDeadLines();
 
-    onmove = HIDE_STATBARS;
+    Status.onmove = HIDE_STATBARS;
     LoadStatusBars();
-    metersound = TGameSound::Create(METER_SOUND, 0);
-    meterchannel = NewChannel();
-    levelup_channel = NewChannel();
-    levelup_social_channel = NewChannel();
-    levelup_renown_channel = NewChannel();
-    levelup_sound = TGameSound::Create(LEVEL_UP_SOUND, 0);
-    leveldown_sound = TGameSound::Create(LEVEL_DOWN_SOUND, 0);
+    Status.metersound = TGameSound::Create(METER_SOUND, 0);
+    Status.meterchannel = NewChannel();
+    Status.levelup_channel = NewChannel();
+    Status.levelup_social_channel = NewChannel();
+    Status.levelup_renown_channel = NewChannel();
+    Status.levelup_sound = TGameSound::Create(LEVEL_UP_SOUND, 0);
+    Status.leveldown_sound = TGameSound::Create(LEVEL_DOWN_SOUND, 0);
 
     for (const hub::HubSticker& sticker : hub::STICKERS) {
         auto made = TSticker::Create(std::string(sticker.name), sticker.states, sticker.x, sticker.y);
@@ -179,14 +179,14 @@ int TMainScreen::Start() {
         Player->outfit->graphic->AttachedSprite = Player->PickBlink(Player->mood, 0);
     }
 
-    if (moneytally) moneytally->Start();
+    if (Money.moneytally) Money.moneytally->Start();
 
     const std::string weekday = GameTime->dayofweek[GameTime->dwe % TGameTime::DAYS_IN_WEEK];
     DWE_Offset = static_cast<float>((DWE_Width - static_cast<int>(FontMenu16B->StringWidth(weekday))) / 2 - 3);
     DAYDETAILS_Offset = static_cast<int>(
         (static_cast<float>(DWE_Width) - static_cast<float>(FontMenu16B->StringWidth(" " + daytime_details))) / 2);
 
-    if (playermadeamint) onmove = HIDE_STATBARS;
+    if (playermadeamint) Status.onmove = HIDE_STATBARS;
     for (const auto& sticker : {hartley_sticker, isolde_sticker, tobias_sticker, dress_sticker}) {
         if (sticker) sticker->UpdateStickerStatus();
     }
@@ -330,42 +330,43 @@ int TMainScreen::MainDraw() {
 
 int TMainScreen::Kill() {
     // The status display.
-    scalerate = {};
-    movement = {};
+    Status.scalerate = {};
+    Status.movement = {};
     KillStatusBars();
-    for (auto* badge : {&statbar_sociallevel, &statbar_renownlevel}) badge->reset();
-    onmove = HIDE_STATBARS;
-    haveleveledup = haveleveledupsocial = haveleveleduprenown = haveleveleddownrenown = false;
-    havespillover = havesocialspill = haverenownspill = false;
-    statbar_set_enter.reset();
-    statbar_set_exit.reset();
-    statbar_set_Channel.reset();
-    levelup_channel.reset();
-    levelup_social_channel.reset();
-    levelup_renown_channel.reset();
-    levelup_sound.reset();
-    leveldown_sound.reset();
-    metersound.reset();
-    meterchannel.reset();
-    doplayexitsound = false;
-    play_statbar_slide_sounds = true;
+    for (auto* badge : {&Status.statbar_sociallevel, &Status.statbar_renownlevel}) badge->reset();
+    Status.onmove = HIDE_STATBARS;
+    Status.haveleveledup = Status.haveleveledupsocial = Status.haveleveleduprenown = Status.haveleveleddownrenown =
+        false;
+    Status.havespillover = Status.havesocialspill = Status.haverenownspill = false;
+    Status.statbar_set_enter.reset();
+    Status.statbar_set_exit.reset();
+    Status.statbar_set_Channel.reset();
+    Status.levelup_channel.reset();
+    Status.levelup_social_channel.reset();
+    Status.levelup_renown_channel.reset();
+    Status.levelup_sound.reset();
+    Status.leveldown_sound.reset();
+    Status.metersound.reset();
+    Status.meterchannel.reset();
+    Status.doplayexitsound = false;
+    Status.play_statbar_slide_sounds = true;
 
     SnapshotPlayerStats();
 
     // The money display.
-    if (moneytally) moneytally->Kill();
-    moneytally.reset();
-    runtally = false;
-    moneyfade.reset();
-    runmoneyfade = false;
-    deltar = deltag = deltab = 0;
-    finalshade = 0;
-    moneyscale = 1.0f;
-    moneyoffsetX = moneyoffsetY = 0.0f;
-    runmoneyscale = false;
-    moneysound.reset();
-    moneychannel.reset();
-    doplaymoneysound = false;
+    if (Money.moneytally) Money.moneytally->Kill();
+    Money.moneytally.reset();
+    Money.runtally = false;
+    Money.moneyfade.reset();
+    Money.runmoneyfade = false;
+    Money.deltar = Money.deltag = Money.deltab = 0;
+    Money.finalshade = 0;
+    Money.moneyscale = 1.0f;
+    Money.moneyoffsetX = Money.moneyoffsetY = 0.0f;
+    Money.runmoneyscale = false;
+    Money.moneysound.reset();
+    Money.moneychannel.reset();
+    Money.doplaymoneysound = false;
 
     bgr = bgg = bgb = 255;
     runvictoryanim = false;

@@ -8,14 +8,17 @@
 //   main_screen.cpp         arrival, start, drawing, leaving, message boxes and tint
 //   main_screen_logic.cpp   the tick: first visit, Escape, buttons, action codes, answers, victory
 //   main_screen_events.cpp  the day events and the quit-job penalty
-//   status_display.cpp      the six animated status rows
-//   money_display.cpp       the money tally, its colours and the victory pulse
+//   main_screen_displays.cpp  what the hub asks of both displays together
+// The status display (TStatusDisplay) and the money display (TMoneyDisplay) are members of
+// their own; the hub keeps their operations as forwarding members.
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "framework/shell/game.h"
+#include "game/hub/money_display.h"
+#include "game/hub/status_display.h"
 #include "game/screens/screens.h"
 
 class TActionDialog;
@@ -38,12 +41,12 @@ public:
     static constexpr int QUIT_GAME = 2;
     static constexpr int QUIT_JOB = 3;
     // The status display's resting stage: nothing shown.
-    static constexpr std::uint16_t HIDE_STATBARS = 6;
+    static constexpr std::uint16_t HIDE_STATBARS = TStatusDisplay::HIDE_STATBARS;
     // announcementdialogrunning while the mail is open.
     static constexpr std::uint16_t MAIL_OPEN = 6;
-    static constexpr int STAT_ROWS = 6;
+    static constexpr int STAT_ROWS = TStatusDisplay::STAT_ROWS;
     // The money tally's step.
-    static constexpr int MONEY_STEP_MS = 60;
+    static constexpr int MONEY_STEP_MS = TMoneyDisplay::MONEY_STEP_MS;
 
     // ---- the hub's own flows ----
     int yesno_requester = 0;
@@ -56,24 +59,9 @@ public:
     std::string clockstring, paperstring, gearstring, shoestring, boxstring;
     std::shared_ptr<TGameObject> pigbank;
 
-    // ---- money display (money_display.cpp) ----
-    std::shared_ptr<TFastTally> moneytally;
-    bool runtally = false;
-    std::shared_ptr<TAnimation> moneyfade;
-    bool runmoneyfade = false;
-    std::uint16_t moneyr = 255, moneyg = 255, moneyb = 255;
-    float moneyscale = 1.0f;
-    float moneyd = 0.0f;
-    bool runmoneyscale = false;
-    float moneyoffsetX = 0.0f, moneyoffsetY = 0.0f;
-    float growd = 0.0f, shrinkd = 0.0f;
-    float moneyx = 0.0f;
-    int deltar = 0, deltag = 0, deltab = 0;
-    int finalshade = 0;
-    std::string moneystring;
-    std::shared_ptr<TGameSound> moneysound;
-    ChannelPtr moneychannel;
-    bool doplaymoneysound = false;
+    // The six animated status rows, and the money with its tally, colours and pulse.
+    TStatusDisplay Status;
+    TMoneyDisplay Money;
 
     std::shared_ptr<TGameObject> mirrorshadow_01, mirrorshadow_02;
     std::shared_ptr<TGameObject> avatar_foreground;
@@ -81,37 +69,6 @@ public:
     std::shared_ptr<TAnnouncementDialog> AnnouncementDialog;
     std::uint16_t announcementdialogrunning = 0;
     std::shared_ptr<TDialogOK> MiniGameNightError, TravelWhileSickError;
-
-    // ---- status display (status_display.cpp) ----
-    bool havespillover = false;
-    int techspill = 0;
-    std::shared_ptr<TAnimation> StatusBarSet_Anim;
-    std::shared_ptr<TGameObject> techskill_statbar_back, techskill_statbar_bar;
-    bool havesocialspill = false;
-    int socialspill = 0;
-    std::shared_ptr<TGameObject> socialskill_statbar_back, socialskill_statbar_bar;
-    std::shared_ptr<TGameObject> health_statbar_back, health_statbar_bar;
-    std::shared_ptr<TGameObject> stress_statbar_back, stress_statbar_bar;
-    std::shared_ptr<TGameObject> inspire_statbar_back, inspire_statbar_bar;
-    bool haverenownspill = false;
-    int renownspill = 0;
-    std::shared_ptr<TGameObject> renown_statbar_back, renown_statbar_bar;
-    std::shared_ptr<TGameObject> statbar_text;
-    std::shared_ptr<TGameObject> statbar_level, statbar_sociallevel, statbar_renownlevel;
-    std::shared_ptr<TGameSound> statbar_set_enter, statbar_set_exit;
-    ChannelPtr statbar_set_Channel;
-    bool play_statbar_slide_sounds = true;
-    ChannelPtr levelup_channel, levelup_social_channel, levelup_renown_channel;
-    std::shared_ptr<TGameSound> levelup_sound, leveldown_sound;
-    std::array<float, STAT_ROWS> scalerate{};
-    std::array<std::uint16_t, STAT_ROWS> movement{};
-    std::uint16_t lastmove = 0;
-    std::uint16_t onmove = HIDE_STATBARS;
-    // The display's phase counter (one phase per tick) and its number of phases.
-    int statusphase = 0;
-    int statusphases = 0;
-    bool haveleveledup = false, haveleveledupsocial = false, haveleveleduprenown = false,
-         haveleveleddownrenown = false;
 
     std::shared_ptr<TSticker> hartley_sticker, dress_sticker, tobias_sticker, isolde_sticker;
     std::shared_ptr<TPhoneCallDialog> PhoneCallDialog;
@@ -127,9 +84,6 @@ public:
     float DWE_Offset = 0.0f;
     int DAYDETAILS_Offset = 0;
     std::string daytime_details;
-    std::shared_ptr<TGameSound> metersound;
-    ChannelPtr meterchannel;
-    bool doplayexitsound = false;
     bool letmusicPlay = false;
 
     // ---- the screen ----
@@ -167,43 +121,43 @@ public:
     int UpdateScreenTint();
     int UpdateMenuTint();
 
-    // ---- status display (status_display.cpp) ----
-    int LoadStatusBars();
-    int LoadSupportBars();
-    int SetUpStatBarsStartingPositions();
-    int SetUpStatBarsStartingScales();
-    int SetSocialStatBarStartingScales();
-    int SetRenownStatBarStartingScales();
-    int SetUpMeterAnimation();
-    int StartStatBarMovement();
-    int ManageStatusBarsAnimation();
-    bool TestStatBarMovement();
-    int MoveStatusBars();
-    int ScaleStatusBars();
-    int ScaleTechBar();
-    int ReverseStatBarDirection();
-    int RushOnScreen();
-    int SetupOverSpillAnimation();
-    int SetSocialStatBarOverSpillStartingScales();
-    int SetRenownStatBarOverSpillStartingScales();
-    int StopStatBarMovement();
-    int KillStatusBars();
-    int DrawStatusBars();
-    int LoadTechnicalLevelDisplay(const TPlayer& heroine);
-    int LoadSocialLevelDisplay(const TPlayer& heroine);
-    int LoadRenownLevelDisplay(const TPlayer& heroine);
+    // ---- status display (the operations of Status) ----
+    int LoadStatusBars() { return Status.LoadStatusBars(); }
+    int LoadSupportBars() { return Status.LoadSupportBars(); }
+    int SetUpStatBarsStartingPositions() { return Status.SetUpStatBarsStartingPositions(); }
+    int SetUpStatBarsStartingScales() { return Status.SetUpStatBarsStartingScales(); }
+    int SetSocialStatBarStartingScales() { return Status.SetSocialStatBarStartingScales(); }
+    int SetRenownStatBarStartingScales() { return Status.SetRenownStatBarStartingScales(); }
+    int SetUpMeterAnimation() { return Status.SetUpMeterAnimation(); }
+    int StartStatBarMovement() { return Status.StartStatBarMovement(); }
+    int ManageStatusBarsAnimation() { return Status.ManageStatusBarsAnimation(); }
+    bool TestStatBarMovement() { return Status.TestStatBarMovement(); }
+    int MoveStatusBars() { return Status.MoveStatusBars(); }
+    int ScaleStatusBars() { return Status.ScaleStatusBars(); }
+    int ScaleTechBar() { return Status.ScaleTechBar(); }
+    int ReverseStatBarDirection() { return Status.ReverseStatBarDirection(); }
+    int RushOnScreen() { return Status.RushOnScreen(); }
+    int SetupOverSpillAnimation() { return Status.SetupOverSpillAnimation(); }
+    int SetSocialStatBarOverSpillStartingScales() { return Status.SetSocialStatBarOverSpillStartingScales(); }
+    int SetRenownStatBarOverSpillStartingScales() { return Status.SetRenownStatBarOverSpillStartingScales(); }
+    int StopStatBarMovement() { return Status.StopStatBarMovement(); }
+    int KillStatusBars() { return Status.KillStatusBars(); }
+    int DrawStatusBars() { return Status.DrawStatusBars(); }
+    int LoadTechnicalLevelDisplay(const TPlayer& heroine) { return Status.LoadTechnicalLevelDisplay(heroine); }
+    int LoadSocialLevelDisplay(const TPlayer& heroine) { return Status.LoadSocialLevelDisplay(heroine); }
+    int LoadRenownLevelDisplay(const TPlayer& heroine) { return Status.LoadRenownLevelDisplay(heroine); }
     bool PlayersStatsChange(bool refresh);
     int CancelStatDisplay();
 
-    // ---- money display (money_display.cpp) ----
-    bool BankBalanceHasChanged();
-    int SetMoneyDisplayColor();
-    int SetUpMoneyFade();
-    int ManageMoneyFade();
-    int SetUpMoneyTally();
-    int ManageMoneyTally();
-    int ManageMoneyPulse();
-    int DrawMoney();
+    // ---- money display (the operations of Money) ----
+    bool BankBalanceHasChanged() { return Money.BankBalanceHasChanged(); }
+    int SetMoneyDisplayColor() { return Money.SetMoneyDisplayColor(); }
+    int SetUpMoneyFade() { return Money.SetUpMoneyFade(); }
+    int ManageMoneyFade() { return Money.ManageMoneyFade(); }
+    int SetUpMoneyTally() { return Money.SetUpMoneyTally(); }
+    int ManageMoneyTally() { return Money.ManageMoneyTally(); }
+    int ManageMoneyPulse() { return Money.ManageMoneyPulse(); }
+    int DrawMoney() { return Money.DrawMoney(); }
 
 private:
     // ---- pieces of the tick (main_screen_logic.cpp) ----
@@ -227,7 +181,7 @@ private:
     void MakeMessageBox(std::shared_ptr<TDialogOK>& box, const std::string& text);
     bool MailOpen() const { return announcementdialogrunning != 0; }
     bool ReceiptOpen() const { return receiptdialogrunning == 1; }
-    bool StatusShown() const { return onmove != HIDE_STATBARS; }
+    bool StatusShown() const { return Status.onmove != HIDE_STATBARS; }
 
     // ---- status display helpers (status_display.cpp) ----
     struct Row;
@@ -238,6 +192,6 @@ private:
 
     // A tally from the snapshot's money to the current money, unless the one there already
     // counts exactly that change.
-    void MakeMoneyTally();
-    float MoneyTextX() const;
+    void MakeMoneyTally() { return Money.MakeMoneyTally(); }
+    float MoneyTextX() const { return Money.MoneyTextX(); }
 };

@@ -114,18 +114,18 @@ int TMainScreen::MainLogic() {
 
     const bool fading = Game->Fading() != 0;
     const bool quiet = !ReceiptOpen() && !MailOpen();
-    if (doplaymoneysound && quiet && !StatusShown() && actiondialogrunning == 0 && !fading) {
-        Game->GameSoundPlay(moneychannel, moneysound, 0.0f);
-        doplaymoneysound = false;
+    if (Money.doplaymoneysound && quiet && !StatusShown() && actiondialogrunning == 0 && !fading) {
+        Game->GameSoundPlay(Money.moneychannel, Money.moneysound, 0.0f);
+        Money.doplaymoneysound = false;
     }
     if (quiet && StatusShown() && !DialogYesNo && !PhoneCallDialog && !playermadeamint && !fading) {
-        if (onmove == 0 && play_statbar_slide_sounds && ChannelPlaying(statbar_set_Channel) == 0) {
-            Game->GameSoundPlay(statbar_set_Channel, statbar_set_enter, 0.0f);
-            play_statbar_slide_sounds = false;
+        if (Status.onmove == 0 && Status.play_statbar_slide_sounds && ChannelPlaying(Status.statbar_set_Channel) == 0) {
+            Game->GameSoundPlay(Status.statbar_set_Channel, Status.statbar_set_enter, 0.0f);
+            Status.play_statbar_slide_sounds = false;
         }
         ManageStatusBarsAnimation();
     }
-    if (runtally && quiet && !StatusShown()) ManageMoneyTally();
+    if (Money.runtally && quiet && !StatusShown()) ManageMoneyTally();
     ManageVictory();
     // The receipt waits for the mail, as the phone does: two boxes taking the pointer at once
     // would each drop the other's press, and neither could be closed.
@@ -213,25 +213,25 @@ void TMainScreen::RestartStatusDisplayAfterChange(bool rebuild) {
         StartStatBarMovement();
     }
     // A tally made for a money change must run, or the buttons would wait for it for ever.
-    if (moneytally && runtally) moneytally->Start();
+    if (Money.moneytally && Money.runtally) Money.moneytally->Start();
 }
 
 void TMainScreen::ManageVictory() {
-    if (runmoneyfade) {
+    if (Money.runmoneyfade) {
         ManageMoneyFade();
         if (playermadeamint) {
             runvictoryanim = true;
-            runmoneyscale = true;
+            Money.runmoneyscale = true;
             const float framerate = Game->FixedRateLogic->Framerate;
-            growd = hub::PULSE_PER_SECOND / framerate;
-            shrinkd = -growd;
-            moneyd = growd;
+            Money.growd = hub::PULSE_PER_SECOND / framerate;
+            Money.shrinkd = -Money.growd;
+            Money.moneyd = Money.growd;
             shadedelta = hub::DARKEN_PER_SECOND / framerate;
             SoundBank->Ext = OGG;
             SpeechVictory = SoundBank->Find(hub::VICTORY_SPEECH);
             Game->SpeechPlay(SpeechVictory, 0);
             SoundBank->Ext = WAV;
-            moneyr = moneyg = moneyb = 77;
+            Money.moneyr = Money.moneyg = Money.moneyb = 77;
         }
     }
     const auto end = [this] {
@@ -247,10 +247,10 @@ void TMainScreen::ManageVictory() {
             end();
             SpeechVictory.reset();
         }
-    } else if (playermadeamint && !fading && ChannelPlaying(moneychannel) == 0 && !runtally) {
+    } else if (playermadeamint && !fading && ChannelPlaying(Money.moneychannel) == 0 && !Money.runtally) {
         end();
     }
-    if (runmoneyscale) ManageMoneyPulse();
+    if (Money.runmoneyscale) ManageMoneyPulse();
     if (runvictoryanim) {
         bgr = static_cast<int>(static_cast<float>(bgr) - shadedelta);
         bgg = static_cast<int>(static_cast<float>(bgg) - shadedelta);
@@ -295,7 +295,7 @@ void TMainScreen::CloseMail() {
 
 void TMainScreen::ReadButtons() {
     if (!Menu) return;
-    const bool free = !playermadeamint && !runtally && !ActionDialog;
+    const bool free = !playermadeamint && !Money.runtally && !ActionDialog;
     const bool boxesClosed = !MiniGameNightError && !TravelWhileSickError;
     if (Menu->Clicked(clockstring) && free && boxesClosed) {
         OpenActionDialog(TActionDialog::CreateRestOptionActionDialog(

@@ -10,7 +10,7 @@
 #include "framework/toolkit/fast_tally.h"
 #include "game/hub/centred_text.h"
 #include "game/hub/hub_tables.h"
-#include "game/hub/main_screen.h"
+#include "game/hub/money_display.h"
 #include "game/model/game_time.h"
 #include "game/model/player.h"
 #include "platform/graphics.h"
@@ -36,14 +36,14 @@ int StepTowards(int value, int target) { return target > value ? 1 : (target < v
 
 }  // namespace
 
-bool TMainScreen::BankBalanceHasChanged() {
+bool TMoneyDisplay::BankBalanceHasChanged() {
     if (Player->money == PlayerSnapshot->money) return false;
     runtally = true;
     doplaymoneysound = true;
     return true;
 }
 
-void TMainScreen::MakeMoneyTally() {
+void TMoneyDisplay::MakeMoneyTally() {
     const int from = PlayerSnapshot->money;
     const int to = Player->money;
     if (moneytally && moneytally->startvalue == from && moneytally->endvalue == to) return;
@@ -52,11 +52,9 @@ void TMainScreen::MakeMoneyTally() {
     moneytally = TFastTally::Create(from, to, MONEY_STEP_MS);
 }
 
-float TMainScreen::MoneyTextX() const {
-    return CentredX(moneystring, MONEY_BOX_X, MONEY_BOX_WIDTH, *FontMenu16C);
-}
+float TMoneyDisplay::MoneyTextX() const { return CentredX(moneystring, MONEY_BOX_X, MONEY_BOX_WIDTH, *FontMenu16C); }
 
-int TMainScreen::SetMoneyDisplayColor() {
+int TMoneyDisplay::SetMoneyDisplayColor() {
     const bool night = GameTime->onturn == TGameTime::NIGHT;
     const Change change = PlayerSnapshot->money > Player->money   ? LOSS
                           : PlayerSnapshot->money < Player->money ? GAIN
@@ -69,7 +67,7 @@ int TMainScreen::SetMoneyDisplayColor() {
     return 0;
 }
 
-int TMainScreen::SetUpMoneyFade() {
+int TMoneyDisplay::SetUpMoneyFade() {
     deltar = StepTowards(moneyr, finalshade);
     deltag = StepTowards(moneyg, finalshade);
     deltab = StepTowards(moneyb, finalshade);
@@ -79,7 +77,7 @@ int TMainScreen::SetUpMoneyFade() {
     return 0;
 }
 
-int TMainScreen::ManageMoneyFade() {
+int TMoneyDisplay::ManageMoneyFade() {
     if (!moneyfade || moneyfade->Manage() != 1) return 0;
     const auto step = [this](std::uint16_t& component, int& delta) {
         component = static_cast<std::uint16_t>(component + delta);
@@ -96,7 +94,7 @@ int TMainScreen::ManageMoneyFade() {
     return 0;
 }
 
-int TMainScreen::SetUpMoneyTally() {
+int TMoneyDisplay::SetUpMoneyTally() {
     if (BankBalanceHasChanged()) {
         MakeMoneyTally();
         moneystring = std::to_string(moneytally->startvalue);
@@ -108,7 +106,7 @@ int TMainScreen::SetUpMoneyTally() {
     return 0;
 }
 
-int TMainScreen::ManageMoneyTally() {
+int TMoneyDisplay::ManageMoneyTally() {
     if (!moneytally) return 0;
     if (moneytally->Manage() == 1) {
         runtally = false;
@@ -122,7 +120,7 @@ int TMainScreen::ManageMoneyTally() {
     return 0;
 }
 
-int TMainScreen::ManageMoneyPulse() {
+int TMoneyDisplay::ManageMoneyPulse() {
     if (moneyd == growd) {
         moneyscale += moneyd;
         if (moneyscale >= hub::PULSE_TOP) {
@@ -144,7 +142,7 @@ int TMainScreen::ManageMoneyPulse() {
     return 0;
 }
 
-int TMainScreen::DrawMoney() {
+int TMoneyDisplay::DrawMoney() {
     auto& gfx = platform::GetGraphics();
     gfx.SetColor(moneyr, moneyg, moneyb);
     gfx.SetScale(moneyscale, moneyscale);

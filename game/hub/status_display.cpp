@@ -14,7 +14,7 @@
 #include "framework/toolkit/animation.h"
 #include "framework/toolkit/fast_tally.h"
 #include "framework/toolkit/game_object.h"
-#include "game/hub/main_screen.h"
+#include "game/hub/status_display.h"
 #include "game/model/game_time.h"
 #include "game/model/jobs.h"
 #include "game/model/player.h"
@@ -23,7 +23,7 @@
 namespace {
 
 constexpr float ROW_X = 483;
-constexpr float ROW_Y[TMainScreen::STAT_ROWS] = {104, 150, 196, 242, 288, 334};
+constexpr float ROW_Y[TStatusDisplay::STAT_ROWS] = {104, 150, 196, 242, 288, 334};
 constexpr const char* ROW_FRAME = "statbar_back";
 constexpr const char* ROW_BAR = "statbar_bar";
 constexpr const char* RISE_OVERLAY = "statbar_bar_yellow";
@@ -104,7 +104,7 @@ void SetLength(TSprite* sprite, float length) {
 }  // namespace
 
 // One row: its sprites and the raw values it compares.
-struct TMainScreen::Row {
+struct TStatusDisplay::Row {
     std::shared_ptr<TGameObject>* back;
     std::shared_ptr<TGameObject>* bar;
     int before;
@@ -113,7 +113,7 @@ struct TMainScreen::Row {
     bool rose() const { return now > before; }
 };
 
-std::array<TMainScreen::Row, TMainScreen::STAT_ROWS> TMainScreen::Rows() {
+std::array<TStatusDisplay::Row, TStatusDisplay::STAT_ROWS> TStatusDisplay::Rows() {
     const TPlayer& was = *PlayerSnapshot;
     const TPlayer& is = *Player;
     return {{
@@ -126,14 +126,14 @@ std::array<TMainScreen::Row, TMainScreen::STAT_ROWS> TMainScreen::Rows() {
     }};
 }
 
-void TMainScreen::ForEachRowSprite(void (*action)(TGameObject&)) {
+void TStatusDisplay::ForEachRowSprite(void (*action)(TGameObject&)) {
     for (const Row& row : Rows()) {
         if (*row.back) action(**row.back);
         if (*row.bar) action(**row.bar);
     }
 }
 
-int TMainScreen::LoadStatusBars() {
+int TStatusDisplay::LoadStatusBars() {
     const auto rows = Rows();
     for (int i = 0; i < STAT_ROWS; ++i) {
         *rows[i].back = RowSprite(ROW_FRAME, ROW_Y[i]);
@@ -170,7 +170,7 @@ int TMainScreen::LoadStatusBars() {
     return 0;
 }
 
-int TMainScreen::LoadSupportBars() {
+int TStatusDisplay::LoadSupportBars() {
     for (const Row& row : Rows()) {
         auto& bar = *row.bar;
         if (!bar) continue;
@@ -186,14 +186,14 @@ int TMainScreen::LoadSupportBars() {
     return 0;
 }
 
-int TMainScreen::SetUpStatBarsStartingPositions() {
+int TStatusDisplay::SetUpStatBarsStartingPositions() {
     ForEachRowSprite([](TGameObject& sprite) { sprite.x = sprite.ox; });
     if (statbar_text) statbar_text->x = statbar_text->ox;
     if (statbar_level) statbar_level->x = statbar_level->ox;
     return 0;
 }
 
-int TMainScreen::SetUpStatBarsStartingScales() {
+int TStatusDisplay::SetUpStatBarsStartingScales() {
     const TPlayer& was = *PlayerSnapshot;
     const TPlayer& is = *Player;
     const auto lengths = [](const std::shared_ptr<TGameObject>& bar, bool rose, float before,
@@ -249,7 +249,7 @@ int TMainScreen::SetUpStatBarsStartingScales() {
     return 0;
 }
 
-int TMainScreen::SetSocialStatBarStartingScales() {
+int TStatusDisplay::SetSocialStatBarStartingScales() {
     const TPlayer& was = *PlayerSnapshot;
     const TPlayer& is = *Player;
     const float full = static_cast<float>(SOCIAL_LEVEL_POINTS);
@@ -280,7 +280,7 @@ int TMainScreen::SetSocialStatBarStartingScales() {
     return 0;
 }
 
-int TMainScreen::SetRenownStatBarStartingScales() {
+int TStatusDisplay::SetRenownStatBarStartingScales() {
     const TPlayer& was = *PlayerSnapshot;
     const TPlayer& is = *Player;
     const float full = static_cast<float>(SOCIAL_LEVEL_POINTS);
@@ -315,7 +315,7 @@ int TMainScreen::SetRenownStatBarStartingScales() {
     return 0;
 }
 
-int TMainScreen::SetUpMeterAnimation() {
+int TStatusDisplay::SetUpMeterAnimation() {
     const float ms = Game->FixedRateLogic->MS;
     float ticks = ms > 0.0f ? SLIDE_MS / ms : static_cast<float>(TICKS_WITHOUT_RATE);
     if (ticks <= 0.0f) ticks = 1.0f;
@@ -349,7 +349,7 @@ int TMainScreen::SetUpMeterAnimation() {
     return 0;
 }
 
-void TMainScreen::ApplyRates() {
+void TStatusDisplay::ApplyRates() {
     const auto rows = Rows();
     for (int i = 0; i < STAT_ROWS; ++i) {
         const auto& bar = *rows[i].bar;
@@ -364,7 +364,7 @@ void TMainScreen::ApplyRates() {
     }
 }
 
-int TMainScreen::StartStatBarMovement() {
+int TStatusDisplay::StartStatBarMovement() {
     if (StatusBarSet_Anim) StatusBarSet_Anim->Start();
     statusphase = 0;
     onmove = SLIDE_IN;
@@ -372,7 +372,7 @@ int TMainScreen::StartStatBarMovement() {
     return 0;
 }
 
-int TMainScreen::ManageStatusBarsAnimation() {
+int TStatusDisplay::ManageStatusBarsAnimation() {
     if (Game->Mouse->mh >= 1 && onmove != SLIDE_OUT) {
         RushOnScreen();
         onmove = SLIDE_OUT;
@@ -411,7 +411,7 @@ int TMainScreen::ManageStatusBarsAnimation() {
     return 0;
 }
 
-bool TMainScreen::TestStatBarMovement() {
+bool TStatusDisplay::TestStatBarMovement() {
     if (onmove >= HIDE_STATBARS) return false;
     if (statusphase - lastmove != movement[onmove]) return true;
     ++onmove;
@@ -454,7 +454,7 @@ bool TMainScreen::TestStatBarMovement() {
     return false;
 }
 
-void TMainScreen::RemakeLevelBadge(std::shared_ptr<TGameObject>& badge, int level, float x, float y) {
+void TStatusDisplay::RemakeLevelBadge(std::shared_ptr<TGameObject>& badge, int level, float x, float y) {
     // The new badge stands where the old one stood and rests there.
     const float speed = badge ? badge->dx : 0.0f;
     badge = TGameObject::Create(ImageBank->Find(BadgePicture(level)), x, y);
@@ -463,7 +463,7 @@ void TMainScreen::RemakeLevelBadge(std::shared_ptr<TGameObject>& badge, int leve
     badge->dx = speed;
 }
 
-int TMainScreen::MoveStatusBars() {
+int TStatusDisplay::MoveStatusBars() {
     for (const Row& row : Rows()) {
         for (auto* sprite : {row.back, row.bar}) {
             if (!*sprite) continue;
@@ -477,7 +477,7 @@ int TMainScreen::MoveStatusBars() {
     return 0;
 }
 
-int TMainScreen::ScaleStatusBars() {
+int TStatusDisplay::ScaleStatusBars() {
     const auto rows = Rows();
     for (int i = 0; i < STAT_ROWS; ++i) {
         const auto& bar = *rows[i].bar;
@@ -492,7 +492,7 @@ int TMainScreen::ScaleStatusBars() {
     return 0;
 }
 
-int TMainScreen::ScaleTechBar() {
+int TStatusDisplay::ScaleTechBar() {
     const auto rows = Rows();
     const bool spilled[STAT_ROWS] = {havespillover, havesocialspill, false, false, false, haverenownspill};
     for (int i = 0; i < STAT_ROWS; ++i) {
@@ -508,7 +508,7 @@ int TMainScreen::ScaleTechBar() {
     return 0;
 }
 
-int TMainScreen::ReverseStatBarDirection() {
+int TStatusDisplay::ReverseStatBarDirection() {
     const float speed = techskill_statbar_back ? std::fabs(techskill_statbar_back->dx) : 0.0f;
     for (const Row& row : Rows()) {
         if (*row.back) (*row.back)->dx = speed;
@@ -522,7 +522,7 @@ int TMainScreen::ReverseStatBarDirection() {
     return 0;
 }
 
-int TMainScreen::RushOnScreen() {
+int TStatusDisplay::RushOnScreen() {
     const float restX = techskill_statbar_back ? techskill_statbar_back->cx : ROW_X;
     for (const Row& row : Rows()) {
         for (auto* sprite : {row.back, row.bar}) {
@@ -541,7 +541,7 @@ int TMainScreen::RushOnScreen() {
     return 0;
 }
 
-int TMainScreen::SetupOverSpillAnimation() {
+int TStatusDisplay::SetupOverSpillAnimation() {
     const auto rows = Rows();
     const auto recompute = [&](int i) {
         const auto& bar = *rows[i].bar;
@@ -569,7 +569,7 @@ int TMainScreen::SetupOverSpillAnimation() {
     return 0;
 }
 
-int TMainScreen::SetSocialStatBarOverSpillStartingScales() {
+int TStatusDisplay::SetSocialStatBarOverSpillStartingScales() {
     socialspill = Player->socialskill - SOCIAL_LEVEL_POINTS * Player->socialLevel;
     SetLength(Overlay(socialskill_statbar_bar),
               Ratio(static_cast<float>(socialspill), static_cast<float>(SOCIAL_LEVEL_POINTS)));
@@ -577,7 +577,7 @@ int TMainScreen::SetSocialStatBarOverSpillStartingScales() {
     return 0;
 }
 
-int TMainScreen::SetRenownStatBarOverSpillStartingScales() {
+int TStatusDisplay::SetRenownStatBarOverSpillStartingScales() {
     renownspill = Player->renown - SOCIAL_LEVEL_POINTS * Player->renownlevel;
     const float part = Ratio(static_cast<float>(renownspill), static_cast<float>(SOCIAL_LEVEL_POINTS));
     TSprite* overlay = Overlay(renown_statbar_bar);
@@ -597,7 +597,7 @@ int TMainScreen::SetRenownStatBarOverSpillStartingScales() {
     return 0;
 }
 
-int TMainScreen::StopStatBarMovement() {
+int TStatusDisplay::StopStatBarMovement() {
     ForEachRowSprite([](TGameObject& sprite) { sprite.Stop(); });
     if (statbar_text) statbar_text->Stop();
     if (statbar_level) statbar_level->Stop();
@@ -609,7 +609,7 @@ int TMainScreen::StopStatBarMovement() {
     return 0;
 }
 
-int TMainScreen::KillStatusBars() {
+int TStatusDisplay::KillStatusBars() {
     StatusBarSet_Anim.reset();
     for (const Row& row : Rows()) {
         for (auto* sprite : {row.back, row.bar}) {
@@ -624,7 +624,7 @@ int TMainScreen::KillStatusBars() {
     return 0;
 }
 
-int TMainScreen::DrawStatusBars() {
+int TStatusDisplay::DrawStatusBars() {
     for (const Row& row : Rows()) {
         if (*row.back) (*row.back)->Draw();
         if (TSprite* overlay = Overlay(*row.bar)) overlay->Draw();
@@ -636,49 +636,20 @@ int TMainScreen::DrawStatusBars() {
     return 0;
 }
 
-int TMainScreen::LoadTechnicalLevelDisplay(const TPlayer& heroine) {
+int TStatusDisplay::LoadTechnicalLevelDisplay(const TPlayer& heroine) {
     statbar_level = TGameObject::Create(ImageBank->Find(BadgePicture(heroine.level)),
                                         CAPTION_X + TECH_BADGE_DX, TECH_BADGE_Y);
     return 0;
 }
 
-int TMainScreen::LoadSocialLevelDisplay(const TPlayer& heroine) {
+int TStatusDisplay::LoadSocialLevelDisplay(const TPlayer& heroine) {
     statbar_sociallevel = TGameObject::Create(ImageBank->Find(BadgePicture(heroine.socialLevel)),
                                               CAPTION_X + SOCIAL_BADGE_DX, SOCIAL_BADGE_Y);
     return 0;
 }
 
-int TMainScreen::LoadRenownLevelDisplay(const TPlayer& heroine) {
+int TStatusDisplay::LoadRenownLevelDisplay(const TPlayer& heroine) {
     statbar_renownlevel = TGameObject::Create(ImageBank->Find(BadgePicture(heroine.renownlevel)),
                                               CAPTION_X + RENOWN_BADGE_DX, RENOWN_BADGE_Y);
-    return 0;
-}
-
-bool TMainScreen::PlayersStatsChange(bool refresh) {
-    if (refresh) {
-        if (BankBalanceHasChanged()) {
-            MakeMoneyTally();
-            moneystring = std::to_string(moneytally->startvalue);
-        } else {
-            moneystring = std::to_string(Player->money);
-        }
-        moneyx = MoneyTextX();
-        SetMoneyDisplayColor();
-        Player->CalculateMood(static_cast<std::uint16_t>(GameTime->onturn));
-    }
-    const TPlayer& was = *PlayerSnapshot;
-    const TPlayer& is = *Player;
-    return is.technicalskill != was.technicalskill || is.socialskill != was.socialskill ||
-           is.Health != was.Health || is.stress != was.stress ||
-           is.inspiration != was.inspiration || is.renown != was.renown;
-}
-
-int TMainScreen::CancelStatDisplay() {
-    if (runtally && moneytally) {
-        moneystring = std::to_string(moneytally->endvalue);
-        SetUpMoneyFade();
-    }
-    runtally = false;
-    onmove = HIDE_STATBARS;
     return 0;
 }

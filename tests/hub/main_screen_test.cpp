@@ -176,7 +176,7 @@ TEST_F(HubTest, ButtonsWaitForWhatHoldsThemBack) {
     };
     const std::vector<Case> cases = {
         {"nothing", [](TMainScreen&) {}, "MAIN_CLOCK", true},
-        {"a running tally", [](TMainScreen& hub) { hub.runtally = true; }, "MAIN_CLOCK", false},
+        {"a running tally", [](TMainScreen& hub) { hub.Money.runtally = true; }, "MAIN_CLOCK", false},
         {"an open action dialog",
          [](TMainScreen& hub) {
              hub.ActionDialog = TActionDialog::CreateTaskOptionActionDialog();
@@ -191,11 +191,7 @@ TEST_F(HubTest, ButtonsWaitForWhatHoldsThemBack) {
              GameTime->onturn = 2;
          },
          "MAIN_PUZZLE", true},
-        {"a ringing phone",
-         [](TMainScreen& hub) {
-             hub.CreatePhoneDialog();
-         },
-         "MAIN_CLOCK", false},
+        {"a ringing phone", [](TMainScreen& hub) { hub.CreatePhoneDialog(); }, "MAIN_CLOCK", false},
         {"the victory", [](TMainScreen& hub) { hub.playermadeamint = true; }, "MAIN_CLOCK", false},
     };
     for (const Case& c : cases) {
@@ -210,7 +206,7 @@ TEST_F(HubTest, ButtonsWaitForWhatHoldsThemBack) {
         const bool acted = (Hub().ActionDialog && Hub().ActionDialog != held) || Hub().MiniGameNightError != night ||
                            Game->DestinationTScreen == InventoryScreen.Base();
         EXPECT_EQ(acted, c.acts);
-        Hub().runtally = false;
+        Hub().Money.runtally = false;
         Hub().playermadeamint = false;
         GameTime->onturn = 0;
         if (Hub().PhoneCallDialog) Hub().PhoneCallDialog->Kill();
@@ -471,7 +467,7 @@ TEST_F(HubTest, QuittingAJobPenalisesAndShowsTheChange) {
     EXPECT_EQ(Player->renown, 29);
     EXPECT_EQ(job->isworkingon, 0);
     EXPECT_FALSE(Hub().ActionDialog);
-    EXPECT_EQ(Hub().onmove, 0) << "the rows slide in with the change";
+    EXPECT_EQ(Hub().Status.onmove, 0) << "the rows slide in with the change";
     EXPECT_EQ(PlayerSnapshot->money, 100);
 }
 

@@ -69,7 +69,8 @@ TEST_F(HubScenarioTest, AMorningThroughTheMailTheJobBoardAndSleepToTheNightHub) 
     EXPECT_EQ(reply->ispending, 0);
 
     // The gear, "Look for Jobs", an offer chosen: the application is filed on the way out.
-    ASSERT_TRUE(FramesUntil([this] { return !Hub().runtally && Hub().onmove == TMainScreen::HIDE_STATBARS; }, 2000));
+    ASSERT_TRUE(FramesUntil(
+        [this] { return !Hub().Money.runtally && Hub().Status.onmove == TMainScreen::HIDE_STATBARS; }, 2000));
     FrameClick(29 + 10, 125 + 10);
     ASSERT_TRUE(Hub().ActionDialog);
     Settle();
@@ -105,7 +106,8 @@ TEST_F(HubScenarioTest, AMorningThroughTheMailTheJobBoardAndSleepToTheNightHub) 
 
     // The night hub: the puzzle shows the night box instead of the mini-games.
     EXPECT_EQ(Hub().daytime_details, "Night");
-    ASSERT_TRUE(FramesUntil([this] { return !Hub().runtally && Hub().onmove == TMainScreen::HIDE_STATBARS; }, 2000));
+    ASSERT_TRUE(FramesUntil(
+        [this] { return !Hub().Money.runtally && Hub().Status.onmove == TMainScreen::HIDE_STATBARS; }, 2000));
     FrameClick(18 + 10, 21 + 10);
     EXPECT_TRUE(Hub().MiniGameNightError);
     EXPECT_FALSE(Hub().ActionDialog);

@@ -17,13 +17,13 @@ protected:
     // The stage of every tick until the display rests.
     std::vector<int> StageRuns() {
         std::vector<int> runs;  // ticks per stage, in stage order
-        int stage = Hub().onmove;
+        int stage = Hub().Status.onmove;
         int count = 0;
-        for (int i = 0; i < 3000 && Hub().onmove != TMainScreen::HIDE_STATBARS; ++i) {
+        for (int i = 0; i < 3000 && Hub().Status.onmove != TMainScreen::HIDE_STATBARS; ++i) {
             Tick();
-            if (Hub().onmove != stage) {
+            if (Hub().Status.onmove != stage) {
                 runs.push_back(count + 1);
-                stage = Hub().onmove;
+                stage = Hub().Status.onmove;
                 count = 0;
             } else {
                 ++count;
@@ -54,7 +54,7 @@ TEST_F(StatusTest, StagesLastTheirTicksWithTheSpillOverStageOnlyWhenNeeded) {
         Player->technicalskill = c.tech_after;
         Player->CalculateTechnicalLevel();
         Enter(false);
-        ASSERT_EQ(Hub().onmove, 0) << "the rows slide in";
+        ASSERT_EQ(Hub().Status.onmove, 0) << "the rows slide in";
         const auto runs = StageRuns();
         ASSERT_GE(runs.size(), c.runs.size());
         for (std::size_t i = 0; i < c.runs.size(); ++i) EXPECT_NEAR(runs[i], c.runs[i], 1) << "stage " << i;
@@ -71,18 +71,18 @@ TEST_F(StatusTest, ALevelUpFillsTheBarRingsAndSpillsOver) {
     Player->CalculateTechnicalLevel();
     ASSERT_GT(Player->level, level_before);
     Enter(false);
-    EXPECT_TRUE(Hub().haveleveledup);
-    EXPECT_TRUE(Hub().havespillover);
-    EXPECT_EQ(Hub().techspill, 30);
-    EXPECT_EQ(OverlayName(Hub().techskill_statbar_bar), "YELLOW");
+    EXPECT_TRUE(Hub().Status.haveleveledup);
+    EXPECT_TRUE(Hub().Status.havespillover);
+    EXPECT_EQ(Hub().Status.techspill, 30);
+    EXPECT_EQ(OverlayName(Hub().Status.techskill_statbar_bar), "YELLOW");
     // Through the change stage the bar grows to the full row.
-    TicksUntil([this] { return Hub().onmove == 3 || Hub().onmove == TMainScreen::HIDE_STATBARS; });
-    ASSERT_EQ(Hub().onmove, 3);
+    TicksUntil([this] { return Hub().Status.onmove == 3 || Hub().Status.onmove == TMainScreen::HIDE_STATBARS; });
+    ASSERT_EQ(Hub().Status.onmove, 3);
     const int bells = audio.Count("cue");
-    EXPECT_NE(Hub().statbar_level->image->image->Path().find("statbar_text_leveler02"), std::string::npos)
-        << Hub().statbar_level->image->image->Path();
+    EXPECT_NE(Hub().Status.statbar_level->image->image->Path().find("statbar_text_leveler02"), std::string::npos)
+        << Hub().Status.statbar_level->image->image->Path();
     EXPECT_GE(bells, 1);
-    EXPECT_NEAR(Hub().techskill_statbar_bar->AttachedSprite->ScaleX, 0.30f, 0.01f);
+    EXPECT_NEAR(Hub().Status.techskill_statbar_bar->AttachedSprite->ScaleX, 0.30f, 0.01f);
 }
 
 TEST_F(StatusTest, StressRisesShowInRedAndFallsInYellow) {
@@ -92,12 +92,12 @@ TEST_F(StatusTest, StressRisesShowInRedAndFallsInYellow) {
     Player->stress = 60;
     Player->Health = 70;
     Enter(false);
-    EXPECT_EQ(OverlayName(Hub().stress_statbar_bar), "RED");
-    EXPECT_EQ(OverlayName(Hub().health_statbar_bar), "YELLOW");
+    EXPECT_EQ(OverlayName(Hub().Status.stress_statbar_bar), "RED");
+    EXPECT_EQ(OverlayName(Hub().Status.health_statbar_bar), "YELLOW");
     MainScreen->Kill();
     Player->stress = 30;
     Enter(false);
-    EXPECT_EQ(OverlayName(Hub().stress_statbar_bar), "YELLOW");
+    EXPECT_EQ(OverlayName(Hub().Status.stress_statbar_bar), "YELLOW");
 }
 
 TEST_F(StatusTest, AClickBeforeTheEndSendsEverythingOut) {
@@ -106,10 +106,10 @@ TEST_F(StatusTest, AClickBeforeTheEndSendsEverythingOut) {
     Player->Health = 70;
     Enter(false);
     Ticks(30);
-    ASSERT_EQ(Hub().onmove, 0);
+    ASSERT_EQ(Hub().Status.onmove, 0);
     ClickAt(300, 300);
-    EXPECT_EQ(Hub().onmove, 5);
-    const int ticks = TicksUntil([this] { return Hub().onmove == TMainScreen::HIDE_STATBARS; });
+    EXPECT_EQ(Hub().Status.onmove, 5);
+    const int ticks = TicksUntil([this] { return Hub().Status.onmove == TMainScreen::HIDE_STATBARS; });
     EXPECT_LE(ticks, 102);
 }
 
@@ -136,15 +136,16 @@ TEST_F(StatusTest, AMoneyChangeCountsAndColoursByDayAndNight) {
         SnapshotPlayerStats();
         Player->money = c.after;
         Enter(false);
-        EXPECT_EQ(Hub().onmove, TMainScreen::HIDE_STATBARS) << "money alone moves no row";
-        EXPECT_TRUE(Hub().runtally);
-        EXPECT_EQ(Hub().moneystring, std::to_string(c.before));
-        EXPECT_EQ(std::vector<int>({Hub().moneyr, Hub().moneyg, Hub().moneyb}), std::vector<int>({c.r, c.g, c.b}));
-        TicksUntil([this] { return !Hub().runtally; }, 20000);
-        EXPECT_EQ(Hub().moneystring, std::to_string(c.after));
+        EXPECT_EQ(Hub().Status.onmove, TMainScreen::HIDE_STATBARS) << "money alone moves no row";
+        EXPECT_TRUE(Hub().Money.runtally);
+        EXPECT_EQ(Hub().Money.moneystring, std::to_string(c.before));
+        EXPECT_EQ(std::vector<int>({Hub().Money.moneyr, Hub().Money.moneyg, Hub().Money.moneyb}),
+                  std::vector<int>({c.r, c.g, c.b}));
+        TicksUntil([this] { return !Hub().Money.runtally; }, 20000);
+        EXPECT_EQ(Hub().Money.moneystring, std::to_string(c.after));
         const int shade = c.onturn == 2 ? 57 : 77;
-        TicksUntil([this] { return !Hub().runmoneyfade; }, 2000);
-        EXPECT_EQ(std::vector<int>({Hub().moneyr, Hub().moneyg, Hub().moneyb}),
+        TicksUntil([this] { return !Hub().Money.runmoneyfade; }, 2000);
+        EXPECT_EQ(std::vector<int>({Hub().Money.moneyr, Hub().Money.moneyg, Hub().Money.moneyb}),
                   std::vector<int>({shade, shade, shade}));
         MainScreen->Kill();
     }
@@ -155,17 +156,17 @@ TEST_F(StatusTest, ASecondMoneyChangeOnOneVisitCountsAfresh) {
     SnapshotPlayerStats();
     Player->money = 150;
     Enter(false);
-    TicksUntil([this] { return !Hub().runtally; }, 20000);
-    EXPECT_EQ(Hub().moneystring, "150");
+    TicksUntil([this] { return !Hub().Money.runtally; }, 20000);
+    EXPECT_EQ(Hub().Money.moneystring, "150");
     // The rest menu opened and closed after a change made on the hub.
     ClickButton(Hub().Menu, "MAIN_CLOCK");
     ASSERT_TRUE(Hub().ActionDialog);
     Player->money = 90;
     Hub().CloseActionDialog();
-    EXPECT_TRUE(Hub().runtally);
-    EXPECT_EQ(Hub().moneystring, "150");
-    TicksUntil([this] { return !Hub().runtally; }, 20000);
-    EXPECT_EQ(Hub().moneystring, "90");
+    EXPECT_TRUE(Hub().Money.runtally);
+    EXPECT_EQ(Hub().Money.moneystring, "150");
+    TicksUntil([this] { return !Hub().Money.runtally; }, 20000);
+    EXPECT_EQ(Hub().Money.moneystring, "90");
 }
 
 TEST_F(StatusTest, ADialogOpenedDuringTheRowsCancelsThem) {
@@ -174,10 +175,10 @@ TEST_F(StatusTest, ADialogOpenedDuringTheRowsCancelsThem) {
     Player->Health = 70;
     Enter(false);
     Ticks(150);
-    ASSERT_EQ(Hub().onmove, 1) << "holding";
+    ASSERT_EQ(Hub().Status.onmove, 1) << "holding";
     ClickButton(Hub().Menu, "MAIN_CLOCK");
     ASSERT_TRUE(Hub().ActionDialog);
-    EXPECT_EQ(Hub().onmove, TMainScreen::HIDE_STATBARS);
+    EXPECT_EQ(Hub().Status.onmove, TMainScreen::HIDE_STATBARS);
     // The action dialog takes clicks at once.
     Ticks(80);
     ClickButton(Hub().ActionDialog->Menu, "CLOSE DIALOG");
