@@ -141,8 +141,12 @@ TEST(PageCommandParse, ReadsEachCommandFromItsPositions) {
         const TPageCommand command = ParsePageCommand(upper, row.written);
         EXPECT_EQ(command.kind, row.kind) << row.written;
         EXPECT_EQ(command.valid, row.valid) << row.written << ": " << command.error;
-        if (row.valid) EXPECT_EQ(command.number, row.number) << row.written;
-        if (!row.name.empty()) EXPECT_EQ(command.name, row.name) << row.written;
+        if (row.valid) {
+            EXPECT_EQ(command.number, row.number) << row.written;
+        }
+        if (!row.name.empty()) {
+            EXPECT_EQ(command.name, row.name) << row.written;
+        }
     }
 }
 

@@ -91,7 +91,9 @@ protected:
         }
         for (const auto& [name, job] : p.tasks) {
             EXPECT_EQ(p.jobapplications.at(name), job) << name;
-            if (job->isworkingon) EXPECT_GE(job->daystocomplete, 1) << name;
+            if (job->isworkingon) {
+                EXPECT_GE(job->daystocomplete, 1) << name;
+            }
         }
     }
 

@@ -28,7 +28,9 @@ public:
 TEST_F(Blinks, TablesAreWhole) {
     // Every portrait's blink name is a strip the venues load (or empty for a second copy alone).
     for (const TPortraitBlink& row : PORTRAIT_BLINKS) {
-        if (!row.blinkname.empty()) EXPECT_TRUE(FindBlinkStrip(row.blinkname)) << row.portrait;
+        if (!row.blinkname.empty()) {
+            EXPECT_TRUE(FindBlinkStrip(row.blinkname)) << row.portrait;
+        }
     }
     for (const TSecondBlink& row : SECOND_BLINKS) EXPECT_TRUE(FindBlinkStrip(row.blinkname)) << row.portrait;
 }

@@ -367,7 +367,9 @@ TEST_F(CommandEffects, SellSimulatesTheVisitors) {
         EXPECT_EQ(Player->money, row.earned);
         EXPECT_EQ(SaleItemList->totalearned, row.earned);
         EXPECT_EQ(Count("Token - C Grade"), row.stock - row.sold);
-        if (row.sold > 0) EXPECT_EQ(SaleItemList->Items.back()->howmanysold, row.sold);
+        if (row.sold > 0) {
+            EXPECT_EQ(SaleItemList->Items.back()->howmanysold, row.sold);
+        }
     }
     EXPECT_TRUE(Traced("No sales update was performed because inputerror was set to True."));
 }

@@ -70,8 +70,12 @@ TEST_F(EndSaveOptionTest, EachChoiceWritesWhatItSays) {
         ClickButton(c.button);
         EXPECT_TRUE(TitleScreen == Game->DestinationTScreen);
         EXPECT_EQ(FileBytes(path) != saved, c.rewrites);
-        if (!c.rewrites) EXPECT_EQ(Player->money, 51000) << "the heroine of the last save is back";
-        if (c.rewrites) EXPECT_EQ(Player->mortgage, replay.mortgage);
+        if (!c.rewrites) {
+            EXPECT_EQ(Player->money, 51000) << "the heroine of the last save is back";
+        }
+        if (c.rewrites) {
+            EXPECT_EQ(Player->mortgage, replay.mortgage);
+        }
         ReadBack();
         EXPECT_EQ(Player->mortgage, c.mortgage) << "read back from the file";
         EXPECT_EQ(Player->technicalskill, c.technicalskill ? c.technicalskill : fresh.technicalskill);

@@ -93,7 +93,9 @@ TEST_F(JobListingResultTest, MusicIsLoweredToFortyPercentOneStepEverySecondTick)
         FinishFade();
         EXPECT_EQ(Screen().doadjustmusicvolume, c.steps > 0);
         Ticks(2 * c.steps - 1);
-        if (c.steps > 0) EXPECT_EQ(Game->MusicVolume, c.lowered + 1);
+        if (c.steps > 0) {
+            EXPECT_EQ(Game->MusicVolume, c.lowered + 1);
+        }
         Ticks(1);
         EXPECT_EQ(Game->MusicVolume, c.lowered);
         Ticks(20);

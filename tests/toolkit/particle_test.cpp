@@ -99,7 +99,9 @@ TEST_F(ParticleTest, AlphaEnvelopes) {
             SCOPED_TRACE(probe.tick);
             EXPECT_EQ(p->active == 1, probe.alive);
             EXPECT_EQ(Listed(p), probe.alive);
-            if (probe.alive) EXPECT_NEAR(DrawnAlpha(*p), probe.alpha, 1e-4f);
+            if (probe.alive) {
+                EXPECT_NEAR(DrawnAlpha(*p), probe.alpha, 1e-4f);
+            }
             else EXPECT_EQ(p->Draw(), 0) << "a killed particle is not drawn";
         }
     }
