@@ -101,8 +101,9 @@ TEST_F(ParticleTest, AlphaEnvelopes) {
             EXPECT_EQ(Listed(p), probe.alive);
             if (probe.alive) {
                 EXPECT_NEAR(DrawnAlpha(*p), probe.alpha, 1e-4f);
+            } else {
+                EXPECT_EQ(p->Draw(), 0) << "a killed particle is not drawn";
             }
-            else EXPECT_EQ(p->Draw(), 0) << "a killed particle is not drawn";
         }
     }
 }
