@@ -23,15 +23,15 @@ std::shared_ptr<TButton> TButton::CreateSpecial(const std::string& name,
 
 std::string TButton::GetPath() { return UseMenuPath == 1 ? Game->MenuPath : Game->ImagePath; }
 
-int TButton::Load(const std::string& name, const std::string& mouseOverPicture,
+int TButton::Load(const std::string& buttonName, const std::string& mouseOverPicture,
                   const std::string& mouseOverSound, const std::string& clickSound,
                   int frameWidth, int frameHeight, int frames) {
-    SetName(name);
+    SetName(buttonName);
     if (!Game->Channels) {
         ChannelMouseOver = platform::GetAudio().AllocChannel();
         ChannelClick = platform::GetAudio().AllocChannel();
     }
-    LoadImages(name, mouseOverPicture, frameWidth, frameHeight, frames);
+    LoadImages(buttonName, mouseOverPicture, frameWidth, frameHeight, frames);
     if (!mouseOverSound.empty())
         SoundMouseOver = TGameSound::Create(Game->SoundPath + mouseOverSound + ".wav", 0);
     if (!clickSound.empty()) SoundClick = TGameSound::Create(Game->SoundPath + clickSound + ".wav", 0);
@@ -81,12 +81,12 @@ int TButton::CentreX(float newY) {
     return 0;
 }
 
-int TButton::MoveBy(float dx, float dy) {
-    x += dx;
-    y += dy;
+int TButton::MoveBy(float byX, float byY) {
+    x += byX;
+    y += byY;
     if (Caption) {
-        Caption->X += dx;
-        Caption->Y += dy;
+        Caption->X += byX;
+        Caption->Y += byY;
     }
     return 0;
 }
@@ -122,8 +122,8 @@ int TButton::SetFixedGlowOnMO(float glowMax, float glowSpeed, int useMouseOverPi
     return 0;
 }
 
-int TButton::SetAutoGlow(float min, float max, float speed, int onMouseOver) {
-    SetGlow(3, max, speed, min, max);
+int TButton::SetAutoGlow(float min, float max, float glowSpeed, int onMouseOver) {
+    SetGlow(3, max, glowSpeed, min, max);
     AutoGlowOnMO = onMouseOver;
     return 0;
 }

@@ -22,8 +22,8 @@ std::shared_ptr<TSlider> TSlider::CreateSpecial(const std::string& barPicture,
 }
 
 int TSlider::Load(const std::string& barPicture, const std::string& dotPicture,
-                  const std::string& name) {
-    SetName(name);
+                  const std::string& sliderName) {
+    SetName(sliderName);
     LoadImages(barPicture, dotPicture);
     Init();
     return 0;

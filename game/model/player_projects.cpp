@@ -75,8 +75,8 @@ std::shared_ptr<TTask> TPlayer::AddPersonalTask(const std::string& name, std::in
 
 int TPlayer::AddPersonalTaskLibrary() {
     for (const ProjectStart& project : kProjectLibrary) {
-        auto task = AddPersonalTask(project.name, project.active, project.selectable);
-        if (task && project.name == std::string(kLockedTeaser)) task->Deactivate(TTask::PERSONAL);
+        auto added = AddPersonalTask(project.name, project.active, project.selectable);
+        if (added && project.name == std::string(kLockedTeaser)) added->Deactivate(TTask::PERSONAL);
     }
     return 0;
 }

@@ -58,20 +58,20 @@ int TWorkResultsScreen::ScaleRenown() {
     return 0;
 }
 
-void TWorkResultsScreen::RewardItem(TTask& job, const std::string& name, std::int32_t amount) {
-    auto item = Player->FindItem(name);
-    if (name.empty() || !item) return;
+void TWorkResultsScreen::RewardItem(TTask& job, const std::string& itemName, std::int32_t amount) {
+    auto item = Player->FindItem(itemName);
+    if (itemName.empty() || !item) return;
     item->count = std::max(item->count + amount, 0);
-    if (CheckIfADress(name)) {
+    if (CheckIfADress(itemName)) {
         Player->wardrobe = UpdatePlayerWardrobe();
         job.selectable = 0;
     }
-    if (CheckIfLastIssue(name)) {
+    if (CheckIfLastIssue(itemName)) {
         job.selectable = 0;
         job.active = 1;
         ReplaceFirstLines(job, LAST_ISSUE_LINES);
     }
-    if (CheckIfNovel(name)) {
+    if (CheckIfNovel(itemName)) {
         job.description.fill("");
         const std::string emptied;
         Player->DeactivatePersonalTask(task, emptied, emptied);

@@ -149,7 +149,7 @@ TEST_P(FontFile, HoldsTheGlyphSetAtTheLineHeightTheLayoutsUse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFonts, FontFile, ::testing::ValuesIn(kFonts),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(FontFiles, GlyphsDoNotOverlapOnThePage) {
     for (const char* name : {"Dialog14", "Dialog16", "Dialog18", "Menu10", "Menu12", "Menu14", "Menu16", "Menu18"}) {

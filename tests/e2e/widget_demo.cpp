@@ -123,21 +123,21 @@ public:
     }
 
 private:
-    void Open(const std::string& name) {
-        Say("menu " + name);
-        Which = name;
-        if (name == "MESSAGE") {
+    void Open(const std::string& menuName) {
+        Say("menu " + menuName);
+        Which = menuName;
+        if (menuName == "MESSAGE") {
             auto dialog = TDialogOK::Create("Hello from the widget demo.", GamePicture("metal300.jpg"), 0, 0, 0);
             Dress(*dialog);
             dialog->SetTransitions(300, 300, 0.5f, 1);
             dialog->Start();
             Dialog = dialog;
-        } else if (name == "QUESTION") {
+        } else if (menuName == "QUESTION") {
             auto dialog = TDialogYesNo::Create("Leave the demo?", GamePicture("metal300.jpg"), 0, 0, 0, 1);
             Dress(*dialog);
             dialog->Start();
             Dialog = dialog;
-        } else if (name == "NAME") {
+        } else if (menuName == "NAME") {
             auto prompt = TDialogTextInput::Create("Your name:", "", 10, nullptr, 400, 0, 0, 0);
             prompt->TextInput->MakeCharsFileNameSafe();
             prompt->Gap = 38;

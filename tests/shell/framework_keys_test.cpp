@@ -330,9 +330,9 @@ TEST_P(FocusTest, LosingAndRegainingFocusKeepsTheAudioSwitches) {
 
 INSTANTIATE_TEST_SUITE_P(Switches, FocusTest,
                          ::testing::Values(FocusCase{0, 1}, FocusCase{1, 0}, FocusCase{1, 1}),
-                         [](const auto& info) {
-                             return "Music" + std::to_string(info.param.music) + "Speech" +
-                                    std::to_string(info.param.speech);
+                         [](const auto& param_info) {
+                             return "Music" + std::to_string(param_info.param.music) + "Speech" +
+                                    std::to_string(param_info.param.speech);
                          });
 
 TEST_F(FrameworkKeysTest, ResumeWhilePausedKeepsTheAudioOffUntilThePauseEnds) {

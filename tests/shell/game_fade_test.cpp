@@ -31,9 +31,9 @@ INSTANTIATE_TEST_SUITE_P(Table, FadeTableTest,
                                            RatioCase{1, 99, 0.01f, 1}, RatioCase{1, 100, 0.0f, 0},
                                            RatioCase{0, 50, 0.5f, 1}, RatioCase{0, 100, 1.0f, 0},
                                            RatioCase{0, 25, 0.25f, 1}),
-                         [](const auto& info) {
-                             return std::string(info.param.out ? "Out" : "In") + "After" +
-                                    std::to_string(info.param.ticks);
+                         [](const auto& param_info) {
+                             return std::string(param_info.param.out ? "Out" : "In") + "After" +
+                                    std::to_string(param_info.param.ticks);
                          });
 
 TEST_F(GameFadeTest, ASecondInitWhileRunningIsIgnored) {

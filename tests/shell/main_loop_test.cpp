@@ -51,8 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Table, TickSplitTest,
                          ::testing::Values(SplitCase{2.4, {1.0f, 1.0f, 0.4f}},
                                            SplitCase{3.0, {1.0f, 1.0f, 1.0f}},
                                            SplitCase{0.3, {0.3f}}, SplitCase{0.0, {}}),
-                         [](const auto& info) {
-                             return "Ticks" + std::to_string(static_cast<int>(info.param.ticks * 10));
+                         [](const auto& param_info) {
+                             return "Ticks" + std::to_string(static_cast<int>(param_info.param.ticks * 10));
                          });
 
 TEST_F(ShellTest, EndOnTheFirstTickEndsTheFrameAtOnce) {

@@ -117,11 +117,11 @@ int TWritingGameScreen::Load() {
     for (const LetterRow& row : kLetterRows) {
         float x = row.x;
         for (char letter = row.first; letter <= row.last; ++letter) {
-            const std::string name(1, letter);
-            auto button = Menu->AddNew(kLetterButton, "", name, kLetterSize, kLetterSize, kLetterFrames);
+            const std::string letterName(1, letter);
+            auto button = Menu->AddNew(kLetterButton, "", letterName, kLetterSize, kLetterSize, kLetterFrames);
             button->x = x;
             button->y = y;
-            button->SetupCaption(name, nullptr, ink, nullptr, FontMenu30, nullptr);
+            button->SetupCaption(letterName, nullptr, ink, nullptr, FontMenu30, nullptr);
             // A guessed letter stays on show in its right or wrong frame.
             button->AlwaysDraw = 1;
             button->SoundClick = TGameSound::Create(kClickSound, 0);
