@@ -23,9 +23,8 @@ std::shared_ptr<TButton> TButton::CreateSpecial(const std::string& name,
 
 std::string TButton::GetPath() { return UseMenuPath == 1 ? Game->MenuPath : Game->ImagePath; }
 
-int TButton::Load(const std::string& buttonName, const std::string& mouseOverPicture,
-                  const std::string& mouseOverSound, const std::string& clickSound,
-                  int frameWidth, int frameHeight, int frames) {
+int TButton::Load(const std::string& buttonName, const std::string& mouseOverPicture, const std::string& mouseOverSound,
+                  const std::string& clickSound, int frameWidth, int frameHeight, int frames) {
     SetName(buttonName);
     if (!Game->Channels) {
         ChannelMouseOver = platform::GetAudio().AllocChannel();

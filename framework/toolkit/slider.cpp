@@ -21,8 +21,7 @@ std::shared_ptr<TSlider> TSlider::CreateSpecial(const std::string& barPicture,
     return slider;
 }
 
-int TSlider::Load(const std::string& barPicture, const std::string& dotPicture,
-                  const std::string& sliderName) {
+int TSlider::Load(const std::string& barPicture, const std::string& dotPicture, const std::string& sliderName) {
     SetName(sliderName);
     LoadImages(barPicture, dotPicture);
     Init();

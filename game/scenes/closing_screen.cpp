@@ -30,7 +30,7 @@ int TClosingScreen::Load() {
     Game->MusicSample = MusicIntimateWalk;
     lineat = 0;
     constartx = kPageTextX;
-    selstartx = kChoiceX;
+    Choices.selstartx = kChoiceX;
     // The portraits take the tint when the page is laid out.
     bgr = bgg = bgb = 255;
     // The endings are written over the places' pictures: the reading panel of the day overlay

@@ -82,32 +82,17 @@ void TDialogScreen::ResetVisitState() {
     mousewasdown = 0;
     clickanywheretoprogress = 0;
     goback = 0;
-    overselection = 0;
-    chosenlink.clear();
+    Choices.overselection = 0;
+    Choices.chosenlink.clear();
     PreviousPage.clear();
     playergainedmoney = 0;
     playergavesellables = 0;
     for (int k = 1; k <= TDIF_File::CHOICES; ++k) {
-        SelectionOf(k) = {};
-        SelActiveOf(k) = 0;
+        Choices.SelectionOf(k) = {};
+        Choices.SelActiveOf(k) = 0;
     }
     futurepage = nullptr;
-    isfadetoblack = 0;
-    dofadetoblack = 0;
-    blackout = nullptr;
-    blackalpha = 1.0f;
-    blackdelta = 0.0f;
-    dofadetowhite = 0;
-    faderunning = 0;
-    fadealpha = 1.0f;
-    fadeduration = 0;
-    faderate = whitein = whiteout = 0.0f;
-    whitefadearmedagain = 0;
-    docrossfade = 0;
-    iscrossfade = 0;
-    crossfaderunning = 0;
-    crossfade = nullptr;
-    crossfaderate = 0.0f;
+    Fade.Reset();
     layingoutcrossfadepage = 0;
     dofademusic = 0;
     dofadeintosong = 0;
@@ -143,8 +128,8 @@ int TDialogScreen::Start() {
     StartTyping();
     if (letmusicplay == 0) Game->MusicPlay(1);
     Game->GameFade->Init(static_cast<float>(DefaultFadeLength), 0, nullptr, 1, 0);
-    blackout = platform::LoadImage("incbin::Data/graphics/BACKGROUNDS_BLACK.jpg");
-    blackalpha = 1.0f;
+    Fade.blackout = platform::LoadImage("incbin::Data/graphics/BACKGROUNDS_BLACK.jpg");
+    Fade.blackalpha = 1.0f;
     Game->SetDriver(1);
     return 0;
 }
@@ -184,7 +169,7 @@ void TDialogScreen::StartTyping() {
 int TDialogScreen::SetupTestScreenText() {
     if (!CurrentDif) return 0;
     TDIF_File& page = *CurrentDif;
-    iscrossfade = 0;
+    Fade.iscrossfade = 0;
     for (int i = 0; i < LINES; ++i) {
         const std::string shown = CheckForCommands(page.Speakers_Lines[i]);
         Conversation[i] = TWritingAnimation::Create(shown, kTypewriterMs, kFirstTextPosition, nullptr, 0, kSkipSpaces);
@@ -192,17 +177,19 @@ int TDialogScreen::SetupTestScreenText() {
     }
     for (int k = 1; k <= TDIF_File::CHOICES; ++k) {
         const auto& stored = page.Selection(k - 1);
-        auto& shown = SelectionOf(k);
+        auto& shown = Choices.SelectionOf(k);
         shown[0] = CheckForCommands(stored[0]);
         shown[1] = CheckForCommands(stored[1]);
         // A random link may have been chosen by the commands of this page.
         shown[2] = page.Selection(k - 1)[2];
-        auto& place = SelXYOf(k);
-        place[0] = {selstartx, kChoiceY[k - 1]};
-        place[1] = {selstartx, kChoiceY[k - 1] + kChoiceSecondLine};
+        auto& place = Choices.SelXYOf(k);
+        place[0] = {Choices.selstartx, kChoiceY[k - 1]};
+        place[1] = {Choices.selstartx, kChoiceY[k - 1] + kChoiceSecondLine};
         const bool pickable = !shown[2].empty() || !page.iflink[k - 1].empty() || page.pagetype == TDIF_File::END_PAGE;
-        if (pickable) SelActiveOf(k) = 1;
-        else if (!(k == SEL_3 && commissiondisplaycheck)) SelActiveOf(k) = 0;
+        if (pickable)
+            Choices.SelActiveOf(k) = 1;
+        else if (!(k == SEL_3 && commissiondisplaycheck))
+            Choices.SelActiveOf(k) = 0;
     }
     if (playergainedmoney && playergavesellables) {
         if (Player) Player->lotsalemade = 1;
@@ -223,7 +210,7 @@ void TDialogScreen::DropPortraits() {
 
 void TDialogScreen::MakePortraits() {
     DropPortraits();
-    if (iscrossfade || !CurrentDif) return;
+    if (Fade.iscrossfade || !CurrentDif) return;
     if (!CurrentDif->Speaker_addy.empty()) MakePortrait(CurrentDif->Speaker_addy, false);
     if (!CurrentDif->supportgraphic_addy.empty()) MakePortrait(CurrentDif->supportgraphic_addy, true);
     for (const auto* portrait : {&speaker, &avatar}) {
@@ -255,9 +242,9 @@ void TDialogScreen::MakePortrait(const std::string& name, bool support) {
 
 int TDialogScreen::ActivateGoBackMode() {
     for (int k = 1; k <= TDIF_File::CHOICES; ++k) {
-        auto& shown = SelectionOf(k);
+        auto& shown = Choices.SelectionOf(k);
         if (goback == k && (!shown[0].empty() || !shown[1].empty())) {
-            SelActiveOf(k) = 1;
+            Choices.SelActiveOf(k) = 1;
             // On a visit's first page there is no page before: going back is staying.
             shown[2] = PreviousPage.empty() && CurrentDif ? CurrentDif->dif_addy : PreviousPage;
         }
@@ -322,8 +309,8 @@ void TDialogScreen::ChangePage(const std::string& link) {
     clickanywheretoprogress = 0;
     CloseKeyPad();
     // An armed white fade belongs to the page that armed it.
-    dofadetowhite = 0;
-    whitefadearmedagain = 0;
+    Fade.dofadetowhite = 0;
+    Fade.whitefadearmedagain = 0;
     CurrentDif = LoadPage(link);
     SetupTestScreenText();
     StartTyping();
@@ -372,56 +359,19 @@ void TDialogScreen::CloseKeyPad() {
 }
 
 bool TDialogScreen::TransitionRunning() const {
-    return (dofadetowhite && faderunning) || dofadetoblack || crossfaderunning || leaving;
+    return (Fade.dofadetowhite && Fade.faderunning) || Fade.dofadetoblack || Fade.crossfaderunning || leaving;
 }
 
 // ---------------------------------------------------------------- choices
 
-std::array<std::string, 3>& TDialogScreen::SelectionOf(int k) {
-    switch (k) {
-    case SEL_1: return Selection1;
-    case SEL_2: return Selection2;
-    case SEL_3: return Selection3;
-    default: return Selection4;
-    }
-}
-
-const std::array<std::string, 3>& TDialogScreen::SelectionOf(int k) const {
-    return const_cast<TDialogScreen*>(this)->SelectionOf(k);
-}
-
-std::uint8_t& TDialogScreen::SelActiveOf(int k) {
-    switch (k) {
-    case SEL_1: return Sel1Active;
-    case SEL_2: return Sel2Active;
-    case SEL_3: return Sel3Active;
-    default: return Sel4Active;
-    }
-}
-
-std::uint8_t TDialogScreen::SelActiveOf(int k) const { return const_cast<TDialogScreen*>(this)->SelActiveOf(k); }
-
-const std::array<std::array<float, 2>, 2>& TDialogScreen::SelXYOf(int k) const {
-    return const_cast<TDialogScreen*>(this)->SelXYOf(k);
-}
-
-std::array<std::array<float, 2>, 2>& TDialogScreen::SelXYOf(int k) {
-    switch (k) {
-    case SEL_1: return sel1XY;
-    case SEL_2: return sel2XY;
-    case SEL_3: return sel3XY;
-    default: return sel4XY;
-    }
-}
-
 void TDialogScreen::RefreshChoiceThree() {
-    if (keypadisrunning && keypad) Sel3Active = keypad->userinput != kNothingTyped ? 1 : 0;
-    if (commissiondisplaycheck) Sel3Active = 1;
+    if (keypadisrunning && keypad) Choices.Sel3Active = keypad->userinput != kNothingTyped ? 1 : 0;
+    if (commissiondisplaycheck) Choices.Sel3Active = 1;
 }
 
 TDialogScreen::THitBands TDialogScreen::HitBandsOf(int k) const {
     const auto& stored = CurrentDif->Selection(k - 1);
-    const auto& place = SelXYOf(k);
+    const auto& place = Choices.SelXYOf(k);
     const int y1 = static_cast<int>(place[0][1]);
     return {static_cast<int>(place[0][0]),
             y1,
@@ -437,7 +387,7 @@ std::uint16_t TDialogScreen::HitChoice() const {
     const int x = Game->Mouse->x;
     const int y = Game->Mouse->y;
     for (int k = 1; k <= TDIF_File::CHOICES; ++k) {
-        if (SelActiveOf(k) == 0) continue;
+        if (Choices.SelActiveOf(k) == 0) continue;
         const THitBands b = HitBandsOf(k);
         const bool first = x >= b.x1 && x <= b.x1 + b.w1 && y >= b.y1 && y <= b.bottom;
         const bool second = x >= b.x2 && x <= b.x2 + b.w2 && y >= b.y2 && y <= b.bottom;
@@ -453,10 +403,10 @@ std::uint16_t TDialogScreen::Selection_Over() {
 
 std::string TDialogScreen::Selection_Is() {
     RefreshChoiceThree();
-    overselection = HitChoice();
-    if (overselection == 0) return CurrentDif ? CurrentDif->dif_addy : std::string();
-    const int k = overselection - 1;
-    if (CurrentDif->iflink[k].empty()) return SelectionOf(overselection)[2];
+    Choices.overselection = HitChoice();
+    if (Choices.overselection == 0) return CurrentDif ? CurrentDif->dif_addy : std::string();
+    const int k = Choices.overselection - 1;
+    if (CurrentDif->iflink[k].empty()) return Choices.SelectionOf(Choices.overselection)[2];
     return Qualified(static_cast<std::uint16_t>(k)) != 0 ? CurrentDif->iflink[k] : CurrentDif->elselink[k];
 }
 
@@ -474,12 +424,12 @@ bool TDialogScreen::AwaitsPlayer() const {
 }
 
 bool TDialogScreen::AdvancesOnClick() const {
-    return clickanywheretoprogress != 0 || iscrossfade != 0 || isfadetoblack != 0;
+    return clickanywheretoprogress != 0 || Fade.iscrossfade != 0 || Fade.isfadetoblack != 0;
 }
 
 bool TDialogScreen::ChoiceClickBox(int k, TChoiceBox& box) const {
-    if (!CurrentDif || k < SEL_1 || k > SEL_4 || SelActiveOf(k) == 0) return false;
-    const auto& shown = SelectionOf(k);
+    if (!CurrentDif || k < SEL_1 || k > SEL_4 || Choices.SelActiveOf(k) == 0) return false;
+    const auto& shown = Choices.SelectionOf(k);
     const int line = !shown[0].empty() ? 0 : !shown[1].empty() ? 1 : -1;
     if (line < 0) return false;
     const THitBands b = HitBandsOf(k);

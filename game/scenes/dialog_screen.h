@@ -12,6 +12,8 @@
 //   dialog_screen_market.cpp    market sales and the commission display
 //   dialog_screen_effects.cpp   the page fades, the cross-fade and the music
 //   dialog_screen_blinks.cpp    the portraits' blink strips
+// The choices' texts and places (TPageChoices) and the state of the page fades (TPageFade) are
+// members of their own.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -23,12 +25,13 @@
 #include "framework/shell/screen.h"
 #include "game/model/dif_file.h"
 #include "game/model/rand_if_data.h"
+#include "game/scenes/page_choices.h"
+#include "game/scenes/page_fade.h"
 #include "game/scenes/page_rules.h"
 #include "platform/image.h"
 
 class TActionDialog;
 class TCounter;
-class TCrossFade;
 class TDialogDirectory;
 class TDialogYesNo;
 class TGameObject;
@@ -76,14 +79,8 @@ public:
     std::uint16_t lineat = 0;
     std::array<std::array<float, 2>, LINES> conXY{};
     float constartx = 0.0f;
-    float selstartx = 0.0f;
     std::uint8_t alwaysskipwritinganimation = 0;
     std::uint8_t clickskipped = 0;
-    std::array<std::string, 3> Selection1, Selection2, Selection3, Selection4;
-    std::array<std::array<float, 2>, 2> sel1XY{}, sel2XY{}, sel3XY{}, sel4XY{};
-    std::uint8_t Sel1Active = 0, Sel2Active = 0, Sel3Active = 0, Sel4Active = 0;
-    std::string chosenlink;
-    std::uint16_t overselection = 0;
     // The random-link command's memory, by page and choice, for the whole run.
     std::map<std::string, std::shared_ptr<TRandIfData>> blocked_dif_map;
 
@@ -118,18 +115,9 @@ public:
     std::shared_ptr<TActionDialog> CommissionDisplay;
     std::uint8_t commissiondisplaycheck = 0;
 
-    // ---- white fade, fade to black, cross-fade ----
-    std::uint8_t dofadetowhite = 0, faderunning = 0;
-    float fadealpha = 1.0f;
-    std::int32_t fadeduration = 0;
-    float faderate = 0.0f, whitein = 0.0f, whiteout = 0.0f;
-    platform::ImagePtr blackout;
-    float blackalpha = 0.0f, blackdelta = 0.0f;
-    std::uint8_t isfadetoblack = 0, dofadetoblack = 0;
-    std::uint8_t docrossfade = 0, iscrossfade = 0;
-    std::shared_ptr<TCrossFade> crossfade;
-    std::uint8_t crossfaderunning = 0;
-    float crossfaderate = 0.0f;
+    // ---- the choices and the page fades, members of their own ----
+    TPageChoices Choices;
+    TPageFade Fade;
     std::shared_ptr<TDIF_File> futurepage;
 
     // ---- music ----
@@ -295,12 +283,6 @@ private:
     void ManageChoices();
     void ManageTypewriter();
     void DrawChoices();
-    std::array<std::string, 3>& SelectionOf(int k);
-    const std::array<std::string, 3>& SelectionOf(int k) const;
-    std::uint8_t& SelActiveOf(int k);
-    std::uint8_t SelActiveOf(int k) const;
-    std::array<std::array<float, 2>, 2>& SelXYOf(int k);
-    const std::array<std::array<float, 2>, 2>& SelXYOf(int k) const;
     // The keypad and the commission display decide whether choice 3 can be picked.
     void RefreshChoiceThree();
     std::uint16_t HitChoice() const;
@@ -335,9 +317,6 @@ private:
     void RunBlinkCycle(TGameObject& portrait, std::shared_ptr<TCounter>& timer, std::int32_t minframe,
                        std::int32_t maxframe, std::int32_t minwait, std::int32_t maxwait);
 
-    // A fade command ran while its own fade was running: the fade stays armed for the page it
-    // brought in.
-    std::uint8_t whitefadearmedagain = 0;
     // The page being laid out was reached by a cross-fade, whose support name may name only
     // the new background.
     std::uint8_t layingoutcrossfadepage = 0;

@@ -124,7 +124,7 @@ std::string TDialogScreen::InlineValue(PageInlineToken token) {
             return "";
         }
         commissiondisplaycheck = 1;
-        Sel3Active = 1;
+        Choices.Sel3Active = 1;
         return "";
     case PageInlineToken::None:
         break;
@@ -286,9 +286,9 @@ void TDialogScreen::RunRandomLink(const TPageCommand& command) {
     }
     const std::string link = kPageFolder + command.pages[static_cast<std::size_t>(chosen)] + ".dif";
     CurrentDif->Selection(choice - 1)[2] = link;
-    SelectionOf(choice)[2] = link;
+    Choices.SelectionOf(choice)[2] = link;
     memory->blocked_dif[static_cast<std::size_t>(chosen)] = 1;
-    SelActiveOf(choice) = 1;
+    Choices.SelActiveOf(choice) = 1;
 }
 
 void TDialogScreen::ShowPhoneAvatar(int mood) {

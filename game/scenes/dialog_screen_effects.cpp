@@ -60,26 +60,26 @@ void SetPortraitAlpha(const std::shared_ptr<TGameObject>& portrait, float alpha)
 void TDialogScreen::ArmWhiteFade(std::int32_t milliseconds) {
     // One tick at the least: a fade of no length still swaps the page.
     const float ticks = std::max(1.0f, static_cast<float>(milliseconds) / Game->FixedRateLogic->MS);
-    fadeduration = milliseconds;
-    whitein = 1.0f / ticks;
-    whiteout = -whitein;
-    dofadetowhite = 1;
+    Fade.fadeduration = milliseconds;
+    Fade.whitein = 1.0f / ticks;
+    Fade.whiteout = -Fade.whitein;
+    Fade.dofadetowhite = 1;
     platform::GetGraphics().SetClsColor(255, 255, 255);
     // A fade already under way keeps its own rate and stays armed for the page it brings in.
-    if (faderunning) {
-        whitefadearmedagain = 1;
+    if (Fade.faderunning) {
+        Fade.whitefadearmedagain = 1;
     } else {
-        faderate = whiteout;
+        Fade.faderate = Fade.whiteout;
     }
 }
 
 void TDialogScreen::ManageWhiteFade() {
-    fadealpha += faderate;
-    SetPortraitAlpha(speaker, fadealpha);
-    SetPortraitAlpha(avatar, fadealpha);
-    if (faderate < 0.0f && AtOrBelow(fadealpha, 0.0f, faderate)) {
-        fadealpha = 0.0f;
-        faderate = whitein;
+    Fade.fadealpha += Fade.faderate;
+    SetPortraitAlpha(speaker, Fade.fadealpha);
+    SetPortraitAlpha(avatar, Fade.fadealpha);
+    if (Fade.faderate < 0.0f && AtOrBelow(Fade.fadealpha, 0.0f, Fade.faderate)) {
+        Fade.fadealpha = 0.0f;
+        Fade.faderate = Fade.whitein;
         commissiondisplaycheck = 0;
         clickanywheretoprogress = 0;
         CloseKeyPad();
@@ -88,16 +88,16 @@ void TDialogScreen::ManageWhiteFade() {
         StartTyping();
         SetPortraitAlpha(speaker, 0.0f);
         SetPortraitAlpha(avatar, 0.0f);
-    } else if (faderate > 0.0f && AtOrAbove(fadealpha, 1.0f, faderate)) {
-        fadealpha = 1.0f;
-        SetPortraitAlpha(speaker, fadealpha);
-        SetPortraitAlpha(avatar, fadealpha);
-        faderunning = 0;
-        if (whitefadearmedagain) {
-            whitefadearmedagain = 0;
-            faderate = whiteout;
+    } else if (Fade.faderate > 0.0f && AtOrAbove(Fade.fadealpha, 1.0f, Fade.faderate)) {
+        Fade.fadealpha = 1.0f;
+        SetPortraitAlpha(speaker, Fade.fadealpha);
+        SetPortraitAlpha(avatar, Fade.fadealpha);
+        Fade.faderunning = 0;
+        if (Fade.whitefadearmedagain) {
+            Fade.whitefadearmedagain = 0;
+            Fade.faderate = Fade.whiteout;
         } else {
-            dofadetowhite = 0;
+            Fade.dofadetowhite = 0;
         }
     }
 }
@@ -105,22 +105,22 @@ void TDialogScreen::ManageWhiteFade() {
 // ---------------------------------------------------------------- fade to black
 
 int TDialogScreen::ActivateFadeToBlackMode() {
-    isfadetoblack = 1;
+    Fade.isfadetoblack = 1;
     // A fade that is bringing this page in rises on; the next input fades this page out.
-    if (!dofadetoblack) blackdelta = -kBlackStep;
+    if (!Fade.dofadetoblack) Fade.blackdelta = -kBlackStep;
     return 0;
 }
 
 std::uint8_t TDialogScreen::ManageFadeToBlack() {
-    blackalpha += blackdelta;
-    if (blackdelta < 0.0f && AtOrBelow(blackalpha, 0.0f, blackdelta)) {
-        blackalpha = 0.0f;
-        blackdelta = kBlackStep;
-        isfadetoblack = 0;
+    Fade.blackalpha += Fade.blackdelta;
+    if (Fade.blackdelta < 0.0f && AtOrBelow(Fade.blackalpha, 0.0f, Fade.blackdelta)) {
+        Fade.blackalpha = 0.0f;
+        Fade.blackdelta = kBlackStep;
+        Fade.isfadetoblack = 0;
         LoadNewPage();
-    } else if (blackdelta > 0.0f && AtOrAbove(blackalpha, 1.0f, blackdelta)) {
-        blackalpha = 1.0f;
-        blackdelta = -kBlackStep;
+    } else if (Fade.blackdelta > 0.0f && AtOrAbove(Fade.blackalpha, 1.0f, Fade.blackdelta)) {
+        Fade.blackalpha = 1.0f;
+        Fade.blackdelta = -kBlackStep;
         return 1;
     }
     return 0;
@@ -134,9 +134,9 @@ void TDialogScreen::ArmCrossFade(float milliseconds) {
         platform::Trace("A cross-fade needs the link of choice 1; " + CurrentDif->dif_addy + " has none.");
         return;
     }
-    crossfaderate = std::max(0.0f, milliseconds);
-    docrossfade = 1;
-    iscrossfade = 1;
+    Fade.crossfaderate = std::max(0.0f, milliseconds);
+    Fade.docrossfade = 1;
+    Fade.iscrossfade = 1;
     futurepage = LoadPage(link);
     futurepage->crossfadeaddy = futurepage->supportgraphic_addy + ".jpg";
 }
@@ -154,24 +154,24 @@ void TDialogScreen::StartCrossFade() {
         platform::Trace("Oops, the tmpimage used for the crossfade didn't load.");
         picture = Image;
     }
-    crossfade = TCrossFade::Create(Image, picture, TruncToInt(crossfaderate));
+    Fade.crossfade = TCrossFade::Create(Image, picture, TruncToInt(Fade.crossfaderate));
     const float cx = static_cast<float>(ScreenWidth / 2);
     const float cy = static_cast<float>(ScreenHeight / 2);
-    crossfade->SetImage2Coords(cx, cy);
-    crossfade->SetImage1Coords(cx, cy);
-    crossfaderunning = 1;
+    Fade.crossfade->SetImage2Coords(cx, cy);
+    Fade.crossfade->SetImage1Coords(cx, cy);
+    Fade.crossfaderunning = 1;
     DropPortraits();
-    docrossfade = 0;
+    Fade.docrossfade = 0;
 }
 
 void TDialogScreen::ManageCrossFade() {
-    crossfade->Manage();
-    if (crossfade->Anim && crossfade->Anim->Active) return;
-    crossfaderunning = 0;
+    Fade.crossfade->Manage();
+    if (Fade.crossfade->Anim && Fade.crossfade->Anim->Active) return;
+    Fade.crossfaderunning = 0;
     // A picture that did not load left the old background in the cross-fade.
-    Image = crossfade->Image2;
-    crossfade = nullptr;
-    iscrossfade = 0;
+    Image = Fade.crossfade->Image2;
+    Fade.crossfade = nullptr;
+    Fade.iscrossfade = 0;
     layingoutcrossfadepage = 1;
     ChangePage(futurepage->dif_addy);
     layingoutcrossfadepage = 0;

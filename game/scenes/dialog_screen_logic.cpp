@@ -54,9 +54,9 @@ int TDialogScreen::Logic() {
         // The release that closed the list was the list's own: it picks no choice beneath.
         if (!ActiveCommissionDisplay() && mousewasdown) clickskipped = 1;
     }
-    if (crossfaderunning) ManageCrossFade();
-    if (dofadetowhite && faderunning) ManageWhiteFade();
-    if (dofadetoblack && ManageFadeToBlack()) dofadetoblack = 0;
+    if (Fade.crossfaderunning) ManageCrossFade();
+    if (Fade.dofadetowhite && Fade.faderunning) ManageWhiteFade();
+    if (Fade.dofadetoblack && ManageFadeToBlack()) Fade.dofadetoblack = 0;
     ManageAdvanceInput();
     ManageChoices();
     ManageTypewriter();
@@ -73,51 +73,51 @@ void TDialogScreen::ManageAdvanceInput() {
         if (pressed) clickskipped = 1;
         return;
     }
-    if (isfadetoblack) dofadetoblack = 1;
+    if (Fade.isfadetoblack) Fade.dofadetoblack = 1;
     if (lineat < ALL_LINES_SHOWN) {
         SkipWritingAnim();
         // Only a press has a release to swallow; after a Space skip the next click chooses.
         if (pressed) clickskipped = 1;
-    } else if (clickanywheretoprogress && !isfadetoblack) {
+    } else if (clickanywheretoprogress && !Fade.isfadetoblack) {
         if (pressed) clickskipped = 1;
         if (CurrentDif->pagetype == TDIF_File::END_PAGE) {
             LeaveScene(false);
         } else {
             clickanywheretoprogress = 0;
-            chosenlink = CurrentDif->Selection(0)[2];
+            Choices.chosenlink = CurrentDif->Selection(0)[2];
             if (dofademusic) CutMusicFadeOut(0);
-            ChangePage(chosenlink);
+            ChangePage(Choices.chosenlink);
         }
-    } else if (iscrossfade) {
+    } else if (Fade.iscrossfade) {
         if (pressed) clickskipped = 1;
         StartCrossFade();
-    } else if (dofadetoblack && pressed) {
+    } else if (Fade.dofadetoblack && pressed) {
         clickskipped = 1;
     }
 }
 
 void TDialogScreen::ManageChoices() {
-    if (lineat == ALL_LINES_SHOWN && !ActiveCommissionDisplay()) overselection = Selection_Over();
+    if (lineat == ALL_LINES_SHOWN && !ActiveCommissionDisplay()) Choices.overselection = Selection_Over();
     if (Game->Mouse->mb < 1 && mousewasdown) {
         mousewasdown = 0;
         if (clickskipped) {
             clickskipped = 0;
         } else if (lineat == ALL_LINES_SHOWN && !ActiveCommissionDisplay() && !TransitionRunning()) {
-            chosenlink = Selection_Is();
-            if (overselection == SEL_3 && commissiondisplaycheck) {
+            Choices.chosenlink = Selection_Is();
+            if (Choices.overselection == SEL_3 && commissiondisplaycheck) {
                 ShowCommissionDisplay();
-            } else if (CurrentDif && chosenlink != CurrentDif->dif_addy) {
+            } else if (CurrentDif && Choices.chosenlink != CurrentDif->dif_addy) {
                 if (CurrentDif->pagetype == TDIF_File::END_PAGE) {
                     LeaveScene(true);
                 } else {
                     CloseKeyPad();
-                    if (dofadetowhite) {
-                        faderunning = 1;
+                    if (Fade.dofadetowhite) {
+                        Fade.faderunning = 1;
                         PreviousPage = CurrentDif->dif_addy;
-                        CurrentDif->dif_addy = chosenlink;
+                        CurrentDif->dif_addy = Choices.chosenlink;
                     } else {
                         if (dofademusic) CutMusicFadeOut(0);
-                        ChangePage(chosenlink);
+                        ChangePage(Choices.chosenlink);
                     }
                 }
             }
@@ -164,7 +164,7 @@ int TDialogScreen::Draw() {
     if (pageplaying == 0) return 0;
     gfx.SetBlend(platform::ALPHABLEND);
     // Only the background fades to black; everything over it keeps its own alpha.
-    gfx.SetAlpha(blackalpha);
+    gfx.SetAlpha(Fade.blackalpha);
     gfx.SetColor(bgr, bgg, bgb);
     if (Image) gfx.DrawImage(*Image, static_cast<float>(ScreenWidth / 2), static_cast<float>(ScreenHeight / 2));
     gfx.SetAlpha(1.0f);
@@ -188,15 +188,15 @@ int TDialogScreen::Draw() {
     gfx.SetScale(1.0f, 1.0f);
     if (lineat == ALL_LINES_SHOWN) DrawChoices();
 
-    if (!crossfaderunning) {
+    if (!Fade.crossfaderunning) {
         if (speaker) speaker->Draw();
         if (avatar) avatar->Draw();
         DrawStrip(avatar);
         DrawStrip(speaker);
     }
     if (keypadisrunning && keypad) keypad->Draw();
-    if (crossfaderunning && crossfade) crossfade->Draw();
-    if (dofadetowhite && faderunning) gfx.SetAlpha(1.0f);
+    if (Fade.crossfaderunning && Fade.crossfade) Fade.crossfade->Draw();
+    if (Fade.dofadetowhite && Fade.faderunning) gfx.SetAlpha(1.0f);
     if (DialogYesNO) DialogYesNO->Draw();
     return 0;
 }
@@ -204,15 +204,15 @@ int TDialogScreen::Draw() {
 void TDialogScreen::DrawChoices() {
     auto& gfx = platform::GetGraphics();
     for (int k = 1; k <= TDIF_File::CHOICES; ++k) {
-        const auto& font = overselection == k ? FontMenu14 : FontMenu12;
-        const bool pickable = SelActiveOf(k) != 0 || (k == SEL_3 && commissiondisplaycheck);
+        const auto& font = Choices.overselection == k ? FontMenu14 : FontMenu12;
+        const bool pickable = Choices.SelActiveOf(k) != 0 || (k == SEL_3 && commissiondisplaycheck);
         if (pickable) {
             gfx.SetColor(255, 255, 255);
         } else {
             gfx.SetColor(kDimmedChoice, kDimmedChoice, kDimmedChoice);
         }
-        const auto& shown = SelectionOf(k);
-        const auto& place = SelXYOf(k);
+        const auto& shown = Choices.SelectionOf(k);
+        const auto& place = Choices.SelXYOf(k);
         if (font) {
             font->Draw(shown[0], place[0][0], place[0][1], 0, 0, 0, 0, 0);
             font->Draw(shown[1], place[1][0], place[1][1], 0, 0, 0, 0, 0);

@@ -37,7 +37,7 @@ int TEventScreen::Load() {
     if (job != Player->tasks.end() && job->second) job->second->Deactivate(TTask::CURRENT);
     item->count = 0;
     constartx = kPageTextX;
-    selstartx = kChoiceX;
+    Choices.selstartx = kChoiceX;
     bgr = bgg = bgb = 255;
     SetupTestScreenText();
     pageplaying = 1;

@@ -23,7 +23,7 @@ std::uint16_t THelpScreen::CorrectOpening() { return ScanOpeningPages(HelpDirect
 int THelpScreen::Load() {
     BeginVisit();
     constartx = kPageTextX;
-    selstartx = kChoiceX;
+    Choices.selstartx = kChoiceX;
     lineat = 0;
     if (CorrectOpening() != 0) {
         SelectCurrentPage();

@@ -23,7 +23,7 @@ int TOpeningScreen::Load() {
     ImageLoad("BACKGROUNDS_BLACK.jpg", -1);
     if (Image) Image->SetHandle(Image->Width() / 2.0f, Image->Height() / 2.0f);
     constartx = kPageTextX;
-    selstartx = kChoiceX;
+    Choices.selstartx = kChoiceX;
     lineat = 0;
     OrigMusicVolume = SavedMusicVolume;
     if (CorrectOpening() != 0) {

@@ -66,7 +66,7 @@ int TPhoneCallScreen::Load() {
         bgr = bgg = bgb = 255;
         lineat = 0;
         constartx = kPageTextX;
-        selstartx = kChoiceX;
+        Choices.selstartx = kChoiceX;
         // The job list exists before the page is laid out, so that the page may offer it.
         LoadCommissionDisplay();
         SetupTestScreenText();

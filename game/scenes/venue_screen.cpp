@@ -56,7 +56,7 @@ int TVenueScreen::Load() {
     earningscap = EarningsCap();
     earningsfloor = rules_.capperskill == 0 ? 0 : EarningsFloor(earningscap, Player->renown);
     constartx = kPageTextX;
-    selstartx = kChoiceX;
+    Choices.selstartx = kChoiceX;
     ImageLoad(rules_.background, -1);
     if (Image) Image->SetHandle(Image->Width() / 2.0f, Image->Height() / 2.0f);
     const bool outdoorMissing = !MusicOutsideDay;

@@ -146,8 +146,8 @@ void PacingPlayer::CloseJobList(TDialogScreen& scene) {
 int PacingPlayer::Choose(TDialogScreen& scene, const ShownPage& shown) {
     CloseJobList(scene);
     if (!CurrentDif) return -1;
-    const std::array<const std::array<std::string, 3>*, 4> choices{&scene.Selection1, &scene.Selection2,
-                                                                   &scene.Selection3, &scene.Selection4};
+    const std::array<const std::array<std::string, 3>*, 4> choices{
+        &scene.Choices.Selection1, &scene.Choices.Selection2, &scene.Choices.Selection3, &scene.Choices.Selection4};
     std::vector<int> best;
     double top = -1e9;
     for (int k = 0; k < 4; ++k) {

@@ -54,14 +54,14 @@ TEST_F(CommandEffects, EachCommandDoesWhatItSays) {
          }},
         {"&WHITE 500&", nothing,
          [](CommandEffects& t) {
-             EXPECT_TRUE(t.screen->dofadetowhite);
-             EXPECT_FLOAT_EQ(t.screen->whitein, 0.01f);
-             EXPECT_FLOAT_EQ(t.screen->faderate, -0.01f);
+             EXPECT_TRUE(t.screen->Fade.dofadetowhite);
+             EXPECT_FLOAT_EQ(t.screen->Fade.whitein, 0.01f);
+             EXPECT_FLOAT_EQ(t.screen->Fade.faderate, -0.01f);
              EXPECT_EQ(platform::GetGraphics().State().cls_red, 255) << "the screen clears white";
          }},
         {"&BLACK&", nothing,
          [](CommandEffects& t) {
-             EXPECT_TRUE(t.screen->isfadetoblack);
+             EXPECT_TRUE(t.screen->Fade.isfadetoblack);
              ASSERT_TRUE(t.screen->futurepage);
              EXPECT_EQ(t.screen->futurepage->dif_addy, "incbin::Data/dif files/FX_Start.dif") << "choice 1's page";
          }},
@@ -71,7 +71,12 @@ TEST_F(CommandEffects, EachCommandDoesWhatItSays) {
              EXPECT_EQ(t.Journal("CASH"), 50);
              EXPECT_TRUE(t.screen->playergainedmoney);
          }},
-        {"&MONEY -50&", [](CommandEffects& t) { Player->money = 100; Player->journal->accounts.clear(); t.screen->playergainedmoney = 0; },
+        {"&MONEY -50&",
+         [](CommandEffects& t) {
+             Player->money = 100;
+             Player->journal->accounts.clear();
+             t.screen->playergainedmoney = 0;
+         },
          [](CommandEffects& t) {
              EXPECT_EQ(Player->money, 50);
              EXPECT_EQ(t.Journal("CASH"), -1) << "a loss is not a sale";
@@ -102,7 +107,10 @@ TEST_F(CommandEffects, EachCommandDoesWhatItSays) {
         {"&ADDITEM No Such Thing,1&", nothing,
          [](CommandEffects& t) { EXPECT_TRUE(t.Traced("No Such Thing is not an item the heroine can hold.")); }},
         {"&SUBITEM Token - C Grade,ALL&",
-         [](CommandEffects& t) { Player->FindItem("Token - C Grade")->count = 4; t.screen->playergavesellables = 0; },
+         [](CommandEffects& t) {
+             Player->FindItem("Token - C Grade")->count = 4;
+             t.screen->playergavesellables = 0;
+         },
          [](CommandEffects& t) {
              EXPECT_EQ(t.Count("Token - C Grade"), 0);
              EXPECT_EQ(t.Journal("Token - C Grade"), 4);
@@ -114,7 +122,10 @@ TEST_F(CommandEffects, EachCommandDoesWhatItSays) {
              EXPECT_EQ(t.Journal("Token - B Grade"), 2);
          }},
         {"&SUBITEM Coffee Beans,1&",
-         [](CommandEffects&) { Player->FindItem("Coffee Beans")->count = 3; Player->journal->accounts.clear(); },
+         [](CommandEffects&) {
+             Player->FindItem("Coffee Beans")->count = 3;
+             Player->journal->accounts.clear();
+         },
          [](CommandEffects& t) {
              EXPECT_EQ(t.Count("Coffee Beans"), 2);
              EXPECT_TRUE(Player->journal->accounts.empty()) << "not a sellable";
@@ -126,14 +137,18 @@ TEST_F(CommandEffects, EachCommandDoesWhatItSays) {
          }},
         {"&CROSSFADE 750&", nothing,
          [](CommandEffects& t) {
-             EXPECT_TRUE(t.screen->iscrossfade);
-             EXPECT_FLOAT_EQ(t.screen->crossfaderate, 750.0f);
+             EXPECT_TRUE(t.screen->Fade.iscrossfade);
+             EXPECT_FLOAT_EQ(t.screen->Fade.crossfaderate, 750.0f);
              ASSERT_TRUE(t.screen->futurepage);
              EXPECT_EQ(t.screen->futurepage->crossfadeaddy, t.screen->futurepage->supportgraphic_addy + ".jpg");
          }},
         {"&ANYWHERE&", nothing, [](CommandEffects& t) { EXPECT_TRUE(t.screen->clickanywheretoprogress); }},
         {"&SPENDTURNS 2&", nothing, [](CommandEffects& t) { EXPECT_EQ(t.screen->turnspassed, 2); }},
-        {"&STOPMUSIC&", [](CommandEffects&) { Game->MusicSample = MusicPark; Game->MusicPlay(1); },
+        {"&STOPMUSIC&",
+         [](CommandEffects&) {
+             Game->MusicSample = MusicPark;
+             Game->MusicPlay(1);
+         },
          [](CommandEffects&) {
              EXPECT_EQ(Game->MusicVolume, 0);
              EXPECT_EQ(Game->Music, 0);
@@ -166,7 +181,11 @@ TEST_F(CommandEffects, EachCommandDoesWhatItSays) {
              EXPECT_EQ(Game->SpeechVolume, 70);
          }},
         {"&SOUNDVOLUME 40&", nothing, [](CommandEffects&) { EXPECT_EQ(Game->SoundVolume, 40); }},
-        {"&MUSICVOLUME 50&", [](CommandEffects& t) { t.screen->OrigMusicVolume = 80; Game->MusicSetVolume(80, 0); },
+        {"&MUSICVOLUME 50&",
+         [](CommandEffects& t) {
+             t.screen->OrigMusicVolume = 80;
+             Game->MusicSetVolume(80, 0);
+         },
          [](CommandEffects& t) {
              EXPECT_EQ(t.screen->NewMusicVolume, 40);
              EXPECT_EQ(t.screen->musicvolumedelta, -1);
@@ -210,17 +229,17 @@ TEST_F(CommandEffects, RandomLinksCycleThroughTheirList) {
     auto rand = PlayFixture("FX_Rand");
     std::set<std::string> cycle;
     for (int visit = 0; visit < 3; ++visit) {
-        cycle.insert(rand->Selection1[2]);
+        cycle.insert(rand->Choices.Selection1[2]);
         rand->SetupTestScreenText();
     }
     EXPECT_EQ(cycle.size(), 3u) << "three visits, three pages";
     for (const std::string& link : cycle) EXPECT_NE(link.find("FX_RAND_"), std::string::npos) << link;
     rand->SetupTestScreenText();
-    EXPECT_EQ(cycle.count(rand->Selection1[2]), 1u);
+    EXPECT_EQ(cycle.count(rand->Choices.Selection1[2]), 1u);
     // One name: always that one. The second list on the page keeps its own memory.
     for (int visit = 0; visit < 3; ++visit) {
-        EXPECT_NE(rand->Selection2[2].find("FX_RAND_A"), std::string::npos);
-        EXPECT_TRUE(rand->Sel2Active);
+        EXPECT_NE(rand->Choices.Selection2[2].find("FX_RAND_A"), std::string::npos);
+        EXPECT_TRUE(rand->Choices.Sel2Active);
         rand->SetupTestScreenText();
     }
     EXPECT_EQ(rand->blocked_dif_map.size(), 2u);
@@ -253,11 +272,11 @@ TEST_F(CommandEffects, TextsRunTheirCommandsOnce) {
 TEST_F(CommandEffects, FadesWithoutALinkOnChoiceOneAreIgnored) {
     CurrentDif->Selection(0)[2].clear();
     Run("&BLACK&");
-    EXPECT_FALSE(screen->isfadetoblack);
+    EXPECT_FALSE(screen->Fade.isfadetoblack);
     EXPECT_FALSE(screen->futurepage);
     EXPECT_TRUE(Traced("A fade to black needs the link of choice 1"));
     Run("&CROSSFADE 500&");
-    EXPECT_FALSE(screen->iscrossfade);
+    EXPECT_FALSE(screen->Fade.iscrossfade);
     EXPECT_FALSE(screen->futurepage);
     EXPECT_TRUE(Traced("A cross-fade needs the link of choice 1"));
     // The page goes on: Space and a click do what they do on any page.
@@ -273,18 +292,18 @@ TEST_F(CommandEffects, KeypadAndCommissionsOpenTheirDialogs) {
     EXPECT_TRUE(screen->keypadisrunning);
     EXPECT_EQ(screen->keypad->userinput, "0");
 
-    screen->Sel3Active = 0;
-    const auto link3 = screen->Selection3;
+    screen->Choices.Sel3Active = 0;
+    const auto link3 = screen->Choices.Selection3;
     EXPECT_EQ(Run("&COMMISSIONS&"), "");
     EXPECT_FALSE(screen->commissiondisplaycheck) << "no job list in this scene";
-    EXPECT_FALSE(screen->Sel3Active);
-    EXPECT_EQ(screen->Selection3, link3) << "choice 3 keeps its own link";
+    EXPECT_FALSE(screen->Choices.Sel3Active);
+    EXPECT_EQ(screen->Choices.Selection3, link3) << "choice 3 keeps its own link";
     EXPECT_TRUE(Traced("&COMMISSIONS& on a page without a commission display is ignored."));
 
     screen->LoadCommissionDisplay();
     EXPECT_EQ(Run("&COMMISSIONS&"), "");
     EXPECT_TRUE(screen->commissiondisplaycheck);
-    EXPECT_TRUE(screen->Sel3Active);
+    EXPECT_TRUE(screen->Choices.Sel3Active);
 }
 
 TEST_F(CommandEffects, PhonePortraitByMood) {

@@ -46,12 +46,12 @@ TEST_F(FadesAndMusic, WhiteFadeTakesItsLengthEachWayAndTwoInARowEachShowTheirPag
     Tick();
     Release(ChoiceX(), ChoiceY(1));
     Tick();
-    ASSERT_TRUE(screen->faderunning);
+    ASSERT_TRUE(screen->Fade.faderunning);
     // The page's MONEY marks its layout.
     EXPECT_EQ(TicksUntil([] { return Player->money == 11; }), 100);
     EXPECT_TRUE(On("FX_White2"));
-    EXPECT_EQ(TicksUntil([&] { return screen->faderunning == 0; }), 100);
-    EXPECT_TRUE(screen->dofadetowhite) << "the second page armed the fade again";
+    EXPECT_EQ(TicksUntil([&] { return screen->Fade.faderunning == 0; }), 100);
+    EXPECT_TRUE(screen->Fade.dofadetowhite) << "the second page armed the fade again";
     EXPECT_EQ(Player->money, 11);
     Tick(50);
     EXPECT_TRUE(On("FX_White2")) << "the page stays";
@@ -61,7 +61,7 @@ TEST_F(FadesAndMusic, WhiteFadeTakesItsLengthEachWayAndTwoInARowEachShowTheirPag
     Choose(1);
     Tick(200);
     EXPECT_TRUE(On("FX_Plain"));
-    EXPECT_FALSE(screen->dofadetowhite) << "a page without WHITE disarms it";
+    EXPECT_FALSE(screen->Fade.dofadetowhite) << "a page without WHITE disarms it";
     EXPECT_EQ(Player->money, 11);
 }
 
@@ -70,11 +70,11 @@ TEST_F(FadesAndMusic, WhiteThenAnywhereLeavesTheNextPageUnfaded) {
     ShowAll();
     ClickAt(20, 20);
     ASSERT_TRUE(On("FX_Plain"));
-    EXPECT_FALSE(screen->dofadetowhite);
+    EXPECT_FALSE(screen->Fade.dofadetowhite);
     ShowAll();
     Choose(2);
     EXPECT_TRUE(On("FX_End")) << "the choice changes the page at once";
-    EXPECT_FALSE(screen->faderunning);
+    EXPECT_FALSE(screen->Fade.faderunning);
 }
 
 TEST_F(FadesAndMusic, FadeToBlackEachWayAndTwoInARow) {
@@ -82,12 +82,12 @@ TEST_F(FadesAndMusic, FadeToBlackEachWayAndTwoInARow) {
     auto screen = Play("FX_Black1");
     ShowAll();
     Choose(1);
-    ASSERT_TRUE(screen->dofadetoblack);
+    ASSERT_TRUE(screen->Fade.dofadetoblack);
     const int out = TicksUntil([] { return On("FX_Black2"); });
     EXPECT_NEAR(out, 100, 2);
-    EXPECT_EQ(TicksUntil([&] { return screen->dofadetoblack == 0; }), 100);
-    EXPECT_FLOAT_EQ(screen->blackalpha, 1.0f);
-    EXPECT_TRUE(screen->isfadetoblack) << "the second page fades out on the next input";
+    EXPECT_EQ(TicksUntil([&] { return screen->Fade.dofadetoblack == 0; }), 100);
+    EXPECT_FLOAT_EQ(screen->Fade.blackalpha, 1.0f);
+    EXPECT_TRUE(screen->Fade.isfadetoblack) << "the second page fades out on the next input";
     EXPECT_EQ(Player->money, 11);
     Tick(20);
     EXPECT_TRUE(On("FX_Black2"));
@@ -105,7 +105,7 @@ TEST_F(FadesAndMusic, CrossFadeLaysOutItsPageOnce) {
     EXPECT_EQ(Player->money, 100);
     ShowAll();
     Choose(1);
-    ASSERT_TRUE(screen->crossfaderunning);
+    ASSERT_TRUE(screen->Fade.crossfaderunning);
     EXPECT_FALSE(screen->speaker) << "the portraits leave with the old picture";
     EXPECT_TRUE(On("FX_Cross"));
     Tick(150);

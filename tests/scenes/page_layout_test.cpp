@@ -58,10 +58,10 @@ std::vector<std::string> Faults(const TDialogScreen& screen, const std::string& 
                                 screen.conXY[i][1], kLineScale);
         if (box) drawn.push_back({"line " + std::to_string(i + 1), *box, true});
     }
-    const std::array<const std::array<std::string, 3>*, 4> shown{&screen.Selection1, &screen.Selection2,
-                                                                 &screen.Selection3, &screen.Selection4};
-    const std::array<const std::array<std::array<float, 2>, 2>*, 4> places{&screen.sel1XY, &screen.sel2XY,
-                                                                          &screen.sel3XY, &screen.sel4XY};
+    const std::array<const std::array<std::string, 3>*, 4> shown{
+        &screen.Choices.Selection1, &screen.Choices.Selection2, &screen.Choices.Selection3, &screen.Choices.Selection4};
+    const std::array<const std::array<std::array<float, 2>, 2>*, 4> places{
+        &screen.Choices.sel1XY, &screen.Choices.sel2XY, &screen.Choices.sel3XY, &screen.Choices.sel4XY};
     for (int k = 0; k < TDIF_File::CHOICES; ++k) {
         for (int i = 0; i < 2; ++i) {
             // A choice is drawn larger while the pointer is over it: both sizes count.
@@ -129,7 +129,7 @@ public:
         }
         Player->money = 9999999;
         screen->constartx = static_cast<float>(column.line_x);
-        screen->selstartx = static_cast<float>(column.choice_x);
+        screen->Choices.selstartx = static_cast<float>(column.choice_x);
         CurrentDif = page;
         screen->SetupTestScreenText();
         screen->SkipWritingAnim();

@@ -38,13 +38,13 @@ TEST_F(PagePlayer, ChoicesFollowTheirLinksAndConditions) {
 TEST_F(PagePlayer, ChoiceHitBoxes) {
     auto screen = Play("FX_Start");
     ShowAll();
-    const int x1 = static_cast<int>(screen->sel1XY[0][0]);
-    const int y1 = static_cast<int>(screen->sel1XY[0][1]);
+    const int x1 = static_cast<int>(screen->Choices.sel1XY[0][0]);
+    const int y1 = static_cast<int>(screen->Choices.sel1XY[0][1]);
     const int l1 = static_cast<int>(CurrentDif->Selection(0)[0].size());
-    const int y2 = static_cast<int>(screen->sel2XY[0][1]);
-    const int x2b = static_cast<int>(screen->sel2XY[1][0]);
+    const int y2 = static_cast<int>(screen->Choices.sel2XY[0][1]);
+    const int x2b = static_cast<int>(screen->Choices.sel2XY[1][0]);
     const int l2b = static_cast<int>(CurrentDif->Selection(1)[1].size());
-    const int y3 = static_cast<int>(screen->sel3XY[0][1]);
+    const int y3 = static_cast<int>(screen->Choices.sel3XY[0][1]);
     struct Row {
         int x, y;
         std::uint16_t over;
@@ -123,7 +123,7 @@ TEST_F(PagePlayer, ReleasesDuringTransitionsChangeNothing) {
     EXPECT_EQ(Player->money, 1);
     ShowAll();
     Choose(1);
-    ASSERT_TRUE(screen->faderunning);
+    ASSERT_TRUE(screen->Fade.faderunning);
     Choose(1);
     Choose(1);
     Tick(200);
@@ -136,7 +136,7 @@ TEST_F(PagePlayer, ReleasesDuringTransitionsChangeNothing) {
     screen = Play("FX_Black1");
     ShowAll();
     Choose(1);
-    ASSERT_TRUE(screen->dofadetoblack);
+    ASSERT_TRUE(screen->Fade.dofadetoblack);
     Choose(1);
     Tick(250);
     EXPECT_TRUE(On("FX_Black2"));
@@ -148,7 +148,7 @@ TEST_F(PagePlayer, ReleasesDuringTransitionsChangeNothing) {
     screen = Play("FX_Cross");
     ShowAll();
     Choose(1);
-    ASSERT_TRUE(screen->crossfaderunning);
+    ASSERT_TRUE(screen->Fade.crossfaderunning);
     Choose(1);
     Tick(150);
     EXPECT_TRUE(On("FX_CrossTarget"));
@@ -195,7 +195,7 @@ TEST_F(PagePlayer, AMissingOrCutPageIsAFatalDataError) {
         auto screen = Play("FX_Plain");
         ShowAll();
         CurrentDif->Selection(0)[2] = link;
-        screen->Selection1[2] = link;
+        screen->Choices.Selection1[2] = link;
         try {
             Choose(1);
             ADD_FAILURE() << "no report";
@@ -221,10 +221,10 @@ TEST_F(PagePlayer, KillResetsTheVisit) {
     ShowAll();
     Choose(1);
     screen->Kill();
-    EXPECT_FALSE(screen->dofadetowhite);
-    EXPECT_FLOAT_EQ(screen->fadealpha, 1.0f);
+    EXPECT_FALSE(screen->Fade.dofadetowhite);
+    EXPECT_FLOAT_EQ(screen->Fade.fadealpha, 1.0f);
     EXPECT_FALSE(screen->clickanywheretoprogress);
-    EXPECT_FALSE(screen->iscrossfade);
+    EXPECT_FALSE(screen->Fade.iscrossfade);
     EXPECT_FALSE(screen->clickskipped);
     EXPECT_FALSE(screen->mousewasdown);
     EXPECT_FALSE(screen->keypad);

@@ -111,7 +111,7 @@ public:
     int Load() override {
         BeginVisit();
         constartx = 230;
-        selstartx = 260;
+        Choices.selstartx = 260;
         bgr = bgg = bgb = 255;
         OrigMusicVolume = SavedMusicVolume;
         CurrentDif = TDIF_File::LoadDifFile(first + ".dif");

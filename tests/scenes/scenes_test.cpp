@@ -215,20 +215,20 @@ TEST_F(Scenes, EscapeInMidCrossFadeThenACleanVisit) {
         Visit(ParkScreen);
         ShowAll();
         Choose(1);
-        ASSERT_TRUE(ParkScreen->crossfaderunning);
+        ASSERT_TRUE(ParkScreen->Fade.crossfaderunning);
         KeyHit(platform::KEY_ESCAPE);
         Tick();
         Answer(*ParkScreen, true);
         ASSERT_EQ(Game->DestinationTScreen, TitleScreen.Base());
         if (killed) {
             ASSERT_TRUE(TickUntilCurrent(TitleScreen));
-            EXPECT_FALSE(ParkScreen->crossfaderunning);
-            EXPECT_FALSE(ParkScreen->crossfade);
+            EXPECT_FALSE(ParkScreen->Fade.crossfaderunning);
+            EXPECT_FALSE(ParkScreen->Fade.crossfade);
         } else {
             Game->GameFade->Active = 0;  // the way out is dropped before the shell switches
-            ParkScreen->dofadetowhite = 1;
-            ParkScreen->faderunning = 1;
-            ParkScreen->fadealpha = 0.3f;
+            ParkScreen->Fade.dofadetowhite = 1;
+            ParkScreen->Fade.faderunning = 1;
+            ParkScreen->Fade.fadealpha = 0.3f;
             ParkScreen->clickanywheretoprogress = 1;
             ParkScreen->clickskipped = 1;
             ParkScreen->mousewasdown = 1;
@@ -237,10 +237,10 @@ TEST_F(Scenes, EscapeInMidCrossFadeThenACleanVisit) {
         Player->money = 0;
         Visit(ParkScreen);
         EXPECT_TRUE(On("FX_Cross"));
-        EXPECT_FALSE(ParkScreen->crossfaderunning);
-        EXPECT_FALSE(ParkScreen->crossfade);
-        EXPECT_FALSE(ParkScreen->dofadetowhite);
-        EXPECT_FLOAT_EQ(ParkScreen->fadealpha, 1.0f);
+        EXPECT_FALSE(ParkScreen->Fade.crossfaderunning);
+        EXPECT_FALSE(ParkScreen->Fade.crossfade);
+        EXPECT_FALSE(ParkScreen->Fade.dofadetowhite);
+        EXPECT_FLOAT_EQ(ParkScreen->Fade.fadealpha, 1.0f);
         EXPECT_FALSE(ParkScreen->clickanywheretoprogress);
         EXPECT_FALSE(ParkScreen->clickskipped);
         EXPECT_FALSE(ParkScreen->mousewasdown);
@@ -393,12 +393,12 @@ TEST_F(Scenes, ClosingEndPagesLeadToTheSaveChoice) {
         ShowAll();
         if (std::string(page) == "FX_End") {
             // The closing sets its choices further right.
-            ClickAt(static_cast<int>(ClosingScreen->sel1XY[0][0]) + 2, ChoiceY(1));
+            ClickAt(static_cast<int>(ClosingScreen->Choices.sel1XY[0][0]) + 2, ChoiceY(1));
         } else {
             ClickAt(20, 20);
         }
         if (std::string(page) == "FX_BlackEnd") {
-            ASSERT_TRUE(ClosingScreen->dofadetoblack);
+            ASSERT_TRUE(ClosingScreen->Fade.dofadetoblack);
             Tick(120);
         }
         EXPECT_EQ(Game->DestinationTScreen, EndSaveOptionScreen.Base());

@@ -84,8 +84,7 @@ TEST_P(SpeedUpTest, FastFrameAgainstTheAverage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(VSync, SpeedUpTest,
-                         ::testing::Values(SpeedUpCase{1, 2.0},
-                                           SpeedUpCase{0, (49 * 16 + 10) / 50.0 / 5.0}),
+                         ::testing::Values(SpeedUpCase{1, 2.0}, SpeedUpCase{0, (49 * 16 + 10) / 50.0 / 5.0}),
                          [](const auto& param_info) {
                              return std::string(param_info.param.vsync ? "VSyncOn" : "VSyncOff");
                          });

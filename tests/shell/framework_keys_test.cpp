@@ -328,8 +328,7 @@ TEST_P(FocusTest, LosingAndRegainingFocusKeepsTheAudioSwitches) {
     EXPECT_EQ(Game->Speech, GetParam().speech);
 }
 
-INSTANTIATE_TEST_SUITE_P(Switches, FocusTest,
-                         ::testing::Values(FocusCase{0, 1}, FocusCase{1, 0}, FocusCase{1, 1}),
+INSTANTIATE_TEST_SUITE_P(Switches, FocusTest, ::testing::Values(FocusCase{0, 1}, FocusCase{1, 0}, FocusCase{1, 1}),
                          [](const auto& param_info) {
                              return "Music" + std::to_string(param_info.param.music) + "Speech" +
                                     std::to_string(param_info.param.speech);

@@ -48,8 +48,7 @@ TEST_P(TickSplitTest, WholeTicksThenTheFraction) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TickSplitTest,
-                         ::testing::Values(SplitCase{2.4, {1.0f, 1.0f, 0.4f}},
-                                           SplitCase{3.0, {1.0f, 1.0f, 1.0f}},
+                         ::testing::Values(SplitCase{2.4, {1.0f, 1.0f, 0.4f}}, SplitCase{3.0, {1.0f, 1.0f, 1.0f}},
                                            SplitCase{0.3, {0.3f}}, SplitCase{0.0, {}}),
                          [](const auto& param_info) {
                              return "Ticks" + std::to_string(static_cast<int>(param_info.param.ticks * 10));

@@ -92,7 +92,8 @@ protected:
     static ShownPage Shown(const TDialogScreen& scene) {
         ShownPage page;
         if (CurrentDif) page.name = PageFileName(CurrentDif->dif_addy);
-        page.active = {scene.Sel1Active != 0, scene.Sel2Active != 0, scene.Sel3Active != 0, scene.Sel4Active != 0};
+        page.active = {scene.Choices.Sel1Active != 0, scene.Choices.Sel2Active != 0, scene.Choices.Sel3Active != 0,
+                       scene.Choices.Sel4Active != 0};
         if (CurrentDif) {
             for (int k = 0; k < 4; ++k) page.texts[k] = CurrentDif->Selection(k)[0];
         }
@@ -112,19 +113,22 @@ protected:
     ScreenPtr PlayScene(TDialogScreen& scene, const PageChooser& choose = FirstChoice,
                         std::vector<std::string>* seen = nullptr, int pages = 60) {
         Game->DestinationTScreen = nullptr;
-        auto transition = [&scene] { return scene.faderunning || scene.dofadetoblack || scene.crossfaderunning; };
+        auto transition = [&scene] {
+            return scene.Fade.faderunning || scene.Fade.dofadetoblack || scene.Fade.crossfaderunning;
+        };
         for (int page = 0; page < pages && Game->DestinationTScreen == nullptr; ++page) {
             // A page that ends in a fade to black starts its fade on the press that shows its
             // lines, so it is counted while it types, before the fade takes it away.
-            if (seen && scene.isfadetoblack && CurrentDif) seen->push_back(PageFileName(CurrentDif->dif_addy));
+            if (seen && scene.Fade.isfadetoblack && CurrentDif) seen->push_back(PageFileName(CurrentDif->dif_addy));
             Key(platform::KEY_SPACE);
             for (int i = 0; i < 300 && transition(); ++i) Frame();
             const ShownPage shown = Shown(scene);
             if (seen) seen->push_back(shown.name);
             const int k = shown.clickanywhere ? -1 : choose(shown);
-            const std::array<float, 4> ys{scene.sel1XY[0][1], scene.sel2XY[0][1], scene.sel3XY[0][1], scene.sel4XY[0][1]};
+            const std::array<float, 4> ys{scene.Choices.sel1XY[0][1], scene.Choices.sel2XY[0][1],
+                                          scene.Choices.sel3XY[0][1], scene.Choices.sel4XY[0][1]};
             if (k >= 0 && k < 4) {
-                Click(static_cast<int>(scene.sel1XY[0][0]) + 2, static_cast<int>(ys[k]) + 2);
+                Click(static_cast<int>(scene.Choices.sel1XY[0][0]) + 2, static_cast<int>(ys[k]) + 2);
             } else {
                 Click(5, 5);
             }

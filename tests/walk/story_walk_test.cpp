@@ -161,8 +161,8 @@ protected:
         if (!CurrentDif->iflink[k].empty()) {
             return {ChoiceQualifies(*CurrentDif, k, *Player) ? CurrentDif->iflink[k] : CurrentDif->elselink[k]};
         }
-        const std::array<const std::array<std::string, 3>*, 4> choices{&scene.Selection1, &scene.Selection2,
-                                                                       &scene.Selection3, &scene.Selection4};
+        const std::array<const std::array<std::string, 3>*, 4> choices{
+            &scene.Choices.Selection1, &scene.Choices.Selection2, &scene.Choices.Selection3, &scene.Choices.Selection4};
         return {(*choices[k])[2]};
     }
 

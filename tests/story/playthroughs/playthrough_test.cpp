@@ -82,6 +82,8 @@ constexpr const char* kEndings[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Endings, Playthrough, ::testing::ValuesIn(kEndings),
-                         [](const ::testing::TestParamInfo<const char*>& param_info) { return std::string(param_info.param); });
+                         [](const ::testing::TestParamInfo<const char*>& param_info) {
+                             return std::string(param_info.param);
+                         });
 
 }  // namespace
