@@ -178,9 +178,9 @@ std::string DescribeScreenState(const TScreen& screen) {
 ScreenMotion ScreenSettled(const TScreen& screen) {
     if (const auto* hub = dynamic_cast<const TMainScreen*>(&screen)) {
         // The win darkens the hub, then the money pulses until the heroine has spoken.
-        if (hub->playermadeamint) return hub->runvictoryanim || !hub->runmoneyscale ? ScreenMotion::Moving
+        if (hub->playermadeamint) return hub->runvictoryanim || !hub->Money.runmoneyscale ? ScreenMotion::Moving
                                                                                     : ScreenMotion::Pulsing;
-        return hub->onmove >= TMainScreen::HIDE_STATBARS ? ScreenMotion::Settled : ScreenMotion::Moving;
+        return hub->Status.onmove >= TMainScreen::HIDE_STATBARS ? ScreenMotion::Settled : ScreenMotion::Moving;
     }
     return ScreenMotion::Settled;
 }
