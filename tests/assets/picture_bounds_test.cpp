@@ -308,11 +308,14 @@ std::vector<Rule> Rules() {
 
     // Craft puzzle: the quit question's Yes and No lie on its box; the finish numbers in
     // (246, 246, 246) read on the paper.
-    add(Rule("the quit question on the screen", G + "crafting_quit.png", Centre(400, 300), Check::Inside, kScreen));
-    for (const auto& [button, y] : {std::pair{"Yes.png", 352.0}, std::pair{"No.png", 422.0}}) {
-        const Image& b = Picture(M + button);
-        add(Rule(std::string("the quit question holds ") + button, G + "crafting_quit.png", Centre(400, 300),
-             Check::Encloses, Box(361, y, b.width, b.height)));
+    // The word game asks the same question with the same buttons at the same places.
+    for (const std::string question : {"crafting_quit.png", "writing_quit.png"}) {
+        add(Rule("the quit question on the screen", G + question, Centre(400, 300), Check::Inside, kScreen));
+        for (const auto& [button, y] : {std::pair{"Yes.png", 352.0}, std::pair{"No.png", 422.0}}) {
+            const Image& b = Picture(M + button);
+            add(Rule(question + " holds " + button, G + question, Centre(400, 300), Check::Encloses,
+                     Box(361, y, b.width, b.height)));
+        }
     }
     for (const auto& [x, y] : {std::pair{399.0, 245.0}, std::pair{430.0, 331.0}}) {
         Rule rule("the finish numbers readable", G + "crafting_outro.png", TopLeft(0, 0), Check::TextContrast,
