@@ -253,7 +253,9 @@ void StatCaption(Canvas& c, const Entry&) {
 void ProgressFrame(Canvas& c, const Entry& e) {
     double w = e.width, h = e.height;
     if (e.Param("part") == "back") {
-        c.Panel(0, 0, w, h, 14, Wood, Honey);
+        // The frame starts 12 px down: the task list's pay line ends at y 197 and the frame is
+        // placed at y 190, so its top strip stays clear and the line reads on the dark box.
+        c.Panel(0, 12, w, h - 12, 14, Wood, Honey);
         c.RoundRect(33, 47, 277, 30, 8);
         c.Fill(Rgb(70, 50, 40));
     } else {
