@@ -285,8 +285,16 @@ void Label(Canvas& c, const Entry& e) {
 
 void Whiteout(Canvas& c, const Entry& e) {
     double w = e.width, h = e.height;
-    c.RoundRect(0, 0, w, h, 12);
-    c.Fill(Cream.WithAlpha(0.7));
+    // A dark shelf board across the wardrobe: the counts are drawn in near-white at its right
+    // (grades at x 255, y 171-221; crafts at 184, 238; comics at 218, 264 on the screen, the
+    // board's top-left being 0, 170), so each gets its name to its left.
+    // It starts inside the wardrobe's left post rather than hanging off the screen's edge.
+    c.Panel(30, 0, w - 30 + 3, h + 3, 10, DarkWood.Darker(0.25), Wood.Darker(0.3));
+    const Colour label = Cream.Darker(0.08);
+    for (const auto& [name, y] : {std::pair{"Grade A", 10.5}, std::pair{"Grade B", 27.5}, std::pair{"Grade C", 45.5}})
+        c.Text(name, 246, y, 13, label, 2);
+    c.Text("Crafts", 176, 77.5, 13, label, 2);
+    c.Text("Comics", 210, 103.5, 13, label, 2);
 }
 
 void Deco(Canvas& c, const Entry& e) {

@@ -94,6 +94,9 @@ void DrawScene(Canvas& c, const std::string& name) {
         c.Fill(Wood);
         c.RoundRect(60, 80, 180, ground - 80, 6);
         c.Fill(Wood.Lighter(0.15));
+        // A dark board on the wall behind the outfit's name (y 390, x 501-673) and its
+        // description (from y 423), which the inventory writes in white, between the arrows.
+        c.Panel(482, 370, 218, 142, 10, DarkWood.Darker(0.2), Wood.Darker(0.25));
     } else if (f == "logo") {
         c.Ellipse(w / 2, h / 2 - 30, 50, 50);
         c.Fill(Terracotta);
