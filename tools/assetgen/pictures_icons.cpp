@@ -145,7 +145,8 @@ void IconPicture(Canvas& c, const Entry& e) {
         c.RoundRect(6, 62, w - 12, 31, 9);
         c.Fill(Wood.Lighter(0.1));
         c.RoundRect(9, 64, w - 18, 26, 7);
-        c.Fill(Rgb(252, 249, 240));
+        // Pure white: tinted 150 at night it is as light as the plate can get under the grey.
+        c.Fill(Rgb(255, 255, 255));
         return;
     }
     DrawIcon(c, kind, w / 2, h / 2, std::min(w, h) * 0.3, Cream, lit);
