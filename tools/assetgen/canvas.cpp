@@ -4,8 +4,14 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
 #include <stdexcept>
+#include <vector>
 
 namespace assetgen {
 
@@ -117,6 +123,7 @@ void Canvas::Text(const std::string& text, double x, double y, double size, cons
     double left = align == 1 ? x - w / 2 : align == 2 ? x - w : x;
     cairo_move_to(cr_, left, y + capHeight / 2);
     cairo_text_path(cr_, text.c_str());
+    RecordWords(text, c);
     if (outline > 0) {
         Set(outlineColour);
         cairo_set_line_width(cr_, outline * 2);
@@ -166,6 +173,64 @@ void Canvas::Paste(const Image& image, double x, double y) {
     cairo_set_source_surface(cr_, s, x, y);
     cairo_paint(cr_);
     cairo_surface_destroy(s);
+}
+
+namespace {
+
+struct WordsTarget {
+    const Canvas* canvas = nullptr;
+    std::string picture;
+};
+// Per thread: the sound groups draw on several threads, the pictures on one, and each picture's
+// recipe draws on the thread that made its canvas.
+thread_local WordsTarget recording;
+
+std::mutex wordsLock;
+std::vector<std::string>& WordsLines() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+int Byte(double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
+
+}  // namespace
+
+WordsRecording::WordsRecording(const Canvas& canvas, const std::string& picture) {
+    recording = {&canvas, picture};
+}
+WordsRecording::~WordsRecording() { recording = {}; }
+
+void Canvas::RecordWords(const std::string& text, const Colour& c) {
+    if (recording.canvas != this || text.find_first_not_of(' ') == std::string::npos) return;
+    double x0, y0, x1, y1;
+    cairo_fill_extents(cr_, &x0, &y0, &x1, &y1);
+    // The box on the picture's pixels, whatever transform the recipe drew under.
+    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+    for (double px : {x0, x1})
+        for (double py : {y0, y1}) {
+            double dx = px, dy = py;
+            cairo_user_to_device(cr_, &dx, &dy);
+            left = std::min(left, dx);
+            top = std::min(top, dy);
+            right = std::max(right, dx);
+            bottom = std::max(bottom, dy);
+        }
+    char numbers[160];
+    std::snprintf(numbers, sizeof numbers, "%d %d %d\t%.2f\t%.1f %.1f %.1f %.1f", Byte(c.r), Byte(c.g), Byte(c.b), c.a,
+                  left, top, right - left, bottom - top);
+    std::string safe = text;
+    std::replace(safe.begin(), safe.end(), '\t', ' ');
+    std::lock_guard<std::mutex> lock(wordsLock);
+    WordsLines().push_back(recording.picture + "\t" + safe + "\t" + numbers);
+}
+
+void WriteWords(const std::string& file) {
+    std::lock_guard<std::mutex> lock(wordsLock);
+    std::ofstream out(file, std::ios::binary);
+    if (!out) throw std::runtime_error("cannot write " + file);
+    out << "# picture\ttext\tink r g b\tink alpha\tink box x y w h\n";
+    for (const std::string& line : WordsLines()) out << line << "\n";
+    WordsLines().clear();
 }
 
 }  // namespace assetgen

@@ -73,9 +73,23 @@ public:
 
 private:
     void UseFace(Face face, double size);
+    void RecordWords(const std::string& text, const Colour& c);
     int width_, height_;
     cairo_surface_t* surface_;
     cairo_t* cr_;
 };
+
+// The side file of the words drawn into pictures: each text a picture's own canvas writes, with
+// its ink and the box its ink covers, for the check that every word reads on its ground.
+// Records the texts drawn on `canvas` under `picture` until the returned guard is gone.
+class WordsRecording {
+public:
+    WordsRecording(const Canvas& canvas, const std::string& picture);
+    ~WordsRecording();
+    WordsRecording(const WordsRecording&) = delete;
+    WordsRecording& operator=(const WordsRecording&) = delete;
+};
+// Writes every text recorded so far (a header alone when none) and forgets them.
+void WriteWords(const std::string& file);
 
 }  // namespace assetgen

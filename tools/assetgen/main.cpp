@@ -1,7 +1,7 @@
 // assetgen: draws, rasterises and synthesises the game's Data/ tree from the asset manifest.
 //
 //   assetgen generate --manifest FILE --data DIR --group NAME [--override DIR] [--stamp FILE]
-//                     [--boxes FILE]
+//                     [--boxes FILE] [--words FILE]
 //   assetgen contact-sheet --manifest FILE --data DIR --out DIR [--sheet places]
 //   assetgen cast-sheet --manifest FILE --data DIR --before DIR --out FILE
 //   assetgen slice --manifest FILE --groups a,b,c --out DIR
@@ -10,7 +10,8 @@
 //
 // "generate" writes every manifest entry of one build group under DIR (DIR stands for "Data/"). A
 // file of the same name under the override folder is copied instead of being generated. With
-// --boxes it also writes where the group's people pictures put each face and its eyes.
+// --boxes it also writes where the group's people pictures put each face and its eyes; with --words
+// every text its pictures' recipes wrote, with its ink and where that ink lies.
 #include <malloc.h>
 
 #include <algorithm>
@@ -139,6 +140,7 @@ int RunGenerate(const std::map<std::string, std::string>& opt) {
     if (!firstError.empty()) throw std::runtime_error(firstError);
     if (made + copied == 0) throw std::runtime_error("group " + group + " has no entries");
     if (opt.count("--boxes")) WriteBoxes(opt.at("--boxes"));
+    if (opt.count("--words")) WriteWords(opt.at("--words"));
     if (opt.count("--stamp")) {
         std::ofstream(opt.at("--stamp")) << group << " " << made << " generated, " << copied << " copied\n";
     }

@@ -75,6 +75,7 @@ Image DrawPicture(const Entry& e) {
     if (recipe->strip && (e.cells <= 0 || e.cellW * e.cells != e.width || e.cellH != e.height))
         throw std::runtime_error(e.path + ": strip size and cells disagree");
     Canvas c(e.width, e.height);
+    WordsRecording words(c, e.path);
     recipe->draw(c, e);
     return c.ToImage();
 }

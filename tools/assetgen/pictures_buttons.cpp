@@ -49,7 +49,8 @@ void Button(Canvas& c, const Entry& e) {
         cairo_restore(cr);
         return;
     }
-    Colour body = lit ? Honey : Terracotta;
+    // Deep enough under the cream caption for 4.5:1.
+    Colour body = lit ? Honey : Terracotta.Darker(0.3);
     c.Panel(0, 0, w, h, std::min(h / 2, 14.0), body, lit ? Rgb(255, 246, 210) : Cream);
     if (lit) {
         c.RoundRect(4, 3, w - 12, h * 0.35, std::min(h / 4, 10.0));
@@ -85,7 +86,7 @@ void Tab(Canvas& c, const Entry& e) {
     cairo_arc(cr, w - 11, 10, 10, 1.5 * M_PI, 2 * M_PI);
     cairo_line_to(cr, w - 1, h);
     c.Stroke(DarkWood, 2);
-    c.Text(e.Param("caption"), w / 2, h / 2 + 2, 17, lit ? Terracotta.Darker(0.2) : DarkWood.Lighter(0.2));
+    c.Text(e.Param("caption"), w / 2, h / 2 + 2, 17, lit ? Terracotta.Darker(0.3) : Ink);
 }
 
 void IconButton(Canvas& c, const Entry& e) {
@@ -239,7 +240,7 @@ void CanvasPanel(Canvas& c, const Entry& e) {
 
 void Badge(Canvas& c, const Entry& e) {
     double w = e.width, h = e.height;
-    c.Panel(0, 0, w, h, h / 2, Teal, Cream);
+    c.Panel(0, 0, w, h, h / 2, Teal.Darker(0.3), Cream);  // deep enough under the cream words
     c.Text(e.Param("text"), (w - 4) / 2, (h - 4) / 2, 15, Cream);
 }
 
@@ -273,7 +274,7 @@ void PopupText(Canvas& c, const Entry& e) {
 
 void Sign(Canvas& c, const Entry& e) {
     double w = e.width, h = e.height;
-    c.Panel(0, 10, w, h - 20, 20, Terracotta, Cream);
+    c.Panel(0, 10, w, h - 20, 20, Terracotta.Darker(0.3), Cream);
     c.Text(e.Param("text"), (w - 4) / 2, h / 2 - 2, c.FitSize(e.Param("text"), w - 30, 44), Cream, 1, Face::Menu, 2, DarkWood);
 }
 
