@@ -165,7 +165,6 @@ const std::map<std::string, std::string>& Allowed() {
         {G + "backboards_A.png", kLater + ": honey grade letter on the board's own colour"},
         {G + "backboards_C.png", kLater + ": honey grade letter on the board's own colour"},
         {G + "letters_44x54x28.png", kLater + ": cream \"?\" on the teal tile"},
-        {G + "sales_receipt_blank.png", kLater + ": honey heading a hair under 4.5:1"},
         {G + "BACKGROUNDS_LIBRARY.jpg", kLater + ": lettering carved into the building, part of the scenery"},
         {G + "BACKGROUNDS_MUSEUM.jpg", kLater + ": lettering on the museum's signs, part of the scenery"},
         {G + "BACKGROUNDS_PHONE_SCREEN.jpg", kLater + ": shelf labels just under 4.5:1"},

@@ -175,7 +175,7 @@ void Receipt(Canvas& c, const Entry&) {
     DrawPanel(c, "Sales Receipt", "dark", 0, 0, w, h);
     const char* names[] = {"Paintings, grade A", "Paintings, grade B", "Paintings, grade C", "Comic prints", "Crafts"};
     const double ys[] = {173, 197, 220, 322, 345};
-    c.Text("Paintings", 24, 140, 18, Honey.Lighter(0.3), 0);
+    c.Text("Paintings", 24, 140, 18, Honey.Lighter(0.45), 0);
     c.Text("Prints and crafts", 24, 290, 18, Honey.Lighter(0.3), 0);
     for (int i = 0; i < 5; ++i) {
         double y = ys[i] + 2;  // centre of a row whose text top is at ys[i] - 8 on the picture
