@@ -169,7 +169,6 @@ const std::map<std::string, std::string>& Allowed() {
         {G + "BACKGROUNDS_MUSEUM.jpg", kLater + ": lettering on the museum's signs, part of the scenery"},
         {G + "BACKGROUNDS_PHONE_SCREEN.jpg", kLater + ": shelf labels just under 4.5:1"},
         {G + "Ending_Locked.jpg", kLater + ": the locked ending's mark is drawn faint on purpose"},
-        {G + "new_game_BG.png", kLater + ": honey greeting on the light sky"},
         {G + "results_sleep_evening.png", kLater + ": the sleeper's \"z z z\" is decoration"},
         {G + "title.jpg", kLater + ": the title's lettering on the painted street"},
     };

@@ -220,7 +220,8 @@ void NewGame(Canvas& c, const Entry&) {
     // Over the three choice buttons (232 px wide) at these x.
     const double xs[] = {59, 313, 567};
     for (int i = 0; i < 3; ++i) c.Text(words[i], xs[i] + 116, 190, 28, Cream, 1, Face::Menu, 2.5, DarkWood);
-    c.Text("You made it!", 400, 90, 52, Honey.Lighter(0.3), 1, Face::Menu, 3, DarkWood);
+    // Dark ink: the wall behind it is pale.
+    c.Text("You made it!", 400, 90, 52, Ink, 1, Face::Menu, 3, Cream);
 }
 
 void Backboard(Canvas& c, const Entry& e) {
