@@ -10,6 +10,7 @@
 
 #include "app/screen_report.h"
 #include "framework/toolkit/dialog_text_input.h"
+#include "game/model/game_time.h"
 #include "game/model/player.h"
 #include "game/screens/title_screen.h"
 #include "platform/image.h"
@@ -72,6 +73,7 @@ protected:
         SetTextDrawObserver([&](const TTextDrawn& t) { texts.push_back({t, graphics.Calls().size()}); });
         Frame();
         SetTextDrawObserver(nullptr);
+        if (getenv("SHOW_STATES")) std::fprintf(stderr, "%s: %zu texts\n", state.c_str(), texts.size());
         return Faults(BuildFrame(graphics.Calls(), texts), state);
     }
     void Press(const TScreen& screen, const std::string& name) {
@@ -120,6 +122,51 @@ protected:
         std::string all;
         for (const auto& f : faults) all += f + "\n";
         return all;
+    }
+    // Frames until the screen's state begins with the head given and lists the button (when
+    // one is named) and no longer lists `gone` (when one is named).
+    bool UntilState(const TScreen& screen, const std::string& head, const char* button = nullptr,
+                    const char* gone = nullptr, int frames = 2000) {
+        const auto reached = [&] {
+            const std::string state = DescribeScreenState(screen);
+            int x = 0, y = 0;
+            return state.rfind(head, 0) == 0 && (!button || ButtonCentre(state, button, x, y)) &&
+                   (!gone || !ButtonCentre(state, gone, x, y));
+        };
+        for (int i = 0; i < frames && !reached(); ++i) Frame();
+        return reached();
+    }
+    // One move of a walk through a screen's states: a button of its state pressed, a key or a
+    // click at a place; then the state waited for, and checked when it is named.
+    struct Step {
+        const char* press;  // a button of the screen's state, or null
+        int key;            // else a key, or 0
+        int x, y;           // else a click there
+        const char* head;   // the state's first words once it has come
+        const char* shown;  // a button it lists then, or null
+        const char* gone;   // a button it lists no more, or null
+        const char* state;  // the gallery state checked there, or null
+    };
+    void Walk(const TScreen& screen, const std::vector<Step>& steps) {
+        for (const Step& step : steps) {
+            // A box still sliding in takes no clicks: the move is made again until it is taken.
+            for (int tries = 0; tries < 5 && (tries == 0 || !UntilState(screen, step.head, step.shown, step.gone, 60));
+                 ++tries) {
+                int x = 0, y = 0;
+                if (step.press) {
+                    if (tries > 0 && !ButtonCentre(DescribeScreenState(screen), step.press, x, y)) continue;
+                    PressInState(screen, step.press);
+                } else if (step.key) {
+                    Key(step.key);
+                } else if (step.x || step.y) {
+                    Click(step.x, step.y);
+                }
+            }
+            ASSERT_TRUE(UntilState(screen, step.head, step.shown, step.gone))
+                << "after " << (step.press ? step.press : "a key or click") << ", not \"" << step.head << "\" "
+                << (step.shown ? step.shown : "") << " in\n" << DescribeScreenState(screen);
+            if (step.state) Keep(Check(step.state, 30));
+        }
     }
 };
 
@@ -175,6 +222,114 @@ TEST_F(TextsInBoxes, TheHubItsBoxesAndTheScreensItLeadsTo) {
         Game->FadeToScreen(screen, 1);
         ASSERT_TRUE(FramesUntilCurrent(screen));
         Keep(Check(state));
+    }
+    EXPECT_TRUE(faults.empty()) << Listed();
+}
+
+TEST_F(TextsInBoxes, TheHubsOtherBoxesAndTheJobBoardsPagesAndTabs) {
+    Player->seenopening = 1;
+    Player->money = 6000;  // enough for the premium membership, not for the pro one
+    Game->FadeToScreen(MainScreen, 1);
+    ASSERT_TRUE(FramesUntilCurrent(MainScreen));
+    ASSERT_TRUE(SettleHub());
+    OpenBox("MAIN_GEAR", "LOOK_FOR_JOBS");
+    Walk(*MainScreen,
+         {
+             {"WORK_ON_JOB", 0, 0, 0, "hub menu", "TASK_OK", nullptr, "hub-task-list-empty"},
+             {"TASK_OK", 0, 0, 0, "hub menu", "LOOK_FOR_JOBS", nullptr, nullptr},
+             {"CHECK_PERSONAL_PROJECTS", 0, 0, 0, "hub menu", "CLOSE_DIALOG", "LOOK_FOR_JOBS", "hub-projects"},
+             {"CLOSE_DIALOG", 0, 0, 0, "hub menu", "LOOK_FOR_JOBS", nullptr, nullptr},
+             {"LOOK_FOR_JOBS", 0, 0, 0, "hub menu", "JOB_OFFER_OK", nullptr, nullptr},
+             {nullptr, 0, 581, 43, "hub menu", "BUY_PREMIUM_OK", nullptr, nullptr},
+             {"BUY_PREMIUM_OK", 0, 0, 0, "hub menu", "CONFIRM_BUY_PREMIUM_OK", nullptr, "job-board-premium-confirm"},
+             {"CONFIRM_BUY_PREMIUM_OK", 0, 0, 0, "hub menu", "BUY_COMPLETE_OK", nullptr, "job-board-purchase-complete"},
+             {"BUY_COMPLETE_OK", 0, 0, 0, "hub menu", "LOOK_FOR_JOBS", nullptr, nullptr},
+             {"LOOK_FOR_JOBS", 0, 0, 0, "hub menu", "JOB_OFFER_OK", nullptr, nullptr},
+             {nullptr, 0, 581, 43, "hub menu", "JOB_OFFER_OK", nullptr, "job-board-premium"},
+             {nullptr, 0, 714, 43, "hub menu", "BUY_PRO_OK", nullptr, "job-board-pro-offer"},
+             {"BUY_PRO_OK", 0, 0, 0, "hub menu", "CONFIRM_BUY_PRO_OK", nullptr, "job-board-pro-confirm"},
+             {"CONFIRM_BUY_PRO_OK", 0, 0, 0, "hub menu", "BUY_ERROR_OK", nullptr, "job-board-purchase-error"},
+         });
+    CloseBox("BUY_ERROR_OK");
+    CloseBox("CLOSE_DIALOG");
+    Walk(*MainScreen, {{nullptr, platform::KEY_ESCAPE, 0, 0, "hub question", "YES", nullptr, "hub-quit-question"}});
+    EXPECT_TRUE(faults.empty()) << Listed();
+}
+
+TEST_F(TextsInBoxes, TheMiniGamesBoardsAndTheirQuestions) {
+    Player->seenopening = 1;
+    Game->FadeToScreen(MainScreen, 1);
+    ASSERT_TRUE(FramesUntilCurrent(MainScreen));
+    ASSERT_TRUE(SettleHub());
+    struct MiniGame {
+        const char* play;
+        ScreenPtr screen;
+        std::vector<Step> steps;
+    };
+    const MiniGame games[] = {
+        {"PLAY_MEMMATCH", MemoryMatchScreen.Base(),
+         {{nullptr, 0, 0, 0, "game board", nullptr, nullptr, "memory-board"},
+          {nullptr, 0, 542, 39, "game pause", nullptr, nullptr, "memory-pause"},
+          {"BUTTON_QUIT", 0, 0, 0, "game question", nullptr, nullptr, "memory-quit-question"},
+          {"BUTTON_NO", 0, 0, 0, "game pause", nullptr, nullptr, nullptr},
+          {"BUTTON_RESUME", 0, 0, 0, "game board", nullptr, nullptr, nullptr},
+          {nullptr, platform::KEY_ESCAPE, 0, 0, "game exit", nullptr, nullptr, "memory-exit-question"}}},
+        {"PLAY_TILESWAP", CraftGameScreen.Base(),
+         {{nullptr, 0, 0, 0, "game board", nullptr, nullptr, "craft-board"},
+          {nullptr, platform::KEY_ESCAPE, 0, 0, "game exit", nullptr, nullptr, "craft-exit-question"}}},
+        {"PLAY_WORDGAME", WritingGameTopicScreen.Base(), {{nullptr, 0, 0, 0, "", nullptr, nullptr, "words-topics"}}},
+    };
+    for (const MiniGame& game : games) {
+        if (Game->CurrentTScreen != MainScreen.Base()) {
+            Game->FadeToScreen(MainScreen, 1);
+            ASSERT_TRUE(FramesUntilCurrent(MainScreen));
+            ASSERT_TRUE(SettleHub());
+        }
+        if (GameTime->onturn == 2) {
+            // Two games have taken the day: at night the puzzle button answers with a message.
+            Walk(*MainScreen, {{nullptr, 0, 0, 0, "hub none", nullptr, nullptr, "hub-night"}});
+            OpenBox("MAIN_PUZZLE", "OK");
+            Walk(*MainScreen, {{nullptr, 0, 0, 0, "hub message", "OK", nullptr, "hub-night-box"}});
+            CloseBox("OK");
+            GameTime->onturn = 0;
+            Game->FadeToScreen(ItineraryScreen, 1);
+            ASSERT_TRUE(FramesUntilCurrent(ItineraryScreen));
+            Game->FadeToScreen(MainScreen, 1);
+            ASSERT_TRUE(FramesUntilCurrent(MainScreen));
+            ASSERT_TRUE(SettleHub());
+        }
+        OpenBox("MAIN_PUZZLE", game.play);
+        int x = 0, y = 0;
+        for (int tries = 0; tries < 5 && ButtonCentre(DescribeScreenState(*MainScreen), game.play, x, y); ++tries) {
+            PressInState(*MainScreen, game.play);
+            for (int i = 0; i < 60 && Game->CurrentTScreen != game.screen; ++i) Frame();
+        }
+        ASSERT_TRUE(FramesUntilCurrent(game.screen)) << game.play;
+        Walk(*game.screen, game.steps);
+    }
+    EXPECT_TRUE(faults.empty()) << Listed();
+}
+
+TEST_F(TextsInBoxes, TheOpeningAndAPageOfEachPlace) {
+    bool first = true;
+    ASSERT_TRUE(PlayOpeningToHub([&](const ShownPage& page) {
+        if (first && !page.clickanywhere) {
+            first = false;
+            Keep(Check("story-opening", 30));
+        }
+        return FirstChoice(page);
+    }));
+    for (const auto& [venue, state] : {std::pair{TItineraryScreen::Venue::Library, "story-library"},
+                                       {TItineraryScreen::Venue::Museum, "story-museum"},
+                                       {TItineraryScreen::Venue::Park, "story-park"}}) {
+        if (Game->CurrentTScreen != MainScreen.Base()) {
+            Game->FadeToScreen(MainScreen, 1);
+            ASSERT_TRUE(FramesUntilCurrent(MainScreen));
+        }
+        TDialogScreen* scene = GoOut(venue);
+        ASSERT_NE(scene, nullptr) << state;
+        Key(platform::KEY_SPACE);
+        Keep(Check(state, 120));
     }
     EXPECT_TRUE(faults.empty()) << Listed();
 }
