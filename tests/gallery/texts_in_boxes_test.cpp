@@ -10,6 +10,8 @@
 
 #include "app/screen_report.h"
 #include "framework/toolkit/dialog_text_input.h"
+#include "game/minigames/word_game/writing_game_screen.h"
+#include "game/minigames/word_game/writing_game_topic_screen.h"
 #include "game/model/game_time.h"
 #include "game/model/player.h"
 #include "game/screens/title_screen.h"
@@ -154,8 +156,10 @@ protected:
                  ++tries) {
                 int x = 0, y = 0;
                 if (step.press) {
-                    if (tries > 0 && !ButtonCentre(DescribeScreenState(screen), step.press, x, y)) continue;
-                    PressInState(screen, step.press);
+                    if (tries > 0 && !ButtonCentre(DescribeScreen(screen) + DescribeScreenState(screen), step.press, x, y)) {
+                        continue;
+                    }
+                    Press(screen, step.press);
                 } else if (step.key) {
                     Key(step.key);
                 } else if (step.x || step.y) {
@@ -276,7 +280,9 @@ TEST_F(TextsInBoxes, TheMiniGamesBoardsAndTheirQuestions) {
           {nullptr, platform::KEY_ESCAPE, 0, 0, "game exit", nullptr, nullptr, "memory-exit-question"}}},
         {"PLAY_TILESWAP", CraftGameScreen.Base(),
          {{nullptr, 0, 0, 0, "game board", nullptr, nullptr, "craft-board"},
-          {nullptr, platform::KEY_ESCAPE, 0, 0, "game exit", nullptr, nullptr, "craft-exit-question"}}},
+          {nullptr, platform::KEY_ESCAPE, 0, 0, "game exit", nullptr, nullptr, "craft-exit-question"},
+          {"NO", 0, 0, 0, "game board", nullptr, nullptr, nullptr},
+          {"QUITBUTTON", 0, 0, 0, "game question", nullptr, nullptr, "craft-quit-question"}}},
         {"PLAY_WORDGAME", WritingGameTopicScreen.Base(), {{nullptr, 0, 0, 0, "", nullptr, nullptr, "words-topics"}}},
     };
     for (const MiniGame& game : games) {
@@ -307,6 +313,13 @@ TEST_F(TextsInBoxes, TheMiniGamesBoardsAndTheirQuestions) {
         ASSERT_TRUE(FramesUntilCurrent(game.screen)) << game.play;
         Walk(*game.screen, game.steps);
     }
+    // The word game's board comes after its topic is picked, on a screen of its own.
+    Press(*WritingGameTopicScreen, "TECHNICAL");
+    ASSERT_TRUE(FramesUntilCurrent(WritingGameScreen));
+    Walk(*WritingGameScreen, {{nullptr, 0, 0, 0, "game board", nullptr, nullptr, "words-board"},
+                              {nullptr, platform::KEY_ESCAPE, 0, 0, "game exit", nullptr, nullptr, "words-exit-question"},
+                              {"NO", 0, 0, 0, "game board", nullptr, nullptr, nullptr},
+                              {"BUTTON_QUIT", 0, 0, 0, "game question", nullptr, nullptr, "words-quit-question"}});
     EXPECT_TRUE(faults.empty()) << Listed();
 }
 
