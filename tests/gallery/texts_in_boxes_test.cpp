@@ -56,6 +56,9 @@ constexpr Allowed kAllowed[] = {
      "the hub's right curtain hangs 2 px past the edge; only its hem is cut"},
     {"itinerary: a picture 800x600 at (-10,0)-(790,600) leaves the screen",
      "the town backdrop is drawn 10 px to the left; the day overlay covers the strip it leaves"},
+    {"a picture 190x440 at (615,",
+     "the heroine's mood picture on the work and application results is centred at x 710, so its 190 px "
+     "reach 5 px past the right edge"},
 };
 
 bool IsAllowed(const std::string& fault) {
@@ -344,6 +347,73 @@ TEST_F(TextsInBoxes, TheOpeningAndAPageOfEachPlace) {
         Key(platform::KEY_SPACE);
         Keep(Check(state, 120));
     }
+    EXPECT_TRUE(faults.empty()) << Listed();
+}
+
+TEST_F(TextsInBoxes, AWorkersTurnsTheirResultsAndHerSleep) {
+    Player->seenopening = 1;
+    for (const auto& [name, job] : Player->tasks) {
+        if (job && job->jobclass == TTask::BASIC) {
+            job->Activate(TTask::CURRENT);
+            break;
+        }
+    }
+    Player->TallyTasks();
+    Game->FadeToScreen(MainScreen, 1);
+    ASSERT_TRUE(FramesUntilCurrent(MainScreen));
+    struct Turn {
+        const char* open;   // the hub's button that opens the box
+        const char* shown;  // listed once it is open
+        std::vector<Step> steps;
+        const char* go;  // the box's button that spends the turn
+        ScreenPtr result;
+        const char* state;
+    };
+    const Turn turns[] = {
+        {"MAIN_GEAR", "LOOK_FOR_JOBS", {{"WORK_ON_JOB", 0, 0, 0, "hub menu", "TASK_OK", nullptr, "hub-task-list"}},
+         "TASK_OK", WorkResultsScreen.Base(), "work-result"},
+        {"MAIN_GEAR", "LOOK_FOR_JOBS", {{"LOOK_FOR_JOBS", 0, 0, 0, "hub menu", "JOB_OFFER_OK", nullptr, nullptr}},
+         "JOB_OFFER_OK", JobListingResultScreen.Base(), "job-application-result"},
+        {"MAIN_CLOCK", "BUTTON_SLEEP", {}, "BUTTON_SLEEP", SleepScreen.Base(), "sleep-result"},
+    };
+    for (const Turn& turn : turns) {
+        ASSERT_TRUE(SettleHub()) << turn.state;
+        OpenBox(turn.open, turn.shown);
+        Walk(*MainScreen, turn.steps);
+        int x = 0, y = 0;
+        for (int tries = 0; tries < 5 && ButtonCentre(DescribeScreenState(*MainScreen), turn.go, x, y); ++tries) {
+            PressInState(*MainScreen, turn.go);
+            for (int i = 0; i < 60 && Game->CurrentTScreen != turn.result; ++i) Frame();
+        }
+        ASSERT_TRUE(FramesUntilCurrent(turn.result)) << turn.state << "\n" << DescribeScreen(*Game->CurrentTScreen) << DescribeScreenState(*Game->CurrentTScreen);
+        Keep(Check(turn.state));
+        // Each result is left by a click, or leaves by itself, for the hub.
+        for (int tries = 0; tries < 20 && Game->CurrentTScreen != MainScreen.Base(); ++tries) {
+            Click(400, 300);
+            for (int i = 0; i < 60 && Game->CurrentTScreen != MainScreen.Base(); ++i) Frame();
+        }
+        ASSERT_TRUE(FramesUntilCurrent(MainScreen)) << turn.state;
+    }
+    EXPECT_TRUE(faults.empty()) << Listed();
+}
+
+TEST_F(TextsInBoxes, TooSickToGoOut) {
+    Player->seenopening = 1;
+    Player->Health = 20;
+    Game->FadeToScreen(MainScreen, 1);
+    ASSERT_TRUE(FramesUntilCurrent(MainScreen));
+    ASSERT_TRUE(SettleHub());
+    OpenBox("MAIN_SHOES", "OK");
+    Walk(*MainScreen, {{nullptr, 0, 0, 0, "hub message", "OK", nullptr, "hub-sick-box"}});
+    EXPECT_TRUE(faults.empty()) << Listed();
+}
+
+TEST_F(TextsInBoxes, TheWinAsSheComesHome) {
+    Player->seenopening = 1;
+    Player->money = TPlayer::WINNING_AMOUNT;
+    Game->FadeToScreen(MainScreen, 1);
+    ASSERT_TRUE(FramesUntilCurrent(MainScreen));
+    Walk(*MainScreen, {{nullptr, 0, 0, 0, "hub win", nullptr, nullptr, "hub-win"}});
     EXPECT_TRUE(faults.empty()) << Listed();
 }
 
