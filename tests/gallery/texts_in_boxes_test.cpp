@@ -346,6 +346,9 @@ TEST_F(TextsInBoxes, TheOpeningAndAPageOfEachPlace) {
         ASSERT_NE(scene, nullptr) << state;
         Key(platform::KEY_SPACE);
         Keep(Check(state, 120));
+        if (venue == TItineraryScreen::Venue::Library) {
+            Walk(*scene, {{nullptr, platform::KEY_ESCAPE, 0, 0, "page", "YES", nullptr, "story-exit-question"}});
+        }
     }
     EXPECT_TRUE(faults.empty()) << Listed();
 }
@@ -414,6 +417,50 @@ TEST_F(TextsInBoxes, TheWinAsSheComesHome) {
     Game->FadeToScreen(MainScreen, 1);
     ASSERT_TRUE(FramesUntilCurrent(MainScreen));
     Walk(*MainScreen, {{nullptr, 0, 0, 0, "hub win", nullptr, nullptr, "hub-win"}});
+    EXPECT_TRUE(faults.empty()) << Listed();
+}
+
+TEST_F(TextsInBoxes, AMorningsMailItsPhoneAndTheCall) {
+    Player->seenopening = 1;
+    // A reply to an application and a call, both due on this arrival.
+    for (const auto& [name, job] : Player->tasks) {
+        const auto application = Player->jobapplications.find(name);
+        if (!job || job->jobclass != TTask::BASIC || application == Player->jobapplications.end() ||
+            !application->second) {
+            continue;
+        }
+        application->second->Activate(TTask::PENDING);
+        application->second->responsearrivetime = 1;
+        application->second->responsewait = 1;
+        ++Player->totaljobapplications;
+        break;
+    }
+    GameTime->onturn = TGameTime::MORNING;
+    GameTime->turn = -1;
+    Game->FadeToScreen(MainScreen, 1);
+    ASSERT_TRUE(FramesUntilCurrent(MainScreen));
+    bool mail = false, phone = false;
+    for (int i = 0; i < 3000 && !phone; ++i) {
+        Frame();
+        const std::string state = DescribeScreenState(*MainScreen);
+        const std::size_t last = state.rfind("button ");
+        if (state.rfind("hub mail", 0) == 0 && last != std::string::npos) {
+            if (!mail) Keep(Check("hub-mail", 30));
+            mail = true;
+            std::istringstream words(state.substr(last));
+            std::string kind, name;
+            words >> kind >> name;
+            PressInState(*MainScreen, name);
+        } else if (state.rfind("hub phone", 0) == 0) {
+            Keep(Check("hub-phone", 30));
+            phone = true;
+        }
+    }
+    EXPECT_TRUE(mail) << DescribeScreenState(*MainScreen);
+    ASSERT_TRUE(phone) << DescribeScreenState(*MainScreen);
+    ASSERT_TRUE(AnswerPhone());
+    Key(platform::KEY_SPACE);
+    Keep(Check("story-phone-call", 120));
     EXPECT_TRUE(faults.empty()) << Listed();
 }
 
