@@ -13,6 +13,7 @@
 #include "game/minigames/word_game/writing_game_screen.h"
 #include "game/minigames/word_game/writing_game_topic_screen.h"
 #include "game/model/game_time.h"
+#include "game/scenes/closing_screen.h"
 #include "game/model/player.h"
 #include "game/screens/title_screen.h"
 #include "platform/image.h"
@@ -417,6 +418,23 @@ TEST_F(TextsInBoxes, TheWinAsSheComesHome) {
     Game->FadeToScreen(MainScreen, 1);
     ASSERT_TRUE(FramesUntilCurrent(MainScreen));
     Walk(*MainScreen, {{nullptr, 0, 0, 0, "hub win", nullptr, nullptr, "hub-win"}});
+    // The ending follows once the spoken cheer is over.
+    for (int i = 0; i < 3000 && Game->CurrentTScreen != ClosingScreen.Base(); ++i) {
+        audio.FinishAll();
+        Frame();
+    }
+    ASSERT_TRUE(FramesUntilCurrent(ClosingScreen));
+    bool first = true;
+    const ScreenPtr after = PlayScene(*ClosingScreen, [&](const ShownPage& page) {
+        if (first) {
+            first = false;
+            Keep(Check("story-ending", 30));
+        }
+        return FirstChoice(page);
+    });
+    ASSERT_EQ(after, EndSaveOptionScreen.Base());
+    ASSERT_TRUE(FramesUntilCurrent(EndSaveOptionScreen));
+    Keep(Check("end-of-game-choice"));
     EXPECT_TRUE(faults.empty()) << Listed();
 }
 
