@@ -188,7 +188,24 @@ TEST_F(TextsInBoxes, TheTitleItsPromptsAndTheScreensItOpens) {
     Keep(Check("title"));
     Press(*TitleScreen, "CHANGEPLAYER");
     Keep(Check("manager-one-player"));
-    Key(platform::KEY_ESCAPE);
+    Walk(*TitleScreen, {
+                           {"DELETE", 0, 0, 0, "title players message", "OK", nullptr, "manager-last-player-message"},
+                           {"OK", 0, 0, 0, "title players", "CREATE", nullptr, nullptr},
+                           {"CREATE", 0, 0, 0, "title players name", "OK", nullptr, "manager-new-player-name"},
+                       });
+    for (int tries = 0; tries < 5 && DescribeScreenState(*TitleScreen).rfind("title none", 0) != 0; ++tries) {
+        Key(platform::KEY_ESCAPE);
+        UntilState(*TitleScreen, "title none", nullptr, nullptr, 100);
+    }
+    Walk(*TitleScreen, {
+                           {nullptr, platform::KEY_ESCAPE, 0, 0, "title question", "YES", nullptr, "title-quit-question"},
+                           {"NO", 0, 0, 0, "title none", nullptr, nullptr, nullptr},
+                           {"PLAYGAME", 0, 0, 0, "title heroine", nullptr, nullptr, "title-heroine-prompt"},
+                       });
+    for (int tries = 0; tries < 5 && DescribeScreenState(*TitleScreen).rfind("title none", 0) != 0; ++tries) {
+        Key(platform::KEY_ESCAPE);
+        UntilState(*TitleScreen, "title none", nullptr, nullptr, 100);
+    }
     for (const auto& [screen, state] : {std::pair{OptionsScreen.Base(), "options"}, {CreditsScreen.Base(), "credits"},
                                         {GalleryScreen.Base(), "gallery"}}) {
         Game->FadeToScreen(screen, 1);
