@@ -499,6 +499,14 @@ TEST_F(TextsInBoxes, AMorningsMailItsPhoneAndTheCall) {
     EXPECT_TRUE(faults.empty()) << Listed();
 }
 
+TEST_F(TextsInBoxes, TheTutorialQuestionOfANewPlayer) {
+    Player->seenopening = 0;
+    Game->FadeToScreen(MainScreen, 1);
+    ASSERT_TRUE(FramesUntilCurrent(MainScreen));
+    Walk(*MainScreen, {{nullptr, 0, 0, 0, "hub question", "NO", nullptr, "hub-tutorial-question"}});
+    EXPECT_TRUE(faults.empty()) << Listed();
+}
+
 // The rules themselves, on a frame made by hand: a caption that runs past the right edge of its
 // panel, and a panel pushed off the screen.
 TEST(FrameBoxes, ATextPastItsPanelAndAPanelOffTheScreenAreNamedWithBothRectangles) {
