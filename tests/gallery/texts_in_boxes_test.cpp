@@ -3,6 +3,7 @@
 // frame once it rests.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -10,6 +11,8 @@
 
 #include "app/screen_report.h"
 #include "framework/toolkit/dialog_text_input.h"
+#include "game/minigames/craft/craft_game_screen.h"
+#include "game/minigames/memory_match/memory_match_screen.h"
 #include "game/minigames/word_game/writing_game_screen.h"
 #include "game/minigames/word_game/writing_game_topic_screen.h"
 #include "game/model/game_time.h"
@@ -57,6 +60,9 @@ constexpr Allowed kAllowed[] = {
      "the hub's right curtain hangs 2 px past the edge; only its hem is cut"},
     {"itinerary: a picture 800x600 at (-10,0)-(790,600) leaves the screen",
      "the town backdrop is drawn 10 px to the left; the day overlay covers the strip it leaves"},
+    {"craft-finish: \"",
+     "the finished puzzle's numbers are written on its closing panel, a full-screen picture drawn over "
+     "the tiles, so the tile under a number is not its box"},
     {"a picture 190x440 at (615,",
      "the heroine's mood picture on the work and application results is centred at x 710, so its 190 px "
      "reach 5 px past the right edge"},
@@ -79,7 +85,6 @@ protected:
         SetTextDrawObserver([&](const TTextDrawn& t) { texts.push_back({t, graphics.Calls().size()}); });
         Frame();
         SetTextDrawObserver(nullptr);
-        if (getenv("SHOW_STATES")) std::fprintf(stderr, "%s: %zu texts\n", state.c_str(), texts.size());
         return Faults(BuildFrame(graphics.Calls(), texts), state);
     }
     void Press(const TScreen& screen, const std::string& name) {
@@ -290,6 +295,24 @@ TEST_F(TextsInBoxes, TheMiniGamesBoardsAndTheirQuestions) {
         const char* play;
         ScreenPtr screen;
         std::vector<Step> steps;
+        std::function<void()> to_end;  // plays the board to its end, when it is checked there
+        const char* finish;
+    };
+    // The craft puzzle lists each tile out of place with where it belongs: swapping the two.
+    const auto swap_tiles = [this] {
+        for (int swaps = 0; swaps < 40 && !UntilState(*CraftGameScreen, "game results", nullptr, nullptr, 1); ++swaps) {
+            std::istringstream in(DescribeScreenState(*CraftGameScreen));
+            std::string line;
+            while (std::getline(in, line) && line.rfind("tile ", 0) != 0) {
+            }
+            std::istringstream words(line);
+            std::string kind;
+            int n = 0, x = 0, y = 0, hx = 0, hy = 0;
+            if (!(words >> kind >> n >> x >> y >> hx >> hy)) break;
+            Click(x, y);
+            Click(hx, hy);
+            for (int i = 0; i < 200; ++i) Frame();
+        }
     };
     const MiniGame games[] = {
         {"PLAY_MEMMATCH", MemoryMatchScreen.Base(),
@@ -298,13 +321,17 @@ TEST_F(TextsInBoxes, TheMiniGamesBoardsAndTheirQuestions) {
           {"BUTTON_QUIT", 0, 0, 0, "game question", nullptr, nullptr, "memory-quit-question"},
           {"BUTTON_NO", 0, 0, 0, "game pause", nullptr, nullptr, nullptr},
           {"BUTTON_RESUME", 0, 0, 0, "game board", nullptr, nullptr, nullptr},
-          {nullptr, platform::KEY_ESCAPE, 0, 0, "game exit", nullptr, nullptr, "memory-exit-question"}}},
+          {nullptr, platform::KEY_ESCAPE, 0, 0, "game exit", nullptr, nullptr, "memory-exit-question"},
+          {"NO", 0, 0, 0, "game board", nullptr, nullptr, nullptr}},
+         nullptr, nullptr},
         {"PLAY_TILESWAP", CraftGameScreen.Base(),
          {{nullptr, 0, 0, 0, "game board", nullptr, nullptr, "craft-board"},
           {nullptr, platform::KEY_ESCAPE, 0, 0, "game exit", nullptr, nullptr, "craft-exit-question"},
           {"NO", 0, 0, 0, "game board", nullptr, nullptr, nullptr},
-          {"QUITBUTTON", 0, 0, 0, "game question", nullptr, nullptr, "craft-quit-question"}}},
-        {"PLAY_WORDGAME", WritingGameTopicScreen.Base(), {{nullptr, 0, 0, 0, "", nullptr, nullptr, "words-topics"}}},
+          {"QUITBUTTON", 0, 0, 0, "game question", nullptr, nullptr, "craft-quit-question"},
+          {"NO", 0, 0, 0, "game board", nullptr, nullptr, nullptr}},
+         swap_tiles, "craft-finish"},
+        {"PLAY_WORDGAME", WritingGameTopicScreen.Base(), {{nullptr, 0, 0, 0, "", nullptr, nullptr, "words-topics"}}, nullptr, nullptr},
     };
     for (const MiniGame& game : games) {
         if (Game->CurrentTScreen != MainScreen.Base()) {
@@ -333,6 +360,10 @@ TEST_F(TextsInBoxes, TheMiniGamesBoardsAndTheirQuestions) {
         }
         ASSERT_TRUE(FramesUntilCurrent(game.screen)) << game.play;
         Walk(*game.screen, game.steps);
+        if (game.to_end) {
+            game.to_end();
+            Walk(*game.screen, {{nullptr, 0, 0, 0, "game results", nullptr, nullptr, game.finish}});
+        }
     }
     // The word game's board comes after its topic is picked, on a screen of its own.
     Press(*WritingGameTopicScreen, "TECHNICAL");
