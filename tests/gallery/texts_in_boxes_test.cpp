@@ -437,7 +437,8 @@ TEST_F(TextsInBoxes, AWorkersTurnsTheirResultsAndHerSleep) {
             PressInState(*MainScreen, turn.go);
             for (int i = 0; i < 60 && Game->CurrentTScreen != turn.result; ++i) Frame();
         }
-        ASSERT_TRUE(FramesUntilCurrent(turn.result)) << turn.state << "\n" << DescribeScreen(*Game->CurrentTScreen) << DescribeScreenState(*Game->CurrentTScreen);
+        ASSERT_TRUE(FramesUntilCurrent(turn.result))
+            << turn.state << "\n" << DescribeScreen(*Game->CurrentTScreen) << DescribeScreenState(*Game->CurrentTScreen);
         Keep(Check(turn.state));
         // Each result is left by a click, or leaves by itself, for the hub.
         for (int tries = 0; tries < 20 && Game->CurrentTScreen != MainScreen.Base(); ++tries) {
