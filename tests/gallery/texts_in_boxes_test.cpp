@@ -372,6 +372,24 @@ TEST_F(TextsInBoxes, TheMiniGamesBoardsAndTheirQuestions) {
                               {nullptr, platform::KEY_ESCAPE, 0, 0, "game exit", nullptr, nullptr, "words-exit-question"},
                               {"NO", 0, 0, 0, "game board", nullptr, nullptr, nullptr},
                               {"BUTTON_QUIT", 0, 0, 0, "game question", nullptr, nullptr, "words-quit-question"}});
+    // Back to the board by the question's last button, then every letter pressed until the results.
+    {
+        const std::string question = DescribeScreenState(*WritingGameScreen);
+        std::istringstream words(question.substr(question.rfind("button ")));
+        std::string kind, back;
+        words >> kind >> back;
+        Walk(*WritingGameScreen, {{back.c_str(), 0, 0, 0, "game board", nullptr, nullptr, nullptr}});
+    }
+    int x = 0, y = 0;
+    for (char letter = 'A'; letter <= 'Z' && !UntilState(*WritingGameScreen, "game results", nullptr, nullptr, 1);
+         ++letter) {
+        const std::string name(1, letter);
+        if (ButtonCentre(DescribeScreen(*WritingGameScreen) + DescribeScreenState(*WritingGameScreen), name, x, y)) {
+            Click(x, y);
+            for (int i = 0; i < 60; ++i) Frame();
+        }
+    }
+    Walk(*WritingGameScreen, {{nullptr, 0, 0, 0, "game results", nullptr, nullptr, "words-results"}});
     EXPECT_TRUE(faults.empty()) << Listed();
 }
 
