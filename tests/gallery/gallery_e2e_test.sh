@@ -19,9 +19,9 @@ judge="$3"
 source_dir="$4"
 out="$5"
 
-# Story pages write white text straight on the scene's picture; until the scene art gives that
-# text a calm, dark ground their contrast is reported, not failed. Set to 1 once it does.
-STORY_PAGES_MUST_READ=0
+# Story pages write white text straight on the scene's picture; the overlays give that text a
+# calm, dark ground, so a page that reads too faintly fails like any other text.
+STORY_PAGES_MUST_READ=1
 ALL_PARTS="front manager hub board worker news sick memory craft words opening venues winner"
 
 # shellcheck source=../e2e/lib.sh
