@@ -15,26 +15,12 @@
 #include "tests/pacing/pacing_aims.h"
 #include "tests/pacing/pacing_pages.h"
 #include "tests/pacing/pacing_record.h"
+#include "tests/support/seeded_dice.h"
 #include "tests/support/story_run.h"
 
 namespace pacing {
 
-// The player's own dice: its choices replay with the seed wherever the test runs.
-class Dice {
-public:
-    explicit Dice(unsigned seed) : state_(seed * 2654435761u + 1u) {}
-    unsigned Next() {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 17;
-        state_ ^= state_ << 5;
-        return state_;
-    }
-    // 0 to n - 1.
-    int Below(int n) { return n > 0 ? static_cast<int>(Next() % static_cast<unsigned>(n)) : 0; }
-
-private:
-    unsigned state_;
-};
+using test_support::Dice;
 
 class PacingPlayer : public StoryRun {
 protected:

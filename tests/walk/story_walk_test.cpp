@@ -46,6 +46,7 @@
 #include "game/screens/sleep_screen.h"
 #include "game/screens/work_results_screen.h"
 #include "platform/random.h"
+#include "tests/support/seeded_dice.h"
 #include "tests/support/story_run.h"
 #include "tests/support/walk_log.h"
 #include "tests/walk/walk_rules.h"
@@ -85,23 +86,7 @@ constexpr int kJobChance = 50;
 
 const char* const kTurnLetters = "man";  // morning, afternoon, night
 
-// A small generator of the walk's own, so a seed gives the same choices of action and answer
-// wherever it runs.
-class Dice {
-public:
-    explicit Dice(unsigned seed) : state_(seed * 2654435761u + 1u) {}
-    unsigned Next() {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 17;
-        state_ ^= state_ << 5;
-        return state_;
-    }
-    // 0 to n - 1.
-    int Below(int n) { return n > 0 ? static_cast<int>(Next() % static_cast<unsigned>(n)) : 0; }
-
-private:
-    unsigned state_;
-};
+using test_support::Dice;
 
 int EnvInt(const char* name, int fallback) {
     const char* value = std::getenv(name);
