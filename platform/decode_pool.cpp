@@ -50,6 +50,11 @@ void DecodePool::Submit(std::function<void()> job) {
     wake_.notify_one();
 }
 
+void DecodePool::WaitIdle() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    idle_.wait(lock, [this] { return jobs_.empty() && running_ == 0; });
+}
+
 void DecodePool::Work() {
     for (;;) {
         std::function<void()> job;
@@ -59,8 +64,14 @@ void DecodePool::Work() {
             if (jobs_.empty()) return;
             job = std::move(jobs_.front());
             jobs_.pop_front();
+            ++running_;
         }
         job();
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            --running_;
+        }
+        idle_.notify_all();
     }
 }
 

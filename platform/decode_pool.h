@@ -19,6 +19,9 @@ public:
 
     // Runs the job on a worker; the workers start with the first job.
     void Submit(std::function<void()> job);
+    // Returns once every job submitted so far has run: whoever frees the bytes a job may still
+    // read (a test's in-memory files) waits for this first.
+    void WaitIdle();
 
     // The cores this process may run on (its affinity mask, which a launcher such as taskset
     // narrows), at least 1.
@@ -35,6 +38,8 @@ private:
 
     std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable idle_;
+    unsigned running_ = 0;
     std::deque<std::function<void()>> jobs_;
     std::vector<std::thread> workers_;
     bool stopping_ = false;

@@ -3,6 +3,7 @@
 #include <deque>
 #include <string>
 
+#include "platform/decode_pool.h"
 #include "platform/embedded_store.h"
 
 namespace platform {
@@ -11,7 +12,11 @@ class ScopedEmbeddedFiles {
 public:
     // Starts from an empty store so files from other tests cannot leak in.
     ScopedEmbeddedFiles() { EmbeddedStore::Instance().Clear(); }
-    ~ScopedEmbeddedFiles() { EmbeddedStore::Instance().Clear(); }
+    // A picture's decode ahead may still be reading the bytes on a worker: it finishes first.
+    ~ScopedEmbeddedFiles() {
+        DecodePool::Instance().WaitIdle();
+        EmbeddedStore::Instance().Clear();
+    }
     ScopedEmbeddedFiles(const ScopedEmbeddedFiles&) = delete;
     ScopedEmbeddedFiles& operator=(const ScopedEmbeddedFiles&) = delete;
 

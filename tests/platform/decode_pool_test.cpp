@@ -3,6 +3,10 @@
 
 #include <sched.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "platform/decode_pool.h"
 
 using platform::DecodePool;
@@ -26,4 +30,16 @@ TEST(DecodePool, UsableCoresFollowTheAffinityMask) {
     EXPECT_EQ(DecodePool::UsableCores(), 1u);
     ASSERT_EQ(sched_setaffinity(0, sizeof saved, &saved), 0);
     EXPECT_EQ(DecodePool::UsableCores(), static_cast<unsigned>(CPU_COUNT(&saved)));
+}
+
+TEST(DecodePool, WaitingForIdleReturnsOnlyOnceEveryJobHasRun) {
+    std::atomic<int> done{0};
+    for (int i = 0; i < 6; ++i) {
+        DecodePool::Instance().Submit([&done] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            ++done;
+        });
+    }
+    DecodePool::Instance().WaitIdle();
+    EXPECT_EQ(done.load(), 6);
 }
