@@ -180,7 +180,13 @@ ScreenMotion ScreenSettled(const TScreen& screen) {
         // The win darkens the hub, then the money pulses until the heroine has spoken.
         if (hub->playermadeamint) return hub->runvictoryanim || !hub->Money.runmoneyscale ? ScreenMotion::Moving
                                                                                     : ScreenMotion::Pulsing;
-        return hub->Status.onmove >= TMainScreen::HIDE_STATBARS ? ScreenMotion::Settled : ScreenMotion::Moving;
+        // The status bars wait off the screen, not yet sliding in, while a box of the day's
+        // events or a question is open over the hub: nothing moves until it is closed.
+        const bool barsWait = hub->Status.onmove == 0 && hub->Status.statusphase == 0 &&
+                              (hub->receiptdialogrunning != 0 || hub->announcementdialogrunning != 0 ||
+                               hub->PhoneCallDialog || hub->DialogYesNo);
+        return hub->Status.onmove >= TMainScreen::HIDE_STATBARS || barsWait ? ScreenMotion::Settled
+                                                                            : ScreenMotion::Moving;
     }
     return ScreenMotion::Settled;
 }

@@ -55,7 +55,8 @@ enum class ScreenMotion {
     Settled,  // at rest once its frames stop changing
     Pulsing,  // at rest as a player sees it, though a pulse keeps changing its frames
 };
-// How the screen itself moves: the hub's status display and its win.
+// How the screen itself moves: the hub's status display (still while it waits for a box over
+// the hub to close) and its win.
 ScreenMotion ScreenSettled(const TScreen& screen);
 // The "text" lines of a frame's texts: shadows, invisible texts and texts wholly outside what is
 // seen are left out.

@@ -7,12 +7,15 @@
 //                                                  opening, with a phone call due at her first
 //                                                  turn at the hub
 //   profile_tool <profiles folder> events <name>   a worker whose next morning at the hub
-//                                                  brings a reply to an application, a receipt
-//                                                  for a lot sold and a phone call
+//                                                  brings a reply to an application and a
+//                                                  phone call
 //   profile_tool <profiles folder> sick <name>     a worker too unwell to go out
 //   profile_tool <profiles folder> saver <name>    a worker who can pay for one membership
 //   profile_tool <profiles folder> nearwin <name>  a worker a coin short of the winning amount
 //                                                  whose job pays on her next turn of work
+//   profile_tool <profiles folder> market <name>   a worker back at the park on a Saturday
+//                                                  morning, with work of every grade to sell,
+//                                                  whom Wanda offers a corner of her stall
 //   profile_tool <profiles folder> print <name>    one "field value" line per field the test
 //                                                  checks, read from the file
 #include <cstdio>
@@ -29,6 +32,7 @@
 #include "platform/fake/fake_graphics.h"
 #include "platform/fake/fake_input.h"
 #include "platform/fake/fake_system.h"
+#include "tests/e2e/market_day.h"
 #include "tests/support/game_data.h"
 
 namespace {
@@ -47,7 +51,8 @@ constexpr int kCallDue = -1;
 
 void Usage() {
     std::fprintf(stderr,
-                 "usage: profile_tool <profiles folder> worker|winner|tour|events|sick|saver|nearwin|print <name>\n");
+                 "usage: profile_tool <profiles folder> "
+                 "worker|winner|tour|events|sick|saver|nearwin|market|print <name>\n");
 }
 
 // The game object and tables a heroine is made from, on the fakes.
@@ -105,7 +110,6 @@ int Write(const std::string& kind, const std::string& name) {
         GameTime->turn = kCallDue;
     } else if (kind == "events") {
         ReplyDue();
-        Player->lotsalemade = 1;
         GameTime->onturn = TGameTime::MORNING;
         GameTime->turn = kCallDue;
     } else if (kind == "sick") {
@@ -115,6 +119,8 @@ int Write(const std::string& kind, const std::string& name) {
     } else if (kind == "nearwin") {
         if (job) job->pointstaken = job->hitpoints - 1;
         Player->money = TPlayer::WINNING_AMOUNT - 1;
+    } else if (kind == "market") {
+        if (!market_day::Prepare(*Player, *GameTime)) return 1;
     }
     if (kind == "winner" || kind == "nearwin") {
         if (kind == "winner") Player->money = TPlayer::WINNING_AMOUNT;
@@ -157,7 +163,7 @@ int main(int argc, char** argv) {
     }
     const std::string kind = argv[2];
     if (kind != "worker" && kind != "winner" && kind != "tour" && kind != "events" && kind != "sick" &&
-        kind != "saver" && kind != "nearwin" && kind != "print") {
+        kind != "saver" && kind != "nearwin" && kind != "market" && kind != "print") {
         Usage();
         return 2;
     }

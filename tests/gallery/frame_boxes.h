@@ -1,10 +1,12 @@
 #pragma once
 // Where a frame drawn on the fakes put its pictures and texts, and the two rules every screen
 // state keeps: each text lies inside the box it belongs to (the smallest picture short of the
-// whole screen, drawn before it, that holds the point the text was placed at; the screen when
-// there is none), and each picture lies on the 800 x 600 screen unless it covers it whole.
+// whole screen, drawn before it and not hidden under a larger one drawn later, that holds the
+// point the text was placed at; the screen when there is none), and each picture lies on the 800 x 600 screen unless it covers it whole or
+// lies wholly off it, unseen.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -14,6 +16,7 @@
 #include "framework/base/bitmap_font.h"
 #include "platform/fake/fake_graphics.h"
 #include "platform/image.h"
+#include "platform/pixmap.h"
 
 namespace gallery {
 
@@ -39,7 +42,10 @@ constexpr Rect kScreen{0, 0, 800, 600};
 // made when it was done (the pictures among them were drawn before it).
 struct Frame {
     struct Picture {
-        Rect rect;
+        Rect rect;  // where it was drawn
+        // Where it shows: its rect, or the panel a see-through picture over the screen draws.
+        Rect box;
+        bool covers = false;  // drawn opaque enough to hide what lies under it
         const platform::Image* image = nullptr;
         std::size_t call = 0;
     };
@@ -84,6 +90,36 @@ inline Rect PictureRect(const platform::fake::DrawCall& call) {
     return r;
 }
 
+// A picture drawn whole over the screen is a box only where it shows: a panel with see-through
+// margins (the mini-games' finishing panels) holds its texts, a background does not. Its box is
+// where it is mostly opaque; every other picture's box is where it was drawn.
+inline Rect BoxOf(const platform::fake::DrawCall& call, const Rect& drawn) {
+    const platform::DrawState& s = call.state;
+    const std::string path = call.image->Path();
+    const bool see_through = path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0;
+    if (!drawn.Contains(kScreen, 0.0f) || !see_through || call.op != "DrawImage" || s.rotation != 0.0f ||
+        s.scale_x != 1.0f || s.scale_y != 1.0f) {
+        return drawn;
+    }
+    const platform::Pixmap& cell = call.image->CellForTexture(call.frame);
+    int x0 = cell.width, y0 = cell.height, x1 = -1, y1 = -1;
+    constexpr std::uint8_t kMostlyOpaque = 128;
+    for (int y = 0; y < cell.height; ++y) {
+        const std::uint8_t* row =
+            cell.rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(cell.width) * 4;
+        for (int x = 0; x < cell.width; ++x) {
+            if (row[static_cast<std::size_t>(x) * 4 + 3] < kMostlyOpaque) continue;
+            x0 = std::min(x0, x);
+            y0 = std::min(y0, y);
+            x1 = std::max(x1, x + 1);
+            y1 = std::max(y1, y + 1);
+        }
+    }
+    if (x1 < 0) return drawn;
+    return {drawn.x0 + static_cast<float>(x0), drawn.y0 + static_cast<float>(y0), drawn.x0 + static_cast<float>(x1),
+            drawn.y0 + static_cast<float>(y1)};
+}
+
 // Builds the frame from the fake's calls and the texts the font observer saw, leaving out the
 // fonts' own glyph draws, shadows and whatever is invisible.
 inline Frame BuildFrame(const std::vector<platform::fake::DrawCall>& calls, const std::vector<Frame::Text>& texts) {
@@ -100,18 +136,30 @@ inline Frame BuildFrame(const std::vector<platform::fake::DrawCall>& calls, cons
         // A shadow (the picture again, black and see-through, a few pixels off) holds nothing.
         const platform::DrawState& st = call.state;
         if (st.red == 0 && st.green == 0 && st.blue == 0 && st.alpha < 1.0f) continue;
-        frame.pictures.push_back({PictureRect(call), call.image, i});
+        const Rect rect = PictureRect(call);
+        const bool covers = st.alpha >= 0.99f && st.blend != platform::LIGHTBLEND && st.blend != platform::SHADEBLEND;
+        frame.pictures.push_back({rect, BoxOf(call, rect), covers, call.image, i});
     }
     return frame;
 }
 
-// A text's box: the smallest picture short of the screen drawn before it that holds its anchor.
+// A text's box: the smallest picture short of the screen drawn before it that holds its anchor,
+// leaving out a picture that a larger one drawn over it later hides there (the hub's curtain
+// under the receipt, the board under a finishing panel).
 inline Rect ContainerOf(const Frame& frame, const Frame::Text& text) {
-    Rect best = kScreen;
+    std::vector<const Frame::Picture*> under;
     for (const Frame::Picture& p : frame.pictures) {
         if (p.call >= text.calls_before) break;
-        if (p.rect.Contains(kScreen, 0.0f) || !p.rect.Holds(text.drawn.anchor_x, text.drawn.anchor_y)) continue;
-        if (p.rect.Area() < best.Area()) best = p.rect;
+        if (p.box.Holds(text.drawn.anchor_x, text.drawn.anchor_y)) under.push_back(&p);
+    }
+    Rect best = kScreen;
+    for (std::size_t i = 0; i < under.size(); ++i) {
+        const Rect& box = under[i]->box;
+        if (box.Contains(kScreen, 0.0f)) continue;
+        const bool hidden =
+            std::any_of(under.begin() + static_cast<std::ptrdiff_t>(i) + 1, under.end(),
+                        [&box](const Frame::Picture* over) { return over->covers && over->box.Area() > box.Area(); });
+        if (!hidden && box.Area() < best.Area()) best = box;
     }
     return best;
 }
@@ -130,6 +178,11 @@ inline std::vector<std::string> Faults(const Frame& frame, const std::string& st
     }
     for (const Frame::Picture& p : frame.pictures) {
         if (p.rect.Contains(kScreen, 0.0f) || kScreen.Contains(p.rect)) continue;
+        // Wholly past an edge, it is unseen: parked there until it slides in (the hub's status
+        // bars while a box is open over it).
+        if (p.rect.x1 <= kScreen.x0 || p.rect.x0 >= kScreen.x1 || p.rect.y1 <= kScreen.y0 || p.rect.y0 >= kScreen.y1) {
+            continue;
+        }
         faults.push_back(state + ": a picture " + std::to_string(p.image->Width()) + "x" +
                          std::to_string(p.image->Height()) + " at " + p.rect.Describe() + " leaves the screen");
     }

@@ -22,7 +22,7 @@ out="$5"
 # Story pages write white text straight on the scene's picture; the overlays give that text a
 # calm, dark ground, so a page that reads too faintly fails like any other text.
 STORY_PAGES_MUST_READ=1
-ALL_PARTS="front manager hub board worker news sick memory craft words opening venues winner"
+ALL_PARTS="front manager hub board worker news sick memory craft words opening venues market winner"
 
 # shellcheck source=../e2e/lib.sh
 source "$source_dir/../e2e/lib.sh"
@@ -363,7 +363,7 @@ part_worker() {
   shot sleep-result
 }
 
-# A morning with news: the reply to an application, the receipt of a lot sold and a call.
+# A morning with news: the reply to an application and a call.
 part_news() {
   profile events Nell
   start_saved Nell
@@ -373,7 +373,6 @@ part_news() {
     box=$(e2e_last_block | head -1 | awk '{ print $2 }')
     case "$box" in
       mail) [ -e "$out/hub-mail.png" ] || shot hub-mail; press_last; sleep 1 ;;
-      receipt) [ -e "$out/hub-receipt.png" ] || shot hub-receipt; press_last; sleep 1 ;;
       phone) shot hub-phone; press_until press OK "screen phone call"; break ;;
       *) sleep 0.5 ;;
     esac
@@ -510,6 +509,37 @@ part_venues() {
     press_until press_screen PLAYGAME "hub"
     decline_tutorial
   done
+}
+
+# A Saturday at the park: Wanda offers a corner of her stall, the heroine takes it and sells,
+# and the receipt of the day's sales meets her at home. (The receipt follows only a sale made in
+# a story scene; the draws fixed from the first make the sale a sure one.)
+part_market() {
+  profile market Mara
+  start_saved Mara
+  hub_box MAIN_SHOES "hub menu" BUTTON_OUTSIDE
+  press_until press BUTTON_OUTSIDE "screen itinerary"
+  sleep 1
+  local i
+  for i in 1 2 3; do press_screen ARROW_LEFT; done
+  for i in 1 2; do press_screen ARROW_RIGHT; done
+  press_until press_screen BUTTON_OK "page Market_Phase01"
+  # Every page's first choice: take the corner, try the face, stay until the market packs up, go
+  # home.
+  local _ x y w h
+  for _ in $(seq 1 40); do
+    e2e_head_is "hub" && break
+    if e2e_head_is "page" && [ "$(e2e_last_block | head -1 | awk '{ print $3 }')" = choose ]; then
+      read -r _ _ x y w h <<<"$(e2e_last_block | grep '^choice ' | head -1)"
+      click $(( x + w / 2 )) $(( y + h / 2 ))
+      sleep 1
+    else
+      click 120 30  # a click beside the text writes the rest of it at once
+      sleep 0.3
+    fi
+  done
+  wait_head "hub receipt" CLOSE_DIALOG 30
+  shot hub-receipt
 }
 
 # The win (a job's pay makes up the last coin), an ending and the end-of-game choice.

@@ -3,6 +3,8 @@
 // frame once it rests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -10,16 +12,23 @@
 #include <vector>
 
 #include "app/screen_report.h"
+#include "framework/shell/loading_screen.h"
+#include "framework/shell/profile.h"
 #include "framework/toolkit/dialog_text_input.h"
+#include "framework/toolkit/list_box.h"
+#include "framework/toolkit/player_manager.h"
 #include "game/minigames/craft/craft_game_screen.h"
+#include "game/minigames/memory_match/card.h"
 #include "game/minigames/memory_match/memory_match_screen.h"
 #include "game/minigames/word_game/writing_game_screen.h"
 #include "game/minigames/word_game/writing_game_topic_screen.h"
 #include "game/model/game_time.h"
-#include "game/scenes/closing_screen.h"
 #include "game/model/player.h"
+#include "game/scenes/closing_screen.h"
+#include "game/screens/splash_screen.h"
 #include "game/screens/title_screen.h"
 #include "platform/image.h"
+#include "tests/e2e/market_day.h"
 #include "tests/gallery/frame_boxes.h"
 #include "tests/support/story_run.h"
 
@@ -60,9 +69,6 @@ constexpr Allowed kAllowed[] = {
      "the hub's right curtain hangs 2 px past the edge; only its hem is cut"},
     {"itinerary: a picture 800x600 at (-10,0)-(790,600) leaves the screen",
      "the town backdrop is drawn 10 px to the left; the day overlay covers the strip it leaves"},
-    {"craft-finish: \"",
-     "the finished puzzle's numbers are written on its closing panel, a full-screen picture drawn over "
-     "the tiles, so the tile under a number is not its box"},
     {"a picture 190x440 at (615,",
      "the heroine's mood picture on the work and application results is centred at x 710, so its 190 px "
      "reach 5 px past the right edge"},
@@ -80,12 +86,19 @@ protected:
     // The faults of one frame drawn after the screen had frames enough to settle.
     std::vector<std::string> Check(const std::string& state, int settle = 90) {
         for (int i = 0; i < settle; ++i) Frame();
+        return CheckDrawn(state, [this] { Frame(); });
+    }
+    // The faults of the frame `draw` draws. A frame without a picture would pass unseen: that
+    // is a fault too.
+    std::vector<std::string> CheckDrawn(const std::string& state, const std::function<void()>& draw) {
         std::vector<Frame::Text> texts;
         graphics.ClearCalls();
         SetTextDrawObserver([&](const TTextDrawn& t) { texts.push_back({t, graphics.Calls().size()}); });
-        Frame();
+        draw();
         SetTextDrawObserver(nullptr);
-        return Faults(BuildFrame(graphics.Calls(), texts), state);
+        const gallery::Frame frame = BuildFrame(graphics.Calls(), texts);
+        if (frame.pictures.empty()) return {state + ": nothing was drawn"};
+        return Faults(frame, state);
     }
     void Press(const TScreen& screen, const std::string& name) {
         int x = 0, y = 0;
@@ -314,8 +327,36 @@ TEST_F(TextsInBoxes, TheMiniGamesBoardsAndTheirQuestions) {
             for (int i = 0; i < 200; ++i) Frame();
         }
     };
+    // The memory board's cards turned pair by pair, each card's twin found by its face.
+    const auto match_cards = [this] {
+        const auto& cards = MemoryMatchScreen->card;
+        const auto turn = [this](std::size_t slot) {
+            Click(42 + 90 * static_cast<int>(slot % 5) + 40, 50 + 125 * static_cast<int>(slot / 5) + 60);
+        };
+        const auto settled = [&cards] {
+            for (const auto& card : cards) {
+                if (card && (card->flipstate == TCard::TURNING_UP || card->flipstate == TCard::TURNING_DOWN)) {
+                    return false;
+                }
+            }
+            return MemoryMatchScreen->runfade == 0;
+        };
+        for (std::size_t a = 0; a < cards.size(); ++a) {
+            for (std::size_t b = a + 1; b < cards.size(); ++b) {
+                if (!cards[a] || !cards[b] || cards[a]->flipstate != TCard::FACE_DOWN ||
+                    cards[b]->flipstate != TCard::FACE_DOWN || cards[a]->name != cards[b]->name) {
+                    continue;
+                }
+                turn(a);
+                turn(b);
+                for (int i = 0; i < 400 && !settled(); ++i) Frame();
+                break;
+            }
+        }
+    };
     const MiniGame games[] = {
-        {"PLAY_MEMMATCH", MemoryMatchScreen.Base(),
+        {"PLAY_MEMMATCH",
+         MemoryMatchScreen.Base(),
          {{nullptr, 0, 0, 0, "game board", nullptr, nullptr, "memory-board"},
           {nullptr, 0, 542, 39, "game pause", nullptr, nullptr, "memory-pause"},
           {"BUTTON_QUIT", 0, 0, 0, "game question", nullptr, nullptr, "memory-quit-question"},
@@ -323,15 +364,22 @@ TEST_F(TextsInBoxes, TheMiniGamesBoardsAndTheirQuestions) {
           {"BUTTON_RESUME", 0, 0, 0, "game board", nullptr, nullptr, nullptr},
           {nullptr, platform::KEY_ESCAPE, 0, 0, "game exit", nullptr, nullptr, "memory-exit-question"},
           {"NO", 0, 0, 0, "game board", nullptr, nullptr, nullptr}},
-         nullptr, nullptr},
-        {"PLAY_TILESWAP", CraftGameScreen.Base(),
+         match_cards,
+         "memory-finish"},
+        {"PLAY_TILESWAP",
+         CraftGameScreen.Base(),
          {{nullptr, 0, 0, 0, "game board", nullptr, nullptr, "craft-board"},
           {nullptr, platform::KEY_ESCAPE, 0, 0, "game exit", nullptr, nullptr, "craft-exit-question"},
           {"NO", 0, 0, 0, "game board", nullptr, nullptr, nullptr},
           {"QUITBUTTON", 0, 0, 0, "game question", nullptr, nullptr, "craft-quit-question"},
           {"NO", 0, 0, 0, "game board", nullptr, nullptr, nullptr}},
-         swap_tiles, "craft-finish"},
-        {"PLAY_WORDGAME", WritingGameTopicScreen.Base(), {{nullptr, 0, 0, 0, "", nullptr, nullptr, "words-topics"}}, nullptr, nullptr},
+         swap_tiles,
+         "craft-finish"},
+        {"PLAY_WORDGAME",
+         WritingGameTopicScreen.Base(),
+         {{nullptr, 0, 0, 0, "", nullptr, nullptr, "words-topics"}},
+         nullptr,
+         nullptr},
     };
     for (const MiniGame& game : games) {
         if (Game->CurrentTScreen != MainScreen.Base()) {
@@ -557,6 +605,68 @@ TEST_F(TextsInBoxes, TheTutorialQuestionOfANewPlayer) {
     EXPECT_TRUE(faults.empty()) << Listed();
 }
 
+TEST_F(TextsInBoxes, TheFinishedLoadingScreenAndTheStudioLogo) {
+    // Loading the data leaves its screen current and finished, waiting for a click.
+    ASSERT_TRUE(Game->LoadingScreen);
+    ASSERT_EQ(Game->CurrentTScreen.get(), Game->LoadingScreen.get());
+    Keep(Check("loading"));
+    // The logo is drawn by a loop of its own before the main loop exists: here held in full.
+    TSplashScreen splash;
+    splash.Load(0);
+    splash.onphase = TSplashScreen::HOLDING;
+    splash.blackalpha = 1.0f;
+    Keep(CheckDrawn("splash", [&splash] { splash.Draw(); }));
+    EXPECT_TRUE(faults.empty()) << Listed();
+}
+
+// The player list's delete question with two players, and the list full with seven, the others
+// written as copies of the first player's saved game. The list is never shown empty: a first
+// start asks a name before the title, and the list refuses to delete its last player (the
+// refusal, manager-last-player-message, is checked with the title).
+TEST_F(TextsInBoxes, ThePlayerListsDeleteQuestionAndTheListFull) {
+    Game->FadeToScreen(TitleScreen, 1);
+    ASSERT_TRUE(FramesUntilCurrent(TitleScreen));
+    for (int i = 0; i < 200 && !(TitleScreen->EnterName && TitleScreen->EnterName->Active); ++i) Frame();
+    input.ScriptText("Mira\r");
+    for (int i = 0; i < 100 && TitleScreen->EnterName; ++i) Frame();
+    ASSERT_TRUE(std::filesystem::exists(ProfileFilePath("Mira")));
+    const auto another = [](const char* name) {
+        std::filesystem::copy_file(ProfileFilePath("Mira"), ProfileFilePath(name));
+    };
+    another("Ines");
+    Walk(*TitleScreen, {
+                           {"CHANGEPLAYER", 0, 0, 0, "title players", "DELETE", nullptr, nullptr},
+                           {"DELETE", 0, 0, 0, "title players question", "YES", nullptr, "manager-delete-question"},
+                           {"NO", 0, 0, 0, "title players", "CANCEL", nullptr, nullptr},
+                           {"CANCEL", 0, 0, 0, "title none", nullptr, nullptr, nullptr},
+                       });
+    for (const char* name : {"Xena", "Yara", "Yves", "Zara", "Zoe"}) another(name);
+    Walk(*TitleScreen, {{"CHANGEPLAYER", 0, 0, 0, "title players", "DELETE", nullptr, "manager-seven-players"}});
+    ASSERT_TRUE(TitleScreen->PlayerManager);
+    EXPECT_EQ(TitleScreen->PlayerManager->ListBox->Count(), 7);
+    EXPECT_TRUE(faults.empty()) << Listed();
+}
+
+// The receipt comes only after a sale in a story scene: a Saturday at the park, where she takes
+// the corner of the stall Wanda offers her and sells, then goes home.
+TEST_F(TextsInBoxes, AMarketDaysReceiptAtHome) {
+    Player->seenopening = 1;
+    ASSERT_TRUE(market_day::Prepare(*Player, *GameTime));
+    Game->FadeToScreen(MainScreen, 1);
+    ASSERT_TRUE(FramesUntilCurrent(MainScreen));
+    TDialogScreen* park = GoOut(TItineraryScreen::Venue::Park);
+    ASSERT_NE(park, nullptr);
+    std::vector<std::string> seen;
+    ASSERT_EQ(PlayScene(*park, FirstChoice, &seen), MainScreen.Base());
+    ASSERT_NE(std::find(seen.begin(), seen.end(), "park_m1_03.dif"), seen.end()) << "no sale on the way";
+    ASSERT_TRUE(FramesUntilCurrent(MainScreen));
+    // The status bars with the day's gains wait for the receipt to close: the hub is still.
+    for (int i = 0; i < 600 && ScreenSettled(*MainScreen) != ScreenMotion::Settled; ++i) Frame();
+    ASSERT_EQ(ScreenSettled(*MainScreen), ScreenMotion::Settled);
+    Walk(*MainScreen, {{nullptr, 0, 0, 0, "hub receipt", "CLOSE_DIALOG", nullptr, "hub-receipt"}});
+    EXPECT_TRUE(faults.empty()) << Listed();
+}
+
 // The rules themselves, on a frame made by hand: a caption that runs past the right edge of its
 // panel, and a panel pushed off the screen.
 TEST(FrameBoxes, ATextPastItsPanelAndAPanelOffTheScreenAreNamedWithBothRectangles) {
@@ -588,7 +698,23 @@ TEST(FrameBoxes, ATextPastItsPanelAndAPanelOffTheScreenAreNamedWithBothRectangle
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0], "fixture: \"Runs on past the panel\" ink (110,110)-(320,130) outside its box (100,100)-(300,200)");
 
-    const auto off = Faults(BuildFrame({background, offscreen}, {}), "fixture");
+    // A narrow strip under the panel, hidden by it, is not the caption's box: the panel is.
+    auto strip = platform::Image::Create(40, 600, 1, 0);
+    platform::fake::DrawCall under = box;
+    under.image = strip.get();
+    under.args = {260, 0};
+    TTextDrawn onStrip = inside;
+    onStrip.text = "Past the panel";
+    onStrip.anchor_x = 270;
+    onStrip.x0 = 270, onStrip.x1 = 298;
+    onStrip.y1 = 230;
+    const auto hidden = Faults(BuildFrame({background, under, box}, {{onStrip, 3}}), "fixture");
+    ASSERT_EQ(hidden.size(), 1u);
+    EXPECT_EQ(hidden[0], "fixture: \"Past the panel\" ink (270,110)-(298,230) outside its box (100,100)-(300,200)");
+
+    platform::fake::DrawCall parked = box;
+    parked.args = {820, 100};  // wholly past the right edge: not seen
+    const auto off = Faults(BuildFrame({background, offscreen, parked}, {}), "fixture");
     ASSERT_EQ(off.size(), 1u);
     EXPECT_EQ(off[0], "fixture: a picture 200x100 at (700,550)-(900,650) leaves the screen");
 }
