@@ -22,7 +22,8 @@ out="$5"
 # Story pages write white text straight on the scene's picture; the overlays give that text a
 # calm, dark ground, so a page that reads too faintly fails like any other text.
 STORY_PAGES_MUST_READ=1
-ALL_PARTS="front manager hub board worker news sick memory craft words opening venues market winner"
+# The longest parts first, so that the last ones running are short.
+ALL_PARTS="venues memory hub craft board words market worker winner front manager sick news opening"
 
 # shellcheck source=../e2e/lib.sh
 source "$source_dir/../e2e/lib.sh"
@@ -599,11 +600,17 @@ for part in "${!PIDS[@]}"; do
 done
 # A state that leaves by itself (the sleep and work results, the win) may leave before a loaded
 # machine has shot it: a failed part is run once more.
+declare -A AGAIN=()
 for part in $retry; do
+  while [ "$(jobs -rp | wc -l)" -ge "$JOBS" ]; do wait -n || true; done
   log "part $part again"
   mv "$out/logs/$part.log" "$out/logs/$part.first.log"
   rm -f "$out/.shot-$part"
-  if ! GALLERY_ONE_PART="$part" bash "$0" "$@" >"$out/logs/$part.log" 2>&1; then
+  GALLERY_ONE_PART="$part" bash "$0" "$@" >"$out/logs/$part.log" 2>&1 &
+  AGAIN[$part]=$!
+done
+for part in "${!AGAIN[@]}"; do
+  if ! wait "${AGAIN[$part]}"; then
     failed+=" $part"
     echo "--- part $part failed:"
     tail -n 30 "$out/logs/$part.log"
