@@ -3,6 +3,7 @@
 // of the same day on the fakes: back at the park on a Saturday morning, having stopped there
 // once already (so the market opens the visit), with no stall yet (so Wanda offers her a corner)
 // and some work of every kind the receipt lists.
+#include <cstdint>
 #include <cstdio>
 #include <utility>
 

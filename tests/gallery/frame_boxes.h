@@ -6,6 +6,7 @@
 // lies wholly off it, unseen.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <set>

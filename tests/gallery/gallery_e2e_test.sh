@@ -156,6 +156,11 @@ press_until() {  # press|press_screen NAME head [button]
   for _ in 1 2 3 4 5 6; do
     "$1" "$2"
     e2e_wait_head "$3" "${4:-}" 3 && return 0
+    # A box's button gone means the press was taken: a loaded machine is slow, not deaf.
+    if [ "$1" = press ] && ! e2e_block_button "$2" >/dev/null; then
+      e2e_wait_head "$3" "${4:-}" 30 && return 0
+      break
+    fi
   done
   fail "$2 did not lead to '$3'"
 }
@@ -374,7 +379,8 @@ part_news() {
     box=$(e2e_last_block | head -1 | awk '{ print $2 }')
     case "$box" in
       mail) [ -e "$out/hub-mail.png" ] || shot hub-mail; press_last; sleep 1 ;;
-      phone) shot hub-phone; press_until press OK "screen phone call"; break ;;
+      # The call's first page follows its screen at once: the page is what is waited for.
+      phone) shot hub-phone; press_until press OK "page"; break ;;
       *) sleep 0.5 ;;
     esac
   done
