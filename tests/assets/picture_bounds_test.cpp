@@ -132,7 +132,6 @@ enum class Check {
     Clear,         // every pixel of the picture inside `area` is see-through
     Plain,         // inside `area` the picture is one colour, within `value` per channel
     PlainRows,     // inside `area` each row of the picture is one colour, within `value`
-    NearWhite,     // inside `area` the picture is opaque, each channel at least `value`
     TextContrast,  // text in `ink` written inside `area` reaches contrast `value` with the picture
     InkOnBox,      // the picture's ink reaches contrast `value` with `box` (at `boxAt`) under it
 };
@@ -293,10 +292,19 @@ std::vector<Rule> Rules() {
                  G + "statbar_text.png", Centre(572, 288), Check::Clear, Box(x - 51, y - 12.5, 102, 25)));
     }
 
-    // Hub: the money is written across the piggy bank in grey, and the bank is tinted darker
-    // at night; near-white under the text keeps it readable in both.
-    add(Rule("near-white under the money", G + "main_bank.png", Centre(637, 78), Check::NearWhite,
-         {590, 96, 675, TextArea("Menu16", "$0123456789", 590, 96).y1}, 221));
+    // Hub: the money is written in grey across the piggy bank, which the hub tints darker at
+    // night; the bank is see-through there and the room behind, drawn untinted, holds the plate
+    // the grey reads on, by day (77) and by night (57).
+    {
+        const Area money{590, 96, 675, TextArea("Menu16", "$0123456789", 590, 96).y1};
+        add(Rule("the bank's window over the money", G + "main_bank.png", Centre(637, 78), Check::Clear, money));
+        for (const auto& [room, grey] : {std::pair{"mirror_day.jpg", 77}, std::pair{"mirror_night.jpg", 57}}) {
+            Rule rule(std::string("the money readable on the plate of ") + room, G + room, Centre(400, 300),
+                      Check::TextContrast, money, 4.5);
+            rule.ink = {grey, grey, grey};
+            add(rule);
+        }
+    }
 
     // Title: "Welcome " and the player's name (ten characters at most) in (227, 222, 210).
     {
@@ -412,16 +420,6 @@ std::vector<Rule> Rules() {
             }
             if (off > 0)
                 return fail(std::to_string(off) + " pixel channels off the plain colour in " + Describe(rule.area));
-            return ::testing::AssertionSuccess();
-        }
-        case Check::NearWhite: {
-            int dark = 0, pixels = 0;
-            ForPixels(rule.picture, rule.at, rule.area, [&](int, int, const std::uint8_t* p) {
-                ++pixels;
-                dark += p[3] < 255 || std::min({p[0], p[1], p[2]}) < rule.value;
-            });
-            if (pixels == 0) return fail("does not reach " + Describe(rule.area));
-            if (dark > 0) return fail(std::to_string(dark) + " pixels not near-white in " + Describe(rule.area));
             return ::testing::AssertionSuccess();
         }
         case Check::TextContrast: {

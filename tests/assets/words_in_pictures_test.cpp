@@ -154,24 +154,10 @@ std::map<std::string, std::vector<Under>> KnownBoxes() {
     return under;
 }
 
-// Words that do not read yet, with the reason they are let pass.
-const std::map<std::string, std::string>& Allowed() {
-    static const std::string kRepainted = "being repainted with the inventory screen";
-    static const std::string kLater = "not yet recoloured";
-    static const std::map<std::string, std::string> allowed = {
-        {G + "Inventory_inspirationlabel.png", kRepainted},
-        {G + "Inventory_renownlabel.png", kRepainted},
-        {G + "Inventory_stresslabel.png", kRepainted},
-        {G + "backboards_A.png", kLater + ": honey grade letter on the board's own colour"},
-        {G + "backboards_C.png", kLater + ": honey grade letter on the board's own colour"},
-        {G + "letters_44x54x28.png", kLater + ": cream \"?\" on the teal tile"},
-        {G + "BACKGROUNDS_LIBRARY.jpg", kLater + ": lettering carved into the building, part of the scenery"},
-        {G + "BACKGROUNDS_MUSEUM.jpg", kLater + ": lettering on the museum's signs, part of the scenery"},
-        {G + "BACKGROUNDS_PHONE_SCREEN.jpg", kLater + ": shelf labels just under 4.5:1"},
-        {G + "Ending_Locked.jpg", kLater + ": the locked ending's mark is drawn faint on purpose"},
-        {G + "results_sleep_evening.png", kLater + ": the sleeper's \"z z z\" is decoration"},
-        {G + "title.jpg", kLater + ": the title's lettering on the painted street"},
-    };
+// Words drawn into a picture as scenery, not for the player to read, each with the reason it may
+// stay faint, keyed by picture and text. Every word drawn today reads, so none is let pass.
+const std::map<std::pair<std::string, std::string>, std::string>& Allowed() {
+    static const std::map<std::pair<std::string, std::string>, std::string> allowed;
     return allowed;
 }
 
@@ -263,7 +249,8 @@ TEST(WordsInPictures, EveryWordDrawnIntoAPictureReads) {
     std::map<std::string, int> checked;
     std::vector<std::string> unjudged;
     for (const Words& w : all) {
-        const bool allowed = Allowed().count(w.picture) > 0;
+        const auto allowance = Allowed().find({w.picture, w.text});
+        const bool allowed = allowance != Allowed().end();
         const Image& picture = Picture(w.picture);
         auto it = known.find(w.picture);
         if (it != known.end()) {
@@ -285,7 +272,16 @@ TEST(WordsInPictures, EveryWordDrawnIntoAPictureReads) {
         ++checked[w.picture];
         if (!allowed) {
             EXPECT_GE(v->ratio, kNeeded) << Explain(w, *v, "");
+        } else {
+            std::cout << "  let pass (" << allowance->second << "): " << Explain(w, *v, "") << "\n";
         }
+    }
+    // An entry whose word is no longer drawn would let a new word of that name pass unseen.
+    for (const auto& [word, reason] : Allowed()) {
+        const bool drawn = std::any_of(
+            all.begin(), all.end(), [&](const Words& w) { return w.picture == word.first && w.text == word.second; });
+        EXPECT_TRUE(drawn) << "the allowlist lets \"" << word.second << "\" in " << word.first
+                           << " pass, but no recipe draws it there any more";
     }
     std::cout << all.size() << " words in " << checked.size() << " pictures judged; " << unjudged.size()
               << " on see-through ground of no known box\n";

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "picture_recipes.h"
+#include "places.h"
 
 namespace assetgen {
 
@@ -139,14 +140,18 @@ void IconPicture(Canvas& c, const Entry& e) {
         c.Fill(lit ? Honey : Teal);
     }
     if (kind == "piggy") {
-        // The bank stands on a near-white plate: the hub writes the money across it (x 13-98
-        // and y 68-84 of the picture) in grey, and tints the whole picture darker at night.
+        // The bank stands on a framed plate where the hub writes the money (x 13-98 and y 68-84
+        // of the picture) in grey. The plate is a window: the hub tints the bank darker at night,
+        // which would leave the grey unreadable, so the plate itself is painted on the room
+        // behind (kHubMoneyPlate), which keeps its light.
         DrawIcon(c, kind, w / 2 - 4, 38, 28, Cream, lit);
         c.RoundRect(6, 62, w - 12, 31, 9);
         c.Fill(Wood.Lighter(0.1));
-        c.RoundRect(9, 64, w - 18, 26, 7);
-        // Pure white: tinted 150 at night it is as light as the plate can get under the grey.
-        c.Fill(Rgb(255, 255, 255));
+        cairo_set_operator(c.cr(), CAIRO_OPERATOR_CLEAR);
+        c.RoundRect(kHubMoneyPlate.x - kHubBankX, kHubMoneyPlate.y - kHubBankY, kHubMoneyPlate.w, kHubMoneyPlate.h,
+                    kHubMoneyPlate.r);
+        cairo_fill(c.cr());
+        cairo_set_operator(c.cr(), CAIRO_OPERATOR_OVER);
         return;
     }
     DrawIcon(c, kind, w / 2, h / 2, std::min(w, h) * 0.3, Cream, lit);

@@ -294,7 +294,7 @@ void Strip(Canvas& c, const Entry& e) {
         cairo_rectangle(cr, x0, 0, cw, ch);
         cairo_clip(cr);
         if (s == "letters") {
-            c.Panel(x0 + 1, 2, cw - 2, ch - 3, 6, k == 1 ? Teal : Paper, Wood);
+            c.Panel(x0 + 1, 2, cw - 2, ch - 3, 6, k == 1 ? Teal.Darker(0.35) : Paper, Wood);
             if (k == 1) c.Text("?", x0 + cw / 2.0 - 2, ch / 2.0 - 2, 26, Cream);
             if (k >= 2) c.Text(std::string(1, char('A' + k - 2)), x0 + cw / 2.0 - 2, ch / 2.0 - 2, 28, Ink);
         } else if (s == "write_counter") {

@@ -97,6 +97,9 @@ void DrawScene(Canvas& c, const std::string& name) {
         // A dark board on the wall behind the outfit's name (y 390, x 501-673) and its
         // description (from y 423), which the inventory writes in white, between the arrows.
         c.Panel(482, 370, 218, 142, 10, DarkWood.Darker(0.2), Wood.Darker(0.25));
+        // A second board behind the statistics (bars at x 437-712 from y 88, each row's cream
+        // label at x 432, 14 below its bar's top), so the labels read on dark wood, not the wall.
+        c.Panel(420, 78, 306, 228, 10, DarkWood.Darker(0.2), Wood.Darker(0.25));
     } else if (f == "logo") {
         c.Ellipse(w / 2, h / 2 - 30, 50, 50);
         c.Fill(Terracotta);
@@ -124,7 +127,7 @@ void SleepScene(Canvas& c, const Entry& e) {
     DrawPerson(c, LookOf("Heroine"), ex, 240, 330, 50, 0);
     c.RoundRect(150, 360, 500, 130, 30);
     c.FillVertical(360, 490, Rose.Lighter(0.2), Rose.Darker(0.1));
-    c.Text("z z z", 330, 250, 40, Cream, 1, Face::Menu, 2, Night);
+    c.Text("z z z", 330, 250, 40, Night, 1, Face::Menu, 2, Cream);
 }
 
 // Nothing: a see-through picture of the listed size.
@@ -245,7 +248,14 @@ void Backboard(Canvas& c, const Entry& e) {
     // the screen, which is 296,307 here).
     c.RoundRect(284, 300, 112, 48, 6);
     c.Fill(Rgb(250, 242, 222, 0.92));
-    if (grade != "NONE") c.Text(grade, w / 2, h - 60, 60, Honey.Lighter(0.3), 1, Face::Menu, 3, DarkWood);
+    if (grade != "NONE") {
+        // The grade on a dark medal, so the honey letter reads over any place's colours.
+        c.Ellipse(w / 2, h - 60, 34, 34);
+        c.Fill(DarkWood.Darker(0.35));
+        c.Ellipse(w / 2, h - 60, 34, 34);
+        c.Stroke(Honey, 3);
+        c.Text(grade, w / 2, h - 60, 60, Honey.Lighter(0.3), 1, Face::Menu, 3, DarkWood);
+    }
 }
 
 void PhoneProp(Canvas& c, const Entry& e) {

@@ -39,6 +39,14 @@ void PaintStoryOverlay(Canvas& c, bool night);
 void PaintStudio(Canvas& c);
 // The room around the hub's mirror, by day or by night; without the mirror it is her bedroom.
 void PaintHubRoom(Canvas& c, bool night, bool withMirror = true);
+// The hub draws the piggy bank with its top-left corner here. The plate where the money is
+// written is painted on the room (with the mirror) and seen through a window in the bank, so that
+// it keeps its light when the hub tints the bank darker at night.
+struct RoundedBox {
+    double x, y, w, h, r;
+};
+constexpr double kHubBankX = 577, kHubBankY = 28;
+constexpr RoundedBox kHubMoneyPlate{586, 92, 102, 26, 7};
 // Her bedroom with the bed made up, by "day", "evening" or "night" (the sleep results).
 void PaintBedroom(Canvas& c, const std::string& when);
 // The standing mirror's carved frame, see-through where the glass is.

@@ -125,10 +125,10 @@ void PaintEnding(Canvas& c, const std::string& name) {
         Plaque(c, e->caption);
         return;
     }
-    // An ending not yet seen: the frame hangs empty.
+    // An ending not yet seen: the frame hangs empty, a soft but legible question mark in it.
     cairo_rectangle(c.cr(), kFrameX, kFrameY, kFrameW, kFrameH);
     c.Fill(Rgb(60, 46, 52));
-    c.Text("?", kFrameX + kFrameW / 2, kFrameY + kFrameH / 2, 180, Rgb(120, 100, 108), 1, Face::Menu);
+    c.Text("?", kFrameX + kFrameW / 2, kFrameY + kFrameH / 2, 180, Rgb(182, 164, 172), 1, Face::Menu);
     GiltFrame(c);
     Plaque(c, "Not yet seen");
 }

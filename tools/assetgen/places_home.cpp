@@ -50,7 +50,7 @@ void MovingBox(Canvas& c, double x, double y, double w, double h, const std::str
     c.Fill(Rgb(150, 110, 70));
     cairo_rectangle(c.cr(), x + w / 2 - 6, y, 12, h * 0.4);
     c.Fill(Rgb(220, 200, 160, 0.8));
-    if (!label.empty()) c.Text(label, x + w / 2, y + h * 0.62, std::min(18.0, h * 0.3), Rgb(60, 44, 40), 1, Face::Menu);
+    if (!label.empty()) c.Text(label, x + w / 2, y + h * 0.62, std::min(18.0, h * 0.3), Rgb(34, 24, 22), 1, Face::Menu);
 }
 
 // Gerald: a small hopeful plant in a pot.
@@ -343,6 +343,13 @@ void PaintHubRoom(Canvas& c, bool night, bool withMirror) {
         }
         c.RoundRect(462, 142, 208, 372, 6);
         c.Fill(night ? Rgb(96, 76, 70) : Rgb(150, 104, 64));
+        if (withMirror) {
+            // The money's plate behind the bank's window, a little larger so no seam shows: white
+            // by day, a softer light by night, both well above the money's grey.
+            const RoundedBox& p = kHubMoneyPlate;
+            c.RoundRect(p.x - 1.5, p.y - 1.5, p.w + 3, p.h + 3, p.r + 1.5);
+            c.Fill(night ? Rgb(222, 216, 204) : Rgb(255, 255, 255));
+        }
         cairo_rectangle(cr, 472, 152, 188, 352);
         FillLinear(c, 472, 0, 660, 0, {{0, night ? Rgb(120, 96, 80) : Rgb(196, 150, 100)}, {1, night ? Rgb(140, 112, 92) : Rgb(220, 176, 124)}});
         for (int i = 0; i < 900; ++i) {

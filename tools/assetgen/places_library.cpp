@@ -133,7 +133,7 @@ void PaintLibrary(Canvas& c) {
     }
     cairo_restore(cr);
     cairo_new_path(cr);
-    // The clock above the arch, and the old sign of the grain hall.
+    // The clock above the arch, and the old sign of the grain hall under it.
     double cx = (ax0 + ax1) / 2, cy = room.Y(0.9, far);
     c.Ellipse(cx, cy, 15, 15);
     c.Fill(Rgb(94, 70, 44));
@@ -144,7 +144,8 @@ void PaintLibrary(Canvas& c) {
     cairo_move_to(cr, cx, cy);
     cairo_line_to(cr, cx + 6, cy + 2);
     c.Stroke(Rgb(50, 40, 30), 1.4);
-    c.Text("CORN EXCHANGE  1862", cx, room.Y(0.985, far) - 2, 7, Rgb(120, 90, 60), 1, Face::Menu);
+    // Between the clock and the arch, below the roof's lowest rib.
+    c.Text("CORN EXCHANGE  1862", cx, (cy + 15 + ay) / 2, 8, Rgb(74, 52, 34), 1, Face::Menu);
 
     // High round windows along the walls above the shelves.
     for (double z : {1.3, 1.8, 2.4}) {

@@ -211,7 +211,13 @@ void PaintMuseum(Canvas& c) {
         cairo_close_path(cr);
         c.Fill(Rgb(250, 210, 140));
         Glow(c, 469, foot - 16, 36, Rgb(255, 220, 150, 0.6));
-        c.Text("LANTERN ROOM", 469, top - 6, 6.5, Rgb(244, 234, 210), 1, Face::Menu);
+        // Its name on a small dark board over the door, light letters on it.
+        const double signW = c.TextWidth("LANTERN ROOM", 7.5) + 10;
+        c.RoundRect(469 - signW / 2, top - 13, signW, 14, 2);
+        c.Fill(Rgb(58, 42, 34));
+        c.RoundRect(469 - signW / 2, top - 13, signW, 14, 2);
+        c.Stroke(Rgb(196, 160, 96), 1);
+        c.Text("LANTERN ROOM", 469, top - 6, 7.5, Rgb(244, 234, 210), 1, Face::Menu);
     }
     // The marble floor in rings round the middle of the hall; the oculus's light pools on it.
     cairo_move_to(cr, -10, WallFoot(-10));
@@ -309,9 +315,10 @@ void PaintMuseum(Canvas& c) {
     // Gregory the bear on his plinth, guarding the hall.
     Plinth(c, 215, 430, 120, 70);
     Gregory(c, 215, 432, 0.82);
+    // A dark bronze plate, so the cream letters of his name read on it.
     c.RoundRect(190, 452, 50, 14, 2);
-    c.Fill(Rgb(150, 112, 56));
-    c.Text("GREGORY", 215, 459, 7.5, Rgb(250, 238, 210), 1, Face::Menu);
+    c.Fill(Rgb(80, 54, 26));
+    c.Text("GREGORY", 215, 459, 8.5, Rgb(250, 238, 210), 1, Face::Menu);
     WallLantern(c, lamps::LeftX, lamps::LeftY, 1.3);
 
     // The glass doors near us on the right, standing open onto the steps and the square.

@@ -289,9 +289,11 @@ void PaintSeafront(Canvas& c, bool titleScreen, bool withHeroine) {
     if (withHeroine && titleScreen) {
         // The title screen's menu stands at the right over the evening sky (x 510-760, y 130-390),
         // its welcome line above it; the name goes bottom left, beside the heroine.
+        // The lamps' dusk shadow pools on the boards under the name, so its light letters read.
+        GlowEllipse(c, 362, 512, 210, 70, Rgb(44, 26, 30, 0.7));
         DrawPerson(c, heroine, ExpressionOf("smile", 0), 130, 300, 72, 610);
-        c.Text("Quillmere", 360, 484, 72, Cream, 1, Face::Menu, 4, Terracotta.Darker(0.3));
-        c.Text("Tidewater Road", 360, 548, 34, Honey.Lighter(0.4), 1, Face::Menu, 2.5, DarkWood);
+        c.Text("Quillmere", 360, 484, 72, Cream, 1, Face::Menu, 4, Terracotta.Darker(0.5));
+        c.Text("Tidewater Road", 360, 548, 34, Honey.Lighter(0.4), 1, Face::Menu, 2.5, DarkWood.Darker(0.3));
     } else if (withHeroine) {
         DrawPerson(c, heroine, ExpressionOf("smile", 0), 200, 330, 80, 610);
         c.Text("Quillmere", 560, 200, 80, Cream, 1, Face::Menu, 4, Terracotta.Darker(0.3));
