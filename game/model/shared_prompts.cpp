@@ -45,6 +45,9 @@ constexpr float kOptionsOKY = 539;
 
 std::shared_ptr<TColor> White() { return TColor::Create(255, 255, 255, 1.0f); }
 std::shared_ptr<TColor> ErrorRed() { return TColor::Create(252, 87, 87, 1.0f); }
+// The error box has no picture; the dialog's own grey fill is as light as the red (1.1:1), so
+// the box is filled dark brown, on which the red reads at 5:1.
+std::shared_ptr<TColor> ErrorBoxFill() { return TColor::Create(44, 30, 26, 1.0f); }
 std::shared_ptr<TShadow> DialogShadow() { return TShadow::Create(3.0f, 3.0f, 0.4f); }
 std::shared_ptr<TShadow> TextShadow() { return TShadow::Create(1.0f, 1.0f, 0.6f); }
 
@@ -123,6 +126,7 @@ std::shared_ptr<TDialogOK> ShowDayMessageBox(const std::string& text) {
         box->SetupCaption(nullptr, White(), TextShadow(), FontMenu18);
     } else {
         box = TDialogOK::Create(text, nullptr, 0, 0, 0);
+        box->DialogColor = ErrorBoxFill();
         box->Shadow = DialogShadow();
         box->SetupCaption(nullptr, ErrorRed(), TextShadow(), FontMenu18);
     }

@@ -16,6 +16,7 @@
 #include "game/model/shared_prompts.h"
 #include "platform/fake/fake_audio.h"
 #include "tests/model_data/game_data_fixture.h"
+#include "tests/support/contrast.h"
 
 namespace {
 
@@ -130,6 +131,11 @@ TEST_F(SharedPromptsTest, DayMessageBoxes) {
     EXPECT_FALSE(error->Background);
     EXPECT_EQ(CaptionColour(*error), (std::array<int, 3>{252, 87, 87}));
     EXPECT_NE(error->Active, 0);
+    // With no picture the box is its fill, which the red must read on.
+    ASSERT_TRUE(error->DialogColor);
+    int r = 0, g = 0, b = 0;
+    error->DialogColor->Get(r, g, b);
+    EXPECT_GE(contrast::Ratio({252, 87, 87}, {r, g, b}), 4.5) << "fill " << r << "," << g << "," << b;
 }
 
 TEST_F(SharedPromptsTest, TheOptionsOKButton) {
