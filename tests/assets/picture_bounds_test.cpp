@@ -292,20 +292,6 @@ std::vector<Rule> Rules() {
                  G + "statbar_text.png", Centre(572, 288), Check::Clear, Box(x - 51, y - 12.5, 102, 25)));
     }
 
-    // Hub: the money is written in grey across the piggy bank, which the hub tints darker at
-    // night; the bank is see-through there and the room behind, drawn untinted, holds the plate
-    // the grey reads on, by day (77) and by night (57).
-    {
-        const Area money{590, 96, 675, TextArea("Menu16", "$0123456789", 590, 96).y1};
-        add(Rule("the bank's window over the money", G + "main_bank.png", Centre(637, 78), Check::Clear, money));
-        for (const auto& [room, grey] : {std::pair{"mirror_day.jpg", 77}, std::pair{"mirror_night.jpg", 57}}) {
-            Rule rule(std::string("the money readable on the plate of ") + room, G + room, Centre(400, 300),
-                      Check::TextContrast, money, 4.5);
-            rule.ink = {grey, grey, grey};
-            add(rule);
-        }
-    }
-
     // Title: "Welcome " and the player's name (ten characters at most) in (227, 222, 210).
     {
         Rule rule("the welcome line readable", G + "title.jpg", Centre(400, 300), Check::TextContrast,
@@ -475,4 +461,61 @@ TEST(PictureBounds, EachPictureFitsWhereTheGameDrawsIt) {
     const std::vector<Rule> rules = Rules();
     ASSERT_GT(rules.size(), 100u);
     for (const Rule& rule : rules) EXPECT_TRUE(Holds(rule)) << rule.picture << ": " << rule.why;
+}
+
+namespace {
+
+// One pixel of a picture drawn at `at`, or nothing where the picture does not reach.
+const std::uint8_t* PixelAt(const std::string& path, const Place& at, int x, int y) {
+    const Image& img = Picture(path);
+    const Area c = Covered(path, at);
+    const int px = x - static_cast<int>(c.x0), py = y - static_cast<int>(c.y0);
+    if (px < 0 || py < 0 || px >= img.width || py >= img.height) return nullptr;
+    return img.At(px, py);
+}
+
+}  // namespace
+
+// The money is written in grey on the piggy bank's plate, which is half the bank's and half the
+// room's: the hub tints the bank at night, and at the win darkens the room but not the bank.
+// Composited as the hub draws them (the room tinted and multiplied by both shades, the bank
+// tinted over it), every pixel under the money reads against its grey in each light.
+TEST(PictureBounds, TheMoneyReadsOnTheBankInEveryLight) {
+    struct Light {
+        const char* what;
+        const char* room;
+        int roomTint, bankTint, grey;
+    };
+    // The hub's tints: the bank at 150 at night; at the win the room darkens to 155 (perhaps a
+    // step below) while the bank is lit at 255.
+    const int winRoom = 150;
+    const Light lights[] = {
+        {"by day", "mirror_day.jpg", 255, 255, 77},
+        {"by night", "mirror_night.jpg", 255, 150, 57},
+        {"at the win by day", "mirror_day.jpg", winRoom, 255, 77},
+        {"at the win at night", "mirror_night.jpg", winRoom, 255, 57},
+    };
+    const Area money{590, 96, 675, TextArea("Menu16", "$0123456789", 590, 96).y1};
+    const Place screen = Centre(400, 300), bank = Centre(637, 78);
+    for (const Light& light : lights) {
+        double worst = 100;
+        for (int y = static_cast<int>(money.y0); y < static_cast<int>(std::ceil(money.y1)); ++y)
+            for (int x = static_cast<int>(money.x0); x < static_cast<int>(money.x1); ++x) {
+                const std::uint8_t* room = PixelAt(G + light.room, screen, x, y);
+                const std::uint8_t* shade1 = PixelAt(G + "shadow_blend01.png", screen, x, y);
+                const std::uint8_t* shade2 = PixelAt(G + "shadow_blend02.png", screen, x, y);
+                const std::uint8_t* pig = PixelAt(G + "main_bank.png", bank, x, y);
+                ASSERT_TRUE(room && shade1 && shade2 && pig)
+                    << "the bank does not cover the money at " << x << "," << y;
+                std::array<double, 3> seen{};
+                for (int ch = 0; ch < 3; ++ch) {
+                    const double under = room[ch] * light.roomTint / 255.0 * shade1[ch] / 255.0 * shade2[ch] / 255.0;
+                    const double alpha = pig[3] / 255.0;
+                    seen[ch] = pig[ch] * light.bankTint / 255.0 * alpha + under * (1 - alpha);
+                }
+                worst = std::min(worst, Contrast(Luminance(seen[0], seen[1], seen[2]),
+                                                 Luminance(light.grey, light.grey, light.grey)));
+            }
+        EXPECT_GE(worst, 4.5) << "the money " << light.what;
+    }
 }

@@ -141,16 +141,14 @@ void IconPicture(Canvas& c, const Entry& e) {
     }
     if (kind == "piggy") {
         // The bank stands on a framed plate where the hub writes the money (x 13-98 and y 68-84
-        // of the picture) in grey. The plate is a window: the hub tints the bank darker at night,
-        // which would leave the grey unreadable, so the plate itself is painted on the room
-        // behind (kHubMoneyPlate), which keeps its light.
+        // of the picture) in grey; the plate is partly see-through onto the room's (places.h).
         DrawIcon(c, kind, w / 2 - 4, 38, 28, Cream, lit);
         c.RoundRect(6, 62, w - 12, 31, 9);
         c.Fill(Wood.Lighter(0.1));
-        cairo_set_operator(c.cr(), CAIRO_OPERATOR_CLEAR);
-        c.RoundRect(kHubMoneyPlate.x - kHubBankX, kHubMoneyPlate.y - kHubBankY, kHubMoneyPlate.w, kHubMoneyPlate.h,
-                    kHubMoneyPlate.r);
-        cairo_fill(c.cr());
+        const RoundedBox& p = kHubMoneyPlate;
+        cairo_set_operator(c.cr(), CAIRO_OPERATOR_SOURCE);
+        c.RoundRect(p.x - kHubBankX, p.y - kHubBankY, p.w, p.h, p.r);
+        c.Fill(Rgb(255, 255, 255, kHubPlateOpacity));
         cairo_set_operator(c.cr(), CAIRO_OPERATOR_OVER);
         return;
     }

@@ -39,14 +39,19 @@ void PaintStoryOverlay(Canvas& c, bool night);
 void PaintStudio(Canvas& c);
 // The room around the hub's mirror, by day or by night; without the mirror it is her bedroom.
 void PaintHubRoom(Canvas& c, bool night, bool withMirror = true);
-// The hub draws the piggy bank with its top-left corner here. The plate where the money is
-// written is painted on the room (with the mirror) and seen through a window in the bank, so that
-// it keeps its light when the hub tints the bank darker at night.
+// The hub draws the piggy bank with its top-left corner here, and writes the money in grey on
+// the bank's plate. The hub tints the bank to 150 grey at night, and darkens the room but not the
+// bank at the win, so the plate is half bank, half room: a white plate in the bank laid at
+// kHubPlateOpacity over a white plate painted on the room (which the shade overlay leaves alone).
+// Either tint then leaves the plate light enough for the grey.
 struct RoundedBox {
     double x, y, w, h, r;
 };
 constexpr double kHubBankX = 577, kHubBankY = 28;
 constexpr RoundedBox kHubMoneyPlate{586, 92, 102, 26, 7};
+constexpr double kHubPlateOpacity = 0.6;
+// The room's plate reaches a little past the bank's window, so no seam shows round it.
+void HubMoneyPlateOnRoom(Canvas& c);
 // Her bedroom with the bed made up, by "day", "evening" or "night" (the sleep results).
 void PaintBedroom(Canvas& c, const std::string& when);
 // The standing mirror's carved frame, see-through where the glass is.

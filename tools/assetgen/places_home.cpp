@@ -251,6 +251,12 @@ void MirrorGlass(Canvas& c) { c.RoundRect(172, 42, 258, 516, 128); }
 
 }  // namespace
 
+void HubMoneyPlateOnRoom(Canvas& c) {
+    const RoundedBox& p = kHubMoneyPlate;
+    c.RoundRect(p.x - 1.5, p.y - 1.5, p.w + 3, p.h + 3, p.r + 1.5);
+    c.Fill(Rgb(255, 255, 255));
+}
+
 void PaintHubRoom(Canvas& c, bool night, bool withMirror) {
     cairo_t* cr = c.cr();
     Rng rng(StableHash(night ? "hub night" : "hub day"));
@@ -343,13 +349,7 @@ void PaintHubRoom(Canvas& c, bool night, bool withMirror) {
         }
         c.RoundRect(462, 142, 208, 372, 6);
         c.Fill(night ? Rgb(96, 76, 70) : Rgb(150, 104, 64));
-        if (withMirror) {
-            // The money's plate behind the bank's window, a little larger so no seam shows: white
-            // by day, a softer light by night, both well above the money's grey.
-            const RoundedBox& p = kHubMoneyPlate;
-            c.RoundRect(p.x - 1.5, p.y - 1.5, p.w + 3, p.h + 3, p.r + 1.5);
-            c.Fill(night ? Rgb(222, 216, 204) : Rgb(255, 255, 255));
-        }
+        if (withMirror) HubMoneyPlateOnRoom(c);
         cairo_rectangle(cr, 472, 152, 188, 352);
         FillLinear(c, 472, 0, 660, 0, {{0, night ? Rgb(120, 96, 80) : Rgb(196, 150, 100)}, {1, night ? Rgb(140, 112, 92) : Rgb(220, 176, 124)}});
         for (int i = 0; i < 900; ++i) {
@@ -442,6 +442,8 @@ void PaintMirrorShade(Canvas& c, int which) {
         cairo_set_source(c.cr(), p);
         cairo_paint(c.cr());
         cairo_pattern_destroy(p);
+        // White under the money's plate: the grey is written on it.
+        HubMoneyPlateOnRoom(c);
     } else {
         cairo_rectangle(c.cr(), 0, 0, 800, 600);
         FillLinear(c, 0, 600, 0, 0, {{0, Rgb(222, 214, 222)}, {0.4, Rgb(255, 255, 255)}, {1, Rgb(255, 255, 255)}});
