@@ -127,7 +127,9 @@ void SleepScene(Canvas& c, const Entry& e) {
     DrawPerson(c, LookOf("Heroine"), ex, 240, 330, 50, 0);
     c.RoundRect(150, 360, 500, 130, 30);
     c.FillVertical(360, 490, Rose.Lighter(0.2), Rose.Darker(0.1));
-    c.Text("z z z", 330, 250, 40, Night, 1, Face::Menu, 2, Cream);
+    // The snore in the colour farthest from the wall: dark on the day's light walls, light at night.
+    const bool dark = when == "night";
+    c.Text("z z z", 330, 250, 40, dark ? Cream : Night, 1, Face::Menu, 2, dark ? Night : Cream);
 }
 
 // Nothing: a see-through picture of the listed size.
