@@ -14,6 +14,17 @@ std::string FixPath(const std::string& path) {
     return path + "/";
 }
 
+std::string BareFileName(const std::string& path) {
+    std::string::size_type slash = path.find_last_of("/\\");
+    std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
+    // "incbin::name.png" has no folder but a stream prefix.
+    std::string::size_type colons = file.rfind("::");
+    if (colons != std::string::npos) file = file.substr(colons + 2);
+    std::string::size_type dot = file.rfind('.');
+    if (dot != std::string::npos) file = file.substr(0, dot);
+    return file;
+}
+
 std::string TextBefore(const std::string& text, const std::string& separator) {
     const auto at = text.find(separator);
     return at == std::string::npos ? text : text.substr(0, at);
@@ -154,40 +165,49 @@ std::string FormatNumber(double x, int decimals, int group, int width) {
     return text;
 }
 
-int ParseInt(const std::string& text) {
+TIntegerPrefix ScanIntegerPrefix(const std::string& text) {
+    TIntegerPrefix prefix;
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    bool negative = false;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        negative = text[i] == '-';
+        prefix.negative = text[i] == '-';
         ++i;
     }
-    unsigned base = 10;
     if (i < text.size() && text[i] == '$') {
-        base = 16;
+        prefix.base = 16;
         ++i;
     } else if (i < text.size() && text[i] == '%') {
-        base = 2;
+        prefix.base = 2;
         ++i;
     }
+    prefix.digits = i;
+    return prefix;
+}
+
+int DigitValue(char c, unsigned base) {
+    int digit;
+    if (c >= '0' && c <= '9') {
+        digit = c - '0';
+    } else if (base == 16 && c >= 'a' && c <= 'f') {
+        digit = c - 'a' + 10;
+    } else if (base == 16 && c >= 'A' && c <= 'F') {
+        digit = c - 'A' + 10;
+    } else {
+        return -1;
+    }
+    return static_cast<unsigned>(digit) < base ? digit : -1;
+}
+
+int ParseInt(const std::string& text) {
+    const TIntegerPrefix prefix = ScanIntegerPrefix(text);
     // 32-bit arithmetic that wraps, as the platform's own conversion does.
     std::uint32_t value = 0;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        unsigned digit;
-        if (c >= '0' && c <= '9') {
-            digit = static_cast<unsigned>(c - '0');
-        } else if (base == 16 && c >= 'a' && c <= 'f') {
-            digit = static_cast<unsigned>(c - 'a' + 10);
-        } else if (base == 16 && c >= 'A' && c <= 'F') {
-            digit = static_cast<unsigned>(c - 'A' + 10);
-        } else {
-            break;
-        }
-        if (digit >= base) break;
-        value = value * base + digit;
+    for (std::size_t i = prefix.digits; i < text.size(); ++i) {
+        const int digit = DigitValue(text[i], prefix.base);
+        if (digit < 0) break;
+        value = value * prefix.base + static_cast<std::uint32_t>(digit);
     }
-    if (negative) value = 0u - value;
+    if (prefix.negative) value = 0u - value;
     return static_cast<int>(value);
 }
 

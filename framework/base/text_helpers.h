@@ -4,6 +4,7 @@
 //
 // Texts are byte strings. Positions given to MidOrEmpty count from 1, as the game's own text
 // functions do.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@ using TextArray = std::vector<std::string>;
 
 // ---- paths and texts ----
 std::string FixPath(const std::string& path);
+// The file name of a path without its folder and extension ("\" counts as a folder mark).
+std::string BareFileName(const std::string& path);
 std::string TextBefore(const std::string& text, const std::string& separator);
 std::string TextAfter(const std::string& text, const std::string& separator);
 std::string TextBeforeComma(const std::string& text);
@@ -36,8 +39,19 @@ std::string UpperCase(const std::string& text);
 // ---- numbers as text ----
 std::string FormatFixed(float x, int decimals);
 std::string FormatNumber(double x, int decimals, int group, int width);
+// What the integer readers skip before the digits: blanks (spaces and tabs), an optional sign,
+// then "$" for hexadecimal or "%" for binary. `digits` is the position of the first digit.
+struct TIntegerPrefix {
+    bool negative = false;
+    unsigned base = 10;
+    std::size_t digits = 0;
+};
+TIntegerPrefix ScanIntegerPrefix(const std::string& text);
+// The value of `c` as a digit in `base` (2, 10 or 16), or -1 where reading stops.
+int DigitValue(char c, unsigned base);
 // The platform's text-to-integer conversion: leading blanks, an optional sign, "$" for
 // hexadecimal and "%" for binary; reading stops at the first other character; no digits give 0.
+// Wraps in 32 bits.
 int ParseInt(const std::string& text);
 
 // ---- arrays and lists ----

@@ -5,17 +5,6 @@
 #include "framework/base/draw_helpers.h"
 #include "framework/base/number_helpers.h"
 
-std::string BareFileName(const std::string& path) {
-    std::string::size_type slash = path.find_last_of("/\\");
-    std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
-    // "incbin::name.png" has no folder but a stream prefix.
-    std::string::size_type colons = file.rfind("::");
-    if (colons != std::string::npos) file = file.substr(colons + 2);
-    std::string::size_type dot = file.rfind('.');
-    if (dot != std::string::npos) file = file.substr(0, dot);
-    return file;
-}
-
 std::shared_ptr<TGameImage> TGameImage::Create(const std::string& path, int flags, int mid) {
     auto entry = std::make_shared<TGameImage>();
     entry->Load(path, flags, mid);

@@ -32,6 +32,3 @@ public:
     virtual int MidHandle(int flag);
     virtual int Precache();
 };
-
-// The file name of a path without its folder and extension ("\" counts as a folder mark).
-std::string BareFileName(const std::string& path);

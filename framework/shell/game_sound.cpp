@@ -1,9 +1,8 @@
 #include "framework/shell/game_sound.h"
 
-#include "framework/base/text_helpers.h"
 #include "framework/base/error_log.h"
+#include "framework/base/text_helpers.h"
 #include "framework/shell/game.h"
-#include "framework/shell/game_image.h"
 
 platform::SoundPtr LoadSoundOrDie(const std::string& path, int flags) {
     platform::SoundPtr sound = platform::LoadSound(path, flags);

@@ -1,6 +1,6 @@
 #include "game/model/dif_file.h"
 
-#include "framework/shell/game_image.h"
+#include "framework/base/text_helpers.h"
 #include "game/model/file_replace.h"
 #include "game/model/record_io.h"
 #include "platform/trace.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "framework/shell/game_image.h"
+#include "framework/base/text_helpers.h"
 #include "platform/system.h"
 
 std::function<bool(const std::string& question)> ConfirmFileReplace;

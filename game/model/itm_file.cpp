@@ -1,7 +1,7 @@
 #include "game/model/itm_file.h"
 
 #include "framework/base/error_log.h"
-#include "framework/shell/game_image.h"
+#include "framework/base/text_helpers.h"
 #include "game/model/catalogues.h"
 #include "game/model/file_replace.h"
 #include "game/model/record_io.h"

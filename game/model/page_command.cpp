@@ -289,40 +289,16 @@ std::string ScanPageText(const std::string& text, const TPageTextActions& action
 }
 
 std::int32_t ParsePageNumber(const std::string& text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    unsigned base = 10;
-    if (i < text.size() && text[i] == '$') {
-        base = 16;
-        ++i;
-    } else if (i < text.size() && text[i] == '%') {
-        base = 2;
-        ++i;
-    }
+    const TIntegerPrefix prefix = ScanIntegerPrefix(text);
     // Anything past the limit stays at the limit.
     constexpr std::int64_t kCeiling = kMax32 + 1;
     std::int64_t value = 0;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        unsigned digit;
-        if (c >= '0' && c <= '9') {
-            digit = static_cast<unsigned>(c - '0');
-        } else if (base == 16 && c >= 'a' && c <= 'f') {
-            digit = static_cast<unsigned>(c - 'a' + 10);
-        } else if (base == 16 && c >= 'A' && c <= 'F') {
-            digit = static_cast<unsigned>(c - 'A' + 10);
-        } else {
-            break;
-        }
-        if (digit >= base) break;
-        value = std::min<std::int64_t>(value * base + digit, kCeiling);
+    for (std::size_t i = prefix.digits; i < text.size(); ++i) {
+        const int digit = DigitValue(text[i], prefix.base);
+        if (digit < 0) break;
+        value = std::min<std::int64_t>(value * prefix.base + digit, kCeiling);
     }
-    if (negative) value = -value;
+    if (prefix.negative) value = -value;
     return static_cast<std::int32_t>(std::clamp(value, kMin32, kMax32));
 }
 

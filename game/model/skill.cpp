@@ -1,7 +1,7 @@
 #include "game/model/skill.h"
 
 #include "framework/base/error_log.h"
-#include "framework/shell/game_image.h"
+#include "framework/base/text_helpers.h"
 #include "game/model/record_io.h"
 
 std::shared_ptr<TSkillMap> skillmap;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,21 @@ TEST(TextHelpers, FixPathAddsOneSlashOnly) {
         {"data", "data/"}, {"data/", "data/"}, {"data\\", "data\\"}, {"", "/"}, {"a/b", "a/b/"},
     };
     for (const auto& c : cases) EXPECT_EQ(FixPath(c.input), c.expected) << c.input;
+}
+
+TEST(TextHelpers, BareFileNameDropsFolderStreamAndExtension) {
+    const TextCase cases[] = {
+        {"Data/graphics/title.jpg", "title"},
+        {"C:\\Art\\Face01.png", "Face01"},
+        {"incbin::name.png", "name"},
+        {"incbin::Data/graphics/x.png", "x"},
+        {"archive.v2.png", "archive.v2"},    // only the last dot starts the extension
+        {"Data/graphics.d/noext", "noext"},  // a dot in a folder is no extension
+        {"plain", "plain"},
+        {"folder/", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(BareFileName(c.input), c.expected) << c.input;
 }
 
 TEST(TextHelpers, TextBeforeAndAfterCutAtTheFirstSeparator) {
@@ -115,6 +131,41 @@ TEST(TextHelpers, ParseIntReadsLikeThePlatform) {
         {"+7", 7},     {"-$10", -16}, {"%102", 2}, {"$", 0},      {"  40", 40}, {"250", 250},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseInt(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST(TextHelpers, ParseIntWrapsIn32Bits) {
+    const struct {
+        std::string text;
+        int expected;
+    } cases[] = {
+        {"2147483648", INT_MIN},
+        {"4294967297", 1},
+        {"$FFFFFFFF", -1},
+        {"-2147483649", INT_MAX},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ParseInt(c.text), c.expected) << '"' << c.text << '"';
+}
+
+// The integer readers share this prefix; what it leaves is where each reader's digits start.
+TEST(TextHelpers, IntegerPrefixTakesBlanksOneSignAndOneBaseMark) {
+    const struct {
+        std::string text;
+        bool negative;
+        unsigned base;
+        std::size_t digits;
+    } cases[] = {
+        {"12", false, 10, 0},   {" \t-$1F", true, 16, 4},
+        {"+%101", false, 2, 2}, {"- 5", true, 10, 1},  // no blanks after the sign
+        {"+-5", false, 10, 1},                         // one sign only
+        {"$%1", false, 16, 1},                         // one base mark only
+        {"", false, 10, 0},
+    };
+    for (const auto& c : cases) {
+        const TIntegerPrefix prefix = ScanIntegerPrefix(c.text);
+        EXPECT_EQ(prefix.negative, c.negative) << '"' << c.text << '"';
+        EXPECT_EQ(prefix.base, c.base) << '"' << c.text << '"';
+        EXPECT_EQ(prefix.digits, c.digits) << '"' << c.text << '"';
+    }
 }
 
 TEST(TextHelpers, ArraySlicesAndRemovals) {

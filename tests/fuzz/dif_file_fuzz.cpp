@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/shell/game_image.h"
+#include "framework/base/text_helpers.h"
 #include "game/model/dif_file.h"
 #include "platform/fake/fake_embedded.h"
 

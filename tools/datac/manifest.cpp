@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "framework/shell/game_image.h"
+#include "framework/base/text_helpers.h"
 
 namespace datac {
 
