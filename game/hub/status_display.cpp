@@ -252,9 +252,6 @@ int TStatusDisplay::SetUpStatBarsStartingScales() {
 int TStatusDisplay::SetSocialStatBarStartingScales() {
     const TPlayer& was = *PlayerSnapshot;
     const TPlayer& is = *Player;
-    const float full = static_cast<float>(SOCIAL_LEVEL_POINTS);
-    const float before = SocialProgress(was.socialskill, was.socialLevel);
-    const float now = SocialProgress(is.socialskill, is.socialLevel);
     if (is.socialLevel > was.socialLevel) {
         haveleveledupsocial = true;
         if (is.socialskill % SOCIAL_LEVEL_POINTS > 0) {
@@ -262,57 +259,50 @@ int TStatusDisplay::SetSocialStatBarStartingScales() {
             socialspill = is.socialskill - SOCIAL_LEVEL_POINTS * is.socialLevel;
         }
     }
-    auto& bar = socialskill_statbar_bar;
-    if (!bar) return 0;
-    TSprite* overlay = Overlay(bar);
-    if (!overlay) {
-        SetLength(bar.get(), is.socialLevel >= TOP_LEVEL ? 1.0f : Ratio(now, full));
-    } else if (haveleveledupsocial) {
-        SetLength(overlay, 1.0f);
-        SetLength(bar.get(), Ratio(before, full));
-    } else if (is.socialskill > was.socialskill) {
-        SetLength(overlay, Ratio(now, full));
-        SetLength(bar.get(), Ratio(before, full));
-    } else {
-        SetLength(overlay, Ratio(before, full));
-        SetLength(bar.get(), Ratio(now, full));
-    }
+    SetSocialPointsBarStartingScales(socialskill_statbar_bar, was.socialskill, was.socialLevel, is.socialskill,
+                                     is.socialLevel, haveleveledupsocial, false);
     return 0;
 }
 
 int TStatusDisplay::SetRenownStatBarStartingScales() {
     const TPlayer& was = *PlayerSnapshot;
     const TPlayer& is = *Player;
-    const float full = static_cast<float>(SOCIAL_LEVEL_POINTS);
-    const float before = SocialProgress(was.renown, was.renownlevel);
-    const float now = SocialProgress(is.renown, is.renownlevel);
     haveleveleduprenown = is.renownlevel > was.renownlevel;
     haveleveleddownrenown = is.renownlevel < was.renownlevel;
     if ((haveleveleduprenown || haveleveleddownrenown) && is.renown % SOCIAL_LEVEL_POINTS > 0) {
         haverenownspill = true;
         renownspill = is.renown - SOCIAL_LEVEL_POINTS * is.renownlevel;
     }
-    auto& bar = renown_statbar_bar;
-    if (!bar) return 0;
+    SetSocialPointsBarStartingScales(renown_statbar_bar, was.renown, was.renownlevel, is.renown, is.renownlevel,
+                                     haveleveleduprenown, haveleveleddownrenown);
+    return 0;
+}
+
+void TStatusDisplay::SetSocialPointsBarStartingScales(const std::shared_ptr<TGameObject>& bar, int wasPoints,
+                                                      int wasLevel, int isPoints, int isLevel, bool leveledUp,
+                                                      bool leveledDown) {
+    if (!bar) return;
+    const float full = static_cast<float>(SOCIAL_LEVEL_POINTS);
+    const float before = SocialProgress(wasPoints, wasLevel);
+    const float now = SocialProgress(isPoints, isLevel);
     TSprite* overlay = Overlay(bar);
     if (!overlay) {
-        SetLength(bar.get(), is.renownlevel >= TOP_LEVEL ? 1.0f : Ratio(now, full));
-    } else if (haveleveleduprenown) {
+        SetLength(bar.get(), isLevel >= TOP_LEVEL ? 1.0f : Ratio(now, full));
+    } else if (leveledUp) {
         SetLength(overlay, 1.0f);
         SetLength(bar.get(), Ratio(before, full));
-    } else if (haveleveleddownrenown) {
+    } else if (leveledDown) {
         // The bar waits hidden for the new level's part in the spill-over stage.
         SetLength(overlay, Ratio(before, full));
         bar->ScaleX = 0.0f;
         bar->ScaleY = 0.0f;
-    } else if (is.renown > was.renown) {
+    } else if (isPoints > wasPoints) {
         SetLength(overlay, Ratio(now, full));
         SetLength(bar.get(), Ratio(before, full));
     } else {
         SetLength(overlay, Ratio(before, full));
         SetLength(bar.get(), Ratio(now, full));
     }
-    return 0;
 }
 
 int TStatusDisplay::SetUpMeterAnimation() {

@@ -83,4 +83,8 @@ private:
     void ForEachRowSprite(void (*action)(TGameObject&));
     void ApplyRates();
     void RemakeLevelBadge(std::shared_ptr<TGameObject>& badge, int level, float x, float y);
+    // The starting lengths of a bar counted in social points (the social skill and renown), from
+    // the snapshot's points and level to the heroine's.
+    void SetSocialPointsBarStartingScales(const std::shared_ptr<TGameObject>& bar, int wasPoints, int wasLevel,
+                                          int isPoints, int isLevel, bool leveledUp, bool leveledDown);
 };
