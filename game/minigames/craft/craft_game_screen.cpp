@@ -309,7 +309,6 @@ void TCraftGameScreen::OpenQuitQuestion() {
         button->y = y;
         button->SoundClick = TGameSound::Create(kClickSound, 0);
     }
-    quitopen = 1;
     ChannelPtr channel = OwnChannel();
     Game->GameSoundPlay(channel, quitsound, 0);
 }
@@ -319,7 +318,6 @@ void TCraftGameScreen::CloseQuitQuestion() {
     QuitYesNo.reset();
     if (QuitYesNoWindow) QuitYesNoWindow->Kill();
     QuitYesNoWindow.reset();
-    quitopen = 0;
 }
 
 int TCraftGameScreen::MainDraw() {
@@ -385,7 +383,7 @@ int TCraftGameScreen::Kill() {
     outrocounter.reset();
     // A confirmed quit, or a quit question still open when the Escape question left, pays
     // nothing.
-    const bool pays = didquit == 0 && quitopen == 0;
+    const bool pays = didquit == 0 && !QuitYesNo;
     didquit = 0;
     for (auto& tile : Tile) {
         if (tile) tile->Kill();

@@ -53,7 +53,6 @@ public:
     std::shared_ptr<TGameObject> QuitYesNoWindow;
     std::uint8_t didquit = 0;  // Yes answered in the quit question
     // The quit question is open; with didquit (Yes answered) it means the visit pays nothing.
-    std::uint8_t quitopen = 0;
     std::uint16_t crafttally = 0;
     std::uint16_t tiletally = 0;
     std::uint16_t tilevalue = 1;
