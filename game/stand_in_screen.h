@@ -44,7 +44,7 @@ public:
     }
 
 protected:
-    virtual ScreenPtr WayBack() const;
+    ScreenPtr WayBack() const;
 
 private:
     std::string title_;

@@ -186,7 +186,7 @@ std::shared_ptr<TBitmapFont> TBitmapFont::Create(const std::string& url, int fla
 
 int TBitmapFont::SlotOf(unsigned char c) const { return c; }
 
-int TBitmapFont::FindChar(const std::string& character) {
+int TBitmapFont::FindChar(const std::string& character) const {
     if (character.empty()) return 0;
     const int code = static_cast<unsigned char>(character[0]);
     for (int slot = 256; slot < 256 + NumExtraChars; ++slot) {
@@ -210,14 +210,14 @@ int TBitmapFont::Precache() {
     return 0;
 }
 
-double TBitmapFont::StringWidth(const std::string& text) {
+double TBitmapFont::StringWidth(const std::string& text) const {
     double sum = 0;
     for (unsigned char c : text) sum += xAdvance[SlotOf(c)] + CharGap;
     if (sum > 0) sum -= CharGap;
     return sum * ScaleFactor;
 }
 
-double TBitmapFont::StringHeight(const std::string& text) {
+double TBitmapFont::StringHeight(const std::string& text) const {
     if (text.empty()) return 0;
     double sum = 0;
     for (unsigned char c : text) sum += height[SlotOf(c)] * TextureH;
@@ -226,7 +226,7 @@ double TBitmapFont::StringHeight(const std::string& text) {
     return sum / divisor * ScaleFactor;
 }
 
-std::string TBitmapFont::TruncateString(const std::string& text, int limit) {
+std::string TBitmapFont::TruncateString(const std::string& text, int limit) const {
     std::string result;
     for (char c : text) {
         if (StringWidth(result + c) > limit * ScaleFactor) return result;

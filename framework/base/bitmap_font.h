@@ -70,12 +70,12 @@ public:
     virtual int DrawStringArray(const std::vector<std::string>& lines, double x, double y,
                                 std::uint8_t centre, std::uint8_t right, int roundX, int roundY,
                                 int shadow, int gap, int centreVertically);
-    virtual int FindChar(const std::string& character);
+    virtual int FindChar(const std::string& character) const;
     virtual int Kill();
     virtual int Precache();
-    virtual double StringHeight(const std::string& text);
-    virtual double StringWidth(const std::string& text);
-    virtual std::string TruncateString(const std::string& text, int limit);
+    virtual double StringHeight(const std::string& text) const;
+    virtual double StringWidth(const std::string& text) const;
+    virtual std::string TruncateString(const std::string& text, int limit) const;
 
     // Fills the glyph table from the text of a ".fnt" file; false when the page size reads 0.
     bool ParseFnt(const std::string& text);

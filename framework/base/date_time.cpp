@@ -129,7 +129,7 @@ std::array<std::array<std::string, 7>, 2> DayShortNames;
 std::array<std::array<std::string, 7>, 2> DayLongNames;
 int DateLanguage = TDateTime::lngEnglish;
 
-int CreateDateNameTables() {
+void CreateDateNameTables() {
     for (std::size_t language = 0; language < 2; ++language) {
         for (std::size_t m = 0; m < 12; ++m) {
             MonthShortNames[language][m] = kMonthShort[language][m];
@@ -140,7 +140,6 @@ int CreateDateNameTables() {
             DayLongNames[language][d] = kDayLong[language][d];
         }
     }
-    return 0;
 }
 
 std::shared_ptr<TDateTime> TDateTime::Create() { return std::make_shared<TDateTime>(); }

@@ -70,7 +70,7 @@ extern std::array<std::array<std::string, 7>, 2> DayLongNames;
 extern int DateLanguage;
 
 // Fills the four name tables (start-up).
-int CreateDateNameTables();
+void CreateDateNameTables();
 
 // A three-letter English month code in any case to the language's name; "" for other texts.
 std::string MonthToFrench(const std::string& code);

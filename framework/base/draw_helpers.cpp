@@ -322,7 +322,7 @@ int DrawTextLinesShadow(float x, float y, const std::vector<std::string>& lines,
 
 namespace {
 
-int DrawSpaced(const std::string& text, float x, float y, int spacing, bool floor_x) {
+void DrawSpaced(const std::string& text, float x, float y, int spacing, bool floor_x) {
     auto& g = Gfx();
     const float sx = g.State().scale_x;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -331,17 +331,18 @@ int DrawSpaced(const std::string& text, float x, float y, int spacing, bool floo
         if (floor_x) gx = std::floor(gx);
         g.DrawText(text.substr(i, 1), gx, y);
     }
-    return 0;
 }
 
 }  // namespace
 
 int DrawTextSpaced(const std::string& text, float x, float y, int spacing) {
-    return DrawSpaced(text, x, y, spacing, false);
+    DrawSpaced(text, x, y, spacing, false);
+    return 0;
 }
 
 int DrawTextSpacedFloorX(const std::string& text, float x, float y, int spacing) {
-    return DrawSpaced(text, x, y, spacing, true);
+    DrawSpaced(text, x, y, spacing, true);
+    return 0;
 }
 
 int SetTextShadow(float x, float y, float alpha) {

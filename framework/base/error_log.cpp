@@ -123,22 +123,20 @@ platform::StreamPtr ReadFileOrDie(const std::string& path) {
     return stream;
 }
 
-int ReportImageDecodeFailures() {
+void ReportImageDecodeFailures() {
     platform::SetImageDecodeFailureHandler([](const std::string& path, bool strip) {
         const std::string message = (strip ? "Error loading anim bitmap " : "Error loading bitmap ") + path;
         ErrorLog(message, 1);
         EndAtOnce(message);
     });
-    return 0;
 }
 
-int ReportSoundDecodeFailures() {
+void ReportSoundDecodeFailures() {
     platform::SetSoundDecodeFailureHandler([](const std::string& path) {
         const std::string message = "Error loading sample " + path;
         ErrorLog(message, 1);
         EndAtOnce(message);
     });
-    return 0;
 }
 
 std::string ExceptionReportText(std::exception_ptr caught, int checkpoint) {

@@ -48,9 +48,9 @@ platform::ImagePtr LoadAnimImageOrDie(const std::string& path, int cell_w, int c
 platform::StreamPtr ReadFileOrDie(const std::string& path);
 // Pictures are decoded when first shown: one that fails to decode then is reported as the
 // failed load it is ("Error loading bitmap " or "Error loading anim bitmap " and the path).
-int ReportImageDecodeFailures();
+void ReportImageDecodeFailures();
 // Likewise sounds decoded when first played or streamed ("Error loading sample " and the path).
-int ReportSoundDecodeFailures();
+void ReportSoundDecodeFailures();
 
 // The text shown for an error caught at the top: runtime errors (std::exception) get the
 // checkpoint in brackets in front when it is not 0; anything else is shown as it is.

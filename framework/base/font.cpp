@@ -4,7 +4,7 @@
 #include "platform/graphics.h"
 
 // The drawing layer offers only its built-in image font, which is always the current one.
-int SetImageFont(const ImageFontPtr&) { return 0; }
+void SetImageFont(const ImageFontPtr&) {}
 float ImageFontTextWidth(const std::string& text) {
     return static_cast<float>(platform::Graphics::TextWidth(text));
 }

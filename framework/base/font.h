@@ -14,7 +14,7 @@ class ImageFont;  // an image font of the drawing layer; none means the built-in
 using ImageFontPtr = std::shared_ptr<platform::ImageFont>;
 
 // Makes the image font current and measures with it.
-int SetImageFont(const ImageFontPtr& font);
+void SetImageFont(const ImageFontPtr& font);
 float ImageFontTextWidth(const std::string& text);
 float ImageFontTextHeight(const std::string& text);
 

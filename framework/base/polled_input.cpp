@@ -14,14 +14,13 @@ int LeavePolledInput() {
     platform::GetInput().EnablePolledInput(false);
     PolledInputMode = 0;
     // Whatever piled up during a modal box must not reach the game.
-    return InputDiscardPendingEvents();
+    InputDiscardPendingEvents();
+    return 0;
 }
 
-int InputDiscardPendingEvents() {
+void InputDiscardPendingEvents() {
     auto& input = platform::GetInput();
     input.PollSystem();
     platform::Event event;
-    while (input.PopEvent(event)) {
-    }
-    return 0;
+    while (input.PopEvent(event)) {}
 }

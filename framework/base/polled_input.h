@@ -9,4 +9,4 @@ int EnterPolledInput();
 int LeavePolledInput();
 // Fetches what the window has queued and throws it away, so that presses made while nothing
 // read input (a long load, a modal box) never reach the game.
-int InputDiscardPendingEvents();
+void InputDiscardPendingEvents();

@@ -13,14 +13,13 @@ std::shared_ptr<TImageBank> ImageBank;
 std::shared_ptr<TSoundBank> SoundBank;
 std::shared_ptr<TSoundBank> SpeechBank;
 
-int CreateBanks() {
+void CreateBanks() {
     ImageBank = std::make_shared<TImageBank>();
     ImageBank->SetPath(Game->ImagePath);
     SoundBank = std::make_shared<TSoundBank>();
     SoundBank->SetPath(Game->SoundPath);
     SpeechBank = std::make_shared<TSoundBank>();
     SpeechBank->SetPath(Game->SpeechPath);
-    return 0;
 }
 
 std::string BankLoadPath(const std::string& bankPath, const std::string& name,

@@ -32,7 +32,7 @@ int TTrackingVar::Display(int x, int y) {
     return 0;
 }
 
-std::string TTrackingVar::GetDisplay() {
+std::string TTrackingVar::GetDisplay() const {
     return Label + PadNumber(current, displayLimitChars) + "/" +
            PadNumber(maximum, displayLimitChars);
 }
@@ -179,7 +179,7 @@ int TFPSCounter::Display(int x, int y) {
     return 0;
 }
 
-std::string TFPSCounter::GetDisplay() {
+std::string TFPSCounter::GetDisplay() const {
     return Label + PadNumber(current, displayLimitChars) + "/" +
            PadNumber(minimum, displayLimitChars);
 }

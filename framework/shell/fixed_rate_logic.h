@@ -16,7 +16,7 @@ public:
 
     virtual int Init();
     virtual int Display(int x, int y);
-    virtual std::string GetDisplay();
+    virtual std::string GetDisplay() const;
 };
 
 // Turns the time since the previous frame into a real number of 5 ms ticks, smoothed over a
@@ -72,7 +72,7 @@ public:
 
     int Init() override;
     int Display(int x, int y) override;
-    std::string GetDisplay() override;
+    std::string GetDisplay() const override;
     virtual int Calc();
 };
 

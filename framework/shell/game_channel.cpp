@@ -30,7 +30,7 @@ std::shared_ptr<TGameChannel> TChannelArray::ChannelByIndex(int index) {
     return Items[static_cast<std::size_t>(index - 1)];
 }
 
-int TChannelArray::CountPlaying() {
+int TChannelArray::CountPlaying() const {
     int playing = 0;
     for (auto& item : Items) {
         if (item && item->Channel && item->Channel->Playing()) ++playing;

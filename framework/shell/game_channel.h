@@ -38,7 +38,7 @@ public:
     virtual float BalanceVolumes(int extra);
     // 1-based; nullptr outside the pool.
     virtual std::shared_ptr<TGameChannel> ChannelByIndex(int index);
-    virtual int CountPlaying();
+    virtual int CountPlaying() const;
     // The next free channel after the one handed out last, or nullptr.
     virtual std::shared_ptr<TGameChannel> GetChannel();
     virtual int Kill();

@@ -76,7 +76,7 @@ int TMousePointer::ClearMouseHit() {
     return 0;
 }
 
-int TMousePointer::GetMb() { return mb; }
+int TMousePointer::GetMb() const { return mb; }
 
 int TMousePointer::GetMh(int clear) {
     const int value = mh;

@@ -46,7 +46,7 @@ public:
     virtual int UpdateCoords();
     virtual int ClearButtons();
     virtual int ClearMouseHit();
-    virtual int GetMb();
+    virtual int GetMb() const;
     virtual int GetMh(int clear);
     virtual int CalcButtonTotals();
     virtual int Draw();

@@ -26,4 +26,4 @@ extern std::shared_ptr<TSoundBank> SoundBank;
 extern std::shared_ptr<TSoundBank> SpeechBank;
 
 // Makes the three banks with the game object's image, sound and speech paths.
-int CreateBanks();
+void CreateBanks();

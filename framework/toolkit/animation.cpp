@@ -114,23 +114,19 @@ float TAnimation::PhaseLength() const {
     return Length[phase];
 }
 
-float TAnimation::GetRatio() {
+float TAnimation::GetRatio() const {
     const float length = PhaseLength();
     // A phase of no length has nothing left to run.
     if (length == 0.0f) return 0.0f;
     return Counter / length;
 }
 
-float TAnimation::GetRatioInv() { return 1.0f - GetRatio(); }
-float TAnimation::GetRatioSine() { return SinDeg(90.0 * GetRatio()); }
-float TAnimation::GetRatioInvSine() { return SinDeg(90.0 * (1.0 - GetRatio())); }
-float TAnimation::GetRatioSine180() {
-    return 0.5f + SinDeg(180.0 * (GetRatio() - 0.5)) / 2.0f;
-}
-float TAnimation::GetRatioInvSine180() {
-    return 0.5f + SinDeg(180.0 * (GetRatioInv() - 0.5)) / 2.0f;
-}
+float TAnimation::GetRatioInv() const { return 1.0f - GetRatio(); }
+float TAnimation::GetRatioSine() const { return SinDeg(90.0 * GetRatio()); }
+float TAnimation::GetRatioInvSine() const { return SinDeg(90.0 * (1.0 - GetRatio())); }
+float TAnimation::GetRatioSine180() const { return 0.5f + SinDeg(180.0 * (GetRatio() - 0.5)) / 2.0f; }
+float TAnimation::GetRatioInvSine180() const { return 0.5f + SinDeg(180.0 * (GetRatioInv() - 0.5)) / 2.0f; }
 
-int TAnimation::GetAnimFrame(int frames) {
+int TAnimation::GetAnimFrame(int frames) const {
     return AnimFrameFromTime(Counter, static_cast<int>(PhaseLength()), frames, Reverse);
 }

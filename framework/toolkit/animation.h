@@ -27,13 +27,13 @@ public:
     virtual int Clear();
     // The end-of-phase step; 1 when the whole animation finished.
     virtual int EndAnim();
-    virtual int GetAnimFrame(int frames);
-    virtual float GetRatio();
-    virtual float GetRatioSine();
-    virtual float GetRatioSine180();
-    virtual float GetRatioInv();
-    virtual float GetRatioInvSine();
-    virtual float GetRatioInvSine180();
+    virtual int GetAnimFrame(int frames) const;
+    virtual float GetRatio() const;
+    virtual float GetRatioSine() const;
+    virtual float GetRatioSine180() const;
+    virtual float GetRatioInv() const;
+    virtual float GetRatioInvSine() const;
+    virtual float GetRatioInvSine180() const;
     virtual int Init(int ms, int leaveActive, int reverse, int cycle);
     // 1 on the tick a phase ends.
     virtual int Manage();

@@ -21,7 +21,7 @@ std::shared_ptr<TButton> TButton::CreateSpecial(const std::string& name,
     return button;
 }
 
-std::string TButton::GetPath() { return UseMenuPath == 1 ? Game->MenuPath : Game->ImagePath; }
+std::string TButton::GetPath() const { return UseMenuPath == 1 ? Game->MenuPath : Game->ImagePath; }
 
 int TButton::Load(const std::string& buttonName, const std::string& mouseOverPicture, const std::string& mouseOverSound,
                   const std::string& clickSound, int frameWidth, int frameHeight, int frames) {
@@ -246,19 +246,27 @@ int TButton::FixedGlowOnMOActivate() {
     return 0;
 }
 
-int TButton::PlaySound(const std::shared_ptr<TGameSound>& sound, ChannelPtr& channel) {
-    if (!sound) return 0;
+void TButton::PlaySound(const std::shared_ptr<TGameSound>& sound, ChannelPtr& channel) {
+    if (!sound) return;
     if (Game->Channels) {
         Game->Channels->PlayGameSound(sound, nullptr, 1.0f, 0.0f);
     } else {
         sound->PlayInChannel(channel, 0.0f);
     }
-    return 0;
 }
 
-int TButton::PlayMouseOver() { return PlaySound(SoundMouseOver, ChannelMouseOver); }
-int TButton::PlayClick() { return PlaySound(SoundClick, ChannelClick); }
-int TButton::PlayClick2() { return PlaySound(SoundClick2, ChannelClick); }
+int TButton::PlayMouseOver() {
+    PlaySound(SoundMouseOver, ChannelMouseOver);
+    return 0;
+}
+int TButton::PlayClick() {
+    PlaySound(SoundClick, ChannelClick);
+    return 0;
+}
+int TButton::PlayClick2() {
+    PlaySound(SoundClick2, ChannelClick);
+    return 0;
+}
 
 int TButton::Precache() {
     for (const auto& picture : {image, ImageMouseOver, ImageDisabled, ImageMouseClick}) {

@@ -73,7 +73,7 @@ public:
                                                   const std::string& clickSound);
     virtual int DrawCaption();
     virtual int FixedGlowOnMOActivate();
-    virtual std::string GetPath();
+    virtual std::string GetPath() const;
     virtual int Load(const std::string& name, const std::string& mouseOverPicture,
                      const std::string& mouseOverSound, const std::string& clickSound,
                      int frameWidth, int frameHeight, int frames);
@@ -105,6 +105,6 @@ public:
     virtual int SimulateClick();
 
 private:
-    int PlaySound(const std::shared_ptr<TGameSound>& sound, ChannelPtr& channel);
+    void PlaySound(const std::shared_ptr<TGameSound>& sound, ChannelPtr& channel);
     void DrawState(const std::shared_ptr<TGameImage>& picture, int pictureFrame, int glow);
 };

@@ -120,12 +120,12 @@ int TListBox::SetTopIndex(int row) {
     return 0;
 }
 
-int TListBox::GetTempLimit() {
+int TListBox::GetTempLimit() const {
     if (Limit == 0 || TopIndex + Limit > Count()) return Count();
     return TopIndex + Limit;
 }
 
-int TListBox::GetIndexY() {
+int TListBox::GetIndexY() const {
     if (Index == -1) return 0;
     return static_cast<int>(Box->Y + (Index - TopIndex) * LineHeight * Scale);
 }

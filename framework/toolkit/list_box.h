@@ -67,8 +67,8 @@ public:
     virtual int Draw();
     virtual int DrawHighlight();
     virtual int GetDoubleClicked();
-    virtual int GetIndexY();
-    virtual int GetTempLimit();
+    virtual int GetIndexY() const;
+    virtual int GetTempLimit() const;
     virtual int Init(int first, int gap, int centred, int drawBox);
     virtual int Kill();
     virtual int Manage();

@@ -46,12 +46,12 @@ int TSlideLine::CalcDistance() {
     return 0;
 }
 
-float TSlideLine::GetX() {
+float TSlideLine::GetX() const {
     if (Active == 0) return EndX[LastPhaseIndex()];
     return StartX[PhaseIndex()] + (1.0f - GetRatio()) * DX;
 }
 
-float TSlideLine::GetY() {
+float TSlideLine::GetY() const {
     if (Active == 0) return EndY[LastPhaseIndex()];
     return StartY[PhaseIndex()] + (1.0f - GetRatio()) * DY;
 }

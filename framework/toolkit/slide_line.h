@@ -26,8 +26,8 @@ public:
     // Another phase; phases beyond MAX_PHASES are ignored.
     int AddPhaseSpecial(int startX, int startY, int endX, int endY, int ms);
     int CalcDistance();
-    float GetX();
-    float GetY();
+    float GetX() const;
+    float GetY() const;
     // In the line's colour and the drawing layer's own font.
     int Draw();
     int AttachObject(const std::shared_ptr<void>& object);

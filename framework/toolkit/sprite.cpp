@@ -233,12 +233,10 @@ int TSprite::Kill() {
     return 0;
 }
 
-float TSprite::Width() { return static_cast<float>(w) * ScaleX; }
-float TSprite::Height() { return static_cast<float>(h) * ScaleY; }
+float TSprite::Width() const { return static_cast<float>(w) * ScaleX; }
+float TSprite::Height() const { return static_cast<float>(h) * ScaleY; }
 
-int TSprite::GetAnimFrame() {
-    return AnimFrameFromTime(AnimCounter, AnimLength, FramesTotal, AnimCounterDir);
-}
+int TSprite::GetAnimFrame() const { return AnimFrameFromTime(AnimCounter, AnimLength, FramesTotal, AnimCounterDir); }
 
 // ---- animation ----
 

@@ -105,9 +105,9 @@ public:
     virtual int DrawRounded();
     virtual int DrawShadow(const std::shared_ptr<TGameImage>& picture, int frame, int scrolled);
     virtual int DrawWithOffset();
-    virtual int GetAnimFrame();
+    virtual int GetAnimFrame() const;
     virtual int GetSize();
-    virtual float Height();
+    virtual float Height() const;
     virtual int Init();
     virtual int Kill();
     // 1 on the tick the counter reached an end (a wrap, a turn or the stop).
@@ -140,7 +140,7 @@ public:
     virtual int StopAnim();
     virtual int StoreCentreCoords();
     virtual int StoreOriginalCoords();
-    virtual float Width();
+    virtual float Width() const;
 
 protected:
     // The frame to draw: the animation's while its counter runs, else ImageFrame.

@@ -155,9 +155,9 @@ public:
     int SetUpMoneyFade() { return Money.SetUpMoneyFade(); }
     int ManageMoneyFade() { return Money.ManageMoneyFade(); }
     int SetUpMoneyTally() { return Money.SetUpMoneyTally(); }
-    int ManageMoneyTally() { return Money.ManageMoneyTally(); }
-    int ManageMoneyPulse() { return Money.ManageMoneyPulse(); }
-    int DrawMoney() { return Money.DrawMoney(); }
+    void ManageMoneyTally() { Money.ManageMoneyTally(); }
+    void ManageMoneyPulse() { Money.ManageMoneyPulse(); }
+    void DrawMoney() { Money.DrawMoney(); }
 
 private:
     // ---- pieces of the tick (main_screen_logic.cpp) ----

@@ -106,8 +106,8 @@ int TMoneyDisplay::SetUpMoneyTally() {
     return 0;
 }
 
-int TMoneyDisplay::ManageMoneyTally() {
-    if (!moneytally) return 0;
+void TMoneyDisplay::ManageMoneyTally() {
+    if (!moneytally) return;
     if (moneytally->Manage() == 1) {
         runtally = false;
         moneystring = std::to_string(moneytally->value);
@@ -117,10 +117,9 @@ int TMoneyDisplay::ManageMoneyTally() {
         moneystring = std::to_string(moneytally->value);
     }
     moneyx = MoneyTextX();
-    return 0;
 }
 
-int TMoneyDisplay::ManageMoneyPulse() {
+void TMoneyDisplay::ManageMoneyPulse() {
     if (moneyd == growd) {
         moneyscale += moneyd;
         if (moneyscale >= hub::PULSE_TOP) {
@@ -139,10 +138,9 @@ int TMoneyDisplay::ManageMoneyPulse() {
     const float h = static_cast<float>(FontMenu16C->StringHeight(text));
     moneyoffsetX = w / 2 - (w / 2) * moneyscale;
     moneyoffsetY = h / 2 - (h / 2) * moneyscale;
-    return 0;
 }
 
-int TMoneyDisplay::DrawMoney() {
+void TMoneyDisplay::DrawMoney() {
     auto& gfx = platform::GetGraphics();
     gfx.SetColor(moneyr, moneyg, moneyb);
     gfx.SetScale(moneyscale, moneyscale);
@@ -150,5 +148,4 @@ int TMoneyDisplay::DrawMoney() {
                       0, 0, 0, 0);
     gfx.SetScale(1, 1);
     gfx.SetColor(255, 255, 255);
-    return 0;
 }

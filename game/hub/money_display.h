@@ -40,9 +40,9 @@ public:
     int SetUpMoneyFade();
     int ManageMoneyFade();
     int SetUpMoneyTally();
-    int ManageMoneyTally();
-    int ManageMoneyPulse();
-    int DrawMoney();
+    void ManageMoneyTally();
+    void ManageMoneyPulse();
+    void DrawMoney();
     // A tally from the snapshot's money to the current money, unless the one there already
     // counts exactly that change.
     void MakeMoneyTally();

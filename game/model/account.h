@@ -23,7 +23,7 @@ public:
 
     static std::shared_ptr<TJournal> Create(const std::string& title);
     // A new account under its title; an earlier one of the same title is replaced, not added to.
-    virtual int AddAccount(const std::string& title, std::int32_t amount);
+    int AddAccount(const std::string& title, std::int32_t amount);
 };
 
 // Journals by title. Nothing in play makes one.

@@ -21,9 +21,9 @@ public:
 
     // Loads FilePath + name + ".dif" and files it under name (replacing a page of that name);
     // a page that cannot be loaded is traced and files nothing.
-    virtual int AddFile(const std::string& name);
+    int AddFile(const std::string& name);
     // The page filed under name, or none.
-    virtual std::shared_ptr<TDIF_File> Find(const std::string& name) const;
+    std::shared_ptr<TDIF_File> Find(const std::string& name) const;
 };
 
 extern std::shared_ptr<TDialogDirectory> OpeningDirectory, HelpDirectory, LibraryDirectory,

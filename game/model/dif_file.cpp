@@ -137,10 +137,9 @@ std::shared_ptr<TDIF_File> TDIF_File::LoadDifBinaryFile(const std::string& name)
 
 std::shared_ptr<TDIF_File> TDIF_File::CreateNewFile() { return std::make_shared<TDIF_File>(); }
 
-int TDIF_File::WriteDifStream(platform::Stream& stream) const {
+void TDIF_File::WriteDifStream(platform::Stream& stream) const {
     StreamWriter writer(stream);
     TransferPage(writer, *this);
-    return 0;
 }
 
 int TDIF_File::SaveDifFile(const std::string& path) {

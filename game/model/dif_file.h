@@ -77,8 +77,8 @@ public:
     static std::shared_ptr<TDIF_File> CreateNewFile();
     // Writes the page in the layout the readers read; throws "Failed to create '.dif' file."
     // when the file cannot be written, and returns -1 when ConfirmFileReplace declines.
-    virtual int SaveDifFile(const std::string& path);
-    virtual int WriteDifStream(platform::Stream& stream) const;
+    int SaveDifFile(const std::string& path);
+    void WriteDifStream(platform::Stream& stream) const;
 };
 
 // The page name a link leads to: the text after its last "/" or "\" (".dif" kept).

@@ -211,8 +211,8 @@ std::shared_ptr<TDressList> UpdatePlayerWardrobe() {
     return wardrobe;
 }
 
-int RegisterWardrobePictures() {
-    if (!ImageBank) return 0;
+void RegisterWardrobePictures() {
+    if (!ImageBank) return;
     static constexpr const char* kMoods[] = {"_MoodA", "_MoodB", "_MoodC", "_MoodD"};
     static constexpr const char* kTypes[] = {"A", "B", "C"};
     auto add = [](const std::string& name) {
@@ -230,5 +230,4 @@ int RegisterWardrobePictures() {
             if (built_in) break;
         }
     }
-    return 0;
 }

@@ -102,4 +102,4 @@ std::shared_ptr<TDressList> MakeBasicWardrobe();
 std::shared_ptr<TDressList> UpdatePlayerWardrobe();
 
 // Puts the heroine's outfit pictures into the image bank (centred), those not there yet.
-int RegisterWardrobePictures();
+void RegisterWardrobePictures();

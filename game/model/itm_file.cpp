@@ -77,7 +77,7 @@ int TITM_FILE::LoadItmBinaryFile() {
     return 0;
 }
 
-int TITM_FILE::WriteItmStream(platform::Stream& stream) {
+void TITM_FILE::WriteItmStream(platform::Stream& stream) {
     StreamWriter writer(stream);
     writer.Int(total_items);
     if (itemmap) {
@@ -85,7 +85,6 @@ int TITM_FILE::WriteItmStream(platform::Stream& stream) {
             if (item) TransferItem(writer, static_cast<const TItem&>(*item));
         }
     }
-    return 0;
 }
 
 int TITM_FILE::SaveItmFile(const std::string& path) {

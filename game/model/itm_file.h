@@ -20,15 +20,15 @@ public:
 
     // Replaces itemmap and the four type maps by the records of the file itm_addy. A file that
     // cannot be opened is fatal ("Error loading file " + path).
-    virtual int LoadItmFile();
+    int LoadItmFile();
     // The same from the memory image of the embedded file itm_addy.
-    virtual int LoadItmBinaryFile();
+    int LoadItmBinaryFile();
     // Writes total_items and the items of itemmap in name order to `path` (itm_addy when
     // empty). An existing file is replaced only when ConfirmFileReplace agrees (-1 when it
     // does not); a file that cannot be written throws "Failed to create '.itm' file.".
-    virtual int SaveItmFile(const std::string& path);
+    int SaveItmFile(const std::string& path);
     // The file's bytes, as SaveItmFile writes them.
-    virtual int WriteItmStream(platform::Stream& stream);
+    void WriteItmStream(platform::Stream& stream);
 
 private:
     // Reads from whichever source; stops after the first record that ran past the end.

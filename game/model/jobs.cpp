@@ -42,11 +42,11 @@ bool HeldIn(const TTaskMap& map, const std::string& name, std::uint8_t TTask::*f
 }
 
 // One tier's draw. `traced` names the map in the trace lines the upper tiers write.
-int CreateOfferedTaskList(const std::shared_ptr<TTaskMap>& catalogue, std::shared_ptr<TTaskMap>& offers,
-                          std::uint16_t& count, const char* traced) {
+void CreateOfferedTaskList(const std::shared_ptr<TTaskMap>& catalogue, std::shared_ptr<TTaskMap>& offers,
+                           std::uint16_t& count, const char* traced) {
     offers = std::make_shared<TTaskMap>();
     count = 0;
-    if (!catalogue) return 0;
+    if (!catalogue) return;
     for (const auto& [name, source] : *catalogue) {
         auto offer = CopyTask(source);
         if (!offer || name.empty()) continue;
@@ -66,22 +66,23 @@ int CreateOfferedTaskList(const std::shared_ptr<TTaskMap>& catalogue, std::share
                             traced + ".");
         }
     }
-    return 0;
 }
 
 }  // namespace
 
 int CreateOfferedBasicTaskList() {
-    return CreateOfferedTaskList(basictaskmap, offeredbasictasks, totalofferedbasictasks, nullptr);
+    CreateOfferedTaskList(basictaskmap, offeredbasictasks, totalofferedbasictasks, nullptr);
+    return 0;
 }
 
 int CreateOfferedPremiumTaskList() {
-    return CreateOfferedTaskList(premiumtaskmap, offeredpremiumtasks, totalofferedpremiumtasks,
-                                 "offeredpremiumtasks");
+    CreateOfferedTaskList(premiumtaskmap, offeredpremiumtasks, totalofferedpremiumtasks, "offeredpremiumtasks");
+    return 0;
 }
 
 int CreateOfferedProTaskList() {
-    return CreateOfferedTaskList(protaskmap, offeredprotasks, totalofferedprotasks, "offeredprotasks");
+    CreateOfferedTaskList(protaskmap, offeredprotasks, totalofferedprotasks, "offeredprotasks");
+    return 0;
 }
 
 float Ratio(float a, float b) {

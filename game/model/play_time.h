@@ -14,10 +14,10 @@ public:
     int seconds = 0;
     int counter = 0;  // millisecond clock at the start of the current second
 
-    virtual int Start();
-    virtual int Manage();
+    int Start();
+    int Manage();
     // Draws "h:mm:ss" at (10, 40).
-    virtual int Draw(const std::shared_ptr<TBitmapFont>& font);
+    int Draw(const std::shared_ptr<TBitmapFont>& font);
     // The time as Draw shows it.
     std::string Text() const;
 };

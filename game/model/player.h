@@ -178,7 +178,7 @@ public:
     virtual int WearDress(const std::string& name);
 
     // A fixed advanced heroine for recording the game; nothing in play calls it.
-    virtual int VideoMakerMode();
+    int VideoMakerMode();
 
     // The inventory entry of that name, or nullptr.
     std::shared_ptr<TItem> FindItem(const std::string& name) const;

@@ -174,7 +174,7 @@ int TSaveData::Load(platform::Stream* stream) {
     return LOAD_WHOLE;
 }
 
-int TSaveData::CheckIfADress(const std::shared_ptr<TItem>& item) {
+int TSaveData::CheckIfADress(const std::shared_ptr<TItem>& item) const {
     return item && item->name.find("Dress") != std::string::npos ? 1 : 0;
 }
 

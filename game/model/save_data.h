@@ -57,21 +57,21 @@ public:
     std::uint8_t has_professional_membership = 0;
     std::shared_ptr<TSaveLoadCheck> SLCheck;
 
-    virtual int Init();
+    int Init();
     // Writes the block of the heroine in play (Player, GameTime) to the stream.
-    virtual int Save(platform::Stream* stream);
+    int Save(platform::Stream* stream);
     // Reads the block over a freshly initialised Player and makes a new GameTime. LOAD_WHOLE,
     // or LOAD_DAMAGED when the block was cut off or ran on past its last field: the caller
     // must then not play what was read.
-    virtual int Load(platform::Stream* stream);
+    int Load(platform::Stream* stream);
     // 1 when the item's name contains "Dress".
-    virtual int CheckIfADress(const std::shared_ptr<TItem>& item);
+    int CheckIfADress(const std::shared_ptr<TItem>& item) const;
     // A new calendar with its names and every number of `time`.
-    virtual std::shared_ptr<TGameTime> CopyGameTime(const std::shared_ptr<TGameTime>& time);
+    std::shared_ptr<TGameTime> CopyGameTime(const std::shared_ptr<TGameTime>& time);
     // GameTime := a new calendar read from the 36-byte record.
-    virtual int LoadGameTime(platform::Stream& stream);
+    int LoadGameTime(platform::Stream& stream);
     // The 21-byte record into the task.
-    virtual int LoadTaskData(platform::Stream& stream, TTask& task);
-    virtual int SaveGameTime(platform::Stream& stream);
-    virtual int SaveTaskData(platform::Stream& stream, const TTask& task);
+    int LoadTaskData(platform::Stream& stream, TTask& task);
+    int SaveGameTime(platform::Stream& stream);
+    int SaveTaskData(platform::Stream& stream, const TTask& task);
 };

@@ -26,7 +26,7 @@ std::shared_ptr<TSkill> CopySkill(const std::shared_ptr<TSkill>& skill) {
     return copy;
 }
 
-int TSKL_FILE::LoadSklFile() {
+void TSKL_FILE::LoadSklFile() {
     platform::StreamPtr stream = ReadFileOrDie(skl_addy);
     StreamReader reader(*stream);
     reader.Int(total_skills);
@@ -39,10 +39,9 @@ int TSKL_FILE::LoadSklFile() {
         if (reader.PastEnd()) break;
     }
     stream->Close();
-    return 0;
 }
 
-int TSKL_FILE::WriteSklStream(platform::Stream& stream) {
+void TSKL_FILE::WriteSklStream(platform::Stream& stream) {
     StreamWriter writer(stream);
     writer.Int(total_skills);
     if (skillmap) {
@@ -50,5 +49,4 @@ int TSKL_FILE::WriteSklStream(platform::Stream& stream) {
             if (skill) TransferSkill(writer, static_cast<const TSkill&>(*skill));
         }
     }
-    return 0;
 }

@@ -39,7 +39,7 @@ public:
     std::string skl_addy;
 
     // Replaces skillmap by the records of the file skl_addy; fatal when it cannot be opened.
-    virtual int LoadSklFile();
+    void LoadSklFile();
     // Writes total_skills and the skills of skillmap in name order.
-    virtual int WriteSklStream(platform::Stream& stream);
+    void WriteSklStream(platform::Stream& stream);
 };

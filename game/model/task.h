@@ -86,10 +86,10 @@ public:
 
     // CURRENT: being worked on, with the days at acceptance remembered; PENDING: applied for;
     // PERSONAL: an active, selectable project. Other modes change nothing.
-    virtual int Activate(std::uint16_t mode);
+    int Activate(std::uint16_t mode);
     // Undoes Activate: CURRENT also gives the remembered days back and clears the work done,
     // PENDING forgets the reply wait, PERSONAL only makes the project unselectable.
-    virtual int Deactivate(std::uint16_t mode);
+    int Deactivate(std::uint16_t mode);
 };
 
 using TTaskMap = std::map<std::string, std::shared_ptr<TTask>>;

@@ -90,7 +90,7 @@ int TTSK_File::LoadBinaryTaskFile() {
     return 0;
 }
 
-int TTSK_File::WriteTskStream(platform::Stream& stream) {
+void TTSK_File::WriteTskStream(platform::Stream& stream) {
     StreamWriter writer(stream);
     writer.Int(total_tasks);
     if (basictaskmap) {
@@ -98,7 +98,6 @@ int TTSK_File::WriteTskStream(platform::Stream& stream) {
             if (task) TransferTask(writer, static_cast<const TTask&>(*task));
         }
     }
-    return 0;
 }
 
 int TTSK_File::SaveTskFile(const std::string& path) {

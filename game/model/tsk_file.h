@@ -17,13 +17,13 @@ public:
     // file that cannot be opened is fatal ("Error loading file " + path).
     virtual int LoadTskFile();
     // The same from the memory image of the embedded file task_addy.
-    virtual int LoadBinaryTaskFile();
+    int LoadBinaryTaskFile();
     // Writes total_tasks and the tasks of basictaskmap in name order to `path` (task_addy
     // when empty). An existing file is replaced only when ConfirmFileReplace agrees (-1 when
     // it does not); a file that cannot be written throws "Failed to create .tsk file.".
-    virtual int SaveTskFile(const std::string& path);
+    int SaveTskFile(const std::string& path);
     // The file's bytes, as SaveTskFile writes them.
-    virtual int WriteTskStream(platform::Stream& stream);
+    void WriteTskStream(platform::Stream& stream);
 
 private:
     template <typename Reader>

@@ -54,7 +54,7 @@ TScreenRef<TCraftGameScreen> CraftGameScreen;
 TScreenRef<TWritingGameTopicScreen> WritingGameTopicScreen;
 TScreenRef<TWritingGameScreen> WritingGameScreen;
 
-int CreateScreens() {
+void CreateScreens() {
     TitleScreen.Create();
     OpeningScreen.Create();
     ClosingScreen.Create();
@@ -99,5 +99,4 @@ int CreateScreens() {
     for (const auto& [screen, name] : names) {
         if ((*screen)->name.empty()) (*screen)->name = name;
     }
-    return 0;
 }

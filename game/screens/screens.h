@@ -86,4 +86,4 @@ extern TScreenRef<TWritingGameTopicScreen> WritingGameTopicScreen;
 extern TScreenRef<TWritingGameScreen> WritingGameScreen;
 
 // Makes every screen above, in this order (the order the game makes them in).
-int CreateScreens();
+void CreateScreens();
