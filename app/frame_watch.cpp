@@ -36,7 +36,7 @@ private:
 // state, and when a frame ends.
 class WatchingGraphics : public platform::Graphics {
 public:
-    WatchingGraphics(platform::Graphics& inner, FrameWatch& watch) : inner_(inner), watch_(watch) {
+    WatchingGraphics(platform::Graphics& inner, FrameWatch& frames) : inner_(inner), watch_(frames) {
         state_ = inner.State();
         logical_w_ = inner.LogicalWidth();
         logical_h_ = inner.LogicalHeight();

@@ -221,16 +221,16 @@ void TDialogScreen::MakePortraits() {
     }
 }
 
-void TDialogScreen::MakePortrait(const std::string& name, bool support) {
+void TDialogScreen::MakePortrait(const std::string& picture, bool support) {
     // A page reached by a cross-fade names its new background in the support field; when the
-    // bank has no portrait of that name there is none to show.
-    if (support && layingoutcrossfadepage && !ImageBank->FindTImage(name)) {
-        platform::Trace(name + " names only the background of this page.");
+    // bank has no portrait of that picture there is none to show.
+    if (support && layingoutcrossfadepage && !ImageBank->FindTImage(picture)) {
+        platform::Trace(picture + " names only the background of this page.");
         return;
     }
-    auto portrait = TGameObject::Create(ImageBank->Find(name), 0, 0);
+    auto portrait = TGameObject::Create(ImageBank->Find(picture), 0, 0);
     (support ? avatar : speaker) = portrait;
-    const auto strip = PickBlink(name, portrait, support);
+    const auto strip = PickBlink(picture, portrait, support);
     platform::SeedRandomFromClock();
     if (!strip) return;
     if (support) {

@@ -198,7 +198,7 @@ public:
     int AdvancedCommands(const std::string& upper, const std::string& written);
     std::string FindComicBooksName() const;
     std::uint8_t CheckValues(std::int32_t required, std::int32_t actual, std::uint8_t atmost,
-                             const std::string& name) const;
+                             const std::string& label) const;
     std::uint16_t Qualified(std::uint16_t k);
     int GiveReward();
     std::uint8_t CheckIfSellableItem(const TItem& item);
@@ -228,7 +228,7 @@ public:
     int LoadOpeningBlinkAnims();
     // The strip for a portrait (false: the speaker's side, true: the support picture's side),
     // attached to it; nullptr when the portrait does not blink.
-    std::shared_ptr<TSprite> PickBlink(const std::string& name, const std::shared_ptr<TGameObject>& portrait,
+    std::shared_ptr<TSprite> PickBlink(const std::string& picture, const std::shared_ptr<TGameObject>& portrait,
                                        bool support);
     int ManageSpeakerBlinkCycle();
     int ManageAvatarBlinkCycle();
@@ -273,7 +273,7 @@ private:
     // Makes the two portraits of CurrentDif.
     void MakePortraits();
     void DropPortraits();
-    void MakePortrait(const std::string& name, bool support);
+    void MakePortrait(const std::string& picture, bool support);
     // Leaves through the current end page; `byChoice` false for click-anywhere.
     void LeaveScene(bool byChoice);
     void CloseKeyPad();

@@ -85,21 +85,21 @@ void TDialogScreen::SetBlinkTiming(bool support, const TBlinkTiming& timing, std
     (support ? avatarblinkname : speakerblinkname) = std::string(blinkname);
 }
 
-std::shared_ptr<TSprite> TDialogScreen::PickBlink(const std::string& name, const std::shared_ptr<TGameObject>& portrait,
+std::shared_ptr<TSprite> TDialogScreen::PickBlink(const std::string& picture, const std::shared_ptr<TGameObject>& portrait,
                                                   bool support) {
     speakerblinkname.clear();
     avatarblinkname.clear();
     if (portrait) portrait->AttachedSprite = nullptr;
-    const TPortraitBlink* row = FindPortraitBlink(name);
+    const TPortraitBlink* row = FindPortraitBlink(picture);
     if (!row) return nullptr;
     SetBlinkTiming(support, support ? row->support : row->speaker, row->blinkname);
     const auto strip = row->blinkname.empty() ? nullptr : StripOf(row->blinkname);
     if (portrait && strip) portrait->AttachedSprite = strip;
 
     // A two-person picture: a copy in the other slot blinks for the second character.
-    const TSecondBlink* second = FindSecondBlink(name);
+    const TSecondBlink* second = FindSecondBlink(picture);
     if (second && portrait) {
-        auto copy = TGameObject::Create(ImageBank->Find(name), 0, 0);
+        auto copy = TGameObject::Create(ImageBank->Find(picture), 0, 0);
         const auto secondstrip = StripOf(second->blinkname);
         copy->AttachedSprite = secondstrip;
         auto& other = support ? speaker : avatar;

@@ -134,8 +134,8 @@ std::string TDialogScreen::InlineValue(PageInlineToken token) {
 
 std::string TDialogScreen::FindComicBooksName() const {
     if (!Player) return kNoComic;
-    for (const char* name : COMIC_ITEMS) {
-        const auto item = Player->FindItem(name);
+    for (const char* comic : COMIC_ITEMS) {
+        const auto item = Player->FindItem(comic);
         if (item && item->count >= 1) return item->description[kComicNameLine];
     }
     return kNoComic;
@@ -339,8 +339,8 @@ void TDialogScreen::AddItemCommand(const TPageCommand& command) {
     item->count = std::clamp(SaturatedAdd(item->count, command.number), 0, std::max(item->maxcount, 0));
     if (item->name.find(kBookKey) != std::string::npos) {
         if (const auto request = ProjectOf(kTobiasRequest)) request->Activate(TTask::PERSONAL);
-        for (const auto& [name, project] : Player->personaltasks) {
-            if (project && name.find(kWritingProject) != std::string::npos) {
+        for (const auto& [title, project] : Player->personaltasks) {
+            if (project && title.find(kWritingProject) != std::string::npos) {
                 Lock(project);
                 break;
             }
@@ -370,8 +370,8 @@ void TDialogScreen::SubItemCommand(const TPageCommand& command) {
 // ---------------------------------------------------------------- conditions and rewards
 
 std::uint8_t TDialogScreen::CheckValues(std::int32_t required, std::int32_t actual, std::uint8_t atmost,
-                                        const std::string& name) const {
-    (void)name;  // a label for the reader of the page only
+                                        const std::string& label) const {
+    (void)label;  // a label for the reader of the page only
     return ::CheckValues(required, actual, atmost != 0) ? 1 : 0;
 }
 

@@ -76,15 +76,15 @@ int TDialogScreen::CapUpSales() {
     if (!capup || !SaleItemList || !Player) return 0;
     auto rebuild = [this] {
         capitemnames.clear();
-        for (const auto& [name, record] : *capup) capitemnames.push_back(name);
+        for (const auto& [itemname, record] : *capup) capitemnames.push_back(itemname);
         totalcapitems = static_cast<std::int32_t>(capup->size());
     };
     rebuild();
     platform::SeedRandomFromClock();
     while (!capup->empty()) {
-        const std::string name = capitemnames[static_cast<std::size_t>(platform::Rand(0, static_cast<int>(capitemnames.size()) - 1))];
-        const auto item = Player->FindItem(name);
-        const auto record = SaleItemList->Find(name);
+        const std::string itemname = capitemnames[static_cast<std::size_t>(platform::Rand(0, static_cast<int>(capitemnames.size()) - 1))];
+        const auto item = Player->FindItem(itemname);
+        const auto record = SaleItemList->Find(itemname);
         if (item && record && item->count > 0) {
             CountSale(*record);
             SaleItemList->totalearned = SaturatedAdd(SaleItemList->totalearned, record->saleprice);
@@ -93,7 +93,7 @@ int TDialogScreen::CapUpSales() {
         }
         // Sold out, or nothing left to sell it by: it leaves the list, so the loop ends.
         if (!item || !record || item->count <= 0) {
-            capup->erase(name);
+            capup->erase(itemname);
             rebuild();
         }
         if (SaleItemList->totalearned >= earningsfloor) break;

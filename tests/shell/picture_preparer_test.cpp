@@ -66,9 +66,9 @@ protected:
         }
         return images;
     }
-    // Frames of the fade towards `to` until its pictures wait for nothing (or a second passes).
-    void FadeUntilPrepared(const ScreenPtr& to) {
-        Game->FadeToScreen(to, 0);
+    // Frames of the fade towards `target` until its pictures wait for nothing (or a second passes).
+    void FadeUntilPrepared(const ScreenPtr& target) {
+        Game->FadeToScreen(target, 0);
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         do {
             Game->ScreenDraw();
