@@ -83,3 +83,11 @@ function(quillmere_unit_program)
 endfunction()
 
 include(${CMAKE_CURRENT_LIST_DIR}/Embed.cmake)
+
+# quillmere_strict_warnings()
+# The game's code and its tests are also held to these, in the folder that calls it and below: a
+# name that hides another, and an "else" that reads as if it belonged to the outer "if". The
+# build tools are left to -Wall -Wextra.
+macro(quillmere_strict_warnings)
+  add_compile_options(-Wshadow -Wdangling-else)
+endmacro()
