@@ -85,8 +85,8 @@ void TDialogScreen::SetBlinkTiming(bool support, const TBlinkTiming& timing, std
     (support ? avatarblinkname : speakerblinkname) = std::string(blinkname);
 }
 
-std::shared_ptr<TSprite> TDialogScreen::PickBlink(const std::string& picture, const std::shared_ptr<TGameObject>& portrait,
-                                                  bool support) {
+std::shared_ptr<TSprite> TDialogScreen::PickBlink(const std::string& picture,
+                                                  const std::shared_ptr<TGameObject>& portrait, bool support) {
     speakerblinkname.clear();
     avatarblinkname.clear();
     if (portrait) portrait->AttachedSprite = nullptr;

@@ -82,7 +82,8 @@ int TDialogScreen::CapUpSales() {
     rebuild();
     platform::SeedRandomFromClock();
     while (!capup->empty()) {
-        const std::string itemname = capitemnames[static_cast<std::size_t>(platform::Rand(0, static_cast<int>(capitemnames.size()) - 1))];
+        const std::string itemname =
+            capitemnames[static_cast<std::size_t>(platform::Rand(0, static_cast<int>(capitemnames.size()) - 1))];
         const auto item = Player->FindItem(itemname);
         const auto record = SaleItemList->Find(itemname);
         if (item && record && item->count > 0) {
