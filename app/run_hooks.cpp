@@ -14,7 +14,6 @@
 #include "framework/shell/game.h"
 #include "framework/shell/loading_screen.h"
 #include "framework/shell/screen.h"
-#include "game/hub/main_screen.h"
 #include "game/screens/screens.h"
 #include "platform/random.h"
 #include "platform/work_meter.h"

@@ -11,12 +11,11 @@
 //   main_screen_displays.cpp  what the hub asks of both displays together
 // The status display (TStatusDisplay) and the money display (TMoneyDisplay) are members of
 // their own; the hub keeps their operations as forwarding members.
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include "framework/shell/game.h"
+#include "framework/shell/screen.h"
 #include "game/hub/money_display.h"
 #include "game/hub/status_display.h"
 #include "game/screens/screens.h"
@@ -29,8 +28,6 @@ class TDialogOK;
 class TDialogYesNo;
 class TGameObject;
 class TGameSound;
-class TAnimation;
-class TFastTally;
 class TSticker;
 class TPlayer;
 
@@ -182,13 +179,6 @@ private:
     bool MailOpen() const { return announcementdialogrunning != 0; }
     bool ReceiptOpen() const { return receiptdialogrunning == 1; }
     bool StatusShown() const { return Status.onmove != HIDE_STATBARS; }
-
-    // ---- status display helpers (status_display.cpp) ----
-    struct Row;
-    std::array<Row, STAT_ROWS> Rows();
-    void ForEachRowSprite(void (*action)(TGameObject&));
-    void ApplyRates();
-    void RemakeLevelBadge(std::shared_ptr<TGameObject>& badge, int level, float x, float y);
 
     // A tally from the snapshot's money to the current money, unless the one there already
     // counts exactly that change.

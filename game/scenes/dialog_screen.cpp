@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "framework/base/bitmap_font.h"
 #include "framework/base/error_log.h"
 #include "framework/base/globals.h"
-#include "framework/base/bitmap_font.h"
 #include "framework/base/text_helpers.h"
 #include "framework/shell/fonts.h"
 #include "framework/shell/game.h"
@@ -15,14 +15,15 @@
 #include "framework/toolkit/dialog_yes_no.h"
 #include "framework/toolkit/game_object.h"
 #include "framework/toolkit/writing_animation.h"
-#include "game/music_tracks.h"
 #include "game/hub/action_dialog.h"
 #include "game/model/dialog_directory.h"
 #include "game/model/game_time.h"
 #include "game/model/jobs.h"
 #include "game/model/player.h"
 #include "game/model/sale_item.h"
+#include "game/music_tracks.h"
 #include "game/scenes/key_pad_dialog.h"
+#include "game/scenes/page_rules.h"
 #include "game/screens/screens.h"
 #include "game/screens/title_screen.h"
 #include "platform/graphics.h"

@@ -24,11 +24,8 @@
 
 #include "framework/shell/screen.h"
 #include "game/model/dif_file.h"
-#include "game/model/rand_if_data.h"
 #include "game/scenes/page_choices.h"
 #include "game/scenes/page_fade.h"
-#include "game/scenes/page_rules.h"
-#include "platform/image.h"
 
 class TActionDialog;
 class TCounter;
@@ -37,12 +34,14 @@ class TDialogYesNo;
 class TGameObject;
 class TItem;
 class TKeyPadDialog;
+class TRandIfData;
 class TSaleItem;
 class TSprite;
 class TWritingAnimation;
 struct TBlinkTiming;
 struct TPageCommand;
 enum class PageInlineToken;
+enum class OpeningScanForm;
 
 // Blink strips by blink name; each strip belongs to its map for the whole run.
 using TBlinkMap = std::map<std::string, std::shared_ptr<TSprite>>;

@@ -2,7 +2,6 @@
 
 #include "framework/base/error_log.h"
 #include "framework/shell/game.h"
-#include "game/hub/main_screen.h"
 #include "game/model/jobs.h"
 #include "game/model/player.h"
 #include "game/model/task.h"

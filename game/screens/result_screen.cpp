@@ -6,7 +6,6 @@
 #include "framework/toolkit/counter.h"
 #include "framework/toolkit/dialog_yes_no.h"
 #include "framework/toolkit/game_object.h"
-#include "game/hub/main_screen.h"
 #include "game/screens/screen_question.h"
 #include "platform/graphics.h"
 #include "platform/random.h"

@@ -30,7 +30,6 @@
 #include "game/model/profile_hooks.h"
 #include "game/model/shared_prompts.h"
 #include "game/music_tracks.h"
-#include "game/scenes/opening_screen.h"
 #include "game/screens/screen_buttons.h"
 #include "game/screens/title_player_manager.h"
 #include "platform/audio.h"

@@ -3,7 +3,6 @@
 // does (through the shell's fade) and plays it to where it leads.
 #include <gtest/gtest.h>
 
-#include "game/hub/main_screen.h"
 #include "game/model/game_time.h"
 #include "game/model/jobs.h"
 #include "game/model/player.h"

@@ -5,13 +5,12 @@
 #include <string>
 #include <vector>
 
+#include <cstdio>
 #include "game/hub/announcement_dialog.h"
 #include "game/hub/phone_call_dialog.h"
-#include "game/model/item.h"
 #include "game/model/catalogues.h"
 #include "game/model/dialog_directory.h"
-#include "game/scenes/phone_call_screen.h"
-#include <cstdio>
+#include "game/model/item.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "framework/toolkit/game_object.h"
 #include "framework/toolkit/menu.h"
 #include "game/hub/action_dialog.h"
+#include "game/hub/main_screen.h"
 #include "game/model/dialog_directory.h"
 #include "game/model/dress.h"
 #include "game/model/task.h"

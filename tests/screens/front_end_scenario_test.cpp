@@ -8,9 +8,7 @@
 
 #include "framework/shell/profile.h"
 #include "framework/toolkit/dialog_text_input.h"
-#include "game/hub/main_screen.h"
 #include "game/model/dress.h"
-#include "game/scenes/opening_screen.h"
 #include "game/screens/inventory_screen.h"
 #include "game/screens/title_screen.h"
 #include "tests/screens/screen_fixture.h"

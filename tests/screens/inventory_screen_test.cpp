@@ -7,7 +7,6 @@
 #include "framework/toolkit/dialog_yes_no.h"
 #include "game/hub/main_screen.h"
 #include "game/model/dress.h"
-#include "game/scenes/help_screen.h"
 #include "tests/screens/screen_fixture.h"
 
 namespace {

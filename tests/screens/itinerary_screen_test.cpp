@@ -13,9 +13,6 @@
 #include "game/model/dress.h"
 #include "game/model/locale.h"
 #include "game/model/sale_item.h"
-#include "game/scenes/library_screen.h"
-#include "game/scenes/museum_screen.h"
-#include "game/scenes/park_screen.h"
 #include "tests/screens/screen_fixture.h"
 
 namespace {

@@ -21,7 +21,6 @@
 #include "framework/toolkit/text_input.h"
 #include "game/hub/main_screen.h"
 #include "game/music_tracks.h"
-#include "game/scenes/opening_screen.h"
 #include "game/screens/title_screen.h"
 #include "tests/screens/screen_fixture.h"
 
@@ -160,7 +159,7 @@ TEST_F(TitleScreenTest, PlayNamesTheHeroineBehindTheFadeThenOpensTheStory) {
     input.ScriptText(std::string(12, '\b') + "Mira\r");
     ASSERT_TRUE(TickUntil([] { return Game->GameFade->Active != 0; }, 200));
     EXPECT_TRUE(OpeningScreen == Game->DestinationTScreen);
-    EXPECT_TRUE(OpeningScreen->Destination == TitleScreen.Base());
+    EXPECT_TRUE(OpeningScreen.Base()->Destination == TitleScreen.Base());
     EXPECT_EQ(Player->avatarname, "Mira");
     ASSERT_TRUE(ReachScreen(OpeningScreen));
     EXPECT_TRUE(MusicGettingBusy) << "the in-game music is loaded on the way into the game";

@@ -11,7 +11,6 @@
 #include "framework/toolkit/go_pop_up.h"
 #include "framework/toolkit/menu.h"
 #include "game/hub/action_dialog.h"
-#include "game/hub/main_screen.h"
 #include "game/minigames/memory_match/card.h"
 #include "game/minigames/memory_match/memory_match_screen.h"
 
