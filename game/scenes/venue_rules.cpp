@@ -1,8 +1,9 @@
 // The rules of the three venues, and their screens made on them.
 #include "game/model/dialog_directory.h"
+#include "game/music_tracks.h"
 #include "game/scenes/library_screen.h"
 #include "game/scenes/museum_screen.h"
-#include "game/music_tracks.h"
+#include "game/scenes/page_rules.h"
 #include "game/scenes/park_screen.h"
 
 namespace {

@@ -12,10 +12,11 @@
 #include "game/model/dialog_directory.h"
 #include "game/model/dress.h"
 #include "game/model/game_time.h"
+#include "game/model/page_command.h"
 #include "game/model/player.h"
 #include "game/model/turn_cycle.h"
 #include "game/music_tracks.h"
-#include "game/model/page_command.h"
+#include "game/scenes/page_rules.h"
 #include "game/screens/title_screen.h"
 #include "platform/trace.h"
 

@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "game/scenes/dialog_screen.h"
-#include "game/scenes/page_rules.h"
 #include "platform/audio.h"
 
 class TDialogDirectory;
+enum class OpeningScanForm;
 
 // A track a venue loads the first time it is visited.
 struct TVenueTrack {
