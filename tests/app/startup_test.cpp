@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/base/globals.h"
 #include "framework/shell/fonts.h"
 #include "framework/shell/game.h"
 #include "framework/shell/game_channel.h"
-#include "framework/base/globals.h"
 #include "game/screens/screens.h"
 #include "platform/embedded_store.h"
 #include "platform/fake/fake_audio.h"
@@ -24,6 +24,7 @@
 #include "platform/fake/fake_input.h"
 #include "platform/fake/fake_system.h"
 #include "platform/system.h"
+#include "tests/support/game_on_fakes.h"
 #include "tests/support/scoped_env.h"
 
 namespace {
@@ -34,24 +35,15 @@ public:
     ChannelPtr AllocChannel() override { throw std::logic_error("the sound layer broke"); }
 };
 
-class StartUpTest : public ::testing::Test {
+class StartUpTest : public GameOnFakes {
 protected:
-    void SetUp() override {
-        platform::SetGraphics(&gfx);
-        platform::SetInput(&input);
-        platform::SetAudio(&audio);
-        platform::SetSystem(&sys);
-        InitCheckpoint = 0;
-    }
+    StartUpTest() : GameOnFakes("startup-test") {}
+
+    // The tests run the start-up themselves.
+    void SetUp() override { InstallFakes(); }
     void TearDown() override {
-        Game.reset();
-        platform::SetGraphics(nullptr);
-        platform::SetInput(nullptr);
-        platform::SetAudio(nullptr);
-        platform::SetSystem(nullptr);
-        ErrorsInGame = 1;
+        GameOnFakes::TearDown();
         ErrorLogFolder.clear();
-        InitCheckpoint = 0;
     }
 
     // Runs the set-up; on a failure, the report it makes and the status the program ends with.
@@ -63,13 +55,6 @@ protected:
             return ReportSetUpFailure(std::current_exception());
         }
     }
-
-    TempDir home{"startup-test"};
-    ScopedEnv xdg{"XDG_DATA_HOME", home.Path().c_str()};
-    platform::fake::FakeGraphics gfx;
-    platform::fake::FakeInput input;
-    platform::fake::FakeAudio audio;
-    platform::fake::FakeSystem sys;
 };
 
 TEST_F(StartUpTest, SetsWhatOnlyTheStartUpSets) {
@@ -84,7 +69,7 @@ TEST_F(StartUpTest, SetsWhatOnlyTheStartUpSets) {
     for (const Key& key : disabled) *key.code = 1;
 
     ASSERT_EQ(Run(), 0);
-    EXPECT_TRUE(sys.Notifications().empty());
+    EXPECT_TRUE(system.Notifications().empty());
     for (const Key& key : disabled) EXPECT_EQ(*key.code, 0) << key.name;
     EXPECT_NE(KeyMusic, 0) << "the other keys stay";
     EXPECT_NE(KeyPause, 0) << "the other keys stay";
@@ -99,7 +84,7 @@ TEST_F(StartUpTest, SetsWhatOnlyTheStartUpSets) {
     EXPECT_FLOAT_EQ(Game->Channels->MaxVol, 16.0f);
     EXPECT_EQ(Game->ImagePath, "incbin::Data/graphics/");
     EXPECT_EQ(Game->MenuPath, "incbin::Data/menus/");
-    EXPECT_TRUE(std::filesystem::exists(home.Path() + "/Brackenfold/Quillmere/Quillmere.lock"))
+    EXPECT_TRUE(std::filesystem::exists(home->Path() + "/Brackenfold/Quillmere/Quillmere.lock"))
         << "the single-instance lock sits in the data folder";
 
     // Every font file is its own object; only the bold 24 shares the plain one.
@@ -152,8 +137,8 @@ TEST_F(StartUpTest, TheDefaultOptionsLieBesideTheProgramNotWhereItRuns) {
 // A failure before the window is shown to the player exactly once, and the program ends with
 // status 255.
 TEST_F(StartUpTest, AFailureBeforeTheWindowIsReportedOnce) {
-    std::ofstream(home.Path() + "/plain") << "a file where the data folder would go";
-    const std::string blocked = home.Path() + "/plain";
+    std::ofstream(home->Path() + "/plain") << "a file where the data folder would go";
+    const std::string blocked = home->Path() + "/plain";
 
     struct Case {
         const char* what;
@@ -172,7 +157,7 @@ TEST_F(StartUpTest, AFailureBeforeTheWindowIsReportedOnce) {
         platform::SetSystem(&notices);
         BrokenAudio broken;
         if (c.brokenAudio) platform::SetAudio(&broken);
-        ScopedEnv data_home("XDG_DATA_HOME", c.xdg ? c.xdg : home.Path().c_str());
+        ScopedEnv data_home("XDG_DATA_HOME", c.xdg ? c.xdg : home->Path().c_str());
         int status = 0;
         {
             // The first registration of a name wins, so the broken file stands in for the real one.
@@ -185,7 +170,7 @@ TEST_F(StartUpTest, AFailureBeforeTheWindowIsReportedOnce) {
         EXPECT_EQ(notices.Notifications()[0].text.rfind(c.notice, 0), 0u)
             << c.what << ": " << notices.Notifications()[0].text;
         platform::SetAudio(&audio);
-        platform::SetSystem(&sys);
+        platform::SetSystem(&system);
     }
 }
 

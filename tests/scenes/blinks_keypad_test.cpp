@@ -101,7 +101,7 @@ TEST_F(Blinks, OneCycleWaitsPlaysAndWaitsAgain) {
     EXPECT_FALSE(strip->active);
     screen->ManageSpeakerBlinkCycle();
     EXPECT_TRUE(strip->active);
-    random.PushInts({400, 2000});
+    random->PushInts({400, 2000});
     int played = 0;
     while (strip->active && played < 1000) {
         screen->ManageSpeakerBlinkCycle();

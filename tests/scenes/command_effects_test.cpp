@@ -411,10 +411,10 @@ TEST_F(CommandEffects, TopUpToTheFloor) {
     screen->earningscap = 1000;
     Player->FindItem("Token - C Grade")->count = 10;
     Player->FindItem("Token - B Grade")->count = 10;
-    random.PushInts({100});
+    random->PushInts({100});
     Run("&SELL Token - C Grade,14,25&");
     EXPECT_FALSE(screen->capup) << "chance 14 is not remembered";
-    random.PushInts({100});
+    random->PushInts({100});
     Run("&SELL Token - B Grade,15,25&");
     ASSERT_TRUE(screen->capup);
     EXPECT_EQ(screen->totalcapitems, 1);
@@ -431,7 +431,7 @@ TEST_F(CommandEffects, TopUpToTheFloor) {
     // Two capped items, one sold out on the way: the other carries on to the floor.
     Player->FindItem("Token - A Grade")->count = 1;
     Player->FindItem("Token - B Grade")->count = 3;
-    random.PushInts({100});
+    random->PushInts({100});
     Run("&SELL Token - A Grade,50,10&");
     screen->earningsfloor = 200;
     // Each pick takes the first name listed: "Token - A Grade" while it is there.

@@ -34,7 +34,7 @@ class IdlePage : public SceneFixture {
 public:
     void SetUp() override {
         SceneFixture::SetUp();
-        platform::SetGraphics(&fake);
+        platform::SetGraphics(&graphics);
         saved = ParkDirectory;
         GameTime->onturn = TGameTime::MORNING;
     }
@@ -54,10 +54,10 @@ public:
     std::vector<Frame> Run(TDialogScreen& scene, int frames) {
         std::vector<Frame> shown;
         for (int i = 0; i < frames; ++i) {
-            fake.ClearCalls();
+            graphics.ClearCalls();
             Frames(1, 16);
             std::vector<platform::fake::DrawCall> calls;
-            for (const auto& call : fake.Calls()) {
+            for (const auto& call : graphics.Calls()) {
                 if (call.op != "Flip") calls.push_back(call);
             }
             shown.push_back({Describe(calls), Blinking(scene.avatar) || Blinking(scene.speaker) ||
@@ -66,7 +66,6 @@ public:
         return shown;
     }
 
-    platform::fake::FakeGraphics fake;
     std::shared_ptr<TDialogDirectory> saved;
 };
 

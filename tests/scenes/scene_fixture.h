@@ -33,18 +33,13 @@
 #include "game/screens/screens.h"
 #include "game/screens/title_screen.h"
 #include "platform/audio.h"
-#include "platform/clock.h"
 #include "platform/embedded_store.h"
-#include "platform/fake/fake_audio.h"
-#include "platform/fake/fake_input.h"
 #include "platform/fake/fake_random.h"
-#include "platform/fake/fake_system.h"
 #include "platform/keycodes.h"
 #include "platform/stream.h"
 #include "platform/trace.h"
 #include "tests/base/recording_graphics.h"
-#include "tests/support/framework_globals.h"
-#include "tests/support/scoped_env.h"
+#include "tests/support/game_on_fakes.h"
 #include "tools/datac/content.h"
 #include "tools/datac/diagnostics.h"
 #include "tools/datac/page_layout.h"
@@ -125,54 +120,27 @@ public:
     using TDialogScreen::ManageExitQuestion;
 };
 
-class SceneFixture : public ::testing::Test {
+class SceneFixture : public GameOnFakes {
 public:
+    SceneFixture() : GameOnFakes("scene-test") {}
+
     void SetUp() override {
-        RestoreFrameworkGlobals();
-        ErrorsInGame = 0;  // fatal reports throw
+        InstallFakes();
         ErrorLogEnabled = 0;
         platform::SetGraphics(&gfx);
-        platform::SetInput(&input);
-        platform::SetAudio(&audio);
-        platform::SetSystem(&sys);
-        platform::SetClock(&clock);
-        platform::SetRandomSource(&random);
-        CreateKeyTables();
-        InstallToolkit();
-        Game = std::make_shared<TGame>();
-        Game->SetSubPathWrapper("Brackenfold/Quillmere");
-        Game->CheckGoodExit();
-        Game->Init(0);
+        StartGame();
+        // No loading: the fixture story joins the game's pages, and pictures are loaded when first
+        // looked up.
         Game->FixedRateLogic->Create();
         Game->FixedRateLogic->Init();
         Delta = 1.0f;
-        ScreenWidth = 800;
-        ScreenHeight = 600;
-        Game->SetImagePath("incbin::Data/graphics/");
-        Game->SetMusicPath("incbin::Data/music/");
-        Game->SetSoundPath("incbin::Data/sound/");
-        Game->SetSpeechPath("incbin::Data/speech/");
-        Game->SetMenuPath("incbin::Data/menus/");
-        platform::RegisterEmbeddedData();
         RegisterFixturePages();
         ImageBank = std::make_shared<LazyImageBank>();
         ImageBank->SetPath(Game->ImagePath);
-        SoundBank = std::make_shared<TSoundBank>();
-        SoundBank->SetPath(Game->SoundPath);
-        SpeechBank = std::make_shared<TSoundBank>();
-        SpeechBank->SetPath(Game->SpeechPath);
         RegisterWardrobePictures();
-        CreateCatalogues();
         LoadDataTables();
-        CreatePointerNames();
-        CreateFonts();
-        CreateScreens();
-        GameTime = std::make_shared<TGameTime>();
         GameTime->Load();
-        Player = std::make_shared<TPlayer>();
         Player->Init(0);
-        PlayerSnapshot = std::make_shared<TPlayer>();
-        SaleItemList = std::make_shared<TSaleItemList>();
         shift = TButtonShift::Create(0, 5);
         SavedMusicVolume = 100;
         // The tracks are tiny stand-ins unless a test loads the real ones.
@@ -193,14 +161,7 @@ public:
         ImageBank = nullptr;
         SoundBank = nullptr;
         SpeechBank = nullptr;
-        Game = nullptr;
-        platform::SetRandomSource(nullptr);
-        platform::SetClock(nullptr);
-        platform::SetSystem(nullptr);
-        platform::SetAudio(nullptr);
-        platform::SetInput(nullptr);
-        platform::SetGraphics(nullptr);
-        ErrorsInGame = 1;
+        GameOnFakes::TearDown();
     }
 
     static std::vector<platform::SoundPtr*> Tracks() {
@@ -242,7 +203,7 @@ public:
     // Frames of the real main loop, the driven clock moving `ms` before each.
     void Frames(int n, int ms = 5) {
         for (int i = 0; i < n; ++i) {
-            clock.Delay(ms);
+            clock->Advance(ms);
             Game->MainLogicLoop();
             Game->ScreenDraw();
         }
@@ -306,19 +267,7 @@ public:
         return screen;
     }
 
-    struct ScriptedClock : platform::Clock {
-        std::int64_t now = 100000;
-        std::int64_t Millisecs() override { return now; }
-        void Delay(int ms) override { now += ms; }
-    };
-
-    TempDir home{"scene-test"};
-    ScopedEnv xdg{"XDG_DATA_HOME", home.Path().c_str()};
     RecordingGraphics gfx;
-    platform::fake::FakeInput input;
-    platform::fake::FakeAudio audio;
-    platform::fake::FakeSystem sys;
-    ScriptedClock clock;
-    platform::FakeRandom random;
+    platform::ScopedFakeRandom random;
     std::vector<std::string> traced;
 };

@@ -332,12 +332,12 @@ TEST_F(Scenes, ACallIsDrawnAmongThoseThatQualify) {
     UseDirectory(PhoneDirectory, {"FX_Phone", "FX_PhoneZero", "FX_Plain"});
     Player->renown = 50;
     Player->CalculateRenownLevel();
-    random.PushInts({1});
+    random->PushInts({1});
     EXPECT_EQ(PhoneCallScreen->CorrectOpening(), 1);
     EXPECT_EQ(PhoneCallScreen->maxcalls, 3) << "a page without a renown entry rings too";
     EXPECT_EQ(PhoneCallScreen->AvailableCalls.size(), 3u);
-    ASSERT_FALSE(random.int_calls.empty());
-    EXPECT_EQ(random.int_calls.back(), std::make_pair(0, 2)) << "one draw among all that qualify";
+    ASSERT_FALSE(random->int_calls.empty());
+    EXPECT_EQ(random->int_calls.back(), std::make_pair(0, 2)) << "one draw among all that qualify";
     EXPECT_TRUE(On("FX_PhoneZero"));
 
     // Each range read starts afresh: a one-digit entry leaves no limits of the one before.

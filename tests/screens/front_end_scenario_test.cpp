@@ -19,7 +19,7 @@ class FrontEndScenario : public ScreenTest {
 protected:
     // One pass of the program's main loop: a logic pass on the clock, then a frame.
     void Pass() {
-        clock.now += 5;
+        clock->Advance(5);
         ASSERT_NE(Game->MainLogicLoop(), -1);
         Game->ScreenDraw();
     }

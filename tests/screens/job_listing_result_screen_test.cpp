@@ -63,7 +63,7 @@ TEST_F(JobListingResultTest, APreparedPortraitBlinksAndNoneDrawsNothing) {
     FinishFade();
     Ticks(150);
     Frame();
-    const auto without = gfx.Draws().size();
+    const auto without = graphics.Draws().size();
     Screen().Kill();
     Game->CurrentTScreen.reset();
 
@@ -71,12 +71,12 @@ TEST_F(JobListingResultTest, APreparedPortraitBlinksAndNoneDrawsNothing) {
     Enter(JobListingResultScreen);
     FinishFade();
     Frame();
-    EXPECT_EQ(gfx.Draws().size(), without + 1) << "the portrait, its strip hidden while the timer runs";
+    EXPECT_EQ(graphics.Draws().size(), without + 1) << "the portrait, its strip hidden while the timer runs";
     Screen().JobListingResultscounter->Active = 0;  // hold the screen past its own wait
     Screen().JobListingResultscounter = TCounter::Create(100000, 0);
     Ticks(300);  // 1500 ms
     Frame();
-    EXPECT_EQ(gfx.Draws().size(), without + 2) << "the strip shows once the wait ran out";
+    EXPECT_EQ(graphics.Draws().size(), without + 2) << "the strip shows once the wait ran out";
 }
 
 TEST_F(JobListingResultTest, MusicIsLoweredToFortyPercentOneStepEverySecondTick) {

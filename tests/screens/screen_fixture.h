@@ -10,8 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "app/load_data.h"
-#include "app/startup.h"
 #include "framework/base/globals.h"
 #include "framework/shell/game.h"
 #include "framework/shell/image_bank.h"
@@ -23,62 +21,32 @@
 #include "game/model/game_time.h"
 #include "game/model/player.h"
 #include "game/screens/screens.h"
-#include "platform/clock.h"
 #include "platform/fake/fake_audio.h"
-#include "platform/fake/fake_graphics.h"
-#include "platform/fake/fake_input.h"
 #include "platform/fake/fake_random.h"
-#include "platform/fake/fake_system.h"
 #include "platform/keycodes.h"
 #include "tests/screens/screen_assets.h"
-#include "tests/support/error_report.h"
-#include "tests/support/framework_globals.h"
-#include "tests/support/scoped_env.h"
+#include "tests/support/game_on_fakes.h"
 
-// A clock the test drives; waiting inside the game advances it and may run a hook.
-class DrivenClock : public platform::Clock {
-public:
-    std::int64_t now = 100000;
-    std::function<void()> on_delay;
-    std::int64_t Millisecs() override { return now; }
-    void Delay(int ms) override {
-        now += ms;
-        if (on_delay) on_delay();
-    }
-};
-
-class ScreenTest : public ::testing::Test {
+class ScreenTest : public GameOnFakes {
 protected:
+    ScreenTest() : GameOnFakes("screens-test") {}
+
     void SetUp() override {
-        platform::SetGraphics(&gfx);
-        platform::SetInput(&input);
-        platform::SetAudio(&audio);
-        platform::SetSystem(&sys);
-        platform::SetClock(&clock);
-        platform::SetRandomSource(&random);
-        RestoreFrameworkGlobals();
-        SetUpGame();
-        LoadData();
+        GameOnFakes::SetUp();
         LoadScreenAssets();
         shift = TButtonShift::Create(0, 5);
         GameTime->Load();
         Game->FixedRateLogic->Init();
         Game->Sound = 1;
         // A line waited for inside a screen ends at the first wait unless a test says otherwise.
-        clock.on_delay = [this] {
+        clock->on_delay = [this] {
             audio.FinishAll();
             error_boxes.OnWait();
         };
     }
     void TearDown() override {
-        Game.reset();
         shift.reset();
-        platform::SetRandomSource(nullptr);
-        platform::SetClock(nullptr);
-        platform::SetSystem(nullptr);
-        platform::SetAudio(nullptr);
-        platform::SetInput(nullptr);
-        platform::SetGraphics(nullptr);
+        GameOnFakes::TearDown();
     }
 
     // Enters the screen the way the shell does when a fade-out to it ends.
@@ -94,7 +62,7 @@ protected:
     // One logic tick of the shell at full step.
     int Tick() {
         Game->FixedRateLogic->SetDelta(1.0f);
-        clock.now += 5;
+        clock->Advance(5);
         return Game->LogicWrapper();
     }
     void Ticks(int n) {
@@ -114,7 +82,7 @@ protected:
     }
     // One frame drawn by the shell, recorded afresh.
     void Frame() {
-        gfx.ClearCalls();
+        graphics.ClearCalls();
         Game->ScreenDraw();
     }
 
@@ -166,14 +134,5 @@ protected:
         return {};
     }
 
-
-    TempDir home{"screens-test"};
-    ScopedEnv xdg{"XDG_DATA_HOME", home.Path().c_str()};
-    platform::fake::FakeGraphics gfx;
-    platform::fake::FakeInput input;
-    platform::fake::FakeAudio audio;
-    platform::fake::FakeSystem sys;
-    DrivenClock clock;
-    platform::FakeRandom random;
-    ErrorBoxAnswerer error_boxes{gfx, input};
+    platform::ScopedFakeRandom random;
 };

@@ -74,7 +74,7 @@ TEST_F(SleepScreenTest, LeavesAfterTwoSecondsWithALineFiveTimesInSeven) {
     Ticks(395);
     EXPECT_EQ(Game->GameFade->Active, 0) << "still showing before 2000 ms";
     // Line drawn 5 (spoken), then the fourth line.
-    random.PushInts({5, 4});
+    random->PushInts({5, 4});
     Ticks(10);
     EXPECT_TRUE(MainScreen == Game->DestinationTScreen);
     EXPECT_EQ(Game->GameFade->Out, 1);
@@ -87,34 +87,34 @@ TEST_F(SleepScreenTest, LeavesAfterTwoSecondsWithALineFiveTimesInSeven) {
 TEST_F(SleepScreenTest, NoLineWhenTheDrawIsAboveFive) {
     Sleep();
     FinishFade();
-    random.PushInts({6, 1});
+    random->PushInts({6, 1});
     Ticks(400);
     RunToHub();
     EXPECT_EQ(SpokenLine(), "");
-    EXPECT_EQ(random.IntsLeft(), 1u) << "only the draw from 1 to 7 was made";
+    EXPECT_EQ(random->IntsLeft(), 1u) << "only the draw from 1 to 7 was made";
 }
 
 TEST_F(SleepScreenTest, AClickLeavesAtOnceAndSilencesTheLine) {
     GameTime->onturn = TGameTime::MORNING;  // she naps: the afternoon follows
     Sleep();
     FinishFade();
-    random.PushInts({1, 1});
+    random->PushInts({1, 1});
     Press();
     Tick();
     EXPECT_TRUE(MainScreen == Game->DestinationTScreen);
     EXPECT_FALSE(Game->GameFade->Channel) << "after a nap the music goes on";
     RunToHub();
     EXPECT_EQ(SpokenLine(), "");
-    EXPECT_EQ(random.IntsLeft(), 2u);
+    EXPECT_EQ(random->IntsLeft(), 2u);
     EXPECT_TRUE(MainScreen->letmusicPlay);
 }
 
 TEST_F(SleepScreenTest, HoldingTheLeftButtonStopsTheLine) {
     Sleep();
     FinishFade();
-    random.PushInts({2, 6});
+    random->PushInts({2, 6});
     int waits = 0;
-    clock.on_delay = [&] {
+    clock->on_delay = [&] {
         if (++waits == 3) input.Script({platform::EventKind::MouseDown, 1, 10, 10});
     };
     Ticks(400);
@@ -136,8 +136,8 @@ TEST_F(SleepScreenTest, EscapeAsksBeforeGoingToTheTitle) {
     Tick();
     ASSERT_TRUE(SleepScreen->DialogYesNo);
     Frame();
-    EXPECT_EQ(gfx.Count("Cls"), 1);
-    for (const auto& call : gfx.Draws()) {
+    EXPECT_EQ(graphics.Count("Cls"), 1);
+    for (const auto& call : graphics.Draws()) {
         EXPECT_NE(call.image, SleepScreen->sleepgraphic->image->image.get()) << "only the question is drawn";
     }
     Answer(false);

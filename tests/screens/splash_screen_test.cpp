@@ -77,28 +77,28 @@ TEST_F(SplashScreenTest, StepsFollowTheClockNotTheFrames) {
         {"a stall of a second is not caught up at once", 1000, 20},
     };
     for (const auto& c : cases) {
-        splash.maintimer = static_cast<float>(clock.now);
-        clock.now += c.advance_ms;
+        splash.maintimer = static_cast<float>(clock->Millisecs());
+        clock->Advance(c.advance_ms);
         EXPECT_EQ(splash.TimerLogic(), c.steps) << c.what;
     }
     // After going back, the clock counts from where it now stands.
-    clock.now += 5;
+    clock->Advance(5);
     EXPECT_EQ(splash.TimerLogic(), 1);
 }
 
 TEST_F(SplashScreenTest, RunsOnItsOwnLoopForAboutOnePointSixSeconds) {
     // Each frame takes 16 ms, as on a display that waits for its vertical blank.
-    frames_gfx.on_flip = [this] { clock.now += 16; };
-    const auto start = clock.now;
+    frames_gfx.on_flip = [this] { clock->Advance(16); };
+    const auto start = clock->Millisecs();
     splash.RunSplashScreens();
-    EXPECT_NEAR(static_cast<double>(clock.now - start), 1600.0, 40.0);
+    EXPECT_NEAR(static_cast<double>(clock->Millisecs() - start), 1600.0, 40.0);
     EXPECT_EQ(PolledInputMode, 0) << "the shell's input comes back";
 }
 
 TEST_F(SplashScreenTest, HeldSpaceSkipsItAndACloseRequestIsKept) {
     int frames = 0;
     frames_gfx.on_flip = [&] {
-        clock.now += 16;
+        clock->Advance(16);
         if (++frames == 5) input.Script({platform::EventKind::AppTerminate, 0, 0, 0});
     };
     splash.RunSplashScreens();
@@ -109,7 +109,7 @@ TEST_F(SplashScreenTest, HeldSpaceSkipsItAndACloseRequestIsKept) {
     again.Load(0);
     frames = 0;
     frames_gfx.on_flip = [&] {
-        clock.now += 16;
+        clock->Advance(16);
         if (++frames == 3) input.Script({platform::EventKind::KeyDown, platform::KEY_SPACE, 0, 0});
     };
     again.RunSplashScreens();

@@ -117,7 +117,7 @@ TEST_F(TitleScreenTest, AFirstStartMakesTheProfileAndGreetsIt) {
     EXPECT_EQ(Title().Welcome->Text, "Welcome Ann");
     EXPECT_EQ(Title().profileloaded, 1);
     Frame();
-    EXPECT_GT(gfx.Draws().size(), 3u) << "the menu shows once the prompt is gone";
+    EXPECT_GT(graphics.Draws().size(), 3u) << "the menu shows once the prompt is gone";
 }
 
 // "." and ".." pass the prompt's character filter, yet no profile file can bear them: the game

@@ -19,6 +19,7 @@
 #include "platform/fake/fake_system.h"
 #include "platform/image.h"
 #include "tests/support/error_report.h"
+#include "tests/support/framework_globals.h"
 #include "tests/support/scoped_env.h"
 
 class GameOnFakes : public ::testing::Test {
@@ -31,6 +32,13 @@ protected:
     }
     // The start-up up to the window, before the data is loaded.
     void StartOnFakes() {
+        InstallFakes();
+        StartGame();
+    }
+    // The fakes in place of the platform, the framework's globals as the program starts with
+    // them and a private data folder; nothing of the game made yet.
+    void InstallFakes() {
+        RestoreFrameworkGlobals();
         platform::SetGraphics(&graphics);
         platform::SetInput(&input);
         platform::SetAudio(&audio);
@@ -38,6 +46,9 @@ protected:
         clock->on_delay = [this] { error_boxes.OnWait(); };
         home = std::make_unique<TempDir>(folder_);
         xdg = std::make_unique<ScopedEnv>("XDG_DATA_HOME", home->Path().c_str());
+    }
+    // The program's own start-up up to the window, on the fakes installed.
+    void StartGame() {
         ProfileCreatedUserFunction = nullptr;
         SetUpGame();
         ErrorsInGame = 0;  // a fatal report throws
