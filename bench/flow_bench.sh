@@ -164,22 +164,20 @@ quit_game() {
 one_run() {
   local run=$1 dir="$scratch/run-$1" folder launched x y
   rm -rf "$dir"; mkdir -p "$dir"
-  export HOME="$dir/home" XDG_DATA_HOME="$dir/home/.local/share"
-  folder="$XDG_DATA_HOME/Brackenfold/Quillmere"
-  mkdir -p "$folder/profiles"
+  export HOME="$dir/home"
+  e2e_game_home "$dir/home/.local/share" Tess
+  folder="$E2E_FOLDER"
   "$tool" "$folder/profiles" tour Tess >/dev/null || { echo "profile_tool failed"; return 1; }
-  printf 'PROFILE NAME=Tess\r\n' >"$folder/quillmere.ini"
-  SCREENS="$dir/screens"; : >"$SCREENS"; SEEN=0
+  SCREENS="$dir/screens"; E2E_SCREENS="$SCREENS"; E2E_GAME_LOG="$dir/out"; SEEN=0
   figures="$dir/figures"; : >"$figures"
   echo "load $(cut -d' ' -f1 /proc/loadavg)" >>"$figures"
   launched=$(date +%s%N)
-  QUILLMERE_SCREEN_FILE="$SCREENS" QUILLMERE_FRAME_FILE="$dir/frames" QUILLMERE_STAGE_FILE="$dir/stages" \
-    QUILLMERE_FIXED_RANDOM=1 taskset -c "$CORE" "$exe" >"$dir/out" 2>&1 &
-  E2E_APP_PID=$!
+  e2e_launch_game QUILLMERE_FRAME_FILE="$dir/frames" QUILLMERE_STAGE_FILE="$dir/stages" \
+    QUILLMERE_FIXED_RANDOM=1 taskset -c "$CORE" "$exe"
   echo "launched $launched" >>"$dir/stages-outside"
   wait_stage "$dir/stages" first-frame 60 || return 1
-  WID=$(e2e_find_window "^Quillmere: Tidewater Road Demo by Brackenfold$")
-  xdotool windowactivate --sync "$WID" >/dev/null 2>&1 || true
+  e2e_game_window || return 1
+  WID="$E2E_WINDOW"
   click_until 400 300 "^screen title" 6 || return 1
   wait_stage "$dir/stages" title-interactive 20 || return 1
   sleep 1
@@ -272,15 +270,13 @@ one_run() {
 work_run() {
   local dir=$1 folder=$2 n
   "$tool" "$folder/profiles" worker Hana >/dev/null || return 1
-  printf 'PROFILE NAME=Hana\r\n' >"$folder/quillmere.ini"
-  SCREENS="$dir/screens-work"; : >"$SCREENS"; SEEN=0
+  e2e_game_home "$XDG_DATA_HOME" Hana
+  SCREENS="$dir/screens-work"; E2E_SCREENS="$SCREENS"; E2E_GAME_LOG="$dir/out-work"; SEEN=0
   mkdir -p "$dir/work"
-  QUILLMERE_SCREEN_FILE="$SCREENS" QUILLMERE_FRAME_FILE="$dir/work/frames" QUILLMERE_START_AT_HUB=1 \
-    QUILLMERE_FIXED_RANDOM=1 taskset -c "$CORE" "$exe" >"$dir/out-work" 2>&1 &
-  E2E_APP_PID=$!
+  e2e_start_game QUILLMERE_FRAME_FILE="$dir/work/frames" QUILLMERE_START_AT_HUB=1 \
+    QUILLMERE_FIXED_RANDOM=1 taskset -c "$CORE" "$exe" || return 1
+  WID="$E2E_WINDOW"
   wait_screen loading 1 60 || return 1
-  WID=$(e2e_find_window "^Quillmere: Tidewater Road Demo by Brackenfold$")
-  xdotool windowactivate --sync "$WID" >/dev/null 2>&1 || true
   sleep 1
   click_until 400 300 "^screen hub" 10 || return 1
   for n in 1 2; do

@@ -15,8 +15,7 @@ mkdir -p "$keep"
 
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
-e2e_temp_out
-e2e_start_xvfb 1024x768x24
+e2e_start_xvfb
 E2E_SCREENS="$E2E_OUT/screens"
 
 log() { echo "[${SECONDS}s] $*"; }
@@ -30,15 +29,9 @@ fail() {
 
 # A new player named in the options file; the finished loading screen leads straight to the hub
 # (the title and the opening have end-to-end tests of their own).
-export XDG_DATA_HOME="$E2E_OUT/data"
-mkdir -p "$XDG_DATA_HOME/Brackenfold/Quillmere"
-printf 'PROFILE NAME=Hana\r\n' >"$XDG_DATA_HOME/Brackenfold/Quillmere/quillmere.ini"
-: >"$E2E_SCREENS"
-QUILLMERE_SCREEN_FILE="$E2E_SCREENS" QUILLMERE_START_AT_HUB=1 QUILLMERE_FIXED_RANDOM=1 "$exe" & E2E_APP_PID=$!
-e2e_wait_screen loading 1 60 || fail "no loading screen"
-window=$(e2e_find_window "^Quillmere: ")
-[ -n "$window" ] || fail "no game window"
-xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+e2e_game_home "$E2E_OUT/data" Hana
+e2e_start_game QUILLMERE_START_AT_HUB=1 QUILLMERE_FIXED_RANDOM=1 "$exe" || fail "no game window"
+window="$E2E_WINDOW"
 
 # ---- the screen file ----
 # The last state line (the hub's "hub <box> ...") and the button lines under it.
@@ -115,7 +108,7 @@ reflection_gap() {  # shot
     $(( gb > lb ? gb - lb : lb - gb )) | sort -n | tail -1
 }
 
-e2e_click_until "$window" 400 300 hub 1 || fail "the loading screen did not lead to the hub"
+e2e_past_loading hub || fail "the loading screen did not lead to the hub"
 wait_state "hub question" NO 15
 shot hub-tutorial-question 0.5 >/dev/null
 press NO                                 # no tutorial

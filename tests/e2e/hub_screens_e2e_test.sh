@@ -26,8 +26,7 @@ mkdir -p "$keep"
 
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
-e2e_temp_out
-e2e_start_xvfb 1024x768x24
+e2e_start_xvfb
 E2E_SCREENS="$E2E_OUT/screens"
 folder="$XDG_DATA_HOME/Brackenfold/Quillmere"
 profiles="$folder/profiles"
@@ -101,13 +100,9 @@ for other in Xena Yara Yves Zara Zoe; do
 done
 printf 'PROFILE NAME=Hana\r\n' >"$folder/quillmere.ini"
 
-: >"$E2E_SCREENS"
-QUILLMERE_SCREEN_FILE="$E2E_SCREENS" QUILLMERE_FIXED_RANDOM=1 "$exe" & E2E_APP_PID=$!
-wait_screen loading 1 30
-WID=$(e2e_find_window "^Quillmere: Tidewater Road Demo by Brackenfold$")
-[ -n "$WID" ] || fail "no game window"
-xdotool windowactivate --sync "$WID" >/dev/null 2>&1 || true
-click_to 400 300 title 1             # the finished loading screen's "Click Here"
+e2e_start_game QUILLMERE_FIXED_RANDOM=1 "$exe" || fail "no game window"
+WID="$E2E_WINDOW"
+e2e_past_loading title 30 || fail "the loading screen did not lead to the title"
 sleep 1
 shot title >/dev/null
 read -r px py <<<"$(e2e_screen_button 2)" # PLAYGAME

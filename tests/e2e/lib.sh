@@ -1,6 +1,7 @@
-# Shared helpers for end-to-end scripts: a private Xvfb, screenshots and region checks.
-# Set E2E_OUT (or call e2e_temp_out), source it, then call e2e_start_xvfb; cleanup runs on
-# exit whatever happens. The program under test goes in E2E_APP_PID so it is ended too.
+# Shared helpers for end-to-end scripts: a private Xvfb, the game started on it, screenshots and
+# region checks. Source it, then call e2e_start_xvfb (in the folder E2E_OUT when set, else in a
+# temporary one); cleanup runs on exit whatever happens. The program under test goes in
+# E2E_APP_PID so it is ended too.
 
 E2E_XVFB_PID=""
 E2E_APP_PID=""
@@ -49,6 +50,7 @@ e2e_wait_exit() {
 e2e_start_xvfb() {
   local size="${1:-1024x768x24}"
   local fdfile
+  [ -n "${E2E_OUT:-}" ] || e2e_temp_out
   fdfile="$(mktemp)"
   Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp -noreset 3>"$fdfile" 2>"$E2E_OUT/xvfb.log" &
   E2E_XVFB_PID=$!
@@ -70,16 +72,70 @@ e2e_start_xvfb() {
   echo "Xvfb on $DISPLAY"
 }
 
-# Waits up to ten seconds for a window whose name matches the pattern and prints its id (nothing
-# when none came).
-e2e_find_window() {
+# Waits (ten seconds by default) for a window whose name matches the pattern and prints its id
+# (nothing when none came).
+e2e_find_window() {  # pattern [seconds]
   local window="" i
-  for i in $(seq 1 100); do
+  for i in $(seq 1 $(( ${2:-10} * 10 ))); do
     window=$(xdotool search --name "$1" 2>/dev/null | head -1 || true)
     [ -n "$window" ] && break
     sleep 0.1
   done
   echo "$window"
+}
+
+# ---- the real game ----
+E2E_GAME_CAPTION="^Quillmere: Tidewater Road Demo by Brackenfold\$"
+
+# e2e_game_home DIR [PLAYER]: the data home the game starts with (XDG_DATA_HOME, exported) moved
+# to DIR, with the game's folder (E2E_FOLDER) made in it; with a player's name, the options file
+# names her, so the game starts with that player.
+e2e_game_home() {
+  export XDG_DATA_HOME="$1"
+  E2E_FOLDER="$XDG_DATA_HOME/Brackenfold/Quillmere"
+  mkdir -p "$E2E_FOLDER"
+  [ -z "${2:-}" ] || printf 'PROFILE NAME=%s\r\n' "$2" >"$E2E_FOLDER/quillmere.ini"
+}
+
+# e2e_launch_game [NAME=VALUE ...] COMMAND [ARGS ...]: starts the game (or a command that runs it,
+# such as taskset) in the background as E2E_APP_PID, the settings given added to its environment
+# (QUILLMERE_FIXED_RANDOM=1, QUILLMERE_STAGE_FILE=..., QUILLMERE_START_AT_HUB=1). The screen file
+# E2E_SCREENS, when set, is emptied and handed to it; its output is appended to E2E_GAME_LOG when
+# that is set.
+e2e_launch_game() {
+  local -a screens=()
+  if [ -n "${E2E_SCREENS:-}" ]; then
+    : >"$E2E_SCREENS"
+    screens=("QUILLMERE_SCREEN_FILE=$E2E_SCREENS")
+  fi
+  if [ -n "${E2E_GAME_LOG:-}" ]; then
+    env "${screens[@]}" "$@" >>"$E2E_GAME_LOG" 2>&1 &
+  else
+    env "${screens[@]}" "$@" &
+  fi
+  E2E_APP_PID=$!
+}
+
+# Waits (up to 30 s: a loaded machine may be slow to start the game) for the game's window
+# (E2E_WINDOW) and brings it forward; returns 1 when none came.
+e2e_game_window() {
+  E2E_WINDOW=$(e2e_find_window "$E2E_GAME_CAPTION" 30)
+  [ -n "$E2E_WINDOW" ] || return 1
+  xdotool windowactivate --sync "$E2E_WINDOW" >/dev/null 2>&1 || true
+}
+
+# e2e_start_game [NAME=VALUE ...] COMMAND [ARGS ...]: e2e_launch_game, then e2e_game_window.
+e2e_start_game() {
+  e2e_launch_game "$@" && e2e_game_window
+}
+
+# e2e_past_loading SCREEN [seconds] [tenths]: waits (60 s by default) for the game's loading
+# screen, then clicks its "Click Here" (again every `tenths` tenths of a second, 20 by default)
+# until SCREEN shows ("title", or "hub" for a game started there); returns 1 when either did not
+# come.
+e2e_past_loading() {
+  e2e_wait_screen loading 1 "${2:-60}" || return 1
+  e2e_click_until "$E2E_WINDOW" 400 300 "$1" 1 "${3:-20}"
 }
 
 e2e_shot() {  # name -> path of a root-window screenshot kept in the output folder

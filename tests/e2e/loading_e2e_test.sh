@@ -13,8 +13,7 @@ mkdir -p "$keep"
 
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
-e2e_temp_out
-e2e_start_xvfb 1024x768x24
+e2e_start_xvfb
 folder="$XDG_DATA_HOME/Brackenfold/Quillmere"
 stages="$E2E_OUT/stages"
 
@@ -29,7 +28,7 @@ wait_for_stage() {
 }
 window_origin() {
   local window
-  window=$(xdotool search --name "^Quillmere: Tidewater Road Demo by Brackenfold$" | head -1)
+  window=$(xdotool search --name "$E2E_GAME_CAPTION" | head -1)
   [ -n "$window" ] || fail "no game window"
   xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
   eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -43,7 +42,7 @@ picture_mean() {
 
 # ---- an empty data folder: the finished loading screen, then the title ----
 [ ! -e "$folder" ] || fail "the data folder is not empty"
-QUILLMERE_STAGE_FILE="$stages" "$exe" & E2E_APP_PID=$!
+e2e_launch_game QUILLMERE_STAGE_FILE="$stages" "$exe"
 wait_for_stage first-frame
 # Large allocations come from huge pages where the system offers them: the program restarted
 # itself once with that setting (same process).
@@ -81,7 +80,7 @@ e2e_wait_exit 5 || fail "Escape did not end the program"
 # ---- a remembered player without a file ----
 printf 'PROFILE NAME=Ann\r\n' >"$folder/quillmere.ini"
 rm -f "$stages"
-QUILLMERE_STAGE_FILE="$stages" QUILLMERE_QUIT_AFTER_FRAMES=5 "$exe" & E2E_APP_PID=$!
+e2e_launch_game QUILLMERE_STAGE_FILE="$stages" QUILLMERE_QUIT_AFTER_FRAMES=5 "$exe"
 e2e_wait_exit 30 || fail "the second start did not end"
 [ "$EXIT_CODE" -eq 0 ] || fail "exit status $EXIT_CODE of the second start"
 [ -f "$folder/profiles/Ann.dat" ] || fail "profiles/Ann.dat was not made: $(ls -a "$folder/profiles")"
@@ -96,10 +95,10 @@ grep -q '^PROFILE NAME=Ann' "$folder/quillmere.ini" || fail "the options lost th
 # options no longer name the player, so the next start does not meet the report again.
 rm -f "$folder/profiles/Ann.dat"
 mkdir "$folder/profiles/Ann.dat"
-"$exe" & E2E_APP_PID=$!
+e2e_launch_game "$exe"
 box=""
 for _ in $(seq 1 300); do
-  if xdotool search --name "^Quillmere: Tidewater Road Demo by Brackenfold$" >/dev/null 2>&1; then
+  if xdotool search --name "$E2E_GAME_CAPTION" >/dev/null 2>&1; then
     window_origin
     shot="$(e2e_shot report)"
     # The box's grey face (600 x 100 in the middle of the screen), left of its centred lines.

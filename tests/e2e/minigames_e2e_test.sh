@@ -22,9 +22,9 @@ mkdir -p "$keep"
 
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
-e2e_temp_out
-e2e_start_xvfb 1024x768x24
-screens="$E2E_OUT/screens"
+e2e_start_xvfb
+E2E_SCREENS="$E2E_OUT/screens"
+screens="$E2E_SCREENS"
 poll="$E2E_OUT/poll.png"
 
 log() { echo "[${SECONDS}s] $*"; }
@@ -40,19 +40,11 @@ fail() {
 
 # Starts the game at the hub with a new player of the given name, in a data folder of its own.
 start_game() {  # player
-  export XDG_DATA_HOME="$E2E_OUT/data-$1"
-  local folder="$XDG_DATA_HOME/Brackenfold/Quillmere"
-  mkdir -p "$folder"
-  printf 'PROFILE NAME=%s\r\n' "$1" >"$folder/quillmere.ini"
-  : >"$screens"
-  QUILLMERE_SCREEN_FILE="$screens" QUILLMERE_START_AT_HUB=1 QUILLMERE_FIXED_RANDOM=1 "$exe" &
-  E2E_APP_PID=$!
-  wait_screen loading 1 60
-  WID=$(e2e_find_window "^Quillmere: Tidewater Road Demo by Brackenfold$")
-  [ -n "$WID" ] || fail "no game window"
-  xdotool windowactivate --sync "$WID" >/dev/null 2>&1 || true
+  e2e_game_home "$E2E_OUT/data-$1" "$1"
+  e2e_start_game QUILLMERE_START_AT_HUB=1 QUILLMERE_FIXED_RANDOM=1 "$exe" || fail "no game window"
+  WID="$E2E_WINDOW"
   # Any click leaves the finished loading screen (this place is on none of the hub's buttons).
-  click_until 400 300 hub 1 5
+  e2e_past_loading hub 60 50 || fail "the loading screen did not lead to the hub"
   # A new player is asked first, once the hub has faded in, whether she wants the tutorial: no.
   # N does nothing elsewhere in the hub.
   local i

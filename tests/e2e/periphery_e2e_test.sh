@@ -12,8 +12,7 @@ mkdir -p "$keep"
 
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
-e2e_temp_out
-e2e_start_xvfb 1024x768x24
+e2e_start_xvfb
 e2e_demo_start "$exe" "Quillmere periphery demo"
 out="$E2E_DEMO_OUT"
 window="$E2E_WINDOW"

@@ -13,8 +13,7 @@ mkdir -p "$keep"
 
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
-e2e_temp_out
-e2e_start_xvfb 1024x768x24
+e2e_start_xvfb
 folder="$XDG_DATA_HOME/Brackenfold/Quillmere"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -41,10 +40,8 @@ click() { e2e_logical_click "$window" "$1" "$2"; }
 
 # The program names each screen it shows; each screenshot waits for its screen's name.
 E2E_SCREENS="$E2E_OUT/screens"
-QUILLMERE_SCREEN_FILE="$E2E_SCREENS" "$exe" & E2E_APP_PID=$!
-window=$(e2e_find_window "^Quillmere: Tidewater Road Demo by Brackenfold$")
-[ -n "$window" ] || fail "no game window"
-xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+e2e_start_game "$exe" || fail "no game window"
+window="$E2E_WINDOW"
 
 # The studio logo (400 x 300, centred), grabbed from the display while it shows.
 read -r lr lg lb <<<"$(e2e_region_mean "$data/graphics/BFS.jpg" 20 20 160 60)"

@@ -11,21 +11,18 @@ mkdir -p "$keep"
 
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
-e2e_temp_out
-e2e_start_xvfb 1024x768x24
+e2e_start_xvfb
 folder="$XDG_DATA_HOME/Brackenfold/Quillmere"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-"$exe" & E2E_APP_PID=$!
-window=$(e2e_find_window "^Quillmere: Tidewater Road Demo by Brackenfold$")
-[ -n "$window" ] || fail "no window with the game's caption"
+e2e_start_game "$exe" || fail "no window with the game's caption"
+window="$E2E_WINDOW"
 
 # A second copy ends at once, quietly, and leaves the first running.
 timeout 10 "$exe" || fail "second copy did not end cleanly"
 kill -0 "$E2E_APP_PID" || fail "first copy ended"
 
-xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 sleep 3                        # the splash, then the loading
 xdotool mousemove --window "$window" 400 300 click 1
 sleep 1.5                      # the loading screen's fade-out and the title's fade-in

@@ -25,10 +25,9 @@ rm -f "$keep"/*.png
 
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
-e2e_temp_out
-e2e_start_xvfb 1024x768x24
-screens="$E2E_OUT/screens"
-: >"$screens"
+e2e_start_xvfb
+E2E_SCREENS="$E2E_OUT/screens"
+screens="$E2E_SCREENS"
 
 log() { echo "[${SECONDS}s] $*"; }
 fail() {
@@ -278,17 +277,10 @@ visit() {  # scene index place shot [question]
 
 # ---- the run ----
 
-export QUILLMERE_SCREEN_FILE="$screens" QUILLMERE_FIXED_RANDOM=1
-"$exe" & E2E_APP_PID=$!
-WID=$(e2e_find_window "^Quillmere: Tidewater Road Demo by Brackenfold$")
-[ -n "$WID" ] || fail "no game window"
-xdotool windowactivate --sync "$WID" >/dev/null 2>&1 || true
+e2e_start_game QUILLMERE_FIXED_RANDOM=1 "$exe" || fail "no game window"
+WID="$E2E_WINDOW"
+e2e_past_loading title 30 || fail "no title"
 SEEN=0
-wait_state 0 "^screen loading" 30 || fail "no loading screen"
-for _ in $(seq 1 10); do
-  click 400 300                                  # the finished loading screen's "Click Here"
-  wait_state 0 "^screen title" 2 && break
-done
 wait_state 0 "^screen title" 1 || fail "no title"
 sleep 1.5
 xdotool type --delay 60 Ann                      # the first player's name

@@ -9,8 +9,7 @@ send_close="$2"
 
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
-e2e_temp_out
-e2e_start_xvfb 1024x768x24
+e2e_start_xvfb
 folder="$XDG_DATA_HOME/Brackenfold/Quillmere"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -33,9 +32,8 @@ other=$(e2e_find_window "^the other window$")
 
 for way in "close button" SIGTERM; do
   rm -f "$folder/GoodExit.dat"
-  "$exe" & E2E_APP_PID=$!
-  window=$(e2e_find_window "^Quillmere: Tidewater Road Demo by Brackenfold$")
-  [ -n "$window" ] || fail "no game window"
+  e2e_start_game "$exe" || fail "no game window"
+  window="$E2E_WINDOW"
   xdotool windowfocus --sync "$window" >/dev/null 2>&1 || true
   sleep 4                         # the splash, the loading; the title has faded in
   xdotool windowfocus --sync "$other" >/dev/null 2>&1 || true

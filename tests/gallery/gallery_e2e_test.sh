@@ -33,9 +33,9 @@ log() { echo "[${SECONDS}s] ${PART:-gallery}: $*"; }
 # ==== one part: its own display, its own program ====
 if [ -n "${GALLERY_ONE_PART:-}" ]; then
 PART="$GALLERY_ONE_PART"
-e2e_temp_out
-e2e_start_xvfb 1024x768x24 >/dev/null
+e2e_start_xvfb >/dev/null
 E2E_SCREENS="$E2E_OUT/screens"
+E2E_GAME_LOG="$E2E_OUT/game.log"
 WID=""
 
 fail() {
@@ -75,12 +75,8 @@ start_saved() {  # name [title]
 # Starts the program (extra environment assignments given) and waits for its window.
 start_game() {
   export XDG_DATA_HOME="$HOME_DIR"
-  : >"$E2E_SCREENS"
-  env QUILLMERE_SCREEN_FILE="$E2E_SCREENS" QUILLMERE_FIXED_RANDOM=1 "$@" "$exe" >>"$E2E_OUT/game.log" 2>&1 &
-  E2E_APP_PID=$!
-  WID=$(e2e_find_window "^Quillmere: ")
-  [ -n "$WID" ] || fail "no game window"
-  xdotool windowactivate --sync "$WID" >/dev/null 2>&1 || true
+  e2e_start_game QUILLMERE_FIXED_RANDOM=1 "$@" "$exe" || fail "no game window"
+  WID="$E2E_WINDOW"
 }
 stop_game() {
   [ -n "$E2E_APP_PID" ] || return 0
@@ -90,8 +86,7 @@ stop_game() {
 }
 # From the finished loading screen to the title, or (with QUILLMERE_START_AT_HUB) the hub.
 past_loading() {  # screen
-  wait_screen loading 60
-  e2e_click_until "$WID" 400 300 "$1" 1 || fail "the loading screen did not lead to $1"
+  e2e_past_loading "$1" || fail "the loading screen did not lead to $1"
 }
 # Starts at the hub with the saved game named; the tutorial question is declined when asked
 # (unless "ask" is given: then it is left open).
