@@ -51,6 +51,7 @@ void ExpectRecordedPictures() {
         if (!screen) continue;
         TPictureRequest request;
         request.bank = row.bank;
+        request.shared = row.shared;
         if (row.bank) {
             request.name = row.name;
         } else {

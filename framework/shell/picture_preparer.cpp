@@ -47,12 +47,33 @@ void TPicturePreparer::AskedBank(std::string_view name, const platform::ImagePtr
     Note(request, image);
 }
 
+void TPicturePreparer::Uses(const platform::ImagePtr& image) {
+    if (!loading_ || !image) return;
+    const auto made = std::find_if(made_.begin(), made_.end(), [&](const auto& m) { return m.second.lock() == image; });
+    if (made == made_.end()) {
+        // Not from a file: nothing could make it ahead, but it still gets its textures now.
+        if (std::find(asked_.begin(), asked_.end(), image) == asked_.end()) asked_.push_back(image);
+        return;
+    }
+    TPictureRequest request;
+    request.bank = false;
+    request.shared = true;
+    request.file = made->first;
+    Note(request, image);
+}
+
 platform::ImagePtr TPicturePreparer::Load(const platform::ImageRequest& request,
                                           const std::function<platform::ImagePtr()>& load) {
     if (making_) return load();
     if (!loading_) {
         platform::ImagePtr image = load();
-        if (image && running_) queue_.push_back({image, false});
+        if (!image) return image;
+        if (running_) queue_.push_back({image, false});
+        if (made_.size() % 256 == 255) {
+            made_.erase(std::remove_if(made_.begin(), made_.end(), [](const auto& m) { return m.second.expired(); }),
+                        made_.end());
+        }
+        made_.emplace_back(request, image);
         return image;
     }
     platform::ImagePtr image;
@@ -100,6 +121,12 @@ void TPicturePreparer::Prepare(const TScreen* screen) {
         platform::ImagePtr image;
         if (request.bank) {
             if (ImageBank) image = ImageBank->FindTImage(request.name);
+        } else if (request.shared) {
+            // The newest picture that request made, should it have made several.
+            const auto made = std::find_if(made_.rbegin(), made_.rend(), [&](const auto& m) {
+                return m.first == request.file && !m.second.expired();
+            });
+            if (made != made_.rend()) image = made->second.lock();
         } else {
             making_ = true;
             const platform::ImageRequest& f = request.file;

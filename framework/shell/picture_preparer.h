@@ -12,7 +12,8 @@
 //   - a picture loaded outside a Load once the game runs (a screen set up by the one before it)
 //     is decoded at once on the pool and gets its texture the same way.
 // A file picture made ahead is handed to the Load that asks for the same file; one nobody asked
-// for goes after the switch.
+// for goes after the switch. A picture made once for the whole run and only borrowed by a Load
+// (said through Uses) is listed too, and got ready where it is, never made again.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -25,10 +26,11 @@ class TScreen;
 // One picture a Load asked for: a bank entry by name, or an embedded file as it was loaded.
 struct TPictureRequest {
     bool bank = true;
+    bool shared = false;             // a file picture of the whole run, borrowed rather than loaded
     std::string name;                // the bank name in upper case
     platform::ImageRequest file;     // a file request
     bool operator==(const TPictureRequest& o) const {
-        return bank == o.bank && (bank ? name == o.name : file == o.file);
+        return bank == o.bank && shared == o.shared && (bank ? name == o.name : file == o.file);
     }
 };
 
@@ -49,6 +51,9 @@ public:
     void BeginLoad(const TScreen* screen);
     // Notes a bank look-up (while a Load runs).
     void AskedBank(std::string_view name, const platform::ImagePtr& image);
+    // Notes a picture the Load borrows from those loaded outside any Load (made once for the
+    // whole run): it is listed by the file request that made it.
+    void Uses(const platform::ImagePtr& image);
     // Ends the Load: its requests become the screen's list, and what it asked for that has no
     // texture yet is uploaded now. Prepared files it did not take are let go.
     void EndLoad();
@@ -86,5 +91,8 @@ private:
     bool running_ = false;  // the main loop draws: loading is over
     std::size_t workers_;
     std::vector<std::pair<platform::ImageRequest, platform::ImagePtr>> files_;
+    // Pictures loaded outside a Load, by the request that made them, for Uses and for
+    // preparing what a screen borrows.
+    std::vector<std::pair<platform::ImageRequest, std::weak_ptr<platform::Image>>> made_;
     bool making_ = false;  // a prepared file is being loaded: the load is not a request
 };

@@ -56,8 +56,8 @@ const char* const kScreens[] = {
 
 std::string Row(const std::string& screen, const TPictureRequest& r) {
     std::ostringstream out;
-    out << "    {\"" << screen << "\", " << (r.bank ? "true" : "false") << ", \"" << (r.bank ? r.name : r.file.path)
-        << "\", ";
+    out << "    {\"" << screen << "\", " << (r.bank ? "true" : "false") << ", " << (r.shared ? "true" : "false")
+        << ", \"" << (r.bank ? r.name : r.file.path) << "\", ";
     if (r.bank) {
         out << "0, 0, 0, 0, 0},";
     } else {
@@ -88,6 +88,7 @@ TEST_F(ScreenPictures, EachListIsWhatTheScreensLoadAsksFor) {
             if (std::string(row.screen) != name) continue;
             TPictureRequest request;
             request.bank = row.bank;
+            request.shared = row.shared;
             if (row.bank) {
                 request.name = row.name;
             } else {

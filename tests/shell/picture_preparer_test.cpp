@@ -25,6 +25,16 @@ public:
     std::shared_ptr<TGameImage> panel;
 };
 
+// A screen whose Load borrows a picture loaded once for the whole run, as a game's cards are.
+class BorrowingScreen : public TScreen {
+public:
+    int Load() override {
+        Game->Pictures->Uses(shared);
+        return 0;
+    }
+    platform::ImagePtr shared;
+};
+
 class PicturePreparer : public MediaFixture {
 protected:
     void SetUp() override {
@@ -129,13 +139,40 @@ TEST_F(PicturePreparer, WhatALoadNoLongerAsksForIsForgottenAndWhatItAsksAnewIsNo
     EXPECT_EQ(*Game->Pictures->Known(to.get()), (std::vector<TPictureRequest>{Bank("PANEL"), File("backdrop.png")}));
 }
 
+TEST_F(PicturePreparer, APictureOfTheWholeRunALoadBorrowsIsListedAndGotReadyWhereItIs) {
+    constexpr int kFlags = platform::MASKEDIMAGE | platform::FILTEREDIMAGE;
+    auto borrower = std::make_shared<BorrowingScreen>();
+    // Loaded outside any Load, as the data loaded at start-up is.
+    borrower->shared = platform::LoadAnimImage("incbin::Data/graphics/other.png", 4, 8, 0, 2, kFlags);
+    ASSERT_TRUE(borrower->shared);
+    TPictureRequest shared;
+    shared.bank = false;
+    shared.shared = true;
+    shared.file = {"incbin::Data/graphics/other.png", 4, 8, 0, 2, kFlags};
+    Game->Pictures->BeginLoad(borrower.get());
+    borrower->PreStart();
+    Game->Pictures->EndLoad();
+    EXPECT_EQ(Game->Pictures->LastLoad(), std::vector<TPictureRequest>{shared});
+
+    // Before its first Load the record says so: the fade prepares the very picture the Load will
+    // borrow, and makes no other.
+    borrower->shared.reset();
+    auto first_time = std::make_shared<BorrowingScreen>();
+    first_time->shared = platform::LoadAnimImage("incbin::Data/graphics/other.png", 4, 8, 0, 2, kFlags);
+    Game->Pictures->Expect(first_time.get(), {shared});
+    gfx.ClearCalls();
+    FadeUntilPrepared(first_time);
+    EXPECT_EQ(Precached(), std::vector<const platform::Image*>{first_time->shared.get()});
+    EXPECT_TRUE(first_time->shared->ReadyForTexture());
+}
+
 }  // namespace
 
 void PrintTo(const TPictureRequest& r, std::ostream* os) {
     if (r.bank) {
         *os << "bank " << r.name;
     } else {
-        *os << "file " << r.file.path << " " << r.file.cell_w << "x" << r.file.cell_h << " " << r.file.first << "+"
-            << r.file.count << " flags " << r.file.flags;
+        *os << (r.shared ? "borrowed " : "") << "file " << r.file.path << " " << r.file.cell_w << "x" << r.file.cell_h
+            << " " << r.file.first << "+" << r.file.count << " flags " << r.file.flags;
     }
 }

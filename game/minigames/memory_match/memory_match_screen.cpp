@@ -4,6 +4,7 @@
 #include "framework/shell/game_sound.h"
 #include "framework/shell/image_bank.h"
 #include "framework/shell/input.h"
+#include "framework/shell/picture_preparer.h"
 #include "framework/toolkit/animation.h"
 #include "framework/toolkit/button.h"
 #include "framework/toolkit/counter.h"
@@ -67,6 +68,12 @@ std::shared_ptr<TButton> AddButton(TMenu& menu, const std::string& picture, cons
     button->y = y;
     if (clicks) button->SoundClick = TGameSound::Create(kClickSound, 0);
     return button;
+}
+
+// The cards and figures are loaded once for the whole run: the Load says it uses them, so that
+// the fade towards the game gets them ready as it does the pictures the Load loads.
+void Borrow(const std::shared_ptr<TSprite>& sprite) {
+    if (sprite && sprite->image && Game->Pictures) Game->Pictures->Uses(sprite->image->image);
 }
 
 void Hide(const std::shared_ptr<TButton>& button) {
@@ -142,6 +149,7 @@ int TMemoryMatchScreen::Load() {
     drawing = MemoryBook1;
     pencilflip = MemoryBook2;
     erasing = MemoryBook3;
+    for (const auto& figure : {avatarcalm, avataroo, avatarnuts, drawing, pencilflip, erasing}) Borrow(figure);
 
     firstpick = std::make_shared<TCard>();
     secondpick = std::make_shared<TCard>();
@@ -179,6 +187,7 @@ int TMemoryMatchScreen::LoadCards() {
             if (Player->level >= change.level && face == change.face) face = change.replacement;
         }
         CopyCard(static_cast<std::uint16_t>(slot), static_cast<std::uint16_t>(face));
+        Borrow(card[slot]->sp);
     }
     return 0;
 }
