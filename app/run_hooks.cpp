@@ -16,6 +16,7 @@
 #include "framework/shell/screen.h"
 #include "game/screens/screens.h"
 #include "platform/random.h"
+#include "platform/texture_memory.h"
 #include "platform/work_meter.h"
 
 namespace {
@@ -211,6 +212,9 @@ void WriteFrame(long long wall_ns) {
                      spent(platform::Work::PictureDecode), spent(platform::Work::PictureWait),
                      spent(platform::Work::TextureUpload), spent(platform::Work::SoundDecode),
                      screen.c_str());
+        if (const platform::TextureMemory* textures = platform::GetTextureMemory()) {
+            std::fprintf(frame_file, "textures %zu %s\n", textures->TextureBytes(), screen.c_str());
+        }
     }
     work_before = work;
     std::fflush(frame_file);

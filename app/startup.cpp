@@ -6,21 +6,21 @@
 #include <exception>
 #include <string>
 
-#include "framework/base/error_log.h"
-#include "framework/shell/game.h"
-#include "framework/shell/game_channel.h"
-#include "framework/shell/fonts.h"
-#include "framework/base/globals.h"
-#include "framework/shell/image_bank.h"
-#include "framework/shell/sound_bank.h"
-#include "framework/shell/input.h"
-#include "framework/shell/windows_services.h"
 #include "app/load_data.h"
 #include "app/run_hooks.h"
 #include "app/showcase_screen.h"
 #include "framework/base/date_time.h"
+#include "framework/base/error_log.h"
+#include "framework/base/globals.h"
+#include "framework/shell/fonts.h"
+#include "framework/shell/game.h"
+#include "framework/shell/game_channel.h"
+#include "framework/shell/image_bank.h"
+#include "framework/shell/input.h"
 #include "framework/shell/loading_screen.h"
 #include "framework/shell/profile.h"
+#include "framework/shell/sound_bank.h"
+#include "framework/shell/windows_services.h"
 #include "framework/toolkit/button_shift.h"
 #include "framework/toolkit/toolkit.h"
 #include "game/game_start.h"
@@ -28,6 +28,7 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/system.h"
+#include "platform/texture_memory.h"
 #include "platform/trace.h"
 #include "tablet/tablet_driver.h"
 
@@ -38,6 +39,9 @@ constexpr const char* kCaption = "Quillmere: Tidewater Road Demo by Brackenfold"
 // The shared data folder below the user's data home.
 constexpr const char* kSubPath = "Brackenfold/Quillmere";
 constexpr const char* kUnknownSetUpError = "Unknown error during start-up";
+// What the textures may hold before those of the screens shown longest ago are let go (they are
+// decoded again if shown again): a software renderer keeps textures in the process's memory.
+constexpr std::size_t kTextureBudget = std::size_t{64} << 20;
 
 // The platform's real services, alive for the whole run.
 std::unique_ptr<platform::System> system_service;
@@ -49,6 +53,9 @@ void InitPlatform() {
     system_service = platform::CreateSDLSystem();
     platform::SetSystem(system_service.get());
     graphics_service = platform::CreateGLGraphics();
+    if (platform::TextureMemory* textures = platform::GetTextureMemory()) {
+        textures->SetTextureBudget(kTextureBudget);
+    }
     platform::SetGraphics(graphics_service.get());
     input_service = platform::CreateSDLInput();
     platform::SetInput(input_service.get());

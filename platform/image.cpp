@@ -6,6 +6,7 @@
 #include <future>
 
 #include "platform/decode_pool.h"
+#include "platform/texture_memory.h"
 #include "platform/work_meter.h"
 
 namespace platform {
@@ -18,6 +19,14 @@ std::array<float, 4> g_spare_coords = {0.0f, 0.0f, 1.0f, 1.0f};
 std::function<void(const std::string&, bool)>& DecodeFailureHandler() {
     static std::function<void(const std::string&, bool)> handler;
     return handler;
+}
+
+// Decoded before and its textures are all still there (the backend may let them go to stay
+// within its memory budget, and then the pixels are needed again).
+bool TexturesKept(const Image& image, int decodes) {
+    if (decodes == 0) return false;
+    const TextureMemory* memory = GetTextureMemory();
+    return !memory || !memory->Lost(const_cast<Image&>(image));
 }
 }  // namespace
 
@@ -139,7 +148,7 @@ Image::DecodedCells Image::DecodeSource(const Source& source, int frames, int wi
 }
 
 void Image::Prefetch() const {
-    if (decoded_ || !source_ || pending_ || decodes_ > 0) return;
+    if (decoded_ || !source_ || pending_ || TexturesKept(*this, decodes_)) return;
     auto pending = std::make_shared<PendingDecode>();
     pending->task = std::packaged_task<DecodedCells()>(
         [source = *source_, frames = frames_, width = width_, height = height_] {
@@ -154,7 +163,7 @@ void Image::Prefetch() const {
 
 bool Image::ReadyForTexture() const {
     if (decoded_) return true;
-    if (!pending_) return decodes_ > 0;
+    if (!pending_) return TexturesKept(*this, decodes_);
     return pending_->result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 

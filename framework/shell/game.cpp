@@ -10,6 +10,7 @@
 #include "framework/shell/loading_screen.h"
 #include "framework/shell/picture_preparer.h"
 #include "platform/graphics.h"
+#include "platform/texture_memory.h"
 #include "platform/trace.h"
 #include "platform/work_meter.h"
 
@@ -163,10 +164,15 @@ int TGame::ScreenChange() {
     } else {
         if (ScreenLoadUserFunction) ScreenLoadUserFunction();
         const bool loads = DestinationTScreen->StopInit == 0;
+        platform::TextureMemory* textures = platform::GetTextureMemory();
+        if (textures) textures->NewScreen();
         if (loads) Pictures->BeginLoad(DestinationTScreen.get());
         DestinationTScreen->PreStart();
         const std::uint64_t started = platform::MonotonicNs();
         if (loads) Pictures->EndLoad();
+        // Once the new screen's pictures have their textures, those of screens shown long ago
+        // make room if the budget is passed.
+        if (textures) textures->TrimTextures();
         SwitchTimes.settle = platform::MonotonicNs() - started;
     }
     InputFlushAll();

@@ -20,15 +20,18 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/graphics.h"
 #include "platform/sdl/frame_record.h"
 #include "platform/sdl/shelf_packer.h"
+#include "platform/sdl/texture_ledger.h"
+#include "platform/texture_memory.h"
 
 namespace platform::sdl {
 
-class GLGraphics : public Graphics {
+class GLGraphics : public Graphics, public TextureMemory {
 public:
     GLGraphics();
     ~GLGraphics() override;
@@ -55,6 +58,12 @@ public:
     Pixmap GrabBackBuffer(int x, int y, int w, int h) override;
     void Precache(Image& image) override;
 
+    std::size_t TextureBytes() const override;
+    void SetTextureBudget(std::size_t bytes) override { texture_budget_ = bytes; }
+    void NewScreen() override { ledger_.NextScreen(); }
+    void TrimTextures() override;
+    bool Lost(Image& image) const override;
+
     void DrawImage(Image& image, float x, float y, int frame = 0) override;
     void DrawImageRect(Image& image, float x, float y, float w, float h, int frame = 0) override;
     void DrawSubImageRect(Image& image, float x, float y, float w, float h, float sx, float sy,
@@ -77,9 +86,13 @@ public:
         int w = 0, h = 0;  // the cell's size
         bool filtered = false;
         float uv[4] = {0.0f, 0.0f, 1.0f, 1.0f};
+        std::uint32_t generation = 0;  // of its page: a page let go and made again is another
+        std::uint64_t serial = 0;      // a texture of its own: which one
     };
-    // A cell on `page` is no longer used; a page with none left is reused from scratch.
-    void ReleaseAtlasSlot(int page);
+    // The slot's texture is still there (its page or own texture was not let go since).
+    bool Holds(const TextureSlot& slot) const;
+    // A cell on its page is no longer used; a page with none left is reused from scratch.
+    void ReleaseAtlasSlot(const TextureSlot& slot);
     // A texture of its own is no longer used: it is kept for the next cell of its size.
     void ReleaseOwnTexture(const TextureSlot& slot);
 
@@ -111,6 +124,7 @@ private:
         bool filtered = false;
         ShelfPacker packer{kAtlasSize, kAtlasSize};
         int live = 0;
+        std::uint32_t generation = 0;  // counts the times it was let go
     };
     static constexpr int kAtlasSize = 1024;
     static constexpr int kAtlasMaxCell = 512;
@@ -119,6 +133,10 @@ private:
     void Upload(const Pixmap& cell, bool filtered, TextureSlot& slot, bool fresh);
     bool PlaceOnPage(int page, int w, int h, TextureSlot& slot);
     int NewPage(bool filtered);
+    // Page ids in the ledger are their indices; textures of their own count from here.
+    static constexpr std::uint64_t kFirstOwnSerial = std::uint64_t{1} << 32;
+    void EvictPage(int page);
+    void EvictOwnTexture(std::uint64_t serial);
     // A white texel to draw untextured shapes with, on the page in use when there is one so
     // that shapes and pictures share a batch.
     void WhiteSpot(GLuint& texture, float& u, float& v) const;
@@ -176,6 +194,16 @@ private:
     };
     static constexpr std::size_t kMostSpareTextures = 3;
     std::vector<SpareTexture> spare_textures_;
+    std::size_t own_texture_bytes_ = 0;  // textures of their own, spares included
+    // Textures of their own in use, by serial.
+    struct OwnTexture {
+        GLuint texture = 0;
+        int w = 0, h = 0;
+    };
+    std::unordered_map<std::uint64_t, OwnTexture> own_textures_;
+    std::uint64_t next_serial_ = kFirstOwnSerial;
+    TextureLedger ledger_;
+    std::size_t texture_budget_ = 0;
     std::shared_ptr<Image> font_;
     int batches_ = 0;
     int batches_last_frame_ = 0;

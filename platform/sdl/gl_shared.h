@@ -27,6 +27,8 @@ struct GLImageCache : TextureCache {
     std::vector<GLGraphics::TextureSlot> slots;
     std::vector<std::uint64_t> revisions;
     ~GLImageCache() override;
+    // Some of its textures were let go.
+    bool Lost() const;
 };
 
 // Framebuffer objects are not in the GL 1.x entry points the system library exports.

@@ -2,6 +2,10 @@
 // too big for one), made when first drawn and remade when its pixels change.
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/sdl/gl_shared.h"
 #include "platform/work_meter.h"
 
@@ -29,10 +33,29 @@ GLImageCache::~GLImageCache() {
     g_live_backend->ExecutePending();
     g_live_backend->TexturesReleased();
     for (const GLGraphics::TextureSlot& slot : slots) {
-        if (slot.texture == 0) continue;
-        if (slot.page >= 0) g_live_backend->ReleaseAtlasSlot(slot.page);
+        if (!g_live_backend->Holds(slot)) continue;
+        if (slot.page >= 0)
+            g_live_backend->ReleaseAtlasSlot(slot);
         else g_live_backend->ReleaseOwnTexture(slot);
     }
+}
+
+bool GLImageCache::Lost() const {
+    if (context != g_live_context || !g_live_backend) return true;
+    return std::any_of(slots.begin(), slots.end(),
+                       [](const GLGraphics::TextureSlot& slot) { return !g_live_backend->Holds(slot); });
+}
+
+bool GLGraphics::Lost(Image& image) const {
+    const auto* cache = dynamic_cast<const GLImageCache*>(image.Cache().get());
+    return cache && cache->Lost();
+}
+
+bool GLGraphics::Holds(const TextureSlot& slot) const {
+    if (slot.texture == 0) return false;
+    if (slot.page < 0) return own_textures_.count(slot.serial) != 0;
+    const auto page = static_cast<std::size_t>(slot.page);
+    return page < pages_.size() && pages_[page].texture == slot.texture && pages_[page].generation == slot.generation;
 }
 
 const GLGraphics::TextureSlot* GLGraphics::TextureFor(Image& image, int frame) {
@@ -49,27 +72,33 @@ const GLGraphics::TextureSlot* GLGraphics::TextureFor(Image& image, int frame) {
     }
     auto f = static_cast<std::size_t>(frame);
     TextureSlot& slot = cache->slots[f];
-    if (slot.texture == 0 || cache->revisions[f] != image.CellRevision(frame)) {
+    if (!Holds(slot) || cache->revisions[f] != image.CellRevision(frame)) {
         // Every stale frame at once: the picture was decoded whole for this one, and once all
         // its textures exist it can let its pixels go.
         bool filtered = (image.Flags() & (FILTEREDIMAGE | MIPMAPPEDIMAGE)) != 0;
         for (int k = 0; k < image.Frames(); ++k) {
             auto i = static_cast<std::size_t>(k);
             TextureSlot& each = cache->slots[i];
-            if (each.texture != 0 && cache->revisions[i] == image.CellRevision(k)) continue;
+            const bool held = Holds(each);
+            if (held && cache->revisions[i] == image.CellRevision(k)) continue;
             const Pixmap& pixels = image.CellForTexture(k);
             WorkTimer timer(Work::TextureUpload);
-            Upload(pixels, filtered, each, each.texture == 0);
+            Upload(pixels, filtered, each, !held);
             cache->revisions[i] = image.CellRevision(k);
         }
         image.DropPixels();
     }
-    return slot.texture ? &slot : nullptr;
+    if (slot.texture == 0) return nullptr;
+    ledger_.Used(slot.page >= 0 ? static_cast<std::uint64_t>(slot.page) : slot.serial);
+    return &slot;
 }
 
 int GLGraphics::NewPage(bool filtered) {
+    // A page let go is made again in its place, so that its index stays unique.
+    const auto gone = std::find_if(pages_.begin(), pages_.end(), [](const AtlasPage& p) { return p.texture == 0; });
     AtlasPage page;
     page.filtered = filtered;
+    if (gone != pages_.end()) page.generation = gone->generation;
     glGenTextures(1, &page.texture);
     glBindTexture(GL_TEXTURE_2D, page.texture);
     GLint filter = filtered ? GL_LINEAR : GL_NEAREST;
@@ -86,9 +115,15 @@ int GLGraphics::NewPage(bool filtered) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 4, 4, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
     int ignored_x, ignored_y;
     page.packer.Allocate(4, 4, ignored_x, ignored_y);
-    pages_.push_back(std::move(page));
+    int index = static_cast<int>(gone - pages_.begin());
+    if (gone != pages_.end()) {
+        *gone = std::move(page);
+    } else {
+        pages_.push_back(std::move(page));
+    }
+    ledger_.Add(static_cast<std::uint64_t>(index), 4u * kAtlasSize * kAtlasSize);
     glBindTexture(GL_TEXTURE_2D, applied_texture_);
-    return static_cast<int>(pages_.size()) - 1;
+    return index;
 }
 
 bool GLGraphics::PlaceOnPage(int page, int w, int h, TextureSlot& slot) {
@@ -96,15 +131,16 @@ bool GLGraphics::PlaceOnPage(int page, int w, int h, TextureSlot& slot) {
     if (!pages_[static_cast<std::size_t>(page)].packer.Allocate(w, h, x, y)) return false;
     slot.texture = pages_[static_cast<std::size_t>(page)].texture;
     slot.page = page;
+    slot.generation = pages_[static_cast<std::size_t>(page)].generation;
     slot.x = x;
     slot.y = y;
     ++pages_[static_cast<std::size_t>(page)].live;
     return true;
 }
 
-void GLGraphics::ReleaseAtlasSlot(int page) {
-    if (page < 0 || page >= static_cast<int>(pages_.size())) return;
-    AtlasPage& p = pages_[static_cast<std::size_t>(page)];
+void GLGraphics::ReleaseAtlasSlot(const TextureSlot& slot) {
+    if (!Holds(slot) || slot.page < 0) return;
+    AtlasPage& p = pages_[static_cast<std::size_t>(slot.page)];
     if (p.live > 0 && --p.live == 0) {
         p.packer.Reset();
         int x, y;
@@ -113,8 +149,11 @@ void GLGraphics::ReleaseAtlasSlot(int page) {
 }
 
 void GLGraphics::ReleaseOwnTexture(const TextureSlot& slot) {
+    if (own_textures_.erase(slot.serial) == 0) return;
+    ledger_.Remove(slot.serial);
     if (spare_textures_.size() >= kMostSpareTextures) {
         glDeleteTextures(1, &spare_textures_.front().texture);
+        own_texture_bytes_ -= 4u * static_cast<std::size_t>(spare_textures_.front().w * spare_textures_.front().h);
         spare_textures_.erase(spare_textures_.begin());
     }
     spare_textures_.push_back({slot.texture, slot.w, slot.h, slot.filtered});
@@ -128,11 +167,14 @@ void GLGraphics::Upload(const Pixmap& cell, bool filtered, TextureSlot& slot, bo
         frame_changed_ = true;
     }
     bool atlas = cell.width <= kAtlasMaxCell && cell.height <= kAtlasMaxCell;
+    if (fresh) slot = TextureSlot{};
     if (fresh && atlas) {
         int pw = cell.width + 2, ph = cell.height + 2;
         bool placed = false;
         for (int i = 0; i < static_cast<int>(pages_.size()) && !placed; ++i)
-            if (pages_[static_cast<std::size_t>(i)].filtered == filtered) placed = PlaceOnPage(i, pw, ph, slot);
+            if (pages_[static_cast<std::size_t>(i)].texture != 0 &&
+                pages_[static_cast<std::size_t>(i)].filtered == filtered)
+                placed = PlaceOnPage(i, pw, ph, slot);
         if (!placed) placed = PlaceOnPage(NewPage(filtered), pw, ph, slot);
         if (!placed) atlas = false;
         const float s = static_cast<float>(kAtlasSize);
@@ -167,11 +209,15 @@ void GLGraphics::Upload(const Pixmap& cell, bool filtered, TextureSlot& slot, bo
                             cell.rgba.data());
         } else {
             slot.texture = MakeTexture(cell, filtered);
+            own_texture_bytes_ += 4u * static_cast<std::size_t>(cell.width * cell.height);
         }
         slot.w = cell.width;
         slot.h = cell.height;
         slot.filtered = filtered;
         slot.page = -1;
+        slot.serial = next_serial_++;
+        own_textures_[slot.serial] = {slot.texture, cell.width, cell.height};
+        ledger_.Add(slot.serial, 4u * static_cast<std::size_t>(cell.width * cell.height));
         slot.uv[0] = 0.0f;
         slot.uv[1] = 0.0f;
         slot.uv[2] = 1.0f;
@@ -188,7 +234,7 @@ void GLGraphics::Upload(const Pixmap& cell, bool filtered, TextureSlot& slot, bo
 void GLGraphics::WhiteSpot(GLuint& texture, float& u, float& v) const {
     if (!commands_.empty() && !commands_.back().clear) {
         for (const AtlasPage& page : pages_) {
-            if (page.texture == commands_.back().texture) {
+            if (page.texture != 0 && page.texture == commands_.back().texture) {
                 texture = page.texture;
                 u = v = 2.0f / static_cast<float>(kAtlasSize);
                 return;
@@ -197,6 +243,50 @@ void GLGraphics::WhiteSpot(GLuint& texture, float& u, float& v) const {
     }
     texture = white_texture_;
     u = v = 0.5f;
+}
+
+std::size_t GLGraphics::TextureBytes() const {
+    const auto pages = std::count_if(pages_.begin(), pages_.end(), [](const AtlasPage& p) { return p.texture != 0; });
+    return static_cast<std::size_t>(pages) * 4u * kAtlasSize * kAtlasSize + own_texture_bytes_;
+}
+
+void GLGraphics::TrimTextures() {
+    const std::vector<TextureLedger::Id> gone = ledger_.OverBudget(texture_budget_);
+    if (gone.empty()) return;
+    // Draws recorded so far may name them, and what takes their names must not pass for them.
+    ExecutePending();
+    TexturesReleased();
+    for (const TextureLedger::Id id : gone) {
+        if (id >= kFirstOwnSerial) {
+            EvictOwnTexture(id);
+        } else {
+            EvictPage(static_cast<int>(id));
+        }
+    }
+#if defined(__GLIBC__)
+    // The renderer's textures came from the C library's heap, which keeps what is freed in its
+    // middle: handing those pages back is what makes the memory go.
+    malloc_trim(0);
+#endif
+}
+
+void GLGraphics::EvictPage(int page) {
+    AtlasPage& p = pages_[static_cast<std::size_t>(page)];
+    glDeleteTextures(1, &p.texture);
+    p.texture = 0;
+    p.live = 0;
+    p.packer.Reset();
+    ++p.generation;
+    ledger_.Remove(static_cast<std::uint64_t>(page));
+}
+
+void GLGraphics::EvictOwnTexture(std::uint64_t serial) {
+    const auto it = own_textures_.find(serial);
+    if (it == own_textures_.end()) return;
+    glDeleteTextures(1, &it->second.texture);
+    own_texture_bytes_ -= 4u * static_cast<std::size_t>(it->second.w * it->second.h);
+    own_textures_.erase(it);
+    ledger_.Remove(serial);
 }
 
 void GLGraphics::Precache(Image& image) {

@@ -62,9 +62,10 @@ bool WithoutWindowManager(SDL_Window* window) {
 
 }  // namespace
 
-GLGraphics::GLGraphics() = default;
+GLGraphics::GLGraphics() { SetTextureMemory(this); }
 
 GLGraphics::~GLGraphics() {
+    if (GetTextureMemory() == this) SetTextureMemory(nullptr);
     if (g_live_backend == this) g_live_backend = nullptr;
     SDL_DelEventWatch(&GLGraphics::WatchEvents, this);
     commands_.clear();

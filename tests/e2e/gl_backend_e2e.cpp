@@ -9,6 +9,7 @@
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/sdl/gl_graphics.h"
+#include "platform/texture_memory.h"
 
 using namespace platform;
 
@@ -276,6 +277,45 @@ TEST_F(GLBackend, ManyPicturesComeAndGoWithoutRunningOutOfRoom) {
     G().Cls();
     G().DrawImage(*last, 5, 5);
     ExpectNear(At(6, 6), 0x00FF00);
+}
+
+TEST_F(GLBackend, AboveTheBudgetOlderScreensTexturesGoAndComeBackWhenDrawn) {
+    TextureMemory* memory = GetTextureMemory();
+    ASSERT_NE(memory, nullptr);
+    memory->NewScreen();
+    auto small = Solid(10, 10, 0xFFC00000u);  // on an atlas page
+    auto big = Solid(600, 600, 0xFF00C000u);  // a texture of its own
+    G().DrawImage(*small, 0, 0);
+    G().DrawImage(*big, 100, 0);
+    G().Flip(0);
+    memory->NewScreen();
+    auto current = Solid(600, 600, 0xFF0000C0u);
+    G().DrawImage(*current, 100, 0);
+    G().Flip(0);
+
+    // Within the budget nothing goes.
+    memory->SetTextureBudget(memory->TextureBytes());
+    memory->TrimTextures();
+    EXPECT_FALSE(memory->Lost(*small));
+    EXPECT_FALSE(memory->Lost(*big));
+
+    const std::size_t before = memory->TextureBytes();
+    memory->SetTextureBudget(1);
+    memory->TrimTextures();
+    EXPECT_LT(memory->TextureBytes(), before);
+    EXPECT_TRUE(memory->Lost(*small));
+    EXPECT_TRUE(memory->Lost(*big));
+    EXPECT_FALSE(memory->Lost(*current)) << "the current screen keeps its textures";
+    memory->SetTextureBudget(0);
+
+    G().Cls();
+    G().DrawImage(*small, 0, 0);
+    G().DrawImage(*big, 100, 0);
+    ExpectNear(At(5, 5), 0xC00000);
+    ExpectNear(At(400, 300), 0x00C000);
+    G().Flip(0);
+    EXPECT_FALSE(memory->Lost(*small));
+    EXPECT_FALSE(memory->Lost(*big));
 }
 
 TEST_F(GLBackend, SyncedFlipWaitsOutTheFramePeriodWhenTheDriverDoesNot) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <thread>
 #include <vector>
 
 #include <jpeglib.h>
@@ -14,6 +17,7 @@
 #include "platform/fake/fake_embedded.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
+#include "platform/texture_memory.h"
 #include "tests/support/scoped_env.h"
 
 using namespace platform;
@@ -497,6 +501,41 @@ TEST(LazyPictures, DecodedAheadOnAWorkerTheSameAsOnFirstUse) {
     dropped->Prefetch();
     dropped.reset();
     SetImageDecodeFailureHandler(nullptr);
+}
+
+// A backend that may have let a picture's textures go.
+struct LettingGo : platform::TextureMemory {
+    bool lost = false;
+    std::size_t TextureBytes() const override { return 0; }
+    void SetTextureBudget(std::size_t) override {}
+    void NewScreen() override {}
+    void TrimTextures() override {}
+    bool Lost(Image&) const override { return lost; }
+};
+
+TEST(LazyPictures, APictureWhoseTexturesWentIsDecodedAheadAgain) {
+    const Pixmap source = Gradient(40, 10);
+    auto png = EncodePNG(source, true);
+    platform::ScopedEmbeddedFiles files;
+    files.Add("Data/graphics/strip.png", std::string(png.begin(), png.end()));
+    auto image = LoadAnimImage("incbin::Data/graphics/strip.png", 10, 10, 0, 4);
+    image->CellForTexture(0);
+    image->DropPixels();
+    LettingGo textures;
+    platform::SetTextureMemory(&textures);
+    EXPECT_TRUE(image->ReadyForTexture()) << "its textures are there";
+
+    textures.lost = true;
+    EXPECT_FALSE(image->ReadyForTexture()) << "its pixels are needed again";
+    image->Prefetch();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!image->ReadyForTexture() && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(image->ReadyForTexture()) << "decoded ahead on a worker";
+    EXPECT_FALSE(image->Decoded()) << "the pixels arrive at their next use";
+    EXPECT_EQ(image->CellForTexture(2).rgba, source.Copy(20, 0, 10, 10).rgba);
+    platform::SetTextureMemory(nullptr);
 }
 
 }  // namespace
