@@ -1,5 +1,10 @@
 #include "platform/embedded_store.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+
 namespace platform {
 
 EmbeddedStore& EmbeddedStore::Instance() {
@@ -25,13 +30,36 @@ int EmbeddedStore::Remove(std::string_view name) {
     return 1;
 }
 
-void EmbeddedStore::Clear() { files_.clear(); }
+void EmbeddedStore::Clear() {
+    files_.clear();
+    tables_.clear();
+}
+
+void EmbeddedStore::AddTable(const unsigned char* begin, const unsigned char* end) {
+    if (begin && end > begin) tables_.emplace_back(begin, end);
+}
+
+void EmbeddedStore::ReleasePages() const {
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    for (const auto& [begin, end] : tables_) {
+        const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(begin) + page - 1) / page * page;
+        const std::uintptr_t to = reinterpret_cast<std::uintptr_t>(end) / page * page;
+        if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+    }
+}
 
 std::size_t RegisterEmbeddedEntries(const EmbeddedEntry* entries, std::size_t count) {
     std::size_t added = 0;
-    for (std::size_t i = 0; i < count; ++i)
+    const unsigned char* begin = nullptr;
+    const unsigned char* end = nullptr;
+    for (std::size_t i = 0; i < count; ++i) {
         added += static_cast<std::size_t>(
             EmbeddedStore::Instance().Add(entries[i].name, entries[i].data, entries[i].size));
+        if (!entries[i].data || entries[i].size == 0) continue;
+        if (!begin || entries[i].data < begin) begin = entries[i].data;
+        if (!end || entries[i].data + entries[i].size > end) end = entries[i].data + entries[i].size;
+    }
+    EmbeddedStore::Instance().AddTable(begin, end);
     return added;
 }
 

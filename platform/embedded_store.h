@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -27,10 +29,20 @@ public:
     // its own gives the name back this way (and may then register the file it displaced).
     int Remove(std::string_view name);
     std::size_t Count() const { return files_.size(); }
+    // Forgets every file and every table.
     void Clear();
+
+    // Notes the bytes of a table of files (see RegisterEmbeddedEntries).
+    void AddTable(const unsigned char* begin, const unsigned char* end);
+    // Lets the memory pages that hold the tables' bytes go from the process's resident memory;
+    // they are read back from the executable file when next touched. Reading a few headers
+    // brings in the pages around them, and a picture once decoded or a track once played
+    // keeps its bytes resident for nothing otherwise. Only whole pages inside a table go.
+    void ReleasePages() const;
 
 private:
     std::map<std::string, EmbeddedFile, std::less<>> files_;
+    std::vector<std::pair<const unsigned char*, const unsigned char*>> tables_;
 };
 
 // One row of a generated table of embedded files.
@@ -40,7 +52,9 @@ struct EmbeddedEntry {
     std::size_t size;
 };
 
-// Adds the rows in order (first registration of a name wins); returns how many were new.
+// Adds the rows in order (first registration of a name wins); returns how many were new. The
+// rows' bytes must be read-only memory that a file backs, as the generated tables' are (the
+// executable's own), since ReleasePages lets their pages go.
 std::size_t RegisterEmbeddedEntries(const EmbeddedEntry* entries, std::size_t count);
 
 // Registers the game's generated Data/ tree. The build generates this function into the

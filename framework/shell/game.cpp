@@ -9,6 +9,7 @@
 #include "framework/shell/input.h"
 #include "framework/shell/loading_screen.h"
 #include "framework/shell/picture_preparer.h"
+#include "platform/embedded_store.h"
 #include "platform/graphics.h"
 #include "platform/texture_memory.h"
 #include "platform/trace.h"
@@ -171,8 +172,9 @@ int TGame::ScreenChange() {
         const std::uint64_t started = platform::MonotonicNs();
         if (loads) Pictures->EndLoad();
         // Once the new screen's pictures have their textures, those of screens shown long ago
-        // make room if the budget is passed.
+        // make room if the budget is passed, and the files read so far need not stay in memory.
         if (textures) textures->TrimTextures();
+        platform::EmbeddedStore::Instance().ReleasePages();
         SwitchTimes.settle = platform::MonotonicNs() - started;
     }
     InputFlushAll();

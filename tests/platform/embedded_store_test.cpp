@@ -1,6 +1,13 @@
 #include "platform/embedded_store.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "platform/fake/fake_embedded.h"
 #include "platform/stream.h"
@@ -97,6 +104,40 @@ TEST_F(EmbeddedStoreTest, EmptyFileOpensAndReadsZeros) {
     EXPECT_EQ(s->Size(), 0);
     EXPECT_EQ(s->ReadInt(), 0);
     EXPECT_TRUE(s->EndReached());
+}
+
+TEST_F(EmbeddedStoreTest, ReleasedPagesReadBackTheSameFromTheirFile) {
+    // Four pages of a file mapped read-only, as the executable's tables are.
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    std::string bytes(4 * page, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 + i / page);
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "embedded_pages_test.bin";
+    std::ofstream(path, std::ios::binary) << bytes;
+    const int fd = open(path.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    void* map = mmap(nullptr, bytes.size(), PROT_READ, MAP_PRIVATE, fd, 0);
+    close(fd);
+    std::filesystem::remove(path);
+    ASSERT_NE(map, MAP_FAILED);
+    const auto* data = static_cast<const unsigned char*>(map);
+    const EmbeddedEntry table[] = {
+        {"Data/a.bin", data + 10, 2 * page},
+        {"Data/b.bin", data + 2 * page + 10, 2 * page - 20},
+    };
+    RegisterEmbeddedEntries(table, 2);
+    // A table in writable memory smaller than a page has no whole page to let go.
+    alignas(64) static unsigned char small[64];
+    for (std::size_t i = 0; i < sizeof small; ++i) small[i] = static_cast<unsigned char>(i + 1);
+    const EmbeddedEntry in_memory[] = {{"Data/small.bin", small, sizeof small}};
+    RegisterEmbeddedEntries(in_memory, 1);
+
+    EXPECT_EQ(ReadAll("incbin::Data/a.bin"), bytes.substr(10, 2 * page));
+    store.ReleasePages();
+    EXPECT_EQ(ReadAll("incbin::Data/a.bin"), bytes.substr(10, 2 * page));
+    EXPECT_EQ(ReadAll("incbin::Data/b.bin"), bytes.substr(2 * page + 10, 2 * page - 20));
+    for (std::size_t i = 0; i < sizeof small; ++i) EXPECT_EQ(small[i], i + 1) << i;
+    store.Clear();
+    munmap(map, bytes.size());
 }
 
 }  // namespace
