@@ -4,18 +4,22 @@
 #   - start-up work on 1 core: process start to the interactive title, less the splash's time
 #     on screen, the wait for the click on the finished loading screen and the two 500-ms fades
 #   - first and second showing of each real screen: the worst frame from the fade-out of the
-#     screen before it to the end of its own fade-in, as process CPU time (wall time beside it)
+#     screen before it to the end of its own fade-in, as process CPU time (wall time beside it);
+#     the second comes right after the first wherever the game allows it, and the work result is
+#     reached in a second start with a heroine who has work assigned
 #   - the park's switch frame: where its time went (Kill, Load, Start, textures, draw, ...)
 #   - idle CPU on the title, the hub and a written story page (percent of one core over 10 s)
-#   - resident memory at the title and once every screen has been shown
+#   - resident memory at the title and once every screen has been shown, with the textures' part
 # Median, minimum and maximum over the runs, with the load average at each run's start.
-# Usage: flow_bench.sh <quillmere> <profile_tool> <scratch folder> [runs, default 5] [core, default 0]
+# Usage: flow_bench.sh <quillmere> <profile_tool> <scratch folder> [runs, default 5] [core]
+# The core the game is pinned to is the fifth argument, else QUILLMERE_BENCH_CORE, else 0: pick
+# one nothing else runs on, or every figure measures the neighbours too.
 set -uo pipefail
 exe="$1"
 tool="$2"
 scratch="$3"
 RUNS="${4:-5}"
-CORE="${5:-0}"
+CORE="${5:-${QUILLMERE_BENCH_CORE:-0}}"
 here="$(cd "$(dirname "$0")" && pwd)"
 mkdir -p "$scratch"
 E2E_OUT="$scratch"
@@ -57,10 +61,11 @@ from_hub() {  # "x y" "x y" screen n
   local try
   for try in 1 2 3 4 5 6; do
     wait_hub_rest || return 1
+    SEEN=$(last_state_line)
     # shellcheck disable=SC2086
     click $1
     if [ -n "$2" ]; then
-      sleep 0.7  # the box's slide
+      wait_box_still || continue
       # shellcheck disable=SC2086
       click $2
     fi
@@ -70,6 +75,16 @@ from_hub() {  # "x y" "x y" screen n
     done
   done
   flow_fail "the hub did not lead to '$3'"
+}
+# The hub's box opened after line SEEN has come to rest (its slide is over); 1 after 6 s.
+wait_box_still() {
+  local i
+  for i in $(seq 1 60); do
+    awk -v from="$SEEN" 'NR > from && /^hub menu/ { m = NR } m && NR > m && /^rest / { found = 1 } END { exit !found }' \
+      "$SCREENS" && return 0
+    sleep 0.1
+  done
+  return 1
 }
 # The hub shown and no box open; a call that rings is declined, a question answered no.
 wait_hub_rest() {
@@ -85,7 +100,11 @@ wait_hub_rest() {
         mail | receipt)
           read -r x y <<<"$(last_block | awk '$1 == "button" { l = $0 } END { print l }' | { read -r _ _ a b w h && echo "$((a + w / 2)) $((b + h / 2))"; })"
           [ -n "$x" ] && click "$x" "$y"; sleep 0.5 ;;
-        menu) sleep 0.5; read -r x y <<<"$(centre_of button CLOSE_DIALOG)" && click "$x" "$y"; sleep 0.5 ;;
+        menu)
+          sleep 0.5
+          read -r x y <<<"$(centre_of button CLOSE_DIALOG || centre_of button BUTTON_EXIT)"
+          [ -n "$x" ] && click "$x" "$y"
+          sleep 0.5 ;;
       esac
     fi
     kill -0 "$E2E_APP_PID" 2>/dev/null || { flow_fail "the game ended waiting for the hub"; return 1; }
@@ -182,6 +201,7 @@ one_run() {
   wait_stage "$dir/stages" title-interactive 20 || return 1
   sleep 1
   echo "rss-title $(rss_mib)" >>"$figures"
+  cat "/proc/$E2E_APP_PID/smaps" >"$dir/smaps-title" 2>/dev/null
   echo "idle-title $(idle_cpu)" >>"$figures"
   log "title"
 
@@ -218,14 +238,13 @@ one_run() {
     sleep 1.2; leave_by 4 || return 1
   done
   log "inventory, itinerary"
-  visit 2 || return 1
-  first_place=$PLACE
-  visit 2 || return 1
-  log "$first_place, $PLACE"
-  visit 0 || return 1
-  log "$PLACE"
-  visit 1 || return 1
-  log "$PLACE"
+  # Each place twice in a row.
+  for arrows in 2 0 1; do
+    visit "$arrows" || return 1
+    first_place=$PLACE
+    visit "$arrows" || return 1
+    log "$first_place, $PLACE"
+  done
   for n in 1 2; do
     day_turn || return 1
     sleep 0.5
@@ -250,23 +269,28 @@ one_run() {
       click 542 39; sleep 0.6; click 365 385; sleep 0.6; click 401 447
       wait_state "$SEEN" "^screen hub" 3 && break
     done
+  done
+  for n in 1 2; do
     minigame "$CRAFT_PLAY" "craft game" || return 1
     quit_game || return 1
   done
-  minigame "$WORDS_PLAY" "writing topic" || return 1
-  read -r x y <<<"$(button_of_screen TECHNICAL)"
-  click_until "$x" "$y" "^screen writing game" 6 || return 1
-  sleep 2.5
+  for n in 1 2; do
+    minigame "$WORDS_PLAY" "writing topic" || return 1
+    read -r x y <<<"$(button_of_screen TECHNICAL)"
+    click_until "$x" "$y" "^screen writing game" 6 || return 1
+    sleep 2.5
+    [ $n = 2 ] || quit_game || return 1
+  done
   log "mini-games"
   echo "rss-all $(rss_mib)" >>"$figures"
+  cat "/proc/$E2E_APP_PID/smaps" >"$dir/smaps-all" 2>/dev/null  # where the memory went, for a closer look
   kill "$E2E_APP_PID" 2>/dev/null; wait "$E2E_APP_PID" 2>/dev/null; E2E_APP_PID=""
   analyse "$dir" >>"$figures"
-  # A run whose work result could not be reached keeps its other figures.
-  work_run "$dir" "$folder" >>"$figures" || log "the work result was not reached"
-  [ -z "$E2E_APP_PID" ] || { kill "$E2E_APP_PID" 2>/dev/null; wait "$E2E_APP_PID" 2>/dev/null; E2E_APP_PID=""; }
+  work_run "$dir" "$folder" >>"$figures" || return 1
 }
 
-# The work result needs a heroine with work to do: a second start, at the hub with a worker.
+# The work result needs a heroine with work assigned, which the opening's heroine has not yet: a
+# second start, at the hub with a worker.
 work_run() {
   local dir=$1 folder=$2 n
   "$tool" "$folder/profiles" worker Hana >/dev/null || return 1
@@ -279,22 +303,28 @@ work_run() {
   wait_screen loading 1 60 || return 1
   sleep 1
   click_until 400 300 "^screen hub" 10 || return 1
-  for n in 1 2; do
-    wait_hub_rest || return 1
-    sleep 0.5
-    # shellcheck disable=SC2086
-    click $HUB_GEAR; sleep 0.8
-    # shellcheck disable=SC2086
-    click $TASK_WORK; sleep 0.8
-    # shellcheck disable=SC2086
-    click_until $TASK_LIST_OK "^screen work result" 4 || return 1
-    sleep 1.5; click_until 400 300 "^screen hub" 6 || return 1
-    sleep 1
-  done
+  for n in 1 2; do work_turn $n || return 1; done
   log "work"
   kill "$E2E_APP_PID" 2>/dev/null; wait "$E2E_APP_PID" 2>/dev/null; E2E_APP_PID=""
   : >"$dir/work/stages"; echo "launched 0" >"$dir/work/stages-outside"
   analyse "$dir/work" | grep '^show work_result'
+}
+
+# A turn of work on her job from the hub's task list, until the n-th work result; a press skips
+# its meter, the next leaves.
+work_turn() {  # n
+  local try
+  for try in 1 2 3; do
+    day_turn || return 1
+    sleep 0.5
+    # shellcheck disable=SC2086
+    click $HUB_GEAR
+    box_click WORK_ON_JOB && box_click TASK_OK && wait_screen "work result" "$1" 8 2>/dev/null && break
+    log "the task list again"
+  done
+  [ "$(screen_count "work result")" -ge "$1" ] || { flow_fail "no work result"; return 1; }
+  sleep 1.5
+  click_until 400 300 "^screen hub" 6
 }
 
 # "show <screen name with _> <n> <worst CPU ms> <wall ms of that frame> <worst wall ms>" for each
@@ -307,6 +337,7 @@ analyse() {
       else print "switch-park", $2, $3, $4, $5, $6, $7, $8, $9, $10, $11
     }
     $1 == "switch" { next }
+    $1 == "textures" { textures = $2; next }
     $1 != "frame" { next }
     {
       name = $5; for (i = 6; i <= NF; ++i) name = name "_" $i
@@ -326,6 +357,7 @@ analyse() {
         }
         if (count[scr[i]] <= 2) printf "show %s %d %.1f %.1f %.1f\n", scr[i], count[scr[i]], worst, at, worstwall
       }
+      if (textures != "") printf "textures-all %.1f\n", textures / 1048576
     }' "$1/frames"
   local s="$1/stages" launched splash_start splash_end first confirmed title
   launched=$(awk '{ print $2 }' "$1/stages-outside")
@@ -392,3 +424,4 @@ for k in title hub page; do
 done
 read -r m lo hi < <(figure rss-title); echo "resident memory at the title: $m MiB ($lo .. $hi)"
 read -r m lo hi < <(figure rss-all); echo "resident memory after every screen: $m MiB ($lo .. $hi; target <= 250)"
+read -r m lo hi < <(figure textures-all); echo "  of which textures at the last screen switch: $m MiB ($lo .. $hi)"
