@@ -206,8 +206,18 @@ one_run() {
   log "title"
 
   read -r x y <<<"$(button_of_screen PLAYGAME)"
-  click "$x" "$y"; sleep 2; xdotool key Return
-  wait_state "$SEEN" "^screen opening" 10 || { flow_fail "no opening"; return 1; }
+  click "$x" "$y"
+  # The heroine's name is asked for: hers, already given.
+  for _ in $(seq 1 100); do
+    awk -v from="$SEEN" 'NR > from && /^(title heroine|screen opening)/ { found = 1 } END { exit !found }' "$SCREENS" && break
+    sleep 0.1
+  done
+  for _ in 1 2 3; do
+    grep -q "^screen opening" "$SCREENS" && break
+    sleep 0.5; xdotool key Return  # its OK
+    wait_state "$SEEN" "^screen opening" 6 && break
+  done
+  grep -q "^screen opening" "$SCREENS" || { flow_fail "no opening"; return 1; }
   wait_state "$SEEN" "^page .* (choose|anywhere)" 20 || { flow_fail "no written page"; return 1; }
   sleep 0.5
   echo "idle-page $(idle_cpu)" >>"$figures"
