@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "asset_paths.h"
+#include "built_pictures.h"
 #include "game/model/blink_tables.h"
 #include "image_file.h"
 
@@ -56,10 +57,7 @@ const SideFile& Boxes() {
             std::string line;
             while (std::getline(in, line)) {
                 if (line.empty() || line[0] == '#') continue;
-                std::vector<std::string> f;
-                std::istringstream cols(line);
-                std::string col;
-                while (std::getline(cols, col, '\t')) f.push_back(col);
+                const std::vector<std::string> f = TabFields(line);
                 if (f[0] == "strip" && f.size() == 3) s.closedCell[f[1]] = std::atoi(f[2].c_str());
                 if (f[0] != "face" || f.size() != 7) continue;
                 FaceRecord r;

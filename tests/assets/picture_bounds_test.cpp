@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "asset_paths.h"
+#include "built_pictures.h"
 #include "framework/base/bitmap_font.h"
 #include "framework/base/globals.h"
 #include "image_file.h"
@@ -62,15 +63,6 @@ std::string Describe(const Area& a) {
 
 // ---- the built pictures and fonts ----
 
-const Image& Picture(const std::string& path) {
-    static std::map<std::string, Image> loaded;
-    auto it = loaded.find(path);
-    if (it != loaded.end()) return it->second;
-    const std::string file = FileOf(path);
-    const bool jpeg = path.size() > 4 && path.compare(path.size() - 4, 4, ".jpg") == 0;
-    return loaded[path] = jpeg ? assetgen::ReadJpeg(file) : assetgen::ReadPng(file);
-}
-
 TBitmapFont& Font(const std::string& name) {
     static std::map<std::string, std::shared_ptr<TBitmapFont>> loaded;
     auto& font = loaded[name];
@@ -103,7 +95,7 @@ std::string WidestRun(const std::string& font, int count) {
 
 // The screen area a picture covers at its place.
 Area Covered(const std::string& path, const Place& at) {
-    const Image& img = Picture(path);
+    const Image& img = BuiltPicture(path);
     const double x = at.centred ? at.x - img.width / 2.0 : at.x;
     const double y = at.centred ? at.y - img.height / 2.0 : at.y;
     return Box(x, y, img.width, img.height);
@@ -112,7 +104,7 @@ Area Covered(const std::string& path, const Place& at) {
 // Calls `each(px, py, pixel)` for every pixel of the picture at its place inside the area.
 template <class Each>
 void ForPixels(const std::string& path, const Place& at, const Area& area, Each each) {
-    const Image& img = Picture(path);
+    const Image& img = BuiltPicture(path);
     const Area c = Covered(path, at);
     const int x0 = std::max(0, static_cast<int>(std::ceil(area.x0 - c.x0)));
     const int y0 = std::max(0, static_cast<int>(std::ceil(area.y0 - c.y0)));
@@ -188,7 +180,7 @@ std::vector<Rule> Rules() {
     for (const char* shoes : {"box_shoes01.png", "box_shoes02.png", "box_shoes03.png"}) {
         add(Rule("the outing box on the screen", G + shoes, TopLeft(442, 8), Check::Inside, kScreen));
         for (const char* exit : {"button_exit.png", "button_exit_mo.png"}) {
-            const Image& b = Picture(M + exit);
+            const Image& b = BuiltPicture(M + exit);
             add(Rule(std::string("the outing box holds ") + exit + " at 704,494", G + shoes, TopLeft(442, 8),
                  Check::Encloses, Box(704, 494, b.width, b.height)));
         }
@@ -247,7 +239,7 @@ std::vector<Rule> Rules() {
     for (const char* arrow : {"arrow_left.png", "arrow_leftMO.png", "arrow_right.png", "arrow_rightMO.png"}) {
         add(Sized("narrow enough for the numbers between the options' arrows", M + arrow, Check::MaxSize, 24, 0));
     }
-    const double leftArrow = Picture(M + "arrow_left.png").width;
+    const double leftArrow = BuiltPicture(M + "arrow_left.png").width;
     std::vector<Area> written;
     for (int volume = 0; volume <= 100; volume += 10) {
         const std::string number = std::to_string(volume);
@@ -280,7 +272,7 @@ std::vector<Rule> Rules() {
     for (const auto& [label, row] : labels) {
         const Place at = TopLeft(432, row + 14);
         add(Rule("above the next row's frame", G + label, at, Check::Inside, {0, 0, 800, row + 36}));
-        const double right = 432 + Picture(G + label).width;
+        const double right = 432 + BuiltPicture(G + label).width;
         add(Rule("words clear of the level badges", G + label, at, Check::Clear, {right - 100, 0, 800, 600}));
     }
 
@@ -306,7 +298,7 @@ std::vector<Rule> Rules() {
     for (const std::string question : {"crafting_quit.png", "writing_quit.png"}) {
         add(Rule("the quit question on the screen", G + question, Centre(400, 300), Check::Inside, kScreen));
         for (const auto& [button, y] : {std::pair{"Yes.png", 352.0}, std::pair{"No.png", 422.0}}) {
-            const Image& b = Picture(M + button);
+            const Image& b = BuiltPicture(M + button);
             add(Rule(question + " holds " + button, G + question, Centre(400, 300), Check::Encloses,
                      Box(361, y, b.width, b.height)));
         }
@@ -323,7 +315,7 @@ std::vector<Rule> Rules() {
     add(Rule("see-through over the solved word", G + "writing_outro.png", Centre(400, 300), Check::Clear,
          {0, 0, 800, 250}));
     {
-        const Image& ok = Picture(M + "button_ok.png");
+        const Image& ok = BuiltPicture(M + "button_ok.png");
         add(Rule("the results panel holds its OK button", G + "writing_outro.png", Centre(400, 300), Check::Encloses,
              Box(336, 443, ok.width, ok.height)));
         add(Rule("the results panel holds its lines", G + "writing_outro.png", Centre(400, 300), Check::Encloses,
@@ -343,7 +335,7 @@ std::vector<Rule> Rules() {
 
     // Gallery: the arrows at 500,300 and 700,300 are drawn over the ending's picture, which keeps
     // the sky plain around them.
-    const Image& arrow = Picture(M + "arrow_left.png");
+    const Image& arrow = BuiltPicture(M + "arrow_left.png");
     for (const std::string& ending : PicturesStartingWith(G + "Ending_")) {
         for (double x : {500.0, 700.0}) {
             add(Rule("plain around the gallery's arrow at x " + std::to_string(static_cast<int>(x)), ending,
@@ -356,7 +348,7 @@ std::vector<Rule> Rules() {
 // ---- the checks ----
 
 ::testing::AssertionResult Holds(const Rule& rule) {
-    const Image& img = Picture(rule.picture);
+    const Image& img = BuiltPicture(rule.picture);
     const Area at = Covered(rule.picture, rule.at);
     auto fail = [&](const std::string& what) {
         return ::testing::AssertionFailure() << what << " (the picture is " << img.width << " x " << img.height
@@ -467,7 +459,7 @@ namespace {
 
 // One pixel of a picture drawn at `at`, or nothing where the picture does not reach.
 const std::uint8_t* PixelAt(const std::string& path, const Place& at, int x, int y) {
-    const Image& img = Picture(path);
+    const Image& img = BuiltPicture(path);
     const Area c = Covered(path, at);
     const int px = x - static_cast<int>(c.x0), py = y - static_cast<int>(c.y0);
     if (px < 0 || py < 0 || px >= img.width || py >= img.height) return nullptr;

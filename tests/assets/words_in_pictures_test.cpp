@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "asset_paths.h"
+#include "built_pictures.h"
 #include "image_file.h"
 #include "tests/support/contrast.h"
 
@@ -95,10 +96,7 @@ std::vector<Words> ReadWords(std::istream& in) {
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#') continue;
-        std::vector<std::string> f;
-        std::istringstream cols(line);
-        std::string col;
-        while (std::getline(cols, col, '\t')) f.push_back(col);
+        const std::vector<std::string> f = TabFields(line);
         if (f.size() != 5) throw std::runtime_error("malformed words line: " + line);
         Words w;
         w.picture = f[0];
@@ -109,15 +107,6 @@ std::vector<Words> ReadWords(std::istream& in) {
         all.push_back(w);
     }
     return all;
-}
-
-const Image& Picture(const std::string& path) {
-    static std::map<std::string, Image> loaded;
-    auto it = loaded.find(path);
-    if (it != loaded.end()) return it->second;
-    const std::string file = FileOf(path);
-    const bool jpeg = path.size() > 4 && path.compare(path.size() - 4, 4, ".jpg") == 0;
-    return loaded[path] = jpeg ? assetgen::ReadJpeg(file) : assetgen::ReadPng(file);
 }
 
 const std::string G = "Data/graphics/", M = "Data/menus/";
@@ -135,7 +124,7 @@ std::map<std::string, std::vector<Under>> KnownBoxes() {
     under[M + "close_text_dark.png"].push_back({G + "box_gameselect.png", 402, 25, 545, 555});
     under[M + "close_text_dark.png"].push_back({G + "sales_receipt_blank.png", 412, 8, 560, 502});
     {
-        const Image& close = Picture(M + "close_text_dark.png");
+        const Image& close = BuiltPicture(M + "close_text_dark.png");
         under[M + "close_text_dark.png"].push_back(
             {G + "metal.jpg", 0, 0, 565 - close.width / 2, 539 - close.height / 2});
     }
@@ -251,11 +240,11 @@ TEST(WordsInPictures, EveryWordDrawnIntoAPictureReads) {
     for (const Words& w : all) {
         const auto allowance = Allowed().find({w.picture, w.text});
         const bool allowed = allowance != Allowed().end();
-        const Image& picture = Picture(w.picture);
+        const Image& picture = BuiltPicture(w.picture);
         auto it = known.find(w.picture);
         if (it != known.end()) {
             for (const Under& u : it->second) {
-                const std::optional<Verdict> v = Judge(picture, w, &Picture(u.box), u.x - u.boxX, u.y - u.boxY);
+                const std::optional<Verdict> v = Judge(picture, w, &BuiltPicture(u.box), u.x - u.boxX, u.y - u.boxY);
                 ASSERT_TRUE(v) << w.picture << " is not over " << u.box;
                 if (!allowed) {
                     EXPECT_GE(v->ratio, kNeeded) << Explain(w, *v, u.box);
