@@ -7,15 +7,15 @@
 #include "app/load_tables.h"
 #include "app/run_hooks.h"
 #include "app/screen_pictures.h"
+#include "framework/base/draw_helpers.h"
+#include "framework/base/globals.h"
 #include "framework/shell/game.h"
 #include "framework/shell/game_image.h"
-#include "framework/base/globals.h"
 #include "framework/shell/image_bank.h"
 #include "framework/shell/ini_file.h"
 #include "framework/shell/profile.h"
 #include "framework/shell/sound_bank.h"
 #include "framework/toolkit/button.h"
-#include "framework/base/draw_helpers.h"
 #include "framework/toolkit/loading_bar.h"
 #include "framework/toolkit/loading_screen.h"
 #include "framework/toolkit/sprite.h"
@@ -111,17 +111,14 @@ void LoadLastProfile() {
 }
 
 // A sprite of the whole picture, whose picture is then replaced by cells of the same file.
-std::shared_ptr<TSprite> FigureSprite(const std::string& name, float x, float y, int first,
-                                      int count, int cell_w, int cell_h) {
+std::shared_ptr<TSprite> FigureSprite(const std::string& name, float x, float y, int first, int count, int cell_w,
+                                      int cell_h) {
     auto sprite = TSprite::CreateFromFile(name, x, y, 0, kDefaultFlags);
-    sprite->image->LoadAnim(Game->ImagePath + name + ".png", cell_w, cell_h, first, count,
-                            kDefaultFlags, kTopLeft);
+    sprite->image->LoadAnim(Game->ImagePath + name + ".png", cell_w, cell_h, first, count, kDefaultFlags, kTopLeft);
     return sprite;
 }
 
-std::string CardFaceName(int face) {
-    return (face < 10 ? "mm0" : "mm") + std::to_string(face) + "_96x130x13";
-}
+std::string CardFaceName(int face) { return (face < 10 ? "mm0" : "mm") + std::to_string(face) + "_96x130x13"; }
 
 }  // namespace
 

@@ -92,8 +92,8 @@ void WriteScreenReport(const TScreen& screen) {
 std::string RestReport(ScreenMotion motion) {
     const FrameWatch* watch = FrameWatch::Get();
     if (!watch) return {};
-    const bool still = motion == ScreenMotion::Pulsing ||
-                       (motion == ScreenMotion::Settled && watch->StillFrames() >= kStillFrames);
+    const bool still =
+        motion == ScreenMotion::Pulsing || (motion == ScreenMotion::Settled && watch->StillFrames() >= kStillFrames);
     if (still == at_rest) return {};
     at_rest = still;
     const std::string frame = std::to_string(watch->Frames());
@@ -174,8 +174,7 @@ void MarkLoopStages(long long now) {
         loading_confirmed = true;
         MarkStageAt("loading-confirmed", frame_begun);
     }
-    if (loading_confirmed && !title_interactive && current == TitleScreen.Base().get() &&
-        Game->Fading() == 0) {
+    if (loading_confirmed && !title_interactive && current == TitleScreen.Base().get() && Game->Fading() == 0) {
         title_interactive = true;
         MarkStageAt("title-interactive", now);
     }
@@ -193,8 +192,8 @@ const char* FadeName() {
 // wherever they fell in the frame). Flushed at once, so a reader is never behind.
 void WriteFrame(long long wall_ns) {
     const std::string screen = Game && Game->CurrentTScreen ? Game->CurrentTScreen->name : "";
-    std::fprintf(frame_file, "frame %lld %lld %s %s\n", wall_ns,
-                 Nanoseconds(CLOCK_PROCESS_CPUTIME_ID), Game ? FadeName() : "-", screen.c_str());
+    std::fprintf(frame_file, "frame %lld %lld %s %s\n", wall_ns, Nanoseconds(CLOCK_PROCESS_CPUTIME_ID),
+                 Game ? FadeName() : "-", screen.c_str());
     std::array<std::uint64_t, platform::kWorkKinds> work{};
     for (int k = 0; k < platform::kWorkKinds; ++k) {
         work[static_cast<std::size_t>(k)] = platform::WorkNs(static_cast<platform::Work>(k));
@@ -207,11 +206,10 @@ void WriteFrame(long long wall_ns) {
             return us(work[k] - work_before[k]);
         };
         const TGame::TSwitchTimes& t = Game->SwitchTimes;
-        std::fprintf(frame_file, "switch %llu %llu %llu %llu %llu %llu %llu %llu %llu %llu %s\n",
-                     us(t.kill), us(t.load), us(t.start), us(t.settle), us(Game->DrawNs), us(Game->PresentNs),
+        std::fprintf(frame_file, "switch %llu %llu %llu %llu %llu %llu %llu %llu %llu %llu %s\n", us(t.kill),
+                     us(t.load), us(t.start), us(t.settle), us(Game->DrawNs), us(Game->PresentNs),
                      spent(platform::Work::PictureDecode), spent(platform::Work::PictureWait),
-                     spent(platform::Work::TextureUpload), spent(platform::Work::SoundDecode),
-                     screen.c_str());
+                     spent(platform::Work::TextureUpload), spent(platform::Work::SoundDecode), screen.c_str());
         if (const platform::TextureMemory* textures = platform::GetTextureMemory()) {
             std::fprintf(frame_file, "textures %zu %s\n", textures->TextureBytes(), screen.c_str());
         }

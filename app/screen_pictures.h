@@ -10,8 +10,8 @@
 struct TRecordedPicture {
     const char* screen;  // the screen's name
     bool bank;
-    bool shared;         // a file picture of the whole run that the Load borrows
-    const char* name;    // the bank name, or the file's path
+    bool shared;       // a file picture of the whole run that the Load borrows
+    const char* name;  // the bank name, or the file's path
     int cell_w, cell_h, first, count, flags;
 };
 

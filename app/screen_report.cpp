@@ -79,9 +79,9 @@ std::string PageState(const TDialogScreen& scene) {
 
 std::string HubState(const TMainScreen& hub) {
     // The part of the day goes with it, so that a run sees a turn pass.
-    const std::string when = GameTime ? " day " + std::to_string(GameTime->day) + " part " +
-                                            std::to_string(GameTime->onturn)
-                                      : std::string();
+    const std::string when = GameTime
+                                 ? " day " + std::to_string(GameTime->day) + " part " + std::to_string(GameTime->onturn)
+                                 : std::string();
     const auto box = [&when](const char* kind, const std::shared_ptr<TMenu>& menu) {
         return "hub " + std::string(kind) + when + "\n" + ButtonLines(menu);
     };
@@ -155,8 +155,8 @@ std::string CraftState(const TCraftGameScreen& game) {
         if (!tile || tile->active == 0) continue;
         lines += "tile " + std::to_string(k) + " " + std::to_string(static_cast<int>(tile->x)) + " " +
                  std::to_string(static_cast<int>(tile->y)) + " " + std::to_string(static_cast<int>(tile->ox)) + " " +
-                 std::to_string(static_cast<int>(tile->oy)) + " " +
-                 std::to_string(static_cast<int>(tile->Rotation)) + "\n";
+                 std::to_string(static_cast<int>(tile->oy)) + " " + std::to_string(static_cast<int>(tile->Rotation)) +
+                 "\n";
     }
     return lines;
 }
@@ -178,8 +178,8 @@ std::string DescribeScreenState(const TScreen& screen) {
 ScreenMotion ScreenSettled(const TScreen& screen) {
     if (const auto* hub = dynamic_cast<const TMainScreen*>(&screen)) {
         // The win darkens the hub, then the money pulses until the heroine has spoken.
-        if (hub->playermadeamint) return hub->runvictoryanim || !hub->Money.runmoneyscale ? ScreenMotion::Moving
-                                                                                    : ScreenMotion::Pulsing;
+        if (hub->playermadeamint)
+            return hub->runvictoryanim || !hub->Money.runmoneyscale ? ScreenMotion::Moving : ScreenMotion::Pulsing;
         // The status bars wait off the screen, not yet sliding in, while a box of the day's
         // events or a question is open over the hub: nothing moves until it is closed.
         const bool barsWait = hub->Status.onmove == 0 && hub->Status.statusphase == 0 &&
@@ -211,9 +211,9 @@ std::string DescribeTexts(const std::vector<TTextDrawn>& texts) {
         }
         const std::string font = FontName(t.font);
         char head[160];
-        std::snprintf(head, sizeof head, "text %s %d %d %d %.2f %d %d %d %d ", font.empty() ? "?" : font.c_str(),
-                      t.red, t.green, t.blue, static_cast<double>(t.alpha), static_cast<int>(x0),
-                      static_cast<int>(y0), static_cast<int>(x1 + 0.999f) - static_cast<int>(x0),
+        std::snprintf(head, sizeof head, "text %s %d %d %d %.2f %d %d %d %d ", font.empty() ? "?" : font.c_str(), t.red,
+                      t.green, t.blue, static_cast<double>(t.alpha), static_cast<int>(x0), static_cast<int>(y0),
+                      static_cast<int>(x1 + 0.999f) - static_cast<int>(x0),
                       static_cast<int>(y1 + 0.999f) - static_cast<int>(y0));
         lines += head + text + "\n";
     }

@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "app/run_hooks.h"
+#include "framework/base/globals.h"
 #include "framework/shell/game.h"
 #include "framework/shell/game_image.h"
-#include "framework/base/globals.h"
 #include "framework/shell/image_bank.h"
 #include "platform/graphics.h"
 

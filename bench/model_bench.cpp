@@ -46,8 +46,7 @@ Figures Measure(Work work) {
 }
 
 void Report(const char* what, const Figures& f) {
-    std::printf("%-52s min %7.2f ms  median %7.2f ms  max %7.2f ms  (%d runs)\n", what, f.min, f.median,
-                f.max, kRuns);
+    std::printf("%-52s min %7.2f ms  median %7.2f ms  max %7.2f ms  (%d runs)\n", what, f.min, f.median, f.max, kRuns);
 }
 
 }  // namespace
@@ -80,8 +79,8 @@ int main(int argc, char** argv) {
                LoadDialogDirectories();
            }));
     std::size_t filed = 0;
-    for (const auto& directory : {OpeningDirectory, HelpDirectory, LibraryDirectory, MuseumDirectory, ParkDirectory,
-                                  PhoneDirectory}) {
+    for (const auto& directory :
+         {OpeningDirectory, HelpDirectory, LibraryDirectory, MuseumDirectory, ParkDirectory, PhoneDirectory}) {
         filed += directory->DialogMap ? directory->DialogMap->size() : 0;
     }
     std::printf("  (%zu items, %zu pages filed)\n", itemmap->size(), filed);

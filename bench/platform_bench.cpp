@@ -92,8 +92,8 @@ int Quads() {
                 process_cpu.push_back((p1 - p0) * 1000.0);
             }
         }
-        std::printf("empty frame (clear and flip only): main thread %.3f ms, all threads %.3f ms\n",
-                    Median(frame_cpu), Median(process_cpu));
+        std::printf("empty frame (clear and flip only): main thread %.3f ms, all threads %.3f ms\n", Median(frame_cpu),
+                    Median(process_cpu));
     }
 
     struct Order {
@@ -115,8 +115,8 @@ int Quads() {
                 g.SetRotation(static_cast<float>((q * 7 + f) % 360));
                 g.SetAlpha(0.5f + 0.5f * static_cast<float>(q % 2));
                 g.SetColor(255, 255 - q % 100, 255);
-                g.DrawImage(*images[static_cast<std::size_t>(image)],
-                            static_cast<float>(20 + (q * 37) % 760), static_cast<float>(20 + (q * 53) % 560));
+                g.DrawImage(*images[static_cast<std::size_t>(image)], static_cast<float>(20 + (q * 37) % 760),
+                            static_cast<float>(20 + (q * 53) % 560));
             }
             g.SetRotation(0);
             g.SetAlpha(1);
@@ -135,12 +135,9 @@ int Quads() {
         std::printf("2,000 quads from 50 images, %s:\n", order.name);
         std::printf("  draw calls (transform and batching), main thread CPU: %.3f ms/frame (median)\n",
                     Median(draw_cpu));
-        std::printf("  whole frame incl. flip, main thread CPU:              %.3f ms/frame\n",
-                    Median(frame_cpu));
-        std::printf("  whole frame, all threads (incl. software rasteriser): %.3f ms/frame\n",
-                    Median(process_cpu));
-        std::printf("  wall time:                                            %.3f ms/frame\n",
-                    Median(wall));
+        std::printf("  whole frame incl. flip, main thread CPU:              %.3f ms/frame\n", Median(frame_cpu));
+        std::printf("  whole frame, all threads (incl. software rasteriser): %.3f ms/frame\n", Median(process_cpu));
+        std::printf("  wall time:                                            %.3f ms/frame\n", Median(wall));
         std::printf("  vertex batches sent per frame:                        %d\n", batches);
     }
     return 0;
@@ -177,9 +174,8 @@ int Startup(const std::string& program) {
         }
         ms.push_back(static_cast<double>(shown - start) / 1e6);
     }
-    std::printf("process start to first presented frame: %.1f ms (median of 5; min %.1f, max %.1f)\n",
-                Median(ms), *std::min_element(ms.begin(), ms.end()),
-                *std::max_element(ms.begin(), ms.end()));
+    std::printf("process start to first presented frame: %.1f ms (median of 5; min %.1f, max %.1f)\n", Median(ms),
+                *std::min_element(ms.begin(), ms.end()), *std::max_element(ms.begin(), ms.end()));
     return 0;
 }
 
@@ -209,8 +205,8 @@ int Still(const std::string& program) {
         std::fprintf(stderr, "could not read the program's CPU time\n");
         return 1;
     }
-    std::printf("still screen with vsync on: %.2f s CPU over %.1f s = %.1f %% of one core\n", c1 - c0,
-                w1 - w0, 100.0 * (c1 - c0) / (w1 - w0));
+    std::printf("still screen with vsync on: %.2f s CPU over %.1f s = %.1f %% of one core\n", c1 - c0, w1 - w0,
+                100.0 * (c1 - c0) / (w1 - w0));
     return 0;
 }
 

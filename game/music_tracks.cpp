@@ -9,8 +9,8 @@
 
 int SavedMusicVolume = 100;
 platform::SoundPtr MusicGettingBusy, MusicIntimateWalk, MusicDaybreak, MusicApartment;
-platform::SoundPtr MusicDanceRadioHit, MusicLibrary, MusicMuseum, MusicOutsideDay,
-    MusicOutsideNight, MusicOutsideNightRain, MusicPark;
+platform::SoundPtr MusicDanceRadioHit, MusicLibrary, MusicMuseum, MusicOutsideDay, MusicOutsideNight,
+    MusicOutsideNightRain, MusicPark;
 
 namespace {
 

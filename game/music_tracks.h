@@ -14,8 +14,8 @@ extern int SavedMusicVolume;
 // track, the walk, the day and the night tracks.
 extern platform::SoundPtr MusicGettingBusy, MusicIntimateWalk, MusicDaybreak, MusicApartment;
 // The venue scenes' tracks.
-extern platform::SoundPtr MusicDanceRadioHit, MusicLibrary, MusicMuseum, MusicOutsideDay,
-    MusicOutsideNight, MusicOutsideNightRain, MusicPark;
+extern platform::SoundPtr MusicDanceRadioHit, MusicLibrary, MusicMuseum, MusicOutsideDay, MusicOutsideNight,
+    MusicOutsideNightRain, MusicPark;
 
 // Loads the four in-game tracks, each looping, from the music folder. A load that gives
 // nothing is tried again, up to ten times; a track that never loads is fatal.

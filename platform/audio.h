@@ -58,8 +58,7 @@ public:
         : samples_(std::move(samples)), channels_(channels), rate_(rate), loop_(loop) {}
     // An Ogg Vorbis sound whose header was read, decoded from its bytes when first used, or,
     // streamed, never held whole: a backend reads it through OpenStream while it plays.
-    static std::shared_ptr<Sound> FromOgg(EncodedSound bytes, int channels, int rate, bool loop,
-                                          bool streamed);
+    static std::shared_ptr<Sound> FromOgg(EncodedSound bytes, int channels, int rate, bool loop, bool streamed);
 
     // The samples, decoded on first use for a sound registered from its bytes (empty when they
     // turn out not to decode, which is reported; always empty for a streamed sound).

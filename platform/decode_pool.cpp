@@ -20,9 +20,7 @@ unsigned DecodePool::UsableCores() {
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
-unsigned DecodePool::WorkersFor(unsigned cores) {
-    return std::clamp(cores > 0 ? cores - 1 : 0u, 1u, kMostWorkers);
-}
+unsigned DecodePool::WorkersFor(unsigned cores) { return std::clamp(cores > 0 ? cores - 1 : 0u, 1u, kMostWorkers); }
 
 DecodePool& DecodePool::Instance() {
     static DecodePool pool;

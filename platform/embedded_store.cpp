@@ -53,8 +53,8 @@ std::size_t RegisterEmbeddedEntries(const EmbeddedEntry* entries, std::size_t co
     const unsigned char* begin = nullptr;
     const unsigned char* end = nullptr;
     for (std::size_t i = 0; i < count; ++i) {
-        added += static_cast<std::size_t>(
-            EmbeddedStore::Instance().Add(entries[i].name, entries[i].data, entries[i].size));
+        added +=
+            static_cast<std::size_t>(EmbeddedStore::Instance().Add(entries[i].name, entries[i].data, entries[i].size));
         if (!entries[i].data || entries[i].size == 0) continue;
         if (!begin || entries[i].data < begin) begin = entries[i].data;
         if (!end || entries[i].data + entries[i].size > end) end = entries[i].data + entries[i].size;

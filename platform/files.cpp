@@ -60,8 +60,7 @@ bool WriteAll(int fd, const std::string& bytes) {
 
 // Writes the bytes to the open temporary file, flushes it to the disk, closes it and renames it
 // over `path`; an existing file's mode is kept. On any failure the temporary file goes.
-bool ReplaceThroughTemporary(int fd, const std::string& temp, const std::string& path,
-                             const std::string& bytes) {
+bool ReplaceThroughTemporary(int fd, const std::string& temp, const std::string& path, const std::string& bytes) {
     struct stat old;
     if (stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) fchmod(fd, old.st_mode & 07777);
     const WriteFailure refused = RefusedWriteStep(path);
@@ -176,8 +175,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
     return ReplaceThroughTemporary(fd, tmp, path, bytes);
 }
 
-bool WriteFileThrough(const std::string& temp_path, const std::string& path,
-                      const std::string& bytes) {
+bool WriteFileThrough(const std::string& temp_path, const std::string& path, const std::string& bytes) {
     if (temp_path.empty() || path.empty() || temp_path == path) return false;
     if (RefusedWriteStep(path) == WriteFailure::Create) return false;
     int fd = open(temp_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -190,7 +188,8 @@ int RemoveAtomicWriteLeftovers(const std::string& folder, const std::vector<std:
     constexpr std::size_t kTempSuffix = 7;
     const auto temp_suffix = [](const std::string& name) {
         if (name.size() <= kTempSuffix || name[name.size() - kTempSuffix] != '.') return false;
-        return std::all_of(name.end() - (kTempSuffix - 1), name.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
+        return std::all_of(name.end() - (kTempSuffix - 1), name.end(),
+                           [](unsigned char c) { return std::isalnum(c) != 0; });
     };
     std::string base = folder;
     if (!base.empty() && base.back() != '/') base += '/';

@@ -55,9 +55,7 @@ void Graphics::SetClsColor(int r, int g, int b) {
 
 void Graphics::SetLineWidth(float w) { state_.line_width = w > 0.0f ? w : 1.0f; }
 
-int Graphics::TextWidth(const std::string& text) {
-    return static_cast<int>(text.size()) * kDefaultFontCellW;
-}
+int Graphics::TextWidth(const std::string& text) { return static_cast<int>(text.size()) * kDefaultFontCellW; }
 
 int Graphics::TextHeight(const std::string& text) {
     (void)text;

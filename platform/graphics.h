@@ -50,11 +50,11 @@ struct DrawState {
 };
 
 struct WindowSettings {
-    int width = 800;   // the logical size
+    int width = 800;  // the logical size
     int height = 600;
     bool fullscreen = false;
-    int depth = 32;    // informative: the desktop's own depth is used
-    int hertz = 60;    // informative: the desktop's own rate is used
+    int depth = 32;  // informative: the desktop's own depth is used
+    int hertz = 60;  // informative: the desktop's own rate is used
     bool vsync = true;
     std::string title;
 };
@@ -84,9 +84,16 @@ public:
     // Window pixels to logical pixels (letterbox and scale undone); may lie outside 0..799.
     virtual void WindowToLogical(int wx, int wy, int& lx, int& ly) const = 0;
     // The other way (for warping the pointer); the identity unless the backend scales.
-    virtual void LogicalToWindow(int lx, int ly, int& wx, int& wy) const { wx = lx; wy = ly; }
+    virtual void LogicalToWindow(int lx, int ly, int& wx, int& wy) const {
+        wx = lx;
+        wy = ly;
+    }
     // Screen position of the window's client area; false when unknown.
-    virtual bool ClientPosition(int& x, int& y) const { (void)x; (void)y; return false; }
+    virtual bool ClientPosition(int& x, int& y) const {
+        (void)x;
+        (void)y;
+        return false;
+    }
     // Refresh rate of the window's display in Hz; -1 when unknown.
     virtual int RefreshRate() const { return -1; }
     // Logical size of the screen (800x600 once open).
@@ -125,9 +132,8 @@ public:
     virtual void DrawImageRect(Image& image, float x, float y, float w, float h, int frame = 0) = 0;
     // Part (sx, sy, sw, sh) of a frame, in cell pixels, drawn to w x h with its own handle
     // (hx, hy) in target pixels.
-    virtual void DrawSubImageRect(Image& image, float x, float y, float w, float h, float sx,
-                                  float sy, float sw, float sh, float hx, float hy,
-                                  int frame = 0) = 0;
+    virtual void DrawSubImageRect(Image& image, float x, float y, float w, float h, float sx, float sy, float sw,
+                                  float sh, float hx, float hy, int frame = 0) = 0;
     // Filled.
     virtual void DrawRect(float x, float y, float w, float h) = 0;
     virtual void DrawLine(float x1, float y1, float x2, float y2) = 0;

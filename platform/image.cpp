@@ -48,8 +48,7 @@ int Image::CountCells(int width, int height, int& cell_w, int& cell_h, int& firs
     return count > 0 ? count : 0;
 }
 
-std::vector<Pixmap> Image::CutCells(const Pixmap& source, int cell_w, int cell_h, int first,
-                                    int frames) {
+std::vector<Pixmap> Image::CutCells(const Pixmap& source, int cell_w, int cell_h, int first, int frames) {
     const int across = source.width / cell_w;
     std::vector<Pixmap> cells;
     cells.reserve(static_cast<std::size_t>(frames));
@@ -86,8 +85,8 @@ std::shared_ptr<Image> Image::Blank(int w, int h, int frames, int flags) {
     return image;
 }
 
-std::shared_ptr<Image> Image::FromPixmap(const Pixmap& source, int cell_w, int cell_h, int first,
-                                         int count, int flags) {
+std::shared_ptr<Image> Image::FromPixmap(const Pixmap& source, int cell_w, int cell_h, int first, int count,
+                                         int flags) {
     if (source.Empty()) return nullptr;
     count = CountCells(source.width, source.height, cell_w, cell_h, first, count);
     if (count <= 0) return nullptr;
@@ -96,9 +95,8 @@ std::shared_ptr<Image> Image::FromPixmap(const Pixmap& source, int cell_w, int c
     return image;
 }
 
-std::shared_ptr<Image> Image::FromEncoded(const unsigned char* data, std::size_t size,
-                                          const std::string& path, int cell_w, int cell_h,
-                                          int first, int count, int flags) {
+std::shared_ptr<Image> Image::FromEncoded(const unsigned char* data, std::size_t size, const std::string& path,
+                                          int cell_w, int cell_h, int first, int count, int flags) {
     const bool strip = cell_w > 0 || cell_h > 0;
     PixmapHeader header;
     if (!ReadPixmapHeader(data, size, header)) return nullptr;
@@ -132,8 +130,7 @@ Image::DecodedCells Image::DecodeSource(const Source& source, int frames, int wi
     DecodedCells result;
     Pixmap whole;
     bool had_alpha = false;
-    if (!DecodePixmap(source.data, source.size, whole, &had_alpha) || whole.width < width ||
-        whole.height < height) {
+    if (!DecodePixmap(source.data, source.size, whole, &had_alpha) || whole.width < width || whole.height < height) {
         return result;
     }
     if (source.mask_black) MaskBlack(whole);
@@ -150,8 +147,8 @@ Image::DecodedCells Image::DecodeSource(const Source& source, int frames, int wi
 void Image::Prefetch() const {
     if (decoded_ || !source_ || pending_ || TexturesKept(*this, decodes_)) return;
     auto pending = std::make_shared<PendingDecode>();
-    pending->task = std::packaged_task<DecodedCells()>(
-        [source = *source_, frames = frames_, width = width_, height = height_] {
+    pending->task =
+        std::packaged_task<DecodedCells()>([source = *source_, frames = frames_, width = width_, height = height_] {
             return DecodeSource(source, frames, width, height);
         });
     pending->result = pending->task.get_future();

@@ -43,19 +43,18 @@ public:
     // would run past the right or bottom edge are not made. A cell size of 0 or less means
     // the whole picture. `first` and `count` pick the cells (count -1: all from `first`).
     // nullptr when no cell is left. The pixels are taken as they are (see MaskBlack).
-    static std::shared_ptr<Image> FromPixmap(const Pixmap& source, int cell_w, int cell_h,
-                                             int first, int count, int flags);
+    static std::shared_ptr<Image> FromPixmap(const Pixmap& source, int cell_w, int cell_h, int first, int count,
+                                             int flags);
     // `frames` transparent cells of w x h; nullptr for a size or count below 1 or for more
     // than a gigabyte of pixels.
     static std::shared_ptr<Image> Create(int w, int h, int frames, int flags);
     // A picture or strip registered from encoded bytes (PNG or JPEG) that stay valid for the
     // life of the image, decoded on first use; cells as for FromPixmap. nullptr when the
     // header cannot be read or no cell is left. `path` names it in a decoding failure.
-    static std::shared_ptr<Image> FromEncoded(const unsigned char* data, std::size_t size,
-                                              const std::string& path, int cell_w, int cell_h,
-                                              int first, int count, int flags);
+    static std::shared_ptr<Image> FromEncoded(const unsigned char* data, std::size_t size, const std::string& path,
+                                              int cell_w, int cell_h, int first, int count, int flags);
 
-    int Width() const { return width_; }     // one cell
+    int Width() const { return width_; }  // one cell
     int Height() const { return height_; }
     int Frames() const { return frames_; }
     int Flags() const { return flags_; }
@@ -63,8 +62,14 @@ public:
     // Handle (hot spot) in cell pixels, unscaled.
     float HandleX() const { return handle_x_; }
     float HandleY() const { return handle_y_; }
-    void SetHandle(float x, float y) { handle_x_ = x; handle_y_ = y; }
-    void MidHandle() { handle_x_ = width_ / 2.0f; handle_y_ = height_ / 2.0f; }
+    void SetHandle(float x, float y) {
+        handle_x_ = x;
+        handle_y_ = y;
+    }
+    void MidHandle() {
+        handle_x_ = width_ / 2.0f;
+        handle_y_ = height_ / 2.0f;
+    }
 
     // Cell pixels, decoded when they are not. Frames out of range are clamped into the strip;
     // an empty image has none. Reading or writing pixels this way keeps them from then on.
@@ -131,8 +136,7 @@ private:
     static std::shared_ptr<Image> Blank(int w, int h, int frames, int flags);
     // Cuts the cells out of a whole picture (FromPixmap's rules); 0 when none is left.
     static int CountCells(int width, int height, int& cell_w, int& cell_h, int& first, int count);
-    static std::vector<Pixmap> CutCells(const Pixmap& source, int cell_w, int cell_h, int first,
-                                        int frames);
+    static std::vector<Pixmap> CutCells(const Pixmap& source, int cell_w, int cell_h, int first, int frames);
     void Decode() const;
 
     int width_ = 0;
@@ -171,8 +175,8 @@ struct ImageRequest {
     std::string path;
     int cell_w = 0, cell_h = 0, first = 0, count = 1, flags = 0;
     bool operator==(const ImageRequest& o) const {
-        return path == o.path && cell_w == o.cell_w && cell_h == o.cell_h && first == o.first &&
-               count == o.count && flags == o.flags;
+        return path == o.path && cell_w == o.cell_w && cell_h == o.cell_h && first == o.first && count == o.count &&
+               flags == o.flags;
     }
 };
 // A step every load of an embedded picture goes through: it may hand back a picture made ahead

@@ -24,8 +24,7 @@ ImageLoadStep& LoadStep() {
 
 void SetImageLoadStep(ImageLoadStep step) { LoadStep() = std::move(step); }
 
-ImagePtr LoadAnimImage(const std::string& path, int cell_w, int cell_h, int first, int count,
-                       int flags) {
+ImagePtr LoadAnimImage(const std::string& path, int cell_w, int cell_h, int first, int count, int flags) {
     bool embedded = false;
     const std::string name = StripStreamPrefixes(path, &embedded);
     if (embedded) {
@@ -46,8 +45,6 @@ ImagePtr LoadAnimImage(const std::string& path, int cell_w, int cell_h, int firs
     return Image::FromPixmap(pixmap, cell_w, cell_h, first, count, flags);
 }
 
-ImagePtr LoadImage(const std::string& path, int flags) {
-    return LoadAnimImage(path, 0, 0, 0, 1, flags);
-}
+ImagePtr LoadImage(const std::string& path, int flags) { return LoadAnimImage(path, 0, 0, 0, 1, flags); }
 
 }  // namespace platform

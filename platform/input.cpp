@@ -36,9 +36,7 @@ int Input::KeyHit(int code) {
     return n;
 }
 
-int Input::KeyDown(int code) const {
-    return ValidKey(code) ? key_down_[static_cast<std::size_t>(code)] : 0;
-}
+int Input::KeyDown(int code) const { return ValidKey(code) ? key_down_[static_cast<std::size_t>(code)] : 0; }
 
 int Input::GetChar() {
     if (chars_.empty()) return 0;
@@ -87,8 +85,7 @@ void Input::Post(const Event& event) {
             if (ValidKey(event.data)) key_down_[static_cast<std::size_t>(event.data)] = 0;
             break;
         case EventKind::KeyChar:
-            if (event.data > 0 && event.data < 256 && chars_.size() < kCharCapacity)
-                chars_.push_back(event.data);
+            if (event.data > 0 && event.data < 256 && chars_.size() < kCharCapacity) chars_.push_back(event.data);
             break;
         case EventKind::MouseDown:
             if (ValidButton(event.data)) {
@@ -103,11 +100,8 @@ void Input::Post(const Event& event) {
             mouse_x_ = event.x;
             mouse_y_ = event.y;
             break;
-        case EventKind::MouseWheel:
-            mouse_z_ += event.data;
-            break;
-        default:
-            break;
+        case EventKind::MouseWheel: mouse_z_ += event.data; break;
+        default: break;
     }
     if (queue_.size() < kQueueCapacity) queue_.push_back(event);
 }

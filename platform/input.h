@@ -45,7 +45,11 @@ public:
     // Fetches pending OS events into the queue and the polled state.
     virtual void PollSystem() = 0;
     // Screen position of the system cursor; false when unknown.
-    virtual bool CursorScreenPosition(int& x, int& y) { (void)x; (void)y; return false; }
+    virtual bool CursorScreenPosition(int& x, int& y) {
+        (void)x;
+        (void)y;
+        return false;
+    }
     virtual void ShowSystemPointer(bool show) { (void)show; }
     // Moves the pointer to a logical position (the SDL backend also warps the system cursor).
     virtual void MoveMouse(int x, int y);

@@ -22,8 +22,7 @@ Pixmap::Pixmap(int w, int h) {
 std::uint32_t Pixmap::ReadPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return 0;
     const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
-    return (std::uint32_t(p[3]) << 24) | (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) |
-           std::uint32_t(p[2]);
+    return (std::uint32_t(p[3]) << 24) | (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | std::uint32_t(p[2]);
 }
 
 void Pixmap::WritePixel(int x, int y, std::uint32_t argb) {
@@ -78,9 +77,7 @@ struct JpegError {
     std::jmp_buf jump;
 };
 
-void JpegErrorExit(j_common_ptr info) {
-    std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1);
-}
+void JpegErrorExit(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1); }
 
 void JpegSilence(j_common_ptr, int) {}
 
@@ -206,8 +203,7 @@ bool ReadPixmapHeader(const unsigned char* data, std::size_t size, PixmapHeader&
 
 void MaskBlack(Pixmap& pixmap) {
     for (std::size_t i = 0; i + 3 < pixmap.rgba.size(); i += 4) {
-        if (pixmap.rgba[i] == 0 && pixmap.rgba[i + 1] == 0 && pixmap.rgba[i + 2] == 0)
-            pixmap.rgba[i + 3] = 0;
+        if (pixmap.rgba[i] == 0 && pixmap.rgba[i + 1] == 0 && pixmap.rgba[i + 2] == 0) pixmap.rgba[i + 3] = 0;
     }
 }
 

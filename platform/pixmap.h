@@ -42,8 +42,7 @@ bool WithinDecodeBudget(std::int64_t width, std::int64_t height);
 // False on failure, leaving `out` as it was. `had_alpha` tells whether the file carried
 // transparency (an alpha channel or a transparent palette entry); JPEG never does.
 bool LoadPixmap(const std::string& path, Pixmap& out, bool* had_alpha = nullptr);
-bool DecodePixmap(const unsigned char* data, std::size_t size, Pixmap& out,
-                  bool* had_alpha = nullptr);
+bool DecodePixmap(const unsigned char* data, std::size_t size, Pixmap& out, bool* had_alpha = nullptr);
 // What a picture file's header says, read without decoding its pixels.
 struct PixmapHeader {
     int width = 0;

@@ -17,8 +17,8 @@ public:
         if (lo >= hi) return lo;
         // The span can be as wide as the whole int range, so work in 64 bits and reject the
         // top sliver that would make low values more likely.
-        const std::uint64_t span = static_cast<std::uint64_t>(
-                                       static_cast<std::int64_t>(hi) - static_cast<std::int64_t>(lo)) + 1;
+        const std::uint64_t span =
+            static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - static_cast<std::int64_t>(lo)) + 1;
         const std::uint64_t limit = UINT64_MAX - (UINT64_MAX % span);
         std::uint64_t v;
         do {

@@ -176,8 +176,7 @@ public:
             const std::size_t want = (frames - done) * static_cast<std::size_t>(channels_) * 2;
             int section = 0;
             const long got = ov_read(&file_, reinterpret_cast<char*>(out + done * channels_),
-                                     static_cast<int>(std::min<std::size_t>(want, 1 << 16)), 0, 2, 1,
-                                     &section);
+                                     static_cast<int>(std::min<std::size_t>(want, 1 << 16)), 0, 2, 1, &section);
             if (got == OV_HOLE) continue;
             if (got > 0) {
                 const std::size_t whole = static_cast<std::size_t>(got) / 2 / channels_;
@@ -272,8 +271,7 @@ SoundPtr LoadSound(const std::string& path, int flags) {
     // Ogg Vorbis costs real time to decode: loading only reads its header.
     int channels = 0, rate = 0;
     if (ReadOggHeader(bytes.data, bytes.size, channels, rate)) {
-        return Sound::FromOgg(std::move(bytes), channels, rate, (flags & SOUND_LOOP) != 0,
-                              (flags & SOUND_STREAM) != 0);
+        return Sound::FromOgg(std::move(bytes), channels, rate, (flags & SOUND_LOOP) != 0, (flags & SOUND_STREAM) != 0);
     }
     SoundPtr sound = DecodeSound(bytes.data, bytes.size, flags);
     if (sound) sound->name = path;

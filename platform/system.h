@@ -35,8 +35,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes);
 // truncated), which is flushed to the disk and renamed over `path`. A crash leaves the old file
 // or the new one, and at worst a stale `temp_path` that the next write replaces. False (the
 // temporary file removed, `path` unchanged) when any step fails.
-bool WriteFileThrough(const std::string& temp_path, const std::string& path,
-                      const std::string& bytes);
+bool WriteFileThrough(const std::string& temp_path, const std::string& path, const std::string& bytes);
 // Removes what WriteFileAtomically leaves behind when the process dies between writing the
 // temporary file and renaming it: regular files in `folder` named "<name><extension>.XXXXXX"
 // (six letters or digits) for one of the given extensions. Returns how many went. Safe only

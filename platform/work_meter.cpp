@@ -10,9 +10,9 @@ thread_local std::array<std::uint64_t, kWorkKinds> t_totals{};
 }  // namespace
 
 std::uint64_t MonotonicNs() {
-    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                          std::chrono::steady_clock::now().time_since_epoch())
-                                          .count());
+    return static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count());
 }
 
 std::uint64_t WorkNs(Work kind) { return t_totals[static_cast<std::size_t>(kind)]; }

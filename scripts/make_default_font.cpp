@@ -3,8 +3,8 @@
 // Build and run:
 //   g++ -O2 scripts/make_default_font.cpp $(pkg-config --cflags --libs freetype2) -o /tmp/mkfont
 //   /tmp/mkfont /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf > platform/default_font.cpp
-#include <cstdio>
 #include <ft2build.h>
+#include <cstdio>
 #include FT_FREETYPE_H
 
 // Bytes 128-159 hold the typographic marks of the Western Windows code page (the game's text

@@ -14,7 +14,7 @@ bash scripts/install-deps.sh
 
 jobs=$(nproc)
 
-# Formatting is held on the lines a branch changes; the whole tree is formatted in one commit.
+# The whole tree is held to .clang-format.
 bash scripts/check-format.sh
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DQUILLMERE_TESTS=ON -DCMAKE_CXX_FLAGS=-Werror

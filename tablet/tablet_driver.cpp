@@ -32,20 +32,14 @@ std::shared_ptr<TTabletDriver> TabletDriver;
 int TTabletDriver::Open() { return 0; }
 int TTabletDriver::Close() { return 1; }
 
-float TTabletDriver::GetX() {
-    return Fraction(platform::GetInput().MouseX(), platform::GetGraphics().LogicalWidth());
-}
+float TTabletDriver::GetX() { return Fraction(platform::GetInput().MouseX(), platform::GetGraphics().LogicalWidth()); }
 
 // Screen y already grows downward, as the tablet's does here.
-float TTabletDriver::GetY() {
-    return Fraction(platform::GetInput().MouseY(), platform::GetGraphics().LogicalHeight());
-}
+float TTabletDriver::GetY() { return Fraction(platform::GetInput().MouseY(), platform::GetGraphics().LogicalHeight()); }
 
 float TTabletDriver::GetZ() { return 0.0f; }
 
-int TTabletDriver::GetButtons() {
-    return Held(kLeftButton) + 2 * Held(kRightButton) + 4 * Held(kMiddleButton);
-}
+int TTabletDriver::GetButtons() { return Held(kLeftButton) + 2 * Held(kRightButton) + 4 * Held(kMiddleButton); }
 
 int TTabletDriver::GetCursor() { return 0; }
 float TTabletDriver::GetNormalPressure() { return static_cast<float>(Held(kLeftButton)); }

@@ -82,8 +82,7 @@ constexpr std::array<LabelledItem, 2> kTripleAxisItems = {{
     {kDeviceOrientation, "    Orientation Features:\n"},
     {kDeviceRotation, "    Rotation Features:\n"},
 }};
-constexpr std::array<const char*, 3> kTripleAxisLabels = {"      X Axis:\n", "      Y Axis:\n",
-                                                          "      Z Axis:\n"};
+constexpr std::array<const char*, 3> kTripleAxisLabels = {"      X Axis:\n", "      Y Axis:\n", "      Z Axis:\n"};
 
 constexpr const char* kSixBlanks = "      ";
 constexpr const char* kEightBlanks = "        ";
@@ -129,9 +128,7 @@ void SetScale(float& scale, std::int32_t range) {
     if (range != 0) scale = 1.0f / static_cast<float>(range);
 }
 
-std::uint32_t DeviceCategory(int device) {
-    return kCategoryDevice + static_cast<std::uint32_t>(device);
-}
+std::uint32_t DeviceCategory(int device) { return kCategoryDevice + static_cast<std::uint32_t>(device); }
 
 }  // namespace
 
@@ -140,8 +137,7 @@ int TWin32TabletDriver::Open() {
     hwnd = GetWintabApi().GetActiveWindow();
     if (hwnd == 0) return GiveUp("Failed to initialize tablet, no windows open!");
     const auto block = TBank::Create(kInfoBlockSize);
-    if (WTInfoA(DeviceCategory(0), kDeviceName, block.get()) == 0)
-        return GiveUp("Failed to examine tablet!");
+    if (WTInfoA(DeviceCategory(0), kDeviceName, block.get()) == 0) return GiveUp("Failed to examine tablet!");
     return Init(0);
 }
 
@@ -269,18 +265,14 @@ std::string TWin32TabletDriver::GetInfo() {
     return myInfo;
 }
 
-float TWin32TabletDriver::Fix2Float(std::int32_t value) {
-    return static_cast<float>(value) * (1.0f / kFixedOne);
-}
+float TWin32TabletDriver::Fix2Float(std::int32_t value) { return static_cast<float>(value) * (1.0f / kFixedOne); }
 
-void TWin32TabletDriver::AxisBlock(const TBank& block, int count, std::size_t offset,
-                                   const std::string& indent) {
+void TWin32TabletDriver::AxisBlock(const TBank& block, int count, std::size_t offset, const std::string& indent) {
     const auto field = [&](std::size_t at) { return AnswerInt(block, count, offset + at); };
     myInfo += indent + "Minimum: " + std::to_string(field(tagAXIS::kMinOffset)) + "\n";
     myInfo += indent + "Maximum: " + std::to_string(field(tagAXIS::kMaxOffset)) + "\n";
     myInfo += indent + "Units: " + std::to_string(field(tagAXIS::kUnitsOffset)) + "\n";
-    myInfo += indent + "Resolution: " + FloatText(Fix2Float(field(tagAXIS::kResolutionOffset))) +
-              "\n";
+    myInfo += indent + "Resolution: " + FloatText(Fix2Float(field(tagAXIS::kResolutionOffset))) + "\n";
 }
 
 int TWin32TabletDriver::DeviceCapabilities(int device) {
@@ -300,10 +292,8 @@ int TWin32TabletDriver::DeviceCapabilities(int device) {
             if ((flags & flag.bit) != 0) myInfo += flag.text;
     }
     if ((n = ask(kDeviceCursorTypes)) != 0) myInfo += "    Supports " + number(n) + " cursors\n";
-    if ((n = ask(kDeviceFirstCursor)) != 0)
-        myInfo += "    First cursor type number: " + number(n) + "\n";
-    if ((n = ask(kDevicePacketRate)) != 0)
-        myInfo += "    Maximum packet report rate: " + number(n) + "Hz\n";
+    if ((n = ask(kDeviceFirstCursor)) != 0) myInfo += "    First cursor type number: " + number(n) + "\n";
+    if ((n = ask(kDevicePacketRate)) != 0) myInfo += "    Maximum packet report rate: " + number(n) + "Hz\n";
     for (const LabelledItem& item : kMaskItems) {
         if ((n = ask(item.index)) == 0) continue;
         myInfo += item.label;
@@ -324,8 +314,7 @@ int TWin32TabletDriver::DeviceCapabilities(int device) {
             AxisBlock(*block, n, i * tagAXIS::kSize, kEightBlanks);
         }
     }
-    if ((n = ask(kDevicePlugAndPlayId)) != 0)
-        myInfo += "    Plug and Play ID: " + Quoted(AnswerText(*block, n)) + "\n";
+    if ((n = ask(kDevicePlugAndPlayId)) != 0) myInfo += "    Plug and Play ID: " + Quoted(AnswerText(*block, n)) + "\n";
 
     CursorCapabilities();
     return 1;

@@ -14,11 +14,11 @@
 class TWin32TabletDriver : public TTabletDriver {
 public:
     tagLOGCONTEXT context;
-    tagPACKET packet;          // the last packet read
+    tagPACKET packet;            // the last packet read
     WintabApi::Handle hctx = 0;  // the open context; 0 when none
     WintabApi::Handle hwnd = 0;  // the window the context belongs to; 0 until Open found one
-    int needRestart = 0;       // 1 when the context must be opened anew before the next read
-    std::string myInfo;        // the capability report being built
+    int needRestart = 0;         // 1 when the context must be opened anew before the next read
+    std::string myInfo;          // the capability report being built
 
     float x = 0.0f, y = 0.0f, z = 0.0f;
     float scaleX = 0.0f, scaleY = 0.0f, scaleZ = 0.0f;

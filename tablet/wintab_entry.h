@@ -12,8 +12,8 @@
 struct WintabEntry {
     const char* name;
     int ordinal;
-    bool bound = false;             // the library offers the entry
-    WintabEntry* next = nullptr;    // the entry bound before this one
+    bool bound = false;           // the library offers the entry
+    WintabEntry* next = nullptr;  // the entry bound before this one
 };
 
 // Loads the library while it is not loaded, looks the entry up and, once bound, puts it at the

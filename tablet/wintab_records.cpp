@@ -9,26 +9,36 @@ using PacketField = std::int32_t tagPACKET::*;
 
 // The context's integers in their order in the block, after the name.
 constexpr std::array<ContextField, tagLOGCONTEXT::kIntegerCount> kContextFields = {
-    &tagLOGCONTEXT::lcOptions,  &tagLOGCONTEXT::lcStatus,    &tagLOGCONTEXT::lcLocks,
-    &tagLOGCONTEXT::lcMsgBase,  &tagLOGCONTEXT::lcDevice,    &tagLOGCONTEXT::lcPktRate,
-    &tagLOGCONTEXT::lcPktData,  &tagLOGCONTEXT::lcPktMode,   &tagLOGCONTEXT::lcMoveMask,
-    &tagLOGCONTEXT::lcBtnDnMask, &tagLOGCONTEXT::lcBtnUpMask, &tagLOGCONTEXT::lcInOrgX,
-    &tagLOGCONTEXT::lcInOrgY,   &tagLOGCONTEXT::lcInOrgZ,    &tagLOGCONTEXT::lcInExtX,
-    &tagLOGCONTEXT::lcInExtY,   &tagLOGCONTEXT::lcInExtZ,    &tagLOGCONTEXT::lcOutOrgX,
-    &tagLOGCONTEXT::lcOutOrgY,  &tagLOGCONTEXT::lcOutOrgZ,   &tagLOGCONTEXT::lcOutExtX,
-    &tagLOGCONTEXT::lcOutExtY,  &tagLOGCONTEXT::lcOutExtZ,   &tagLOGCONTEXT::lcSensX,
-    &tagLOGCONTEXT::lcSensY,    &tagLOGCONTEXT::lcSensZ,     &tagLOGCONTEXT::lcSysMode,
-    &tagLOGCONTEXT::lcSysOrgX,  &tagLOGCONTEXT::lcSysOrgY,   &tagLOGCONTEXT::lcSysExtX,
-    &tagLOGCONTEXT::lcSysExtY,  &tagLOGCONTEXT::lcSysSensX,  &tagLOGCONTEXT::lcSysSensY,
+    &tagLOGCONTEXT::lcOptions,  &tagLOGCONTEXT::lcStatus,    &tagLOGCONTEXT::lcLocks,     &tagLOGCONTEXT::lcMsgBase,
+    &tagLOGCONTEXT::lcDevice,   &tagLOGCONTEXT::lcPktRate,   &tagLOGCONTEXT::lcPktData,   &tagLOGCONTEXT::lcPktMode,
+    &tagLOGCONTEXT::lcMoveMask, &tagLOGCONTEXT::lcBtnDnMask, &tagLOGCONTEXT::lcBtnUpMask, &tagLOGCONTEXT::lcInOrgX,
+    &tagLOGCONTEXT::lcInOrgY,   &tagLOGCONTEXT::lcInOrgZ,    &tagLOGCONTEXT::lcInExtX,    &tagLOGCONTEXT::lcInExtY,
+    &tagLOGCONTEXT::lcInExtZ,   &tagLOGCONTEXT::lcOutOrgX,   &tagLOGCONTEXT::lcOutOrgY,   &tagLOGCONTEXT::lcOutOrgZ,
+    &tagLOGCONTEXT::lcOutExtX,  &tagLOGCONTEXT::lcOutExtY,   &tagLOGCONTEXT::lcOutExtZ,   &tagLOGCONTEXT::lcSensX,
+    &tagLOGCONTEXT::lcSensY,    &tagLOGCONTEXT::lcSensZ,     &tagLOGCONTEXT::lcSysMode,   &tagLOGCONTEXT::lcSysOrgX,
+    &tagLOGCONTEXT::lcSysOrgY,  &tagLOGCONTEXT::lcSysExtX,   &tagLOGCONTEXT::lcSysExtY,   &tagLOGCONTEXT::lcSysSensX,
+    &tagLOGCONTEXT::lcSysSensY,
 };
 
 constexpr std::array<PacketField, tagPACKET::kIntegerCount> kPacketFields = {
-    &tagPACKET::pkContext,        &tagPACKET::pkStatus,       &tagPACKET::pkTime,
-    &tagPACKET::pkChanged,        &tagPACKET::pkSerialNumber, &tagPACKET::pkCursor,
-    &tagPACKET::pkButtons,        &tagPACKET::pkX,            &tagPACKET::pkY,
-    &tagPACKET::pkZ,              &tagPACKET::pkNormalPressure, &tagPACKET::pkTangentPressure,
-    &tagPACKET::pkOrAzimuth,      &tagPACKET::pkOrAltitude,   &tagPACKET::pkOrTwist,
-    &tagPACKET::pkRoPitch,        &tagPACKET::pkRoRoll,       &tagPACKET::pkRoYaw,
+    &tagPACKET::pkContext,
+    &tagPACKET::pkStatus,
+    &tagPACKET::pkTime,
+    &tagPACKET::pkChanged,
+    &tagPACKET::pkSerialNumber,
+    &tagPACKET::pkCursor,
+    &tagPACKET::pkButtons,
+    &tagPACKET::pkX,
+    &tagPACKET::pkY,
+    &tagPACKET::pkZ,
+    &tagPACKET::pkNormalPressure,
+    &tagPACKET::pkTangentPressure,
+    &tagPACKET::pkOrAzimuth,
+    &tagPACKET::pkOrAltitude,
+    &tagPACKET::pkOrTwist,
+    &tagPACKET::pkRoPitch,
+    &tagPACKET::pkRoRoll,
+    &tagPACKET::pkRoYaw,
 };
 
 // The packet's lines up to the orientation, which joins three fields on one line.
@@ -75,25 +85,21 @@ void tagLOGCONTEXT::SetName(const std::string& name) {
 
 std::shared_ptr<TBank> tagLOGCONTEXT::toBank(std::shared_ptr<TBank> bank) const {
     bank = Sized(std::move(bank), kSize);
-    for (std::size_t i = 0; i < kNameSize; ++i)
-        bank->PokeByte(i, static_cast<unsigned char>(lcName[i]));
-    for (std::size_t i = 0; i < kIntegerCount; ++i)
-        bank->PokeInt(kNameSize + 4 * i, this->*kContextFields[i]);
+    for (std::size_t i = 0; i < kNameSize; ++i) bank->PokeByte(i, static_cast<unsigned char>(lcName[i]));
+    for (std::size_t i = 0; i < kIntegerCount; ++i) bank->PokeInt(kNameSize + 4 * i, this->*kContextFields[i]);
     return bank;
 }
 
 int tagLOGCONTEXT::fromBank(const std::shared_ptr<TBank>& bank) {
     if (!bank) return 0;
     for (std::size_t i = 0; i < kNameSize; ++i) lcName[i] = static_cast<char>(bank->PeekByte(i));
-    for (std::size_t i = 0; i < kIntegerCount; ++i)
-        this->*kContextFields[i] = bank->PeekInt(kNameSize + 4 * i);
+    for (std::size_t i = 0; i < kIntegerCount; ++i) this->*kContextFields[i] = bank->PeekInt(kNameSize + 4 * i);
     return 0;
 }
 
 std::string tagPACKET::ToString() const {
     std::string out;
-    for (const PacketLine& line : kPacketLines)
-        out += line.label + std::to_string(this->*line.field) + "\n";
+    for (const PacketLine& line : kPacketLines) out += line.label + std::to_string(this->*line.field) + "\n";
     out += "Orientation: " + Triple(pkOrAzimuth, pkOrAltitude, pkOrTwist) + "\n";
     out += "Rotation: " + Triple(pkRoPitch, pkRoRoll, pkRoYaw) + "\n";
     return out;

@@ -17,16 +17,13 @@ struct tagLOGCONTEXT {
     static constexpr std::size_t kSize = kNameSize + 4 * kIntegerCount;  // 172
 
     std::array<char, kNameSize> lcName{};
-    std::int32_t lcOptions = 0, lcStatus = 0, lcLocks = 0, lcMsgBase = 0, lcDevice = 0,
-                 lcPktRate = 0, lcPktData = 0, lcPktMode = 0, lcMoveMask = 0, lcBtnDnMask = 0,
-                 lcBtnUpMask = 0;
-    std::int32_t lcInOrgX = 0, lcInOrgY = 0, lcInOrgZ = 0, lcInExtX = 0, lcInExtY = 0,
-                 lcInExtZ = 0;
-    std::int32_t lcOutOrgX = 0, lcOutOrgY = 0, lcOutOrgZ = 0, lcOutExtX = 0, lcOutExtY = 0,
-                 lcOutExtZ = 0;
+    std::int32_t lcOptions = 0, lcStatus = 0, lcLocks = 0, lcMsgBase = 0, lcDevice = 0, lcPktRate = 0, lcPktData = 0,
+                 lcPktMode = 0, lcMoveMask = 0, lcBtnDnMask = 0, lcBtnUpMask = 0;
+    std::int32_t lcInOrgX = 0, lcInOrgY = 0, lcInOrgZ = 0, lcInExtX = 0, lcInExtY = 0, lcInExtZ = 0;
+    std::int32_t lcOutOrgX = 0, lcOutOrgY = 0, lcOutOrgZ = 0, lcOutExtX = 0, lcOutExtY = 0, lcOutExtZ = 0;
     std::int32_t lcSensX = 0, lcSensY = 0, lcSensZ = 0;
-    std::int32_t lcSysMode = 0, lcSysOrgX = 0, lcSysOrgY = 0, lcSysExtX = 0, lcSysExtY = 0,
-                 lcSysSensX = 0, lcSysSensY = 0;
+    std::int32_t lcSysMode = 0, lcSysOrgX = 0, lcSysOrgY = 0, lcSysExtX = 0, lcSysExtY = 0, lcSysSensX = 0,
+                 lcSysSensY = 0;
 
     // The name up to its first zero byte.
     std::string Name() const;
@@ -56,9 +53,8 @@ struct tagPACKET {
     static constexpr std::size_t kIntegerCount = 18;
     static constexpr std::size_t kSize = 4 * kIntegerCount;  // 72
 
-    std::int32_t pkContext = 0, pkStatus = 0, pkTime = 0, pkChanged = 0, pkSerialNumber = 0,
-                 pkCursor = 0, pkButtons = 0, pkX = 0, pkY = 0, pkZ = 0, pkNormalPressure = 0,
-                 pkTangentPressure = 0;
+    std::int32_t pkContext = 0, pkStatus = 0, pkTime = 0, pkChanged = 0, pkSerialNumber = 0, pkCursor = 0,
+                 pkButtons = 0, pkX = 0, pkY = 0, pkZ = 0, pkNormalPressure = 0, pkTangentPressure = 0;
     // Orientation: azimuth, altitude, twist.
     std::int32_t pkOrAzimuth = 0, pkOrAltitude = 0, pkOrTwist = 0;
     // Rotation: pitch, roll, yaw.

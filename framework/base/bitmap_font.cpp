@@ -5,8 +5,8 @@
 #include <cmath>
 #include <utility>
 
-#include "framework/base/error_log.h"
 #include "framework/base/draw_helpers.h"
+#include "framework/base/error_log.h"
 #include "framework/base/number_helpers.h"
 #include "framework/base/text_helpers.h"
 #include "platform/graphics.h"
@@ -21,8 +21,8 @@ TextDrawObserver& Observer() {
 
 // Where a glyph quad lands on the screen, in the drawing layer's own placement: the quad's
 // corners relative to the handle, scaled, turned and moved by the origin.
-void AddQuad(TTextDrawn& drawn, const platform::DrawState& state, double px, double py, double w, double h,
-             double hx, double hy) {
+void AddQuad(TTextDrawn& drawn, const platform::DrawState& state, double px, double py, double w, double h, double hx,
+             double hy) {
     const double rad = state.rotation * 3.14159265358979323846 / 180.0;
     const double c = std::cos(rad), s = std::sin(rad);
     for (const auto& [cx, cy] : {std::pair{0.0, 0.0}, std::pair{w, 0.0}, std::pair{0.0, h}, std::pair{w, h}}) {
@@ -56,9 +56,7 @@ std::vector<std::string> SplitFntLines(const std::string& text) {
     return lines;
 }
 
-bool StartsWith(const std::string& line, const char* word) {
-    return line.rfind(word, 0) == 0;
-}
+bool StartsWith(const std::string& line, const char* word) { return line.rfind(word, 0) == 0; }
 
 // The leading number of a text (blanks and a sign allowed), stopping at the first character
 // that cannot continue it; 0 when there is none.
@@ -105,8 +103,8 @@ bool TBitmapFont::ParseFnt(const std::string& text) {
     // 1. The scale line, or any first line, which is then ignored.
     const std::string first = take();
     if (UpperCase(first.substr(0, 6)) == "SCALEF") {
-        ScaleFactor = first.find("scaleF=") != std::string::npos ? Field(first, "scaleF=", 4)
-                                                                 : Field(first, "ScaleF=", 4);
+        ScaleFactor =
+            first.find("scaleF=") != std::string::npos ? Field(first, "scaleF=", 4) : Field(first, "ScaleF=", 4);
     } else {
         ScaleFactor = 1;
     }
@@ -235,8 +233,8 @@ std::string TBitmapFont::TruncateString(const std::string& text, int limit) cons
     return result;
 }
 
-int TBitmapFont::Draw(const std::string& text, double x, double y, std::uint8_t centre,
-                      std::uint8_t right, int roundX, int roundY, int shadowPass) {
+int TBitmapFont::Draw(const std::string& text, double x, double y, std::uint8_t centre, std::uint8_t right, int roundX,
+                      int roundY, int shadowPass) {
     if (text.empty()) return 0;
     auto& gfx = platform::GetGraphics();
     const TextDrawObserver& observer = Observer();
@@ -311,8 +309,7 @@ int TBitmapFont::Draw(const std::string& text, double x, double y, std::uint8_t 
         }
         if (Image) {
             auto& coords = Image->TexCoords(0);
-            coords = {static_cast<float>(xPos[s]), static_cast<float>(yPos[s]),
-                      static_cast<float>(xPos[s] + width[s]),
+            coords = {static_cast<float>(xPos[s]), static_cast<float>(yPos[s]), static_cast<float>(xPos[s] + width[s]),
                       static_cast<float>(yPos[s] + height[s])};
             if (ChangeHandle == 1) {
                 // The drawing layer scales an image's handle along with a stretched frame, so the
@@ -323,8 +320,8 @@ int TBitmapFont::Draw(const std::string& text, double x, double y, std::uint8_t 
                 const double ky = gh != 0 ? Image->Height() / gh : 0.0;
                 Image->SetHandle(static_cast<float>(hx * kx), static_cast<float>(hy * ky));
             }
-            gfx.DrawImageRect(*Image, static_cast<float>(px), static_cast<float>(py),
-                              static_cast<float>(gw), static_cast<float>(gh), 0);
+            gfx.DrawImageRect(*Image, static_cast<float>(px), static_cast<float>(py), static_cast<float>(gw),
+                              static_cast<float>(gh), 0);
             if (observer && gw > 0 && gh > 0) {
                 const double kx = Image->Width() > 0 ? gw / Image->Width() : 0.0;
                 const double ky = Image->Height() > 0 ? gh / Image->Height() : 0.0;
@@ -349,8 +346,8 @@ int TBitmapFont::Draw(const std::string& text, double x, double y, std::uint8_t 
 
 void SetTextDrawObserver(TextDrawObserver observer) { Observer() = std::move(observer); }
 
-int TBitmapFont::DrawAligned(const std::string& text, double x, double y, int alignment,
-                             int roundX, int roundY, int shadowPass) {
+int TBitmapFont::DrawAligned(const std::string& text, double x, double y, int alignment, int roundX, int roundY,
+                             int shadowPass) {
     switch (alignment) {
         case 0: return Draw(text, x, y, 0, 0, roundX, roundY, shadowPass);
         case 1: return Draw(text, x, y, 1, 0, roundX, roundY, shadowPass);
@@ -359,16 +356,16 @@ int TBitmapFont::DrawAligned(const std::string& text, double x, double y, int al
     }
 }
 
-int TBitmapFont::DrawAlignedWithShadow(const std::string& text, double x, double y,
-                                       int alignment, int roundX, int roundY) {
+int TBitmapFont::DrawAlignedWithShadow(const std::string& text, double x, double y, int alignment, int roundX,
+                                       int roundY) {
     DrawAligned(text, x, y, alignment, roundX, roundY, 1);
     DrawAligned(text, x, y, alignment, roundX, roundY, 0);
     return 0;
 }
 
-int TBitmapFont::DrawStringArray(const std::vector<std::string>& lines, double x, double y,
-                                 std::uint8_t centre, std::uint8_t right, int roundX, int roundY,
-                                 int shadow, int gap, int centreVertically) {
+int TBitmapFont::DrawStringArray(const std::vector<std::string>& lines, double x, double y, std::uint8_t centre,
+                                 std::uint8_t right, int roundX, int roundY, int shadow, int gap,
+                                 int centreVertically) {
     if (gap == 0) gap = static_cast<int>(StringHeight("ABCXYZ"));
     if (centreVertically != 0) {
         y -= RoundToInt(static_cast<float>(gap * (static_cast<double>(lines.size()) / 2)));

@@ -20,7 +20,7 @@ struct TTextDrawn {
     float scale_x = 1, scale_y = 1;  // the drawing scale
     int red = 255, green = 255, blue = 255;
     float alpha = 1;
-    bool shadow = false;              // the dark copy drawn under a text
+    bool shadow = false;               // the dark copy drawn under a text
     float anchor_x = 0, anchor_y = 0;  // the point the text was placed at, before centring
     // The union of the glyph quads; x1 < x0 when no glyph drew anything.
     float x0 = 0, y0 = 0, x1 = -1, y1 = -1;
@@ -61,15 +61,14 @@ public:
     static std::shared_ptr<TBitmapFont> Create(const std::string& url, int flags);
 
     virtual std::int64_t CalcVRAM();
-    virtual int Draw(const std::string& text, double x, double y, std::uint8_t centre,
-                     std::uint8_t right, int roundX, int roundY, int shadowPass);
-    virtual int DrawAligned(const std::string& text, double x, double y, int alignment,
-                            int roundX, int roundY, int shadowPass);
-    virtual int DrawAlignedWithShadow(const std::string& text, double x, double y, int alignment,
-                                      int roundX, int roundY);
-    virtual int DrawStringArray(const std::vector<std::string>& lines, double x, double y,
-                                std::uint8_t centre, std::uint8_t right, int roundX, int roundY,
-                                int shadow, int gap, int centreVertically);
+    virtual int Draw(const std::string& text, double x, double y, std::uint8_t centre, std::uint8_t right, int roundX,
+                     int roundY, int shadowPass);
+    virtual int DrawAligned(const std::string& text, double x, double y, int alignment, int roundX, int roundY,
+                            int shadowPass);
+    virtual int DrawAlignedWithShadow(const std::string& text, double x, double y, int alignment, int roundX,
+                                      int roundY);
+    virtual int DrawStringArray(const std::vector<std::string>& lines, double x, double y, std::uint8_t centre,
+                                std::uint8_t right, int roundX, int roundY, int shadow, int gap, int centreVertically);
     virtual int FindChar(const std::string& character) const;
     virtual int Kill();
     virtual int Precache();

@@ -12,14 +12,22 @@ namespace {
 // digit, so the escape ends where it should.
 constexpr std::string_view kMonthShort[2][12] = {
     {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"},
-    {"Janv", "F\xE9vr", "Mars", "Avr", "Mai", "Juin", "Juil", "Ao\xFB" "t", "Sept", "Oct", "Nov",
-     "D\xE9" "c"},
+    {"Janv", "F\xE9vr", "Mars", "Avr", "Mai", "Juin", "Juil",
+     "Ao\xFB"
+     "t",
+     "Sept", "Oct", "Nov",
+     "D\xE9"
+     "c"},
 };
 constexpr std::string_view kMonthLong[2][12] = {
-    {"January", "February", "March", "April", "May", "June", "July", "August", "September",
-     "October", "November", "December"},
-    {"Janvier", "F\xE9vrier", "Mars", "Avril", "Mai", "Juin", "Juillet", "Ao\xFB" "t", "Septembre",
-     "Octobre", "Novembre", "D\xE9" "cembre"},
+    {"January", "February", "March", "April", "May", "June", "July", "August", "September", "October", "November",
+     "December"},
+    {"Janvier", "F\xE9vrier", "Mars", "Avril", "Mai", "Juin", "Juillet",
+     "Ao\xFB"
+     "t",
+     "Septembre", "Octobre", "Novembre",
+     "D\xE9"
+     "cembre"},
 };
 constexpr std::string_view kDayShort[2][7] = {
     {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"},
@@ -35,12 +43,24 @@ struct MonthTranslation {
     std::string_view code, french, german, spanish;
 };
 constexpr MonthTranslation kMonthTranslations[12] = {
-    {"JAN", "Janv", "Jan", "Ene"},         {"FEB", "F\xE9vr", "Feb", "Feb"},
-    {"MAR", "Mars", "M\xE4rz", "Mar"},     {"APR", "Avr", "April", "Abr"},
-    {"MAY", "Mai", "Mai", "May"},          {"JUN", "Juin", "Juni", "Jun"},
-    {"JUL", "Juil", "Juli", "Jul"},        {"AUG", "Ao\xFB" "t", "Aug", "Ago"},
-    {"SEP", "Sept", "Sept", "Sep"},        {"OCT", "Oct", "Okt", "Oct"},
-    {"NOV", "Nov", "Nov", "Nov"},          {"DEC", "D\xE9" "c", "Dez", "Dic"},
+    {"JAN", "Janv", "Jan", "Ene"},
+    {"FEB", "F\xE9vr", "Feb", "Feb"},
+    {"MAR", "Mars", "M\xE4rz", "Mar"},
+    {"APR", "Avr", "April", "Abr"},
+    {"MAY", "Mai", "Mai", "May"},
+    {"JUN", "Juin", "Juni", "Jun"},
+    {"JUL", "Juil", "Juli", "Jul"},
+    {"AUG",
+     "Ao\xFB"
+     "t",
+     "Aug", "Ago"},
+    {"SEP", "Sept", "Sept", "Sep"},
+    {"OCT", "Oct", "Okt", "Oct"},
+    {"NOV", "Nov", "Nov", "Nov"},
+    {"DEC",
+     "D\xE9"
+     "c",
+     "Dez", "Dic"},
 };
 
 constexpr int kHoursPerDay = 24;
@@ -65,9 +85,7 @@ void Normalise(int& field, int base, CarryUp carry_up) {
     carry_up(carry);
 }
 
-void AddDays(TDateTime& date, int days) {
-    TDateTime::Conv_Julian2Date(TDateTime::Conv_Date2Julian(date) + days, date);
-}
+void AddDays(TDateTime& date, int days) { TDateTime::Conv_Julian2Date(TDateTime::Conv_Date2Julian(date) + days, date); }
 
 void AddHours(TDateTime& date, int hours) {
     AddDays(date, hours / kHoursPerDay);
@@ -87,9 +105,7 @@ void AddSeconds(TDateTime& date, int seconds) {
     Normalise(date.Second, kSecondsPerMinute, [&](int minutes) { AddMinutes(date, minutes); });
 }
 
-int SecondsOfDay(const TDateTime& date) {
-    return date.Hour * 3600 + date.Minute * kSecondsPerMinute + date.Second;
-}
+int SecondsOfDay(const TDateTime& date) { return date.Hour * 3600 + date.Minute * kSecondsPerMinute + date.Second; }
 
 template <std::size_t N>
 std::string NameAt(const std::array<std::array<std::string, N>, 2>& table, int index) {
@@ -144,8 +160,7 @@ void CreateDateNameTables() {
 
 std::shared_ptr<TDateTime> TDateTime::Create() { return std::make_shared<TDateTime>(); }
 
-std::shared_ptr<TDateTime> TDateTime::Add(const std::string& unit, int amount,
-                                          const TDateTime& date) {
+std::shared_ptr<TDateTime> TDateTime::Add(const std::string& unit, int amount, const TDateTime& date) {
     auto r = std::make_shared<TDateTime>(date);
     if (unit == "Y") {
         r->Year += amount;
@@ -175,8 +190,7 @@ int TDateTime::Diff(const std::string& unit, const TDateTime& a, const TDateTime
     if (unit == "D") return days;
     if (unit == "H") return days * kHoursPerDay + b.Hour - a.Hour;
     if (unit == "N") {
-        return days * 1440 + (b.Hour * kMinutesPerHour + b.Minute) -
-               (a.Hour * kMinutesPerHour + a.Minute);
+        return days * 1440 + (b.Hour * kMinutesPerHour + b.Minute) - (a.Hour * kMinutesPerHour + a.Minute);
     }
     if (unit == "S") return days * kSecondsPerDay + SecondsOfDay(b) - SecondsOfDay(a);
     return 0;
@@ -189,8 +203,7 @@ std::string TDateTime::Get_String(const TDateTime& date, const std::string& patt
         const char letter = pattern[at];
         std::size_t end = at;
         while (end < pattern.size() && pattern[end] == letter) ++end;
-        out += Get_String_Parser(pattern, letter, static_cast<int>(end),
-                                 static_cast<int>(end - at), date);
+        out += Get_String_Parser(pattern, letter, static_cast<int>(end), static_cast<int>(end - at), date);
         at = end;
     }
     return out;
@@ -198,8 +211,8 @@ std::string TDateTime::Get_String(const TDateTime& date, const std::string& patt
 
 // Y 2 or 4; M 1, 2 (number) or 3, 4 (name); D 1, 2 (number) or 3, 4 (weekday name);
 // H, N, S 1 or 2. Other lengths of those letters give nothing; other letters are copied.
-std::string TDateTime::Get_String_Parser(const std::string& pattern, char letter, int position,
-                                         int length, const TDateTime& date) {
+std::string TDateTime::Get_String_Parser(const std::string& pattern, char letter, int position, int length,
+                                         const TDateTime& date) {
     auto number = [&](int value) {
         if (length == 1) return std::to_string(value);
         if (length == 2) return Get_String_Parser_Formater(value, 2);
@@ -218,12 +231,9 @@ std::string TDateTime::Get_String_Parser(const std::string& pattern, char letter
             if (length == 3) return NameAt(DayShortNames, WeekDay(date));
             if (length == 4) return NameAt(DayLongNames, WeekDay(date));
             return number(date.Day);
-        case 'H':
-            return number(date.Hour);
-        case 'N':
-            return number(date.Minute);
-        case 'S':
-            return number(date.Second);
+        case 'H': return number(date.Hour);
+        case 'N': return number(date.Minute);
+        case 'S': return number(date.Second);
         default: {
             const int start = position - length;
             if (start < 0 || position > static_cast<int>(pattern.size())) return "";

@@ -25,16 +25,15 @@ public:
     static std::shared_ptr<TDateTime> Create();
     // A copy of `date` moved by `amount` units: "Y", "M", "D", "H", "N" (minutes) or "S";
     // any other unit gives the copy unchanged. Negative amounts borrow from the next unit.
-    static std::shared_ptr<TDateTime> Add(const std::string& unit, int amount,
-                                          const TDateTime& date);
+    static std::shared_ptr<TDateTime> Add(const std::string& unit, int amount, const TDateTime& date);
     // `second` minus `first` in whole units of the same letters; 0 for any other unit.
     static int Diff(const std::string& unit, const TDateTime& first, const TDateTime& second);
     // Each run of one letter in the pattern becomes a part of the date (see date_time.cpp);
     // other characters are copied.
     static std::string Get_String(const TDateTime& date, const std::string& pattern);
     // The text of one run: `length` copies of `letter` ending just before `position`.
-    static std::string Get_String_Parser(const std::string& pattern, char letter, int position,
-                                         int length, const TDateTime& date);
+    static std::string Get_String_Parser(const std::string& pattern, char letter, int position, int length,
+                                         const TDateTime& date);
     // The value's digits with zeros in front up to `width`, or its last `width` characters.
     static std::string Get_String_Parser_Formater(int value, int width);
     // Day number (Julian calendar count; between 1901 and 2099 its differences are the

@@ -67,8 +67,8 @@ int ArrayAt(const std::vector<int>& values, int index) {
 }
 
 // Clips a copy block to the source and then the target; false when nothing is left.
-bool ClipCopyBlock(const platform::Image& source, int x, int y, int& w, int& h,
-                   const platform::Image& target, int tx, int ty) {
+bool ClipCopyBlock(const platform::Image& source, int x, int y, int& w, int& h, const platform::Image& target, int tx,
+                   int ty) {
     if (x < 0 || y < 0 || x >= source.Width() || y >= source.Height()) return false;
     if (tx < 0 || ty < 0 || tx >= target.Width() || ty >= target.Height()) return false;
     w = std::min({w, source.Width() - x, target.Width() - tx});
@@ -139,8 +139,7 @@ int DimScreen(float alpha) { return DarkenRect(alpha, 0, 0, ScreenWidth, ScreenH
 
 // ---- pictures ----
 
-int DrawImageArea(platform::Image& image, float x, float y, float sx, float sy, float sw, float sh,
-                  int frame) {
+int DrawImageArea(platform::Image& image, float x, float y, float sx, float sy, float sw, float sh, int frame) {
     // Only the right and bottom edges are clipped; the source may start anywhere.
     const float cw = std::min(sw, static_cast<float>(image.Width()) - sx);
     const float ch = std::min(sh, static_cast<float>(image.Height()) - sy);
@@ -149,8 +148,7 @@ int DrawImageArea(platform::Image& image, float x, float y, float sx, float sy, 
     return 0;
 }
 
-int DrawImageClipped(platform::Image& image, float x, float y, float cx, float cy, float cw, float ch,
-                     int ox, int oy) {
+int DrawImageClipped(platform::Image& image, float x, float y, float cx, float cy, float cw, float ch, int ox, int oy) {
     const float w = static_cast<float>(image.Width());
     const float h = static_cast<float>(image.Height());
     if (x + w < cx || x >= cx + cw || y + h < cy || y >= cy + ch) return 0;
@@ -158,8 +156,8 @@ int DrawImageClipped(platform::Image& image, float x, float y, float cx, float c
     const float top = std::max(cy - y, 0.0f);
     const float right = std::max(x + w - (cx + cw), 0.0f);
     const float bottom = std::max(y + h - (cy + ch), 0.0f);
-    return DrawImageArea(image, x + left + static_cast<float>(ox), y + top + static_cast<float>(oy), left,
-                         top, w - left - right, h - top - bottom, 0);
+    return DrawImageArea(image, x + left + static_cast<float>(ox), y + top + static_cast<float>(oy), left, top,
+                         w - left - right, h - top - bottom, 0);
 }
 
 int DrawImageInViewport(platform::Image& image, int x, int y, int w, int h, int frame) {
@@ -187,8 +185,7 @@ int DrawImageCentredWithShadow(platform::Image& image, const TShadow* shadow) {
     return DrawImageWithShadow(image, static_cast<float>(x), static_cast<float>(y), shadow);
 }
 
-int DrawImageLight(platform::Image& image, float x, float y, float intensity, float r, float g,
-                   float b, int frame) {
+int DrawImageLight(platform::Image& image, float x, float y, float intensity, float r, float g, float b, int frame) {
     Gfx().SetBlend(platform::LIGHTBLEND);
     Gfx().SetColor(static_cast<int>(intensity * 255 * r), static_cast<int>(intensity * 255 * g),
                    static_cast<int>(intensity * 255 * b));
@@ -280,8 +277,7 @@ int DrawTextRight(const std::string& text, float x, float y, int shadow, int rou
     return 0;
 }
 
-int DrawTextAligned(const std::string& text, float x, float y, int shadow, int alignment,
-                    int rounding) {
+int DrawTextAligned(const std::string& text, float x, float y, int shadow, int alignment, int rounding) {
     switch (alignment) {
         case 0: return DrawTextLeft(text, x, y, shadow, rounding);
         case 1: return DrawTextCentred(text, x, y, shadow, rounding);
@@ -354,8 +350,8 @@ int SetTextShadow(float x, float y, float alpha) {
 
 // ---- digit strips ----
 
-int DrawDigits(const std::string& text, float x, float y, platform::Image& image, float spacing,
-               int centred, int rounding) {
+int DrawDigits(const std::string& text, float x, float y, platform::Image& image, float spacing, int centred,
+               int rounding) {
     if (spacing == 0) spacing = static_cast<float>(image.Width());
     if (centred) x -= spacing * static_cast<float>(text.size()) / 2.0f;
     if (rounding == 1) x = static_cast<float>(RoundToInt(x));
@@ -366,8 +362,8 @@ int DrawDigits(const std::string& text, float x, float y, platform::Image& image
     return 0;
 }
 
-float DigitsWidth(const std::string& text, const std::vector<int>& widths,
-                  const std::vector<int>& ignored, float gap, float scale) {
+float DigitsWidth(const std::string& text, const std::vector<int>& widths, const std::vector<int>& ignored, float gap,
+                  float scale) {
     (void)ignored;
     float total = 0;
     for (char c : text) {
@@ -376,9 +372,8 @@ float DigitsWidth(const std::string& text, const std::vector<int>& widths,
     return total - gap * scale;
 }
 
-int DrawDigitsSpaced(const std::string& text, float x, float y, platform::Image& image,
-                     const std::vector<int>& widths, const std::vector<int>& offsets, float gap,
-                     int centred, int rounding, float scale) {
+int DrawDigitsSpaced(const std::string& text, float x, float y, platform::Image& image, const std::vector<int>& widths,
+                     const std::vector<int>& offsets, float gap, int centred, int rounding, float scale) {
     const float w = DigitsWidth(text, widths, offsets, gap, scale);
     if (centred) {
         x -= w / 2.0f;
@@ -412,8 +407,7 @@ platform::ImagePtr CopyImage(const platform::Image& image) {
     return copy;
 }
 
-int CopyImageRect(const platform::Image& source, int x, int y, int w, int h, platform::Image& target,
-                  int tx, int ty) {
+int CopyImageRect(const platform::Image& source, int x, int y, int w, int h, platform::Image& target, int tx, int ty) {
     if (!ClipCopyBlock(source, x, y, w, h, target, tx, ty)) return 0;
     const platform::Pixmap& from = source.Cell(0);
     platform::Pixmap to = target.Cell(0);
@@ -427,8 +421,8 @@ int CopyImageRect(const platform::Image& source, int x, int y, int w, int h, pla
     return 0;
 }
 
-int CopyImageRectFlipped(const platform::Image& source, int x, int y, int w, int h,
-                         platform::Image& target, int tx, int ty, int mode) {
+int CopyImageRectFlipped(const platform::Image& source, int x, int y, int w, int h, platform::Image& target, int tx,
+                         int ty, int mode) {
     if (!ClipCopyBlock(source, x, y, w, h, target, tx, ty)) return 0;
     const bool mirror_x = mode == 1 || mode == 3;
     const bool mirror_y = mode == 2 || mode == 3;
@@ -444,8 +438,8 @@ int CopyImageRectFlipped(const platform::Image& source, int x, int y, int w, int
     return 0;
 }
 
-int BlendImageIntoPixmap(const platform::Image* image, int frame, platform::Pixmap& target, int px,
-                         int py, float alpha, float brightness) {
+int BlendImageIntoPixmap(const platform::Image* image, int frame, platform::Pixmap& target, int px, int py, float alpha,
+                         float brightness) {
     if (!image) throw std::runtime_error("image doesnt exist");
     const platform::Pixmap& cell = image->Cell(frame);
     for (int y = 0; y < cell.height; ++y) {

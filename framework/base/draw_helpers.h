@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/base/globals.h"
 #include "framework/base/color.h"
+#include "framework/base/globals.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
 #include "platform/stream.h"
@@ -36,16 +36,13 @@ int DarkenRect(float alpha, int x, int y, int w, int h);
 // ---- pictures ----
 // Draws the rectangle (sx, sy, sw, sh) of a frame at (x, y); the right and bottom edges are
 // clipped to the picture.
-int DrawImageArea(platform::Image& image, float x, float y, float sx, float sy, float sw, float sh,
-                  int frame);
-int DrawImageClipped(platform::Image& image, float x, float y, float cx, float cy, float cw, float ch,
-                     int ox, int oy);
+int DrawImageArea(platform::Image& image, float x, float y, float sx, float sy, float sw, float sh, int frame);
+int DrawImageClipped(platform::Image& image, float x, float y, float cx, float cy, float cw, float ch, int ox, int oy);
 int DrawImageInViewport(platform::Image& image, int x, int y, int w, int h, int frame);
 // Frame 0 with an optional black shadow; the colour and alpha in force survive the shadow.
 int DrawImageWithShadow(platform::Image& image, float x, float y, const TShadow* shadow);
 int DrawImageCentredWithShadow(platform::Image& image, const TShadow* shadow);
-int DrawImageLight(platform::Image& image, float x, float y, float intensity, float r, float g,
-                   float b, int frame);
+int DrawImageLight(platform::Image& image, float x, float y, float intensity, float r, float g, float b, int frame);
 int DrawImagePart(platform::Image& image, int x, int y, int sx, int sy, int w, int h);
 
 // ---- rectangles ----
@@ -59,8 +56,7 @@ int DrawTextLeft(const std::string& text, float x, float y, int shadow, int roun
 int DrawTextCentred(const std::string& text, float x, float y, int shadow, int rounding);
 int DrawTextRight(const std::string& text, float x, float y, int shadow, int rounding);
 // alignment 0 left, 1 centred, 2 right; any other draws nothing.
-int DrawTextAligned(const std::string& text, float x, float y, int shadow, int alignment,
-                    int rounding);
+int DrawTextAligned(const std::string& text, float x, float y, int shadow, int alignment, int rounding);
 int DrawTextCentredX(const std::string& text, float y, int shadow, int rounding);
 int DrawTextCentredOnScreen(const std::string& text, int shadow, int rounding);
 int DrawTextCentredRoundX(const std::string& text, float x, float y, int shadow);
@@ -71,13 +67,12 @@ int DrawTextSpacedFloorX(const std::string& text, float x, float y, int spacing)
 int SetTextShadow(float x, float y, float alpha);
 
 // ---- digit strips (frames 0 to 9 are the digits; any other character shows frame 0) ----
-int DrawDigits(const std::string& text, float x, float y, platform::Image& image, float spacing,
-               int centred, int rounding);
-float DigitsWidth(const std::string& text, const std::vector<int>& widths,
-                  const std::vector<int>& ignored, float gap, float scale);
-int DrawDigitsSpaced(const std::string& text, float x, float y, platform::Image& image,
-                     const std::vector<int>& widths, const std::vector<int>& offsets, float gap,
-                     int centred, int rounding, float scale);
+int DrawDigits(const std::string& text, float x, float y, platform::Image& image, float spacing, int centred,
+               int rounding);
+float DigitsWidth(const std::string& text, const std::vector<int>& widths, const std::vector<int>& ignored, float gap,
+                  float scale);
+int DrawDigitsSpaced(const std::string& text, float x, float y, platform::Image& image, const std::vector<int>& widths,
+                     const std::vector<int>& offsets, float gap, int centred, int rounding, float scale);
 
 // ---- pixels and files (ARGB in one 32-bit value) ----
 std::uint32_t ARGBAlpha(std::uint32_t pixel);
@@ -87,14 +82,13 @@ std::uint32_t ARGBBlue(std::uint32_t pixel);
 // A sum, so a component above 255 carries into the next one; wraps at 32 bits.
 std::uint32_t MakeARGB(int a, int r, int g, int b);
 platform::ImagePtr CopyImage(const platform::Image& image);
-int CopyImageRect(const platform::Image& source, int x, int y, int w, int h, platform::Image& target,
-                  int tx, int ty);
+int CopyImageRect(const platform::Image& source, int x, int y, int w, int h, platform::Image& target, int tx, int ty);
 // mode 1 mirrors left to right, 2 top to bottom, 3 both.
-int CopyImageRectFlipped(const platform::Image& source, int x, int y, int w, int h,
-                         platform::Image& target, int tx, int ty, int mode);
+int CopyImageRectFlipped(const platform::Image& source, int x, int y, int w, int h, platform::Image& target, int tx,
+                         int ty, int mode);
 // Throws std::runtime_error("image doesnt exist") for a null image.
-int BlendImageIntoPixmap(const platform::Image* image, int frame, platform::Pixmap& target, int px,
-                         int py, float alpha, float brightness);
+int BlendImageIntoPixmap(const platform::Image* image, int frame, platform::Pixmap& target, int px, int py, float alpha,
+                         float brightness);
 int SaveImageBMP(const platform::Image& image, const std::string& path);
 int ConvertImageToBMP(const std::string& source, const std::string& target);
 // A 24-bit bottom-up BMP with its 54-byte header.

@@ -46,8 +46,7 @@ std::string ErrorLogFileText(const std::string& message, const std::tm& t) {
     std::snprintf(year, sizeof year, "%04d", t.tm_year + 1900);
     std::string text;
     text += "Date: " + TwoDigits(t.tm_mday) + " " + kMonthNames[month] + " " + year + "\r\n";
-    text += "Time: " + TwoDigits(t.tm_hour) + ":" + TwoDigits(t.tm_min) + ":" + TwoDigits(t.tm_sec) +
-            "\r\n";
+    text += "Time: " + TwoDigits(t.tm_hour) + ":" + TwoDigits(t.tm_min) + ":" + TwoDigits(t.tm_sec) + "\r\n";
     text += message + "\r\n";
     return text;
 }
@@ -109,8 +108,8 @@ platform::ImagePtr LoadImageOrDie(const std::string& path, int flags) {
     return image;
 }
 
-platform::ImagePtr LoadAnimImageOrDie(const std::string& path, int cell_w, int cell_h, int first,
-                                      int count, int flags) {
+platform::ImagePtr LoadAnimImageOrDie(const std::string& path, int cell_w, int cell_h, int first, int count,
+                                      int flags) {
     auto image = flags == -1 ? platform::LoadAnimImage(path, cell_w, cell_h, first, count)
                              : platform::LoadAnimImage(path, cell_w, cell_h, first, count, flags);
     if (!image) LoadFailed("Error loading anim bitmap " + path);

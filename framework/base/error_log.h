@@ -43,8 +43,8 @@ bool WriteErrorLogFile(const std::string& folder, const std::string& message);
 // Loaders that never return a missing object: a failure is a fatal report naming the path.
 // flags -1 means the platform's default (masked and filtered).
 platform::ImagePtr LoadImageOrDie(const std::string& path, int flags = -1);
-platform::ImagePtr LoadAnimImageOrDie(const std::string& path, int cell_w, int cell_h, int first,
-                                      int count, int flags = -1);
+platform::ImagePtr LoadAnimImageOrDie(const std::string& path, int cell_w, int cell_h, int first, int count,
+                                      int flags = -1);
 platform::StreamPtr ReadFileOrDie(const std::string& path);
 // Pictures are decoded when first shown: one that fails to decode then is reported as the
 // failed load it is ("Error loading bitmap " or "Error loading anim bitmap " and the path).

@@ -5,27 +5,20 @@
 
 // The drawing layer offers only its built-in image font, which is always the current one.
 void SetImageFont(const ImageFontPtr&) {}
-float ImageFontTextWidth(const std::string& text) {
-    return static_cast<float>(platform::Graphics::TextWidth(text));
-}
-float ImageFontTextHeight(const std::string& text) {
-    return static_cast<float>(platform::Graphics::TextHeight(text));
-}
+float ImageFontTextWidth(const std::string& text) { return static_cast<float>(platform::Graphics::TextWidth(text)); }
+float ImageFontTextHeight(const std::string& text) { return static_cast<float>(platform::Graphics::TextHeight(text)); }
 
-std::shared_ptr<TFont> TFont::Create(const ImageFontPtr& imageFont,
-                                     const std::shared_ptr<TColor>& color,
+std::shared_ptr<TFont> TFont::Create(const ImageFontPtr& imageFont, const std::shared_ptr<TColor>& color,
                                      const std::shared_ptr<TShadow>& shadow, int fixedWidth,
                                      const std::shared_ptr<TBitmapFont>& bitmapFont,
-                                     const std::shared_ptr<TColor>& inverseColor,
-                                     const std::string& name) {
+                                     const std::shared_ptr<TColor>& inverseColor, const std::string& name) {
     auto style = std::make_shared<TFont>();
     style->Init(imageFont, color, shadow, fixedWidth, bitmapFont, inverseColor, name);
     return style;
 }
 
 int TFont::Init(const ImageFontPtr& imageFont, const std::shared_ptr<TColor>& color,
-                const std::shared_ptr<TShadow>& shadow, int fixedWidth,
-                const std::shared_ptr<TBitmapFont>& bitmapFont,
+                const std::shared_ptr<TShadow>& shadow, int fixedWidth, const std::shared_ptr<TBitmapFont>& bitmapFont,
                 const std::shared_ptr<TColor>& inverseColor, const std::string& name) {
     ImageFont = imageFont;
     Color = color;

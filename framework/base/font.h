@@ -32,12 +32,10 @@ public:
     float H = 0;
     double OldScale = 0;
 
-    static std::shared_ptr<TFont> Create(const ImageFontPtr& imageFont,
-                                         const std::shared_ptr<TColor>& color,
+    static std::shared_ptr<TFont> Create(const ImageFontPtr& imageFont, const std::shared_ptr<TColor>& color,
                                          const std::shared_ptr<TShadow>& shadow, int fixedWidth,
                                          const std::shared_ptr<TBitmapFont>& bitmapFont,
-                                         const std::shared_ptr<TColor>& inverseColor,
-                                         const std::string& name);
+                                         const std::shared_ptr<TColor>& inverseColor, const std::string& name);
 
     virtual int Apply();
     virtual int ApplyCustomColor(const std::shared_ptr<TColor>& color);
@@ -47,7 +45,7 @@ public:
     virtual int Kill();
     virtual int Init(const ImageFontPtr& imageFont, const std::shared_ptr<TColor>& color,
                      const std::shared_ptr<TShadow>& shadow, int fixedWidth,
-                     const std::shared_ptr<TBitmapFont>& bitmapFont,
-                     const std::shared_ptr<TColor>& inverseColor, const std::string& name);
+                     const std::shared_ptr<TBitmapFont>& bitmapFont, const std::shared_ptr<TColor>& inverseColor,
+                     const std::string& name);
     virtual int RestoreScale();
 };

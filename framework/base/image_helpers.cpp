@@ -16,7 +16,7 @@ void SetImageCentreHandle(platform::Image& image, int centred) {
 void ListGraphicsModes() {
     const auto modes = platform::GetSystem().DisplayModes();
     for (std::size_t i = 0; i < modes.size(); ++i) {
-        std::cout << i << " Width: " << modes[i].width << " Height: " << modes[i].height
-                  << " Depth: " << modes[i].depth << " Hertz: " << modes[i].hertz << "\n";
+        std::cout << i << " Width: " << modes[i].width << " Height: " << modes[i].height << " Depth: " << modes[i].depth
+                  << " Hertz: " << modes[i].hertz << "\n";
     }
 }

@@ -1,7 +1,7 @@
 #include "framework/base/message_box.h"
 
-#include "framework/base/globals.h"
 #include "framework/base/draw_helpers.h"
+#include "framework/base/globals.h"
 #include "framework/base/text_helpers.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
@@ -126,8 +126,8 @@ int ShowMessageBox(const std::string& text, int width, int height) {
         g.SetColor(0, 220, 220);
         DrawTextLinesShadow(static_cast<float>(ScreenWidth / 2), static_cast<float>(top + border), lines, 1, 0);
         g.SetColor(0, 220, 0);
-        DrawTextShadow(static_cast<float>(ScreenWidth / 2),
-                       static_cast<float>(top + height - font_height - border), "<press any key>", 1);
+        DrawTextShadow(static_cast<float>(ScreenWidth / 2), static_cast<float>(top + height - font_height - border),
+                       "<press any key>", 1);
         FlipScreen();
         // Without vertical sync the loop would spin a core while it waits.
         platform::GetClock().Delay(5);

@@ -29,9 +29,7 @@ int NextPowerOfTwo(int n) {
 
 void ClampPercent(int& value) { value = std::clamp(value, 0, 100); }
 
-float SineEase(float t) {
-    return 0.5f + static_cast<float>(std::sin((t - 0.5) * std::numbers::pi)) / 2.0f;
-}
+float SineEase(float t) { return 0.5f + static_cast<float>(std::sin((t - 0.5) * std::numbers::pi)) / 2.0f; }
 
 int NearZero(double v, double range) { return (v == 0.0 || (v > -range && v < range)) ? 1 : 0; }
 

@@ -1,9 +1,9 @@
 #include "framework/shell/ambient_sounds.h"
 
+#include "framework/base/globals.h"
 #include "framework/shell/game.h"
 #include "framework/shell/game_channel.h"
 #include "framework/shell/game_sound.h"
-#include "framework/base/globals.h"
 #include "platform/random.h"
 
 int TAmbientSounds::AddSound(const std::shared_ptr<TGameSound>& sound) {

@@ -22,5 +22,4 @@ struct UpperNameLess {
 // The path of a bank load: the bank's path, the name without its extension, and "." + that
 // extension, or the bank's default extension when the name has none. An extension is the
 // text after the last "." with no "/" or "\" after it.
-std::string BankLoadPath(const std::string& bankPath, const std::string& name,
-                         const std::string& defaultExt);
+std::string BankLoadPath(const std::string& bankPath, const std::string& name, const std::string& defaultExt);

@@ -1,13 +1,13 @@
 #include <string>
 
+#include "framework/base/draw_helpers.h"
 #include "framework/base/error_log.h"
-#include "framework/shell/game.h"
 #include "framework/base/globals.h"
+#include "framework/base/text_helpers.h"
+#include "framework/shell/game.h"
 #include "framework/shell/image_bank.h"
 #include "framework/shell/picture_preparer.h"
 #include "framework/shell/sound_bank.h"
-#include "framework/base/draw_helpers.h"
-#include "framework/base/text_helpers.h"
 
 std::shared_ptr<TImageBank> ImageBank;
 std::shared_ptr<TSoundBank> SoundBank;
@@ -22,8 +22,7 @@ void CreateBanks() {
     SpeechBank->SetPath(Game->SpeechPath);
 }
 
-std::string BankLoadPath(const std::string& bankPath, const std::string& name,
-                         const std::string& defaultExt) {
+std::string BankLoadPath(const std::string& bankPath, const std::string& name, const std::string& defaultExt) {
     const std::string::size_type dot = name.rfind('.');
     const std::string::size_type slash = name.find_last_of("/\\");
     const bool hasExt = dot != std::string::npos && (slash == std::string::npos || slash < dot);
@@ -50,8 +49,7 @@ int TImageBank::LoadNoMid(const std::string& name, const std::string& key, int f
     return Load(name, key, flags, 0);
 }
 
-int TImageBank::LoadAnim(const std::string& name, int cellW, int cellH, int first, int count,
-                         int flags, int mid) {
+int TImageBank::LoadAnim(const std::string& name, int cellW, int cellH, int first, int count, int flags, int mid) {
     auto entry = std::make_shared<TGameImage>();
     entry->LoadAnim(Path + name + Ext, cellW, cellH, first, count, flags, mid == 1 ? 1 : 0);
     Entries.insert_or_assign(entry->name, entry);
@@ -70,8 +68,7 @@ std::shared_ptr<TGameImage> TImageBank::Find(std::string_view name) {
         return it->second;
     }
     if (BankErrorOnMissing != 0) {
-        ErrorLog("Image '" + UpperCase(std::string(name)) + "' was Not found in the ImageBank",
-                 1);
+        ErrorLog("Image '" + UpperCase(std::string(name)) + "' was Not found in the ImageBank", 1);
     }
     return nullptr;
 }
@@ -112,8 +109,7 @@ int TSoundBank::SetPath(const std::string& path) {
     return 0;
 }
 
-int TSoundBank::Load(const std::string& name, float pitch, float volume, const std::string& key,
-                     int flags) {
+int TSoundBank::Load(const std::string& name, float pitch, float volume, const std::string& key, int flags) {
     auto entry = std::make_shared<TGameSound>();
     entry->Load(BankLoadPath(Path, name, Ext), flags);
     entry->pitch = pitch;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "framework/shell/game.h"
 #include "framework/base/globals.h"
+#include "framework/shell/game.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 
@@ -33,8 +33,7 @@ int TTrackingVar::Display(int x, int y) {
 }
 
 std::string TTrackingVar::GetDisplay() const {
-    return Label + PadNumber(current, displayLimitChars) + "/" +
-           PadNumber(maximum, displayLimitChars);
+    return Label + PadNumber(current, displayLimitChars) + "/" + PadNumber(maximum, displayLimitChars);
 }
 
 // ---------------------------------------------------------------- TFixedRateLogic
@@ -180,8 +179,7 @@ int TFPSCounter::Display(int x, int y) {
 }
 
 std::string TFPSCounter::GetDisplay() const {
-    return Label + PadNumber(current, displayLimitChars) + "/" +
-           PadNumber(minimum, displayLimitChars);
+    return Label + PadNumber(current, displayLimitChars) + "/" + PadNumber(minimum, displayLimitChars);
 }
 
 int TFPSCounter::Calc() {

@@ -2,9 +2,8 @@
 
 #include <utility>
 
-BitmapFontPtr FontMenu18, FontMenu16, FontDialog14, FontDialog16, FontMenu16B, FontMenu18B,
-    FontMenu24, FontMenu30, FontMenu22, FontDialog14New, FontMenu12, FontMenu14, FontMenu24B,
-    FontMenu14B, FontMenu16C;
+BitmapFontPtr FontMenu18, FontMenu16, FontDialog14, FontDialog16, FontMenu16B, FontMenu18B, FontMenu24, FontMenu30,
+    FontMenu22, FontDialog14New, FontMenu12, FontMenu14, FontMenu24B, FontMenu14B, FontMenu16C;
 
 int CreateFonts() {
     const auto load = [](const char* name) {
@@ -31,11 +30,11 @@ int CreateFonts() {
 std::string FontName(const TBitmapFont* font) {
     if (!font) return {};
     const std::pair<const BitmapFontPtr*, const char*> names[] = {
-        {&FontMenu18, "FontMenu18"},   {&FontMenu16, "FontMenu16"},   {&FontDialog14, "FontDialog14"},
-        {&FontDialog16, "FontDialog16"}, {&FontMenu16B, "FontMenu16B"}, {&FontMenu18B, "FontMenu18B"},
-        {&FontMenu24, "FontMenu24"},   {&FontMenu30, "FontMenu30"},   {&FontMenu22, "FontMenu22"},
-        {&FontDialog14New, "FontDialog14New"}, {&FontMenu12, "FontMenu12"}, {&FontMenu14, "FontMenu14"},
-        {&FontMenu24B, "FontMenu24B"}, {&FontMenu14B, "FontMenu14B"}, {&FontMenu16C, "FontMenu16C"},
+        {&FontMenu18, "FontMenu18"},           {&FontMenu16, "FontMenu16"},   {&FontDialog14, "FontDialog14"},
+        {&FontDialog16, "FontDialog16"},       {&FontMenu16B, "FontMenu16B"}, {&FontMenu18B, "FontMenu18B"},
+        {&FontMenu24, "FontMenu24"},           {&FontMenu30, "FontMenu30"},   {&FontMenu22, "FontMenu22"},
+        {&FontDialog14New, "FontDialog14New"}, {&FontMenu12, "FontMenu12"},   {&FontMenu14, "FontMenu14"},
+        {&FontMenu24B, "FontMenu24B"},         {&FontMenu14B, "FontMenu14B"}, {&FontMenu16C, "FontMenu16C"},
     };
     for (const auto& [ptr, name] : names) {
         if (ptr->get() == font) return name;

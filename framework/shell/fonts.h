@@ -7,9 +7,8 @@
 
 using BitmapFontPtr = std::shared_ptr<TBitmapFont>;
 
-extern BitmapFontPtr FontMenu18, FontMenu16, FontDialog14, FontDialog16, FontMenu16B, FontMenu18B,
-    FontMenu24, FontMenu30, FontMenu22, FontDialog14New, FontMenu12, FontMenu14, FontMenu24B,
-    FontMenu14B, FontMenu16C;
+extern BitmapFontPtr FontMenu18, FontMenu16, FontDialog14, FontDialog16, FontMenu16B, FontMenu18B, FontMenu24,
+    FontMenu30, FontMenu22, FontDialog14New, FontMenu12, FontMenu14, FontMenu24B, FontMenu14B, FontMenu16C;
 
 // Loads every font in its fixed order; a missing font file is fatal.
 int CreateFonts();

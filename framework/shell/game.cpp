@@ -155,8 +155,7 @@ int TGame::ScreenChange() {
         return 0;
     }
     if (platform::TraceEnabled()) {
-        platform::Trace("Switching from screen '" + Current().name + "' to '" +
-                        DestinationTScreen->name + "'");
+        platform::Trace("Switching from screen '" + Current().name + "' to '" + DestinationTScreen->name + "'");
     }
     LastTScreen = CurrentTScreen;
     if (DestinationTScreen == ExitScreen) {
@@ -238,9 +237,7 @@ int TGame::SetFlipSync() {
 
 // ---------------------------------------------------------------- conversions
 
-float TGame::CalcAnimLength(int ms) {
-    return static_cast<float>(ms) / FixedRateLogic->TickLength() / CurrentSpeed;
-}
+float TGame::CalcAnimLength(int ms) { return static_cast<float>(ms) / FixedRateLogic->TickLength() / CurrentSpeed; }
 
 float TGame::CalcAnimLengthFromFloat(float ms) { return ms / FixedRateLogic->TickLength() / CurrentSpeed; }
 

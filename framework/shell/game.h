@@ -100,8 +100,7 @@ public:
     int UseCorrectPath = 1;
     std::string SubPath = "TollcrestWorks/My Game/";
     std::string DataPrefix;
-    std::string ImagePath, SoundPath, MusicPath, SpeechPath, MenuPath, ProfilePath, TextPath,
-        LevelsPath;
+    std::string ImagePath, SoundPath, MusicPath, SpeechPath, MenuPath, ProfilePath, TextPath, LevelsPath;
     std::string OSVersion = "Mac OSX";
 
     // ---- audio ----
@@ -271,8 +270,7 @@ public:
     virtual int SoundPlay(const SoundPtr& sound);
     virtual int SoundPlaySameChannel(const ChannelPtr& channel, const SoundPtr& sound);
     virtual int SoundPlayReturnChannel(ChannelPtr& channel, const SoundPtr& sound, float rate);
-    virtual int GameSoundPlay(ChannelPtr& channel, const std::shared_ptr<TGameSound>& sound,
-                              float pan);
+    virtual int GameSoundPlay(ChannelPtr& channel, const std::shared_ptr<TGameSound>& sound, float pan);
     virtual int SoundSetVolume(int volume, int save);
     virtual int SoundChangeVolume(int delta);
     virtual int ToggleSound();

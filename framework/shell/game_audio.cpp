@@ -1,12 +1,12 @@
 // Music, speech, sounds and channels.
 #include <algorithm>
 
-#include "framework/shell/game.h"
 #include "framework/base/audio_helpers.h"
+#include "framework/base/globals.h"
+#include "framework/shell/game.h"
 #include "framework/shell/game_channel.h"
 #include "framework/shell/game_fade.h"
 #include "framework/shell/game_sound.h"
-#include "framework/base/globals.h"
 #include "platform/audio.h"
 
 namespace {
@@ -68,7 +68,8 @@ int TGame::MusicLoad(const std::string& name, int looped) {
     if (Music == 1) {
         MusicStop();
         // Music is streamed while it plays, never held whole.
-        MusicSample = LoadSoundOrDie(MusicPath + name, platform::SOUND_STREAM | (looped != 0 ? platform::SOUND_LOOP : 0));
+        MusicSample =
+            LoadSoundOrDie(MusicPath + name, platform::SOUND_STREAM | (looped != 0 ? platform::SOUND_LOOP : 0));
     }
     MusicLooped = looped;
     MusicRestart = 1;
@@ -99,8 +100,7 @@ int TGame::MusicStop() {
 int TGame::MusicPlay(int fade) {
     if (Music == 1) {
         if (MusicChannel && MusicSample) {
-            MusicFadeInCounter =
-                fade != 0 ? CalcAnimLength(static_cast<int>(MusicFadeIn - 1.0f)) : 0.0f;
+            MusicFadeInCounter = fade != 0 ? CalcAnimLength(static_cast<int>(MusicFadeIn - 1.0f)) : 0.0f;
             Cue(MusicChannel, MusicSample);
             MusicFadeInApply();
             ResumeChannel(MusicChannel);
@@ -169,9 +169,7 @@ int TGame::MusicSetVolume(int volume, int save) {
     return 0;
 }
 
-int TGame::MusicChangeVolume(int delta) {
-    return MusicSetVolume(ClampVolume(MusicVolume + delta), 1);
-}
+int TGame::MusicChangeVolume(int delta) { return MusicSetVolume(ClampVolume(MusicVolume + delta), 1); }
 
 int TGame::ToggleMusic() {
     if (Paused) return 0;
@@ -284,8 +282,7 @@ int TGame::SoundPlayReturnChannel(ChannelPtr& channel, const SoundPtr& sound, fl
     return 0;
 }
 
-int TGame::GameSoundPlay(ChannelPtr& channel, const std::shared_ptr<TGameSound>& sound,
-                         float pan) {
+int TGame::GameSoundPlay(ChannelPtr& channel, const std::shared_ptr<TGameSound>& sound, float pan) {
     if (Sound != 1 || !sound) return 0;
     // Without a channel nothing could be heard, so nothing is cued at all.
     if (!channel) return 0;
@@ -309,9 +306,7 @@ int TGame::SoundSetVolume(int volume, int save) {
     return 0;
 }
 
-int TGame::SoundChangeVolume(int delta) {
-    return SoundSetVolume(ClampVolume(SoundVolume + delta), 1);
-}
+int TGame::SoundChangeVolume(int delta) { return SoundSetVolume(ClampVolume(SoundVolume + delta), 1); }
 
 int TGame::ToggleSound() {
     if (Sound == 1) {
@@ -365,9 +360,7 @@ int TGame::SpeechSetVolume(int volume, int save) {
     return 0;
 }
 
-int TGame::SpeechChangeVolume(int delta) {
-    return SpeechSetVolume(ClampVolume(SpeechVolume + delta), 1);
-}
+int TGame::SpeechChangeVolume(int delta) { return SpeechSetVolume(ClampVolume(SpeechVolume + delta), 1); }
 
 int TGame::SpeechOff() {
     Speech = 0;

@@ -50,8 +50,7 @@ std::shared_ptr<TGameChannel> TChannelArray::GetChannel() {
         const auto& candidate = Items[static_cast<std::size_t>((start + k + n) % n)];
         Current = candidate;
         if (candidate->Reserved != 0) continue;
-        if (candidate->PlayWhenFinished == 0 || !candidate->Channel ||
-            !candidate->Channel->Playing()) {
+        if (candidate->PlayWhenFinished == 0 || !candidate->Channel || !candidate->Channel->Playing()) {
             return candidate;
         }
     }
@@ -75,9 +74,9 @@ int TChannelArray::SetVolume(float v) {
     return 0;
 }
 
-std::shared_ptr<TGameChannel> TChannelArray::PlayGameSound(
-    const std::shared_ptr<TGameSound>& sound, const std::shared_ptr<TGameChannel>& channel,
-    float volume, float pan) {
+std::shared_ptr<TGameChannel> TChannelArray::PlayGameSound(const std::shared_ptr<TGameSound>& sound,
+                                                           const std::shared_ptr<TGameChannel>& channel, float volume,
+                                                           float pan) {
     std::shared_ptr<TGameChannel> use = channel ? channel : GetChannel();
     if (!use) return nullptr;
     use->OriginalVolume = volume;

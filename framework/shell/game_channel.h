@@ -45,8 +45,8 @@ public:
     virtual int Manage();
     // Plays on the channel given, else on the next free one; nullptr when none is free.
     virtual std::shared_ptr<TGameChannel> PlayGameSound(const std::shared_ptr<TGameSound>& sound,
-                                                        const std::shared_ptr<TGameChannel>& channel,
-                                                        float volume, float pan);
+                                                        const std::shared_ptr<TGameChannel>& channel, float volume,
+                                                        float pan);
     virtual int SetVolume(float v);
     // Replaces the channel with a new one, which becomes Current.
     virtual int StopGameChannel(const std::shared_ptr<TGameChannel>& channel);

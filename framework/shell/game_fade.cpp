@@ -1,13 +1,13 @@
 #include "framework/shell/game_fade.h"
 
 #include "framework/base/audio_helpers.h"
-#include "framework/shell/game.h"
 #include "framework/base/globals.h"
+#include "framework/shell/game.h"
 #include "framework/shell/input.h"
 #include "platform/graphics.h"
 
-int TGameFade::Init(float ms, int out, const std::shared_ptr<platform::Channel>& channel,
-                    int allowAnim, int startCounter) {
+int TGameFade::Init(float ms, int out, const std::shared_ptr<platform::Channel>& channel, int allowAnim,
+                    int startCounter) {
     if (Active == 1) return 0;
     Length = static_cast<int>(Game->CalcAnimLength(static_cast<int>(ms)));
     Counter = static_cast<float>(startCounter);
@@ -96,8 +96,7 @@ int TGameFade::FadeChannels() {
         GameChannelSetVolume(Channel2, VolumeGain(Game->SoundVolume, Ratio));
     }
     if (Game->SpeechChannel) {
-        ChannelSetVolume(Game->SpeechChannel,
-                         VolumeGain(Game->SpeechVolume, Ratio));
+        ChannelSetVolume(Game->SpeechChannel, VolumeGain(Game->SpeechVolume, Ratio));
     }
     return 0;
 }

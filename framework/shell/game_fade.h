@@ -16,8 +16,8 @@ public:
     int Length = 0;        // ticks
     float Counter = 0.0f;  // ticks elapsed
     int Active = 0;
-    int Out = 1;           // 1 to black, 0 from black
-    float Ratio = 0.0f;    // 1 fully visible, 0 black
+    int Out = 1;         // 1 to black, 0 from black
+    float Ratio = 0.0f;  // 1 fully visible, 0 black
     int Done = 0;
     std::shared_ptr<platform::Channel> Channel;
     std::shared_ptr<TGameChannel> Channel2;
@@ -28,8 +28,8 @@ public:
     int SetToFullOnAbort = 1;
     int AbortKey = 0;
 
-    virtual int Init(float ms, int out, const std::shared_ptr<platform::Channel>& channel,
-                     int allowAnim, int startCounter);
+    virtual int Init(float ms, int out, const std::shared_ptr<platform::Channel>& channel, int allowAnim,
+                     int startCounter);
     virtual int Finish();
     virtual int Manage();
     virtual int CalcRatio();

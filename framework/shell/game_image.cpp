@@ -1,9 +1,9 @@
 #include "framework/shell/game_image.h"
 
-#include "framework/base/text_helpers.h"
-#include "framework/base/error_log.h"
 #include "framework/base/draw_helpers.h"
+#include "framework/base/error_log.h"
 #include "framework/base/number_helpers.h"
+#include "framework/base/text_helpers.h"
 
 std::shared_ptr<TGameImage> TGameImage::Create(const std::string& path, int flags, int mid) {
     auto entry = std::make_shared<TGameImage>();
@@ -11,8 +11,8 @@ std::shared_ptr<TGameImage> TGameImage::Create(const std::string& path, int flag
     return entry;
 }
 
-std::shared_ptr<TGameImage> TGameImage::CreateAuto(const std::string& path, int cellW, int cellH,
-                                                   int first, int count, int flags, int mid) {
+std::shared_ptr<TGameImage> TGameImage::CreateAuto(const std::string& path, int cellW, int cellH, int first, int count,
+                                                   int flags, int mid) {
     auto entry = std::make_shared<TGameImage>();
     if (count > 1) {
         entry->LoadAnim(path, cellW, cellH, first, count, flags, mid);
@@ -22,8 +22,8 @@ std::shared_ptr<TGameImage> TGameImage::CreateAuto(const std::string& path, int 
     return entry;
 }
 
-std::shared_ptr<TGameImage> TGameImage::CreateFromImage(const platform::ImagePtr& image,
-                                                        const std::string& name, int mid) {
+std::shared_ptr<TGameImage> TGameImage::CreateFromImage(const platform::ImagePtr& image, const std::string& name,
+                                                        int mid) {
     auto entry = std::make_shared<TGameImage>();
     entry->image = image;
     entry->name = name;
@@ -40,8 +40,7 @@ int TGameImage::Load(const std::string& path, int flags, int mid) {
     return 0;
 }
 
-int TGameImage::LoadAnim(const std::string& path, int cellW, int cellH, int first, int count,
-                         int flags, int mid) {
+int TGameImage::LoadAnim(const std::string& path, int cellW, int cellH, int first, int count, int flags, int mid) {
     name = UpperCase(BareFileName(path));
     image = LoadAnimImageOrDie(path, cellW, cellH, first, count, flags);
     GetSize();
@@ -81,6 +80,6 @@ std::int64_t TGameImage::CalcRAM() {
 
 std::int64_t TGameImage::CalcVRAM() {
     if (!image) return 0;
-    return static_cast<std::int64_t>(NextPowerOfTwo(image->Width())) * 4 *
-           NextPowerOfTwo(image->Height()) * image->Frames();
+    return static_cast<std::int64_t>(NextPowerOfTwo(image->Width())) * 4 * NextPowerOfTwo(image->Height()) *
+           image->Frames();
 }

@@ -18,17 +18,16 @@ public:
     int tag = 0;
 
     static std::shared_ptr<TGameImage> Create(const std::string& path, int flags, int mid);
-    static std::shared_ptr<TGameImage> CreateAuto(const std::string& path, int cellW, int cellH,
-                                                  int first, int count, int flags, int mid);
-    static std::shared_ptr<TGameImage> CreateFromImage(const platform::ImagePtr& image,
-                                                       const std::string& name, int mid);
+    static std::shared_ptr<TGameImage> CreateAuto(const std::string& path, int cellW, int cellH, int first, int count,
+                                                  int flags, int mid);
+    static std::shared_ptr<TGameImage> CreateFromImage(const platform::ImagePtr& image, const std::string& name,
+                                                       int mid);
 
     virtual std::int64_t CalcRAM();
     virtual std::int64_t CalcVRAM();
     virtual int GetSize();
     virtual int Load(const std::string& path, int flags, int mid);
-    virtual int LoadAnim(const std::string& path, int cellW, int cellH, int first, int count,
-                         int flags, int mid);
+    virtual int LoadAnim(const std::string& path, int cellW, int cellH, int first, int count, int flags, int mid);
     virtual int MidHandle(int flag);
     virtual int Precache();
 };

@@ -42,29 +42,14 @@ int TGame::DoPeekEvent() {
                 if (event.data == 3) Mouse->b3 = 0;
                 Mouse->CalcButtonTotals();
                 break;
-            case platform::EventKind::MouseWheel:
-                Mouse->z += event.data;
-                break;
-            case platform::EventKind::KeyDown:
-                KeyTablePress(event.data);
-                break;
-            case platform::EventKind::KeyUp:
-                KeyTableRelease(event.data);
-                break;
-            case platform::EventKind::KeyChar:
-                CharRingPush(event.data);
-                break;
-            case platform::EventKind::AppTerminate:
-                TerminatedEvent = 1;
-                break;
-            case platform::EventKind::AppSuspend:
-                SuspendedEvent = 1;
-                break;
-            case platform::EventKind::AppResume:
-                SuspendedEvent = 0;
-                break;
-            default:
-                break;  // auto-repeat, enter and leave: not the game's business
+            case platform::EventKind::MouseWheel: Mouse->z += event.data; break;
+            case platform::EventKind::KeyDown: KeyTablePress(event.data); break;
+            case platform::EventKind::KeyUp: KeyTableRelease(event.data); break;
+            case platform::EventKind::KeyChar: CharRingPush(event.data); break;
+            case platform::EventKind::AppTerminate: TerminatedEvent = 1; break;
+            case platform::EventKind::AppSuspend: SuspendedEvent = 1; break;
+            case platform::EventKind::AppResume: SuspendedEvent = 0; break;
+            default: break;  // auto-repeat, enter and leave: not the game's business
         }
     }
     // Brought back to the front without a resume event.

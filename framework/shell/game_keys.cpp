@@ -4,8 +4,8 @@
 #include <system_error>
 
 #include "framework/base/date_time.h"
-#include "framework/shell/game.h"
 #include "framework/base/globals.h"
+#include "framework/shell/game.h"
 #include "framework/shell/input.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
@@ -20,13 +20,9 @@ namespace {
 int FrameworkKeyHit(int code) { return code > 0 ? InputKeyHit(code) : 0; }
 int FrameworkKeyDown(int code) { return code > 0 ? InputKeyDown(code) : 0; }
 
-int CtrlDown() {
-    return InputKeyDown(platform::KEY_LCONTROL) || InputKeyDown(platform::KEY_RCONTROL);
-}
+int CtrlDown() { return InputKeyDown(platform::KEY_LCONTROL) || InputKeyDown(platform::KEY_RCONTROL); }
 int AltDown() { return InputKeyDown(platform::KEY_LALT) || InputKeyDown(platform::KEY_RALT); }
-int ShiftDown() {
-    return InputKeyDown(platform::KEY_LSHIFT) || InputKeyDown(platform::KEY_RSHIFT);
-}
+int ShiftDown() { return InputKeyDown(platform::KEY_LSHIFT) || InputKeyDown(platform::KEY_RSHIFT); }
 
 // One framework key of ReadKeys: the global holding its code, when it counts, and what it does.
 constexpr bool kAlways = false, kDebugOnly = true;
@@ -416,8 +412,8 @@ int TGame::DebugPrint() {
         gfx.SetBlend(platform::ALPHABLEND);
         gfx.SetColor(0, 0, 0);
         gfx.SetAlpha(DebugPanel);
-        gfx.DrawRect(static_cast<float>(DebugDisplayX - 5), static_cast<float>(DebugDisplayY - 5),
-                     350, static_cast<float>(lines * 12 + 10));
+        gfx.DrawRect(static_cast<float>(DebugDisplayX - 5), static_cast<float>(DebugDisplayY - 5), 350,
+                     static_cast<float>(lines * 12 + 10));
         gfx.SetColor(255, 255, 255);
         gfx.SetAlpha(1.0f);
     }
@@ -469,8 +465,8 @@ int TGame::DebugPrint() {
     line("Snd Drv " + SoundDriver);
     line("Os Ver  " + OSVersion);
     line("GC Mem  0");
-    line("Win Mem " + std::to_string(used) + "MB Used/" + std::to_string(total) +
-         "MB Total = " + std::to_string(load) + "% Load");
+    line("Win Mem " + std::to_string(used) + "MB Used/" + std::to_string(total) + "MB Total = " + std::to_string(load) +
+         "% Load");
     line("M. Vol. " + std::to_string(MusicVolume) + " (" + onoff(Music) + ")");
     line("S. Vol. " + std::to_string(SoundVolume) + " (" + onoff(Sound) + ")");
     line("Sp. Vol." + std::to_string(SpeechVolume) + " (" + onoff(Speech) + ")");

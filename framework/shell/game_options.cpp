@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "framework/base/error_log.h"
-#include "framework/shell/game.h"
 #include "framework/base/globals.h"
+#include "framework/base/text_helpers.h"
+#include "framework/shell/game.h"
 #include "framework/shell/ini_file.h"
 #include "framework/shell/profile.h"
 #include "framework/shell/windows_services.h"
-#include "framework/base/text_helpers.h"
 #include "platform/audio.h"
 #include "platform/random.h"
 #include "platform/system.h"
@@ -23,8 +23,8 @@ constexpr const char* kProfileName = "Profile Name";
 // may be cleaned when it is read back.
 struct OptionField {
     const char* name;
-    int TGame::* number;
-    std::string TGame::* text;
+    int TGame::*number;
+    std::string TGame::*text;
     std::string (*clean)(const std::string&);
 };
 
@@ -144,7 +144,8 @@ int TGame::Init(int soundDriverChoice) {
     InitCheckpoint = 6001;
     if (!platform::FolderExists(ProfilePath)) {
         InitCheckpoint = 6002;
-        if (!platform::CreateFolder(ProfilePath, true)) ErrorLog("Cannot create shared profiles folder " + ProfilePath, 1);
+        if (!platform::CreateFolder(ProfilePath, true))
+            ErrorLog("Cannot create shared profiles folder " + ProfilePath, 1);
         AfterFileWrite(ProfilePath);
     }
 
@@ -276,11 +277,35 @@ int TGame::SetSubPathWrapper(const std::string& path) {
 
 int TGame::ApplySubPath() { return SetProfilePath(SubPath + ProfilePath); }
 
-int TGame::SetImagePath(const std::string& path) { ImagePath = WithSeparator(path); return 0; }
-int TGame::SetSoundPath(const std::string& path) { SoundPath = WithSeparator(path); return 0; }
-int TGame::SetMusicPath(const std::string& path) { MusicPath = WithSeparator(path); return 0; }
-int TGame::SetSpeechPath(const std::string& path) { SpeechPath = WithSeparator(path); return 0; }
-int TGame::SetMenuPath(const std::string& path) { MenuPath = WithSeparator(path); return 0; }
-int TGame::SetProfilePath(const std::string& path) { ProfilePath = WithSeparator(path); return 0; }
-int TGame::SetTextPath(const std::string& path) { TextPath = WithSeparator(path); return 0; }
-int TGame::SetLevelsPath(const std::string& path) { LevelsPath = WithSeparator(path); return 0; }
+int TGame::SetImagePath(const std::string& path) {
+    ImagePath = WithSeparator(path);
+    return 0;
+}
+int TGame::SetSoundPath(const std::string& path) {
+    SoundPath = WithSeparator(path);
+    return 0;
+}
+int TGame::SetMusicPath(const std::string& path) {
+    MusicPath = WithSeparator(path);
+    return 0;
+}
+int TGame::SetSpeechPath(const std::string& path) {
+    SpeechPath = WithSeparator(path);
+    return 0;
+}
+int TGame::SetMenuPath(const std::string& path) {
+    MenuPath = WithSeparator(path);
+    return 0;
+}
+int TGame::SetProfilePath(const std::string& path) {
+    ProfilePath = WithSeparator(path);
+    return 0;
+}
+int TGame::SetTextPath(const std::string& path) {
+    TextPath = WithSeparator(path);
+    return 0;
+}
+int TGame::SetLevelsPath(const std::string& path) {
+    LevelsPath = WithSeparator(path);
+    return 0;
+}

@@ -1,9 +1,9 @@
 #include "framework/shell/game_text.h"
 
-#include "framework/base/error_log.h"
-#include "framework/shell/game.h"
 #include "framework/base/data_file.h"
+#include "framework/base/error_log.h"
 #include "framework/base/text_helpers.h"
+#include "framework/shell/game.h"
 #include "platform/trace.h"
 
 namespace {

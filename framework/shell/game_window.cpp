@@ -8,8 +8,8 @@
 #include <string>
 
 #include "framework/base/error_log.h"
-#include "framework/shell/game.h"
 #include "framework/base/globals.h"
+#include "framework/shell/game.h"
 #include "framework/shell/ini_file.h"
 #include "framework/shell/input.h"
 #include "framework/shell/windows_services.h"
@@ -42,7 +42,8 @@ bool OpenGraphics(bool full_screen, int depth, int hertz) {
 int TGame::GraphicsCreate() {
     InitCheckpoint = 100;
     auto& system = platform::GetSystem();
-    if (system.DisplayModes().empty()) throw std::runtime_error("No 3D Hardware Found (could not count graphics modes.)");
+    if (system.DisplayModes().empty())
+        throw std::runtime_error("No 3D Hardware Found (could not count graphics modes.)");
 
     bool found = false;
     if (Driver == 0) {
@@ -196,6 +197,4 @@ bool GetGameWindowOrigin(int& left, int& top) {
     return platform::GetGraphics().ClientPosition(left, top);
 }
 
-bool GetGameClientOrigin(int& left, int& top) {
-    return platform::GetGraphics().ClientPosition(left, top);
-}
+bool GetGameClientOrigin(int& left, int& top) { return platform::GetGraphics().ClientPosition(left, top); }

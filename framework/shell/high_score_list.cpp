@@ -31,8 +31,7 @@ constexpr std::array<DefaultEntry, THighScoreList::kDefaultEntries> kDefaultTabl
 const std::string kEmptyName = "Empty";
 
 std::uint8_t Stored(char c) {
-    return static_cast<std::uint8_t>(static_cast<std::uint8_t>(c) -
-                                     THighScoreList::kNameByteOffset);
+    return static_cast<std::uint8_t>(static_cast<std::uint8_t>(c) - THighScoreList::kNameByteOffset);
 }
 
 char Restored(std::uint8_t b) {

@@ -24,8 +24,7 @@ public:
     // A later load under the same name replaces the earlier entry.
     virtual int Load(const std::string& name, const std::string& key, int flags, int mid);
     virtual int LoadNoMid(const std::string& name, const std::string& key, int flags);
-    virtual int LoadAnim(const std::string& name, int cellW, int cellH, int first, int count,
-                         int flags, int mid);
+    virtual int LoadAnim(const std::string& name, int cellW, int cellH, int first, int count, int flags, int mid);
     // The bank's own entry; a missing name is fatal while BankErrorOnMissing is set.
     virtual std::shared_ptr<TGameImage> Find(std::string_view name);
     // Never reports: nullptr when missing.

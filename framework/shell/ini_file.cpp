@@ -69,8 +69,8 @@ std::string ReadIniValue(const std::string& path, const std::string& key) {
     return "";
 }
 
-int ReplaceIniValue(const std::string& source, const std::string& destination,
-                    const std::string& key, const std::string& value) {
+int ReplaceIniValue(const std::string& source, const std::string& destination, const std::string& key,
+                    const std::string& value) {
     auto in = platform::OpenReadStream(source);
     if (!in) return 0;
     const std::string wanted = UpperCase(key);
@@ -108,9 +108,7 @@ std::string ReleaseAppFile(const std::string& path) {
     return path;
 }
 
-std::string ReleaseAppFile() {
-    return ReleaseAppFile(platform::ExecutableFolder() + platform::ExecutableName());
-}
+std::string ReleaseAppFile() { return ReleaseAppFile(platform::ExecutableFolder() + platform::ExecutableName()); }
 
 int FileExists(const std::string& path) {
     return (platform::DiskFileExists(path) || platform::FolderExists(path) || platform::FileExists(path)) ? 1 : 0;

@@ -8,7 +8,7 @@
 
 class TIniLine {
 public:
-    std::string Name;   // always upper case
+    std::string Name;  // always upper case
     std::string Value;
 };
 
@@ -40,8 +40,8 @@ public:
 std::string ReadIniValue(const std::string& path, const std::string& key);
 // Copies `source` to `destination` line by line, writing the lines of `key` as
 // KEY + "=" + value. 0 when the source cannot be opened, else 1.
-int ReplaceIniValue(const std::string& source, const std::string& destination,
-                    const std::string& key, const std::string& value);
+int ReplaceIniValue(const std::string& source, const std::string& destination, const std::string& key,
+                    const std::string& value);
 int WriteIniIntLine(platform::Stream& stream, const std::string& key, int value);
 int WriteIniLine(platform::Stream& stream, const std::string& key, const std::string& value);
 

@@ -1,7 +1,7 @@
 #include "framework/shell/loading_screen.h"
 
-#include "framework/shell/game.h"
 #include "framework/base/globals.h"
+#include "framework/shell/game.h"
 #include "platform/graphics.h"
 
 namespace {

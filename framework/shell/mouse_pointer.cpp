@@ -99,8 +99,7 @@ int TMousePointer::Draw() {
     gfx.SetRotation(static_cast<float>(Rotation));
     if (Image2) {
         gfx.SetScale(Image2Scale, Image2Scale);
-        gfx.DrawImage(*Image2, static_cast<float>(x + Image2xoff), static_cast<float>(y + Image2yoff),
-                      Image2Frame);
+        gfx.DrawImage(*Image2, static_cast<float>(x + Image2xoff), static_cast<float>(y + Image2yoff), Image2Frame);
         gfx.SetScale(1.0f, 1.0f);
     }
     if (!Image) {

@@ -9,10 +9,8 @@
 #include "platform/work_meter.h"
 
 TPicturePreparer::TPicturePreparer() : workers_(platform::DecodePool::Size()) {
-    platform::SetImageLoadStep(
-        [this](const platform::ImageRequest& request, const std::function<platform::ImagePtr()>& load) {
-            return Load(request, load);
-        });
+    platform::SetImageLoadStep([this](const platform::ImageRequest& request,
+                                      const std::function<platform::ImagePtr()>& load) { return Load(request, load); });
 }
 
 TPicturePreparer::~TPicturePreparer() { platform::SetImageLoadStep(nullptr); }

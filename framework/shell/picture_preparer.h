@@ -26,9 +26,9 @@ class TScreen;
 // One picture a Load asked for: a bank entry by name, or an embedded file as it was loaded.
 struct TPictureRequest {
     bool bank = true;
-    bool shared = false;             // a file picture of the whole run, borrowed rather than loaded
-    std::string name;                // the bank name in upper case
-    platform::ImageRequest file;     // a file request
+    bool shared = false;          // a file picture of the whole run, borrowed rather than loaded
+    std::string name;             // the bank name in upper case
+    platform::ImageRequest file;  // a file request
     bool operator==(const TPictureRequest& o) const {
         return bank == o.bank && shared == o.shared && (bank ? name == o.name : file == o.file);
     }
@@ -73,8 +73,8 @@ public:
 private:
     struct Pending {
         std::weak_ptr<platform::Image> image;
-        bool expected;          // from a screen's list, rather than loaded outside a Load
-        bool started = false;   // its decoding was asked for
+        bool expected;         // from a screen's list, rather than loaded outside a Load
+        bool started = false;  // its decoding was asked for
     };
     platform::ImagePtr Load(const platform::ImageRequest& request, const std::function<platform::ImagePtr()>& load);
     void Note(const TPictureRequest& request, const platform::ImagePtr& image);

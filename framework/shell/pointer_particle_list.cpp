@@ -9,10 +9,6 @@ PointerParticleListFactory& Factory() {
 }
 }  // namespace
 
-void SetPointerParticleListFactory(PointerParticleListFactory factory) {
-    Factory() = std::move(factory);
-}
+void SetPointerParticleListFactory(PointerParticleListFactory factory) { Factory() = std::move(factory); }
 
-std::shared_ptr<TPointerParticleList> MakePointerParticleList() {
-    return Factory() ? Factory()() : nullptr;
-}
+std::shared_ptr<TPointerParticleList> MakePointerParticleList() { return Factory() ? Factory()() : nullptr; }

@@ -17,8 +17,7 @@ public:
     std::string Ext = ".wav";
 
     virtual int SetPath(const std::string& path);
-    virtual int Load(const std::string& name, float pitch, float volume, const std::string& key,
-                     int flags);
+    virtual int Load(const std::string& name, float pitch, float volume, const std::string& key, int flags);
     virtual std::shared_ptr<TGameSound> Find(std::string_view name);
 };
 

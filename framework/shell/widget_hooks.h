@@ -9,8 +9,7 @@ class TMenu;
 class TSprite;
 
 struct TWidgetHooks {
-    std::shared_ptr<TSprite> (*SpriteCreate)(const std::shared_ptr<TGameImage>& image, float x,
-                                             float y);
+    std::shared_ptr<TSprite> (*SpriteCreate)(const std::shared_ptr<TGameImage>& image, float x, float y);
     void (*SpriteCentre)(TSprite& sprite);
     void (*SpriteDraw)(TSprite& sprite);
     void (*MenuManage)(TMenu& menu);

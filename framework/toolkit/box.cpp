@@ -3,8 +3,7 @@
 #include "framework/base/color.h"
 #include "platform/graphics.h"
 
-std::shared_ptr<TBox> TBox::Create(float x, float y, float w, float h,
-                                   const std::shared_ptr<TColor>& color) {
+std::shared_ptr<TBox> TBox::Create(float x, float y, float w, float h, const std::shared_ptr<TColor>& color) {
     auto box = std::make_shared<TBox>();
     box->Init(x, y, w, h, color);
     return box;

@@ -13,8 +13,7 @@ public:
     float X = 0, Y = 0;
     float W = 0, H = 0;
 
-    static std::shared_ptr<TBox> Create(float x, float y, float w, float h,
-                                        const std::shared_ptr<TColor>& color);
+    static std::shared_ptr<TBox> Create(float x, float y, float w, float h, const std::shared_ptr<TColor>& color);
     virtual int Draw();
     virtual int Init(float x, float y, float w, float h, const std::shared_ptr<TColor>& color);
     virtual int Kill();

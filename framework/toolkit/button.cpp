@@ -1,21 +1,19 @@
 #include "framework/toolkit/button.h"
 
+#include "framework/base/color.h"
+#include "framework/base/globals.h"
 #include "framework/shell/game_channel.h"
 #include "framework/shell/game_image.h"
 #include "framework/shell/game_sound.h"
-#include "framework/base/globals.h"
 #include "framework/shell/input.h"
-#include "framework/base/color.h"
 #include "framework/toolkit/label.h"
 #include "framework/toolkit/mouse_repeat.h"
 #include "platform/audio.h"
 #include "platform/graphics.h"
 #include "platform/keycodes.h"
 
-std::shared_ptr<TButton> TButton::CreateSpecial(const std::string& name,
-                                                const std::string& mouseOverPicture,
-                                                const std::string& mouseOverSound,
-                                                const std::string& clickSound) {
+std::shared_ptr<TButton> TButton::CreateSpecial(const std::string& name, const std::string& mouseOverPicture,
+                                                const std::string& mouseOverSound, const std::string& clickSound) {
     auto button = std::make_shared<TButton>();
     button->Load(name, mouseOverPicture, mouseOverSound, clickSound, 0, 0, 1);
     return button;
@@ -31,24 +29,22 @@ int TButton::Load(const std::string& buttonName, const std::string& mouseOverPic
         ChannelClick = platform::GetAudio().AllocChannel();
     }
     LoadImages(buttonName, mouseOverPicture, frameWidth, frameHeight, frames);
-    if (!mouseOverSound.empty())
-        SoundMouseOver = TGameSound::Create(Game->SoundPath + mouseOverSound + ".wav", 0);
+    if (!mouseOverSound.empty()) SoundMouseOver = TGameSound::Create(Game->SoundPath + mouseOverSound + ".wav", 0);
     if (!clickSound.empty()) SoundClick = TGameSound::Create(Game->SoundPath + clickSound + ".wav", 0);
     Init();
     return 0;
 }
 
-int TButton::LoadImages(const std::string& picture, const std::string& mouseOverPicture,
-                        int frameWidth, int frameHeight, int frames) {
+int TButton::LoadImages(const std::string& picture, const std::string& mouseOverPicture, int frameWidth,
+                        int frameHeight, int frames) {
     const std::string folder = GetPath();
     // Loaded mid-handled like every picture, then handled at the top-left corner, where a
     // button's position is.
-    image = TGameImage::CreateAuto(folder + picture + ".png", frameWidth, frameHeight, 0, frames,
-                                   -1, 1);
+    image = TGameImage::CreateAuto(folder + picture + ".png", frameWidth, frameHeight, 0, frames, -1, 1);
     image->MidHandle(0);
     if (!mouseOverPicture.empty()) {
-        ImageMouseOver = TGameImage::CreateAuto(folder + mouseOverPicture + ".png", frameWidth,
-                                                frameHeight, 0, frames, -1, 1);
+        ImageMouseOver =
+            TGameImage::CreateAuto(folder + mouseOverPicture + ".png", frameWidth, frameHeight, 0, frames, -1, 1);
         ImageMouseOver->MidHandle(0);
     }
     return 0;
@@ -92,20 +88,16 @@ int TButton::MoveBy(float byX, float byY) {
 
 int TButton::MoveTo(float newX, float newY) { return MoveBy(newX - x, newY - y); }
 
-int TButton::SetupCaption(const std::string& text,
-                          const std::shared_ptr<platform::ImageFont>& imageFont,
-                          const std::shared_ptr<TColor>& color,
-                          const std::shared_ptr<TShadow>& shadow,
-                          const std::shared_ptr<TBitmapFont>& bitmapFont,
-                          const std::shared_ptr<TColor>& inverseColor) {
+int TButton::SetupCaption(const std::string& text, const std::shared_ptr<platform::ImageFont>& imageFont,
+                          const std::shared_ptr<TColor>& color, const std::shared_ptr<TShadow>& shadow,
+                          const std::shared_ptr<TBitmapFont>& bitmapFont, const std::shared_ptr<TColor>& inverseColor) {
     Caption = TLabel::CreateSpecial(text, x + w2, y + h2, 1, 0);
     Caption->CentreVertically = 1;
     Caption->Init(imageFont, color, shadow, 0, bitmapFont, inverseColor, "");
     return 0;
 }
 
-int TButton::SetupCaptionDown(const std::shared_ptr<TColor>& color, float scale, float offsetX,
-                              float offsetY) {
+int TButton::SetupCaptionDown(const std::shared_ptr<TColor>& color, float scale, float offsetX, float offsetY) {
     CaptionDownColor = color;
     CaptionDownScale = scale;
     CaptionDownOffsetX = offsetX;

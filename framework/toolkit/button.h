@@ -67,19 +67,16 @@ public:
     virtual int ClearClick();
     // 1 when the click was accepted.
     virtual int Click(int second);
-    static std::shared_ptr<TButton> CreateSpecial(const std::string& name,
-                                                  const std::string& mouseOverPicture,
-                                                  const std::string& mouseOverSound,
-                                                  const std::string& clickSound);
+    static std::shared_ptr<TButton> CreateSpecial(const std::string& name, const std::string& mouseOverPicture,
+                                                  const std::string& mouseOverSound, const std::string& clickSound);
     virtual int DrawCaption();
     virtual int FixedGlowOnMOActivate();
     virtual std::string GetPath() const;
-    virtual int Load(const std::string& name, const std::string& mouseOverPicture,
-                     const std::string& mouseOverSound, const std::string& clickSound,
-                     int frameWidth, int frameHeight, int frames);
+    virtual int Load(const std::string& name, const std::string& mouseOverPicture, const std::string& mouseOverSound,
+                     const std::string& clickSound, int frameWidth, int frameHeight, int frames);
     virtual int LoadDisabled(const std::string& picture);
-    virtual int LoadImages(const std::string& picture, const std::string& mouseOverPicture,
-                           int frameWidth, int frameHeight, int frames);
+    virtual int LoadImages(const std::string& picture, const std::string& mouseOverPicture, int frameWidth,
+                           int frameHeight, int frames);
     virtual int LoadMouseClick(const std::string& picture, int milliseconds);
     virtual int Manage();
     virtual int ManageNoSound();
@@ -92,14 +89,11 @@ public:
     virtual int Precache();
     virtual int SetFixedGlowOnMO(float glowMax, float glowSpeed, int useMouseOverPicture);
     virtual int SetAutoGlow(float min, float max, float speed, int onMouseOver);
-    virtual int SetupCaption(const std::string& text,
-                             const std::shared_ptr<platform::ImageFont>& imageFont,
-                             const std::shared_ptr<TColor>& color,
-                             const std::shared_ptr<TShadow>& shadow,
+    virtual int SetupCaption(const std::string& text, const std::shared_ptr<platform::ImageFont>& imageFont,
+                             const std::shared_ptr<TColor>& color, const std::shared_ptr<TShadow>& shadow,
                              const std::shared_ptr<TBitmapFont>& bitmapFont,
                              const std::shared_ptr<TColor>& inverseColor);
-    virtual int SetupCaptionDown(const std::shared_ptr<TColor>& color, float scale,
-                                 float offsetX, float offsetY);
+    virtual int SetupCaptionDown(const std::shared_ptr<TColor>& color, float scale, float offsetX, float offsetY);
     virtual int SetupMouseRepeat(int initialDelay, int repeatDelay);
     virtual int SetupScaleOnMO(float max, float upSpeed, float downSpeed);
     virtual int SimulateClick();

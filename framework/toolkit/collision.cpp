@@ -39,8 +39,7 @@ bool Overlap(const Entry& a, const Entry& b) {
     return false;
 }
 
-std::vector<const void*> Collide(const Entry& self, std::uint32_t testMask,
-                                 std::uint32_t writeMask) {
+std::vector<const void*> Collide(const Entry& self, std::uint32_t testMask, std::uint32_t writeMask) {
     std::vector<const void*> hits;
     for (int i = 0; i < 32; ++i) {
         if (!(testMask & (1u << i))) continue;
@@ -62,9 +61,8 @@ void ResetCollisions(std::uint32_t mask) {
     }
 }
 
-std::vector<const void*> CollideImage(const platform::ImagePtr& image, int x, int y, int frame,
-                                      std::uint32_t testMask, std::uint32_t writeMask,
-                                      const void* id) {
+std::vector<const void*> CollideImage(const platform::ImagePtr& image, int x, int y, int frame, std::uint32_t testMask,
+                                      std::uint32_t writeMask, const void* id) {
     if (!image) return {};
     const Entry self{image,
                      frame,
@@ -76,8 +74,8 @@ std::vector<const void*> CollideImage(const platform::ImagePtr& image, int x, in
     return Collide(self, testMask, writeMask);
 }
 
-std::vector<const void*> CollideRect(int x, int y, int w, int h, std::uint32_t testMask,
-                                     std::uint32_t writeMask, const void* id) {
+std::vector<const void*> CollideRect(int x, int y, int w, int h, std::uint32_t testMask, std::uint32_t writeMask,
+                                     const void* id) {
     if (w <= 0 || h <= 0) return {};
     return Collide(Entry{nullptr, 0, x, y, w, h, id}, testMask, writeMask);
 }

@@ -1,8 +1,8 @@
 #include "framework/toolkit/cross_fade.h"
 
 #include "framework/base/audio_helpers.h"
-#include "framework/shell/game.h"
 #include "framework/base/globals.h"
+#include "framework/shell/game.h"
 #include "framework/shell/input.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
@@ -32,8 +32,8 @@ float Now() { return static_cast<float>(platform::GetClock().Millisecs()); }
 
 // ---- TCrossFade ----
 
-std::shared_ptr<TCrossFade> TCrossFade::Create(const platform::ImagePtr& image1,
-                                               const platform::ImagePtr& image2, int ms) {
+std::shared_ptr<TCrossFade> TCrossFade::Create(const platform::ImagePtr& image1, const platform::ImagePtr& image2,
+                                               int ms) {
     auto fade = std::make_shared<TCrossFade>();
     fade->Init(image1, image2, ms);
     return fade;
@@ -77,8 +77,7 @@ int TCrossFade::Draw() {
 
 // ---- TFade ----
 
-int TFade::Init(float lengthMs, const platform::ImagePtr& image,
-                const platform::ChannelPtr& channel) {
+int TFade::Init(float lengthMs, const platform::ImagePtr& image, const platform::ChannelPtr& channel) {
     Length = lengthMs;
     Image = image;
     Channel = channel;
@@ -149,9 +148,8 @@ int TFade::MoveBackground(float now, float elapsed) {
         BackgroundAlpha = BackgroundFadeTime > 0 ? elapsed / BackgroundFadeTime : 1.0f;
         if (BackgroundAlpha > 1) BackgroundAlpha = 1;
     } else if (Out == 1) {
-        BackgroundAlpha = BackgroundFadeTime > 0
-                              ? 1 - (elapsed - (Length - BackgroundFadeTime)) / BackgroundFadeTime
-                              : 0.0f;
+        BackgroundAlpha =
+            BackgroundFadeTime > 0 ? 1 - (elapsed - (Length - BackgroundFadeTime)) / BackgroundFadeTime : 0.0f;
         if (BackgroundAlpha < 0) BackgroundAlpha = 0;
     }
     LastTime = now;

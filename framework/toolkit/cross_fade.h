@@ -17,8 +17,8 @@ public:
     float X2 = 0, Y2 = 0;
     std::shared_ptr<TAnimation> Anim;
 
-    static std::shared_ptr<TCrossFade> Create(const platform::ImagePtr& image1,
-                                              const platform::ImagePtr& image2, int ms);
+    static std::shared_ptr<TCrossFade> Create(const platform::ImagePtr& image1, const platform::ImagePtr& image2,
+                                              int ms);
 
     virtual int Draw();
     virtual int Init(const platform::ImagePtr& image1, const platform::ImagePtr& image2, int ms);
@@ -48,8 +48,7 @@ public:
     float BackgroundAlpha = 0;
     int Out = 0;
 
-    virtual int Init(float lengthMs, const platform::ImagePtr& image,
-                     const platform::ChannelPtr& channel);
+    virtual int Init(float lengthMs, const platform::ImagePtr& image, const platform::ChannelPtr& channel);
     virtual int Reset();
     virtual int CentreImage();
     // 1 when the fade ran its length, -1 when the player cut it short.

@@ -1,22 +1,22 @@
 #include "framework/toolkit/dialog.h"
 
 #include "framework/base/audio_helpers.h"
+#include "framework/base/color.h"
+#include "framework/base/draw_helpers.h"
+#include "framework/base/globals.h"
 #include "framework/shell/game_channel.h"
 #include "framework/shell/game_image.h"
 #include "framework/shell/game_sound.h"
-#include "framework/base/globals.h"
 #include "framework/shell/input.h"
 #include "framework/toolkit/animation.h"
-#include "framework/base/color.h"
-#include "framework/base/draw_helpers.h"
 #include "framework/toolkit/label.h"
 #include "framework/toolkit/menu.h"
 #include "framework/toolkit/sprite.h"
 #include "platform/graphics.h"
 #include "platform/random.h"
 
-int TDialog::Init(const std::string& caption, const std::shared_ptr<TGameImage>& background,
-                  int newW, int newH, int newX, int newY) {
+int TDialog::Init(const std::string& caption, const std::shared_ptr<TGameImage>& background, int newW, int newH,
+                  int newX, int newY) {
     Caption = TLabel::CreateSpecial(caption, 0, 0, 1, 0);
     Background = background;
     DialogColor = TColor::Create(150, 150, 150, 1.0f);
@@ -39,10 +39,8 @@ int TDialog::Start() {
     return 0;
 }
 
-int TDialog::SetupCaption(const std::shared_ptr<platform::ImageFont>& imageFont,
-                          const std::shared_ptr<TColor>& color,
-                          const std::shared_ptr<TShadow>& shadow,
-                          const std::shared_ptr<TBitmapFont>& bitmapFont) {
+int TDialog::SetupCaption(const std::shared_ptr<platform::ImageFont>& imageFont, const std::shared_ptr<TColor>& color,
+                          const std::shared_ptr<TShadow>& shadow, const std::shared_ptr<TBitmapFont>& bitmapFont) {
     Caption->Init(imageFont, color, shadow, 0, bitmapFont, nullptr, "");
     CalcAll();
     MenuPosition();
@@ -219,8 +217,8 @@ int TDialog::DoDrawHighlight(float alpha) {
     return 0;
 }
 
-void TDialog::DrawPicture(const std::shared_ptr<TGameImage>& picture, int px, int py,
-                          float scale, float angle, const std::shared_ptr<TShadow>& shadow) {
+void TDialog::DrawPicture(const std::shared_ptr<TGameImage>& picture, int px, int py, float scale, float angle,
+                          const std::shared_ptr<TShadow>& shadow) {
     if (!picture || !picture->image) return;
     auto& gfx = platform::GetGraphics();
     gfx.SetScale(scale, scale);
@@ -258,14 +256,12 @@ int TDialog::Draw() {
     if (Alpha != 1) SetAlphas(Alpha);
 
     if (Background) {
-        if (Background->image)
-            DrawImageWithShadow(*Background->image, x + OffsetX, y + OffsetY, Shadow.get());
+        if (Background->image) DrawImageWithShadow(*Background->image, x + OffsetX, y + OffsetY, Shadow.get());
     } else {
         DialogColor->Apply();
         // The box keeps the dialog's alpha, whatever the colour's own.
         gfx.SetAlpha(Alpha * DialogColor->Alpha);
-        DrawRectWithShadow(x + OffsetX, y + OffsetY, static_cast<float>(w),
-                           static_cast<float>(h), Shadow.get());
+        DrawRectWithShadow(x + OffsetX, y + OffsetY, static_cast<float>(w), static_cast<float>(h), Shadow.get());
         DialogColor->Restore();
         gfx.SetAlpha(Alpha);
     }

@@ -74,12 +74,11 @@ public:
     std::shared_ptr<TGameSound> SlideInSound;
     std::shared_ptr<TGameSound> SlideOutSound;
 
-    virtual int Init(const std::string& caption, const std::shared_ptr<TGameImage>& background,
-                     int w, int h, int x, int y);
+    virtual int Init(const std::string& caption, const std::shared_ptr<TGameImage>& background, int w, int h, int x,
+                     int y);
     virtual int Start();
     virtual int SetupCaption(const std::shared_ptr<platform::ImageFont>& imageFont,
-                             const std::shared_ptr<TColor>& color,
-                             const std::shared_ptr<TShadow>& shadow,
+                             const std::shared_ptr<TColor>& color, const std::shared_ptr<TShadow>& shadow,
                              const std::shared_ptr<TBitmapFont>& bitmapFont);
     // Call right before Start: it starts the opening timer.
     virtual int SetTransitions(int inMs, int outMs, float dim, int fade);
@@ -109,6 +108,6 @@ protected:
     void ReleaseFadeChannel();
     // The platform channel the activation sound went to.
     ChannelPtr FadeChannelHandle;
-    void DrawPicture(const std::shared_ptr<TGameImage>& picture, int px, int py, float scale,
-                     float angle, const std::shared_ptr<TShadow>& shadow);
+    void DrawPicture(const std::shared_ptr<TGameImage>& picture, int px, int py, float scale, float angle,
+                     const std::shared_ptr<TShadow>& shadow);
 };

@@ -17,8 +17,7 @@ void PlaceDialogMenu(TDialog& dialog) {
     if (!dialog.Menu) return;
     if (dialog.MenuOX == 0 && dialog.MenuOY == 0) {
         dialog.Menu->SetX(static_cast<float>(dialog.MenuGetCentredX()));
-        dialog.Menu->SetY(
-            static_cast<float>(dialog.y + dialog.h - dialog.Menu->CalcHeight() - dialog.Border));
+        dialog.Menu->SetY(static_cast<float>(dialog.y + dialog.h - dialog.Menu->CalcHeight() - dialog.Border));
     } else {
         dialog.Menu->SetX(static_cast<float>(dialog.MenuOX));
         dialog.Menu->SetY(static_cast<float>(dialog.MenuOY));
@@ -26,8 +25,7 @@ void PlaceDialogMenu(TDialog& dialog) {
     dialog.Menu->ManageNoSound();
 }
 
-std::shared_ptr<TDialogOK> TDialogOK::Create(const std::string& caption,
-                                             const std::shared_ptr<TGameImage>& background,
+std::shared_ptr<TDialogOK> TDialogOK::Create(const std::string& caption, const std::shared_ptr<TGameImage>& background,
                                              int w, int h, int x) {
     auto dialog = std::make_shared<TDialogOK>();
     dialog->Init(caption, background, w, h, x, 0);

@@ -14,8 +14,7 @@ public:
     int Manage() override;
 
     // Not started: the owner dresses it and calls Start.
-    static std::shared_ptr<TDialogOK> Create(const std::string& caption,
-                                             const std::shared_ptr<TGameImage>& background,
+    static std::shared_ptr<TDialogOK> Create(const std::string& caption, const std::shared_ptr<TGameImage>& background,
                                              int w, int h, int x);
     virtual int MenuCreate();
     virtual int OKClick();

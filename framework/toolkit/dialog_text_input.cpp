@@ -1,10 +1,10 @@
 #include "framework/toolkit/dialog_text_input.h"
 
+#include "framework/base/color.h"
 #include "framework/shell/game.h"
 #include "framework/shell/input.h"
 #include "framework/shell/screen.h"
 #include "framework/toolkit/button.h"
-#include "framework/base/color.h"
 #include "framework/toolkit/dialog_ok.h"
 #include "framework/toolkit/label.h"
 #include "framework/toolkit/menu.h"
@@ -12,9 +12,9 @@
 #include "platform/graphics.h"
 #include "platform/keycodes.h"
 
-std::shared_ptr<TDialogTextInput> TDialogTextInput::Create(
-    const std::string& caption, const std::string& text, int maxLength,
-    const std::shared_ptr<TGameImage>& background, int w, int x, int y, int maxPixelWidth) {
+std::shared_ptr<TDialogTextInput> TDialogTextInput::Create(const std::string& caption, const std::string& text,
+                                                           int maxLength, const std::shared_ptr<TGameImage>& background,
+                                                           int w, int x, int y, int maxPixelWidth) {
     auto dialog = std::make_shared<TDialogTextInput>();
     dialog->Init(caption, background, w, 0, x, y);
     dialog->Text = TLabel::CreateSpecial(text, 0, 0, 0, 0);
@@ -38,13 +38,11 @@ int TDialogTextInput::MenuCreate(int withCancel, int gap) {
 }
 
 int TDialogTextInput::SetupText(const std::shared_ptr<platform::ImageFont>& imageFont,
-                                const std::shared_ptr<TColor>& color,
-                                const std::shared_ptr<TShadow>& shadow, int fixedWidth,
-                                const std::shared_ptr<TBitmapFont>& bitmapFont) {
+                                const std::shared_ptr<TColor>& color, const std::shared_ptr<TShadow>& shadow,
+                                int fixedWidth, const std::shared_ptr<TBitmapFont>& bitmapFont) {
     Text->Init(imageFont, color, shadow, fixedWidth, bitmapFont, nullptr, "");
     Text->CalcSize();
-    TextInput->Init(Text->ImageFont, Text->Text, static_cast<int>(Text->X),
-                    static_cast<int>(Text->Y), bitmapFont);
+    TextInput->Init(Text->ImageFont, Text->Text, static_cast<int>(Text->X), static_cast<int>(Text->Y), bitmapFont);
     // Typing only blocks the framework keys once the prompt is up.
     Game->BlockKeys = 0;
     if (Text->Color) TextInput->TextCol->Copy(*Text->Color);
@@ -72,8 +70,7 @@ int TDialogTextInput::CalcSize() {
     if (!Background) {
         const int menuHeight = Menu ? Menu->CalcHeight() : 0;
         const float textHeight = Text ? Text->CalcHeight() : 0.0f;
-        h = static_cast<int>(Caption->CalcHeight() + textHeight + 2 * Gap + 2 * Border +
-                             menuHeight);
+        h = static_cast<int>(Caption->CalcHeight() + textHeight + 2 * Gap + 2 * Border + menuHeight);
     }
     return 0;
 }
@@ -195,10 +192,8 @@ int TDialogTextInput::Draw() {
         {
             if (DrawBox != 0 && BoxColor && Text) {
                 BoxColor->Apply();
-                platform::GetGraphics().DrawRect(static_cast<float>(x + BoxBorderH),
-                                                 Text->Y - BoxBorderV,
-                                                 static_cast<float>(w - 2 * BoxBorderH),
-                                                 Text->H + 2 * BoxBorderV);
+                platform::GetGraphics().DrawRect(static_cast<float>(x + BoxBorderH), Text->Y - BoxBorderV,
+                                                 static_cast<float>(w - 2 * BoxBorderH), Text->H + 2 * BoxBorderV);
                 BoxColor->Restore();
             }
             TextInput->Draw();

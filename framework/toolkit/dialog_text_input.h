@@ -45,13 +45,11 @@ public:
     int Draw() override;
     int Kill() override;
 
-    static std::shared_ptr<TDialogTextInput> Create(const std::string& caption,
-                                                    const std::string& text, int maxLength,
-                                                    const std::shared_ptr<TGameImage>& background,
-                                                    int w, int x, int y, int maxPixelWidth);
+    static std::shared_ptr<TDialogTextInput> Create(const std::string& caption, const std::string& text, int maxLength,
+                                                    const std::shared_ptr<TGameImage>& background, int w, int x, int y,
+                                                    int maxPixelWidth);
     // Called after MenuCreate.
-    virtual int SetupText(const std::shared_ptr<platform::ImageFont>& imageFont,
-                          const std::shared_ptr<TColor>& color,
+    virtual int SetupText(const std::shared_ptr<platform::ImageFont>& imageFont, const std::shared_ptr<TColor>& color,
                           const std::shared_ptr<TShadow>& shadow, int fixedWidth,
                           const std::shared_ptr<TBitmapFont>& bitmapFont);
     virtual int MenuCreate(int withCancel, int gap);

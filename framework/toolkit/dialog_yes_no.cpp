@@ -8,8 +8,8 @@
 #include "platform/keycodes.h"
 
 std::shared_ptr<TDialogYesNo> TDialogYesNo::Create(const std::string& caption,
-                                                   const std::shared_ptr<TGameImage>& background,
-                                                   int w, int h, int x, int makeMenu) {
+                                                   const std::shared_ptr<TGameImage>& background, int w, int h, int x,
+                                                   int makeMenu) {
     auto dialog = std::make_shared<TDialogYesNo>();
     dialog->Init(caption, background, w, h, x, 0);
     if (makeMenu != 0) dialog->MenuCreate(dialog->ButtonGap);

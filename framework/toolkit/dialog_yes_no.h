@@ -17,8 +17,8 @@ public:
 
     // With makeMenu 0 the owner calls MenuCreate before Start.
     static std::shared_ptr<TDialogYesNo> Create(const std::string& caption,
-                                                const std::shared_ptr<TGameImage>& background,
-                                                int w, int h, int x, int makeMenu);
+                                                const std::shared_ptr<TGameImage>& background, int w, int h, int x,
+                                                int makeMenu);
     virtual int MenuCreate(int gap);
     virtual int YesClick();
     virtual int NoClick();

@@ -18,8 +18,7 @@ std::shared_ptr<TFlickerEffect> TFlickerEffect::Create() {
     flicker->currentalpha = flicker->basealpha;
     flicker->flickeranimation = TAnimation::Create(static_cast<int>(TickMs()), 0, 0, 1);
     platform::SeedRandomFromClock();
-    flicker->flickerwait =
-        TCounter::Create(platform::Rand(flicker->minwait, flicker->maxwait), 1);
+    flicker->flickerwait = TCounter::Create(platform::Rand(flicker->minwait, flicker->maxwait), 1);
     flicker->flickermode = 0;
     return flicker;
 }

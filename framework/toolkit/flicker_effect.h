@@ -11,7 +11,7 @@ class TFlickerEffect {
 public:
     virtual ~TFlickerEffect() = default;
 
-    double flickerrate = 0;  // alpha step per firing; the sign gives the direction
+    double flickerrate = 0;                        // alpha step per firing; the sign gives the direction
     std::shared_ptr<TAnimation> flickeranimation;  // fires once per tick's worth of time
     std::shared_ptr<TCounter> flickerwait;         // the rest between actions
     std::int16_t minwait = 500, maxwait = 1500;

@@ -5,8 +5,7 @@
 
 // ---- TGameObject ----
 
-std::shared_ptr<TGameObject> TGameObject::Create(const std::shared_ptr<TGameImage>& image,
-                                                 float x, float y) {
+std::shared_ptr<TGameObject> TGameObject::Create(const std::shared_ptr<TGameImage>& image, float x, float y) {
     auto object = std::make_shared<TGameObject>();
     object->SetImage(image);
     object->SetPosition(x, y);
@@ -39,16 +38,15 @@ int TGameObjectList::Kill() {
 int TGameObjectList::Collide() {
     for (auto& object : Items) {
         if (!object->image) continue;
-        CollideImage(object->image->image, static_cast<int>(object->x),
-                     static_cast<int>(object->y), 0, 0, 1, object.get());
+        CollideImage(object->image->image, static_cast<int>(object->x), static_cast<int>(object->y), 0, 0, 1,
+                     object.get());
     }
     return 0;
 }
 
 // ---- TExplosion ----
 
-std::shared_ptr<TExplosion> TExplosion::Create(const std::shared_ptr<TGameImage>& image, float x,
-                                               float y) {
+std::shared_ptr<TExplosion> TExplosion::Create(const std::shared_ptr<TGameImage>& image, float x, float y) {
     auto explosion = std::make_shared<TExplosion>();
     explosion->SetImage(image);
     explosion->SetPosition(x, y);

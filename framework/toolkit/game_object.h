@@ -14,8 +14,7 @@ public:
     // The list this object belongs to; cleared when it leaves the list.
     TGameObjectList* GameObjects = nullptr;
 
-    static std::shared_ptr<TGameObject> Create(const std::shared_ptr<TGameImage>& image, float x,
-                                               float y);
+    static std::shared_ptr<TGameObject> Create(const std::shared_ptr<TGameImage>& image, float x, float y);
     // Leaves the list; an attached sprite stays alive.
     int Kill() override;
     // Moves, then leaves the list once wholly off the screen.
@@ -34,8 +33,7 @@ class TExplosion : public TSprite {
 public:
     TExplosionList* Explosions = nullptr;
 
-    static std::shared_ptr<TExplosion> Create(const std::shared_ptr<TGameImage>& image, float x,
-                                              float y);
+    static std::shared_ptr<TExplosion> Create(const std::shared_ptr<TGameImage>& image, float x, float y);
     int Kill() override;
     int Move() override;
     virtual int StartAnim(int ms, int frames);

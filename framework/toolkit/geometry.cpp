@@ -45,8 +45,8 @@ double TLine::CalcSlope() const { return (ey - sy) / (ex - sx); }
 int TLine::Draw(int lastPixel) const {
     (void)lastPixel;
     if (Color) Color->Apply();
-    platform::GetGraphics().DrawLine(static_cast<float>(sx), static_cast<float>(sy),
-                                     static_cast<float>(ex), static_cast<float>(ey));
+    platform::GetGraphics().DrawLine(static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(ex),
+                                     static_cast<float>(ey));
     if (Color) Color->Restore();
     return 0;
 }
@@ -63,8 +63,7 @@ int TLine::SetFromVector(const TVector& v, int x, int y) {
 
 // ---- TCircle ----
 
-std::shared_ptr<TCircle> TCircle::Create(int x, int y, int r,
-                                         const std::shared_ptr<TColor>& color) {
+std::shared_ptr<TCircle> TCircle::Create(int x, int y, int r, const std::shared_ptr<TColor>& color) {
     auto circle = std::make_shared<TCircle>();
     circle->x = static_cast<float>(x);
     circle->y = static_cast<float>(y);
@@ -104,16 +103,14 @@ int CircleLineCollide(const TCircle& circle, const TLine& line) {
     return cx * cx + cy * cy <= r * r ? 1 : 0;
 }
 
-int PointNearSegment(double ax, double ay, double bx, double by, double px, double py,
-                     double radius) {
+int PointNearSegment(double ax, double ay, double bx, double by, double px, double py, double radius) {
     const double dx = bx - ax, dy = by - ay;
     const double u = ClosestFraction(ax, ay, dx, dy, px, py);
     const double distance = std::hypot(ax + u * dx - px, ay + u * dy - py);
     return distance < radius ? 1 : 0;
 }
 
-int ImageRectCollide(const TGameImage& image, int x, int y, int frame, int rx, int ry, int rw,
-                     int rh) {
+int ImageRectCollide(const TGameImage& image, int x, int y, int frame, int rx, int ry, int rw, int rh) {
     ResetCollisions();
     CollideImage(image.image, x, y, frame, 0, kLayerOne, &image);
     return CollideRect(rx, ry, rw, rh, kLayerOne, 0, nullptr).empty() ? 0 : 1;

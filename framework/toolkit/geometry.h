@@ -31,11 +31,10 @@ public:
 class TCircle {
 public:
     std::shared_ptr<TColor> Color;
-    float r = 0;  // radius
+    float r = 0;         // radius
     float x = 0, y = 0;  // centre
 
-    static std::shared_ptr<TCircle> Create(int x, int y, int r,
-                                           const std::shared_ptr<TColor>& color);
+    static std::shared_ptr<TCircle> Create(int x, int y, int r, const std::shared_ptr<TColor>& color);
     // Filled, in its colour when it has one.
     int Draw() const;
 };
@@ -57,11 +56,9 @@ double SqrtDiffOfSquares(float a, float b);
 // 1 when the circle touches or crosses the segment.
 int CircleLineCollide(const TCircle& circle, const TLine& line);
 // 1 when the point lies strictly closer than radius to the segment from a to b.
-int PointNearSegment(double ax, double ay, double bx, double by, double px, double py,
-                     double radius);
+int PointNearSegment(double ax, double ay, double bx, double by, double px, double py, double radius);
 // 1 when an opaque pixel of the picture's frame drawn at (x, y) lies inside the rectangle.
 // Uses collision layer 1 and empties every layer first.
-int ImageRectCollide(const TGameImage& image, int x, int y, int frame, int rx, int ry, int rw,
-                     int rh);
+int ImageRectCollide(const TGameImage& image, int x, int y, int frame, int rx, int ry, int rw, int rh);
 // 1 when the rectangles share some area; rectangles that only touch do not overlap.
 int RectsOverlap(int x1, int y1, int w1, int h1, int x2, int y2, int w2, int h2);

@@ -17,9 +17,8 @@ float PhaseTicks(int ms) {
 
 }  // namespace
 
-std::shared_ptr<TGOPopUp> TGOPopUp::Create(const std::shared_ptr<TGameObject>& go, float ex,
-                                           float ey, int movetime, int holdtime,
-                                           std::uint16_t FadeOnMove, std::uint16_t FadeOnHold,
+std::shared_ptr<TGOPopUp> TGOPopUp::Create(const std::shared_ptr<TGameObject>& go, float ex, float ey, int movetime,
+                                           int holdtime, std::uint16_t FadeOnMove, std::uint16_t FadeOnHold,
                                            std::uint16_t r, std::uint16_t g, std::uint16_t b) {
     auto pop = std::make_shared<TGOPopUp>();
     pop->go = go;
@@ -89,8 +88,7 @@ int TGOPopUp::Manage() {
             FadeOnMove = 0;
             FadeOnHold = 0;
             break;
-        default:
-            break;
+        default: break;
     }
     return 0;
 }

@@ -14,9 +14,8 @@ public:
     float alphamovecrem = 0, alphaholdcrem = 0;
     std::shared_ptr<TGameObject> go;
 
-    static std::shared_ptr<TGOPopUp> Create(const std::shared_ptr<TGameObject>& go, float ex,
-                                            float ey, int movetime, int holdtime,
-                                            std::uint16_t FadeOnMove, std::uint16_t FadeOnHold,
+    static std::shared_ptr<TGOPopUp> Create(const std::shared_ptr<TGameObject>& go, float ex, float ey, int movetime,
+                                            int holdtime, std::uint16_t FadeOnMove, std::uint16_t FadeOnHold,
                                             std::uint16_t r, std::uint16_t g, std::uint16_t b);
     virtual int Manage();
     virtual int Draw();

@@ -11,8 +11,7 @@ float Measure(const std::string& text, const std::shared_ptr<TBitmapFont>& font)
     return ImageFontTextWidth(text);
 }
 
-std::vector<std::string> Wrap(const std::vector<std::string>& lines, int firstWidth,
-                              int laterWidth, int switchLine,
+std::vector<std::string> Wrap(const std::vector<std::string>& lines, int firstWidth, int laterWidth, int switchLine,
                               const std::shared_ptr<TBitmapFont>& font, float scale) {
     std::vector<std::string> out;
     int width = firstWidth;
@@ -61,14 +60,12 @@ std::vector<std::string> WrapTextToWidth(const std::vector<std::string>& lines, 
     return Wrap(lines, width, width, 0, font, scale);
 }
 
-std::vector<std::string> WrapTextTwoWidths(const std::vector<std::string>& lines, int firstWidth,
-                                           int laterWidth, int switchLine,
-                                           const std::shared_ptr<TBitmapFont>& font, float scale) {
+std::vector<std::string> WrapTextTwoWidths(const std::vector<std::string>& lines, int firstWidth, int laterWidth,
+                                           int switchLine, const std::shared_ptr<TBitmapFont>& font, float scale) {
     return Wrap(lines, firstWidth, laterWidth, switchLine, font, scale);
 }
 
-std::shared_ptr<TLabel> TLabel::CreateSpecial(const std::string& text, float x, float y,
-                                              int alignment, int wordWrap) {
+std::shared_ptr<TLabel> TLabel::CreateSpecial(const std::string& text, float x, float y, int alignment, int wordWrap) {
     auto label = std::make_shared<TLabel>();
     label->Text = text;
     label->X = x;

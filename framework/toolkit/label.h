@@ -22,8 +22,8 @@ public:
     int WordWrap = 0;
 
     // White text; the owner sets the fonts afterwards through Init.
-    static std::shared_ptr<TLabel> CreateSpecial(const std::string& text, float x, float y,
-                                                 int alignment, int wordWrap);
+    static std::shared_ptr<TLabel> CreateSpecial(const std::string& text, float x, float y, int alignment,
+                                                 int wordWrap);
 
     float CalcHeight() override;
     virtual int AutoScale(float maxWidth);
@@ -41,6 +41,5 @@ public:
 std::vector<std::string> WrapTextToWidth(const std::vector<std::string>& lines, int width,
                                          const std::shared_ptr<TBitmapFont>& font, float scale);
 // The same with a width that changes once `switchLine` - 1 lines have been written.
-std::vector<std::string> WrapTextTwoWidths(const std::vector<std::string>& lines, int firstWidth,
-                                           int laterWidth, int switchLine,
-                                           const std::shared_ptr<TBitmapFont>& font, float scale);
+std::vector<std::string> WrapTextTwoWidths(const std::vector<std::string>& lines, int firstWidth, int laterWidth,
+                                           int switchLine, const std::shared_ptr<TBitmapFont>& font, float scale);

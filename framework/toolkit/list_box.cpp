@@ -2,17 +2,17 @@
 
 #include <cmath>
 
-#include "framework/shell/game_channel.h"
-#include "framework/shell/game_image.h"
-#include "framework/shell/game_sound.h"
-#include "framework/base/globals.h"
-#include "framework/shell/input.h"
 #include "framework/base/bitmap_font.h"
-#include "framework/toolkit/box.h"
-#include "framework/toolkit/button.h"
 #include "framework/base/color.h"
 #include "framework/base/draw_helpers.h"
 #include "framework/base/font.h"
+#include "framework/base/globals.h"
+#include "framework/shell/game_channel.h"
+#include "framework/shell/game_image.h"
+#include "framework/shell/game_sound.h"
+#include "framework/shell/input.h"
+#include "framework/toolkit/box.h"
+#include "framework/toolkit/button.h"
 #include "framework/toolkit/key_repeat.h"
 #include "framework/toolkit/menu.h"
 #include "framework/toolkit/scroll_bar.h"
@@ -20,12 +20,10 @@
 #include "platform/graphics.h"
 #include "platform/keycodes.h"
 
-std::shared_ptr<TListBox> TListBox::Create(int first, int gap, int centred, int drawBox,
-                                           int doubleClickMs) {
+std::shared_ptr<TListBox> TListBox::Create(int first, int gap, int centred, int drawBox, int doubleClickMs) {
     auto list = std::make_shared<TListBox>();
     list->Init(first, gap, centred, drawBox);
-    list->Font = TFont::Create(nullptr, TColor::Create(255, 255, 255, 1), nullptr, 0, nullptr,
-                               nullptr, "");
+    list->Font = TFont::Create(nullptr, TColor::Create(255, 255, 255, 1), nullptr, 0, nullptr, nullptr, "");
     list->Box = TBox::Create(0, 0, 0, 0, TColor::Create(0, 0, 0, 1));
     list->HighlightCol = TColor::Create(0, 0, 150, 1);
     list->Strings.clear();
@@ -52,10 +50,8 @@ int TListBox::SetCoords(float x, float y, float w, float h) {
     return 0;
 }
 
-int TListBox::SetupFont(const std::shared_ptr<platform::ImageFont>& imageFont,
-                        const std::shared_ptr<TColor>& color,
-                        const std::shared_ptr<TShadow>& shadow,
-                        const std::shared_ptr<TBitmapFont>& bitmapFont,
+int TListBox::SetupFont(const std::shared_ptr<platform::ImageFont>& imageFont, const std::shared_ptr<TColor>& color,
+                        const std::shared_ptr<TShadow>& shadow, const std::shared_ptr<TBitmapFont>& bitmapFont,
                         const std::shared_ptr<TColor>& inverseColor) {
     Font->Init(imageFont, color, shadow, 0, bitmapFont, inverseColor, "");
     CalcLineHeight();
@@ -158,8 +154,7 @@ int TListBox::Manage() {
         for (int i = TopIndex; i < last; ++i) {
             const int r = i - TopIndex;
             const bool inX = px >= Box->X && px < Box->X + Box->W * Scale;
-            const bool inY = py > Box->Y + r * LineHeight * Scale &&
-                             py < Box->Y + (r + 1) * LineHeight * Scale;
+            const bool inY = py > Box->Y + r * LineHeight * Scale && py < Box->Y + (r + 1) * LineHeight * Scale;
             if (!inX || !inY) continue;
             if (DoubleClickCounter > 0 && i == Index) {
                 DoubleClicked = i;
@@ -188,8 +183,8 @@ int TListBox::Manage() {
 int TListBox::DrawHighlight() {
     if (Index < 0 || Index < TopIndex || Index >= GetTempLimit()) return 0;
     HighlightCol->Apply();
-    platform::GetGraphics().DrawRect(Box->X, Box->Y + (Index - TopIndex) * LineHeight * Scale,
-                                     Box->W * Scale, LineHeight * Scale);
+    platform::GetGraphics().DrawRect(Box->X, Box->Y + (Index - TopIndex) * LineHeight * Scale, Box->W * Scale,
+                                     LineHeight * Scale);
     HighlightCol->Restore();
     return 0;
 }
@@ -223,8 +218,7 @@ int TListBox::Draw() {
     const int last = GetTempLimit();
     for (int i = TopIndex; i < last; ++i) {
         const bool selected = i == Index;
-        const bool locked = i < static_cast<int>(LockedArray.size()) &&
-                            LockedArray[static_cast<std::size_t>(i)] != 0;
+        const bool locked = i < static_cast<int>(LockedArray.size()) && LockedArray[static_cast<std::size_t>(i)] != 0;
         std::shared_ptr<TColor> color = Font->Color;
         bool recoloured = false;
         if (selected && Font->InverseColor) {

@@ -60,8 +60,7 @@ public:
     std::shared_ptr<TKeyRepeat> UpKeyRepeat, DownKeyRepeat;
 
     // `first` is the text border; 10 is its default.
-    static std::shared_ptr<TListBox> Create(int first, int gap, int centred, int drawBox,
-                                            int doubleClickMs);
+    static std::shared_ptr<TListBox> Create(int first, int gap, int centred, int drawBox, int doubleClickMs);
     virtual int CalcLineHeight();
     virtual int ClearIndex();
     virtual int Draw();
@@ -79,10 +78,8 @@ public:
     virtual int SetIndex(int row);
     virtual int SetTopIndex(int row);
     virtual int SetupBox(const std::shared_ptr<TColor>& color);
-    virtual int SetupFont(const std::shared_ptr<platform::ImageFont>& imageFont,
-                          const std::shared_ptr<TColor>& color,
-                          const std::shared_ptr<TShadow>& shadow,
-                          const std::shared_ptr<TBitmapFont>& bitmapFont,
+    virtual int SetupFont(const std::shared_ptr<platform::ImageFont>& imageFont, const std::shared_ptr<TColor>& color,
+                          const std::shared_ptr<TShadow>& shadow, const std::shared_ptr<TBitmapFont>& bitmapFont,
                           const std::shared_ptr<TColor>& inverseColor);
 
     int Count() const { return static_cast<int>(Strings.size()); }

@@ -4,8 +4,8 @@
 
 #include "framework/toolkit/animation.h"
 
-std::shared_ptr<TListSlider> TListSlider::Create(float slide_distance_x, float slide_distance_y,
-                                                 int movetime, int holdtime) {
+std::shared_ptr<TListSlider> TListSlider::Create(float slide_distance_x, float slide_distance_y, int movetime,
+                                                 int holdtime) {
     auto slider = std::make_shared<TListSlider>();
     slider->slide_distance_x = slide_distance_x;
     slider->slide_distance_y = slide_distance_y;

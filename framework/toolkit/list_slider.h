@@ -14,8 +14,8 @@ public:
     std::shared_ptr<TAnimation> slideanim;
     std::uint8_t running = 0;
 
-    static std::shared_ptr<TListSlider> Create(float slide_distance_x, float slide_distance_y,
-                                               int movetime, int holdtime);
+    static std::shared_ptr<TListSlider> Create(float slide_distance_x, float slide_distance_y, int movetime,
+                                               int holdtime);
     virtual int Start();
     virtual int Kill();
     virtual int Manage(float& x, float& y);

@@ -1,7 +1,7 @@
 #include "framework/toolkit/loading_bar.h"
 
-#include "framework/base/globals.h"
 #include "framework/base/draw_helpers.h"
+#include "framework/base/globals.h"
 #include "platform/graphics.h"
 
 int TLoadingBar::Init(const platform::ImagePtr& image, const platform::ImagePtr& emptyImage,

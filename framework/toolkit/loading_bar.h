@@ -15,7 +15,7 @@ public:
     platform::ImagePtr EmptyImage;  // optional
     platform::ImagePtr FinalImage;  // optional, shown once the bar is full
     int x = 0, y = 0;
-    int w = 0, h = 0;  // the size of Image
+    int w = 0, h = 0;       // the size of Image
     float Position = 0.0f;  // width in pixels of the part of Image shown
     float Steps = 0.0f;
     float StepSize = 0.0f;

@@ -1,8 +1,8 @@
 #include "framework/toolkit/loading_screen.h"
 
 #include "framework/base/error_log.h"
-#include "framework/shell/game.h"
 #include "framework/base/globals.h"
+#include "framework/shell/game.h"
 #include "framework/shell/input.h"
 #include "framework/toolkit/button.h"
 #include "framework/toolkit/loading_bar.h"
@@ -37,8 +37,7 @@ std::shared_ptr<TLoadingScreen> GameLoadingScreen() {
     return Game ? std::dynamic_pointer_cast<TLoadingScreen>(Game->LoadingScreen) : nullptr;
 }
 
-int TLoadingScreen::SpecialLoad(const std::string& background, const std::string& bar,
-                                const std::string& loading) {
+int TLoadingScreen::SpecialLoad(const std::string& background, const std::string& bar, const std::string& loading) {
     name = "loading";
     ImageLoad(background, 0);
     if (!LoadingBar) LoadingBar = std::make_shared<TLoadingBar>();
@@ -61,10 +60,8 @@ int TLoadingScreen::SetSteps(int steps) {
     return 0;
 }
 
-int TLoadingScreen::SetClickHereButton(const std::string& buttonName,
-                                       const std::string& mouseOverPicture,
-                                       const std::string& mouseOverSound,
-                                       const std::string& clickSound, int y) {
+int TLoadingScreen::SetClickHereButton(const std::string& buttonName, const std::string& mouseOverPicture,
+                                       const std::string& mouseOverSound, const std::string& clickSound, int y) {
     ClickHereButton = std::make_shared<TButton>();
     ClickHereButton->Load(buttonName, mouseOverPicture, mouseOverSound, clickSound, 0, 0, 1);
     ClickHereButton->CentreX(static_cast<float>(y));

@@ -34,12 +34,10 @@ public:
 
     // The background, the bar picture (with the optional "<bar>empty" and "<bar>final"
     // pictures beside it) and the loading picture, all from the image folder.
-    int SpecialLoad(const std::string& background, const std::string& bar,
-                    const std::string& loading);
+    int SpecialLoad(const std::string& background, const std::string& bar, const std::string& loading);
     int SetSteps(int steps);
     int SetClickHereButton(const std::string& name, const std::string& mouseOverPicture,
-                           const std::string& mouseOverSound, const std::string& clickSound,
-                           int y);
+                           const std::string& mouseOverSound, const std::string& clickSound, int y);
     // 0: the loading picture only. 1: a frame of its own: the screen cleared, the picture when
     // music is on, the pointer, shown with vertical sync. 2 and higher: the same without the
     // picture.

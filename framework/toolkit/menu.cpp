@@ -2,24 +2,23 @@
 
 #include <algorithm>
 
+#include "framework/base/globals.h"
 #include "framework/base/text_helpers.h"
 #include "framework/shell/game.h"
 #include "framework/shell/game_fade.h"
 #include "framework/shell/game_image.h"
 #include "framework/shell/game_sound.h"
-#include "framework/base/globals.h"
 #include "framework/toolkit/button.h"
 #include "platform/stream.h"
 
-std::shared_ptr<TMenu> TMenu::Create(const std::string& mouseOverSound,
-                                     const std::string& clickSound, float x, float y, int gap) {
+std::shared_ptr<TMenu> TMenu::Create(const std::string& mouseOverSound, const std::string& clickSound, float x, float y,
+                                     int gap) {
     auto menu = std::make_shared<TMenu>();
     menu->Init(mouseOverSound, clickSound, x, y, gap);
     return menu;
 }
 
-int TMenu::Init(const std::string& mouseOverSound, const std::string& clickSound, float newX,
-                float newY, int gap) {
+int TMenu::Init(const std::string& mouseOverSound, const std::string& clickSound, float newX, float newY, int gap) {
     Clear();
     x = newX;
     y = newY;
@@ -29,8 +28,7 @@ int TMenu::Init(const std::string& mouseOverSound, const std::string& clickSound
     NextY = static_cast<int>(newY);
     MouseOverName.clear();
     ClickedName.clear();
-    if (!mouseOverSound.empty())
-        SoundMouseOver = TGameSound::Create(Game->SoundPath + mouseOverSound + ".wav", 0);
+    if (!mouseOverSound.empty()) SoundMouseOver = TGameSound::Create(Game->SoundPath + mouseOverSound + ".wav", 0);
     if (!clickSound.empty()) SoundClick = TGameSound::Create(Game->SoundPath + clickSound + ".wav", 0);
     return 0;
 }
@@ -71,19 +69,15 @@ int TMenu::SetAlpha(float alpha) {
     return 0;
 }
 
-std::shared_ptr<TButton> TMenu::AddNew(const std::string& picture,
-                                       const std::string& mouseOverPicture,
-                                       const std::string& name, int frameWidth, int frameHeight,
-                                       int frames) {
+std::shared_ptr<TButton> TMenu::AddNew(const std::string& picture, const std::string& mouseOverPicture,
+                                       const std::string& name, int frameWidth, int frameHeight, int frames) {
     auto button = DoAddNew(picture, mouseOverPicture, name, frameWidth, frameHeight, frames);
     IncreaseHeight(button);
     return button;
 }
 
-std::shared_ptr<TButton> TMenu::DoAddNew(const std::string& picture,
-                                         const std::string& mouseOverPicture,
-                                         const std::string& name, int frameWidth,
-                                         int frameHeight, int frames) {
+std::shared_ptr<TButton> TMenu::DoAddNew(const std::string& picture, const std::string& mouseOverPicture,
+                                         const std::string& name, int frameWidth, int frameHeight, int frames) {
     auto button = std::make_shared<TButton>();
     button->UseMenuPath = 1;
     button->Load(picture, mouseOverPicture, "", "", frameWidth, frameHeight, frames);
@@ -111,14 +105,11 @@ std::shared_ptr<TButton> TMenu::AddQuick(const std::string& picture, const std::
     return AddNew(picture, picture + "MO", name, 0, 0, 1);
 }
 
-std::shared_ptr<TButton> TMenu::AddQuickAuto(const std::string& picture,
-                                             const std::string& name) {
+std::shared_ptr<TButton> TMenu::AddQuickAuto(const std::string& picture, const std::string& name) {
     auto button = AddQuick(picture, name);
     const std::string folder = button->GetPath();
-    if (platform::FileExists(folder + picture + "_disabled" + ".png"))
-        button->LoadDisabled(picture + "_disabled");
-    if (platform::FileExists(folder + picture + "_down" + ".png"))
-        button->LoadMouseClick(picture + "_down", 200);
+    if (platform::FileExists(folder + picture + "_disabled" + ".png")) button->LoadDisabled(picture + "_disabled");
+    if (platform::FileExists(folder + picture + "_down" + ".png")) button->LoadMouseClick(picture + "_down", 200);
     return button;
 }
 

@@ -38,28 +38,21 @@ public:
     int ClearMouseOverName = 0;
     int AcceptInput = 1;
 
-    static std::shared_ptr<TMenu> Create(const std::string& mouseOverSound,
-                                         const std::string& clickSound, float x, float y,
-                                         int gap);
-    virtual int Init(const std::string& mouseOverSound, const std::string& clickSound, float x,
-                     float y, int gap);
+    static std::shared_ptr<TMenu> Create(const std::string& mouseOverSound, const std::string& clickSound, float x,
+                                         float y, int gap);
+    virtual int Init(const std::string& mouseOverSound, const std::string& clickSound, float x, float y, int gap);
     virtual int Kill();
     virtual int SetShadow(int on, float offsetX, float offsetY, float alpha);
     virtual int ChangeShadow(int on, float offsetX, float offsetY, float alpha);
     virtual int SetAlpha(float alpha);
     virtual int ResetShadow(int on, float offsetX, float offsetY, float alpha);
-    virtual std::shared_ptr<TButton> AddNew(const std::string& picture,
-                                            const std::string& mouseOverPicture,
-                                            const std::string& name, int frameWidth,
-                                            int frameHeight, int frames);
-    virtual std::shared_ptr<TButton> DoAddNew(const std::string& picture,
-                                              const std::string& mouseOverPicture,
-                                              const std::string& name, int frameWidth,
-                                              int frameHeight, int frames);
+    virtual std::shared_ptr<TButton> AddNew(const std::string& picture, const std::string& mouseOverPicture,
+                                            const std::string& name, int frameWidth, int frameHeight, int frames);
+    virtual std::shared_ptr<TButton> DoAddNew(const std::string& picture, const std::string& mouseOverPicture,
+                                              const std::string& name, int frameWidth, int frameHeight, int frames);
     virtual int IncreaseHeight(const std::shared_ptr<TButton>& button);
     virtual std::shared_ptr<TButton> AddQuick(const std::string& picture, const std::string& name);
-    virtual std::shared_ptr<TButton> AddQuickAuto(const std::string& picture,
-                                                  const std::string& name);
+    virtual std::shared_ptr<TButton> AddQuickAuto(const std::string& picture, const std::string& name);
     virtual int AddPair(const std::string& leftPicture, const std::string& rightPicture, int gap,
                         const std::string& prefix);
     virtual std::shared_ptr<TButton> FindButton(const std::string& name) const;

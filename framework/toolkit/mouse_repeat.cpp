@@ -9,6 +9,4 @@ std::shared_ptr<TMouseRepeat> TMouseRepeat::Create(int initialDelay, int repeatD
     return repeat;
 }
 
-int TMouseRepeat::GetButton() {
-    return Step(Game->Mouse->GetMb() != 0);
-}
+int TMouseRepeat::GetButton() { return Step(Game->Mouse->GetMb() != 0); }

@@ -24,11 +24,10 @@ int TParticlePhase::SetFade(int fadeIn, int hold, int fadeOut) {
 
 // ---- TParticle: set-up ----
 
-std::shared_ptr<TParticle> TParticle::CreateSpecial(const std::shared_ptr<TGameImage>& image,
-                                                    float x, float y, float dx, float dy,
-                                                    float ygravity, float fade, int lightBlend,
-                                                    int rotate, float rotationSpeed, float scale,
-                                                    float scaleSpeed, int life) {
+std::shared_ptr<TParticle> TParticle::CreateSpecial(const std::shared_ptr<TGameImage>& image, float x, float y,
+                                                    float dx, float dy, float ygravity, float fade, int lightBlend,
+                                                    int rotate, float rotationSpeed, float scale, float scaleSpeed,
+                                                    int life) {
     auto particle = std::make_shared<TParticle>();
     particle->SetImage(image);
     particle->x = x;
@@ -105,8 +104,7 @@ int TParticle::ApplyPhase(const std::shared_ptr<TParticlePhase>& phase) {
         y = phase->SetY;
     }
     ygravity = phase->ygravity;
-    SetFade(static_cast<int>(phase->FadeInMS), static_cast<int>(phase->FadeSustainMS),
-            static_cast<int>(phase->FadeMS));
+    SetFade(static_cast<int>(phase->FadeInMS), static_cast<int>(phase->FadeSustainMS), static_cast<int>(phase->FadeMS));
     DoRotate = phase->DoRotate;
     RotationSpeed = phase->RotationSpeed;
     DoScale = phase->DoScale;

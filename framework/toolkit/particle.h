@@ -44,7 +44,6 @@ using ParticlePhases = std::vector<std::shared_ptr<TParticlePhase>>;
 
 class TParticle : public TSprite, public std::enable_shared_from_this<TParticle> {
 public:
-
     TParticleList* Particles = nullptr;  // the list holding the particle; Kill leaves it
     int Hidden = 0;
     float LifeCounter = 0;  // ticks left; 0 means no limit
@@ -68,20 +67,19 @@ public:
     float DelayCounter = 0;
     ParticleHook DelayFinished;
     int UpdateOriginalCoords = 0;
-    ParticleHook UserMove;  // replaces the particle's own movement
+    ParticleHook UserMove;            // replaces the particle's own movement
     ParticleHook DestinationReached;  // every tick at or past (DestX, DestY)
     int DestX = 0, DestY = 0;
     ParticleHook UserKill;
     std::shared_ptr<TParticleGenerator> ParticleGenerator;  // managed every tick
-    std::shared_ptr<TParticle> AttachedParticle;  // its end is tied to this one's
+    std::shared_ptr<TParticle> AttachedParticle;            // its end is tied to this one's
     int KillAttachedParticle = 1;
 
     // fade and life in milliseconds; fade is cut to whole milliseconds; life 0 lives on.
-    static std::shared_ptr<TParticle> CreateSpecial(const std::shared_ptr<TGameImage>& image,
-                                                    float x, float y, float dx, float dy,
-                                                    float ygravity, float fade, int lightBlend,
-                                                    int rotate, float rotationSpeed, float scale,
-                                                    float scaleSpeed, int life);
+    static std::shared_ptr<TParticle> CreateSpecial(const std::shared_ptr<TGameImage>& image, float x, float y,
+                                                    float dx, float dy, float ygravity, float fade, int lightBlend,
+                                                    int rotate, float rotationSpeed, float scale, float scaleSpeed,
+                                                    int life);
 
     // 1 when drawn; 0 when inactive or hidden.
     int Draw() override;

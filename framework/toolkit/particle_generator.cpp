@@ -6,10 +6,9 @@
 
 #include "framework/toolkit/ticks.h"
 
-std::shared_ptr<TParticleGenerator> TParticleGenerator::Create(float x, float y, int quantity,
-                                                               float intervalMs,
-                                                               GeneratorHook maker, int data1,
-                                                               int data2, int makeFirst) {
+std::shared_ptr<TParticleGenerator> TParticleGenerator::Create(float x, float y, int quantity, float intervalMs,
+                                                               GeneratorHook maker, int data1, int data2,
+                                                               int makeFirst) {
     auto generator = std::make_shared<TParticleGenerator>();
     generator->x = x;
     generator->y = y;
@@ -50,11 +49,9 @@ int TParticleGenerator::Manage() {
     return 0;
 }
 
-std::shared_ptr<TParticleGenerator> TParticleGeneratorList::Add(float x, float y, int quantity,
-                                                                float intervalMs,
+std::shared_ptr<TParticleGenerator> TParticleGeneratorList::Add(float x, float y, int quantity, float intervalMs,
                                                                 GeneratorHook maker) {
-    auto generator =
-        TParticleGenerator::Create(x, y, quantity, intervalMs, std::move(maker), 0, 0, 1);
+    auto generator = TParticleGenerator::Create(x, y, quantity, intervalMs, std::move(maker), 0, 0, 1);
     if (generator->Qty > 0) Items.push_back(generator);
     return generator;
 }

@@ -25,9 +25,8 @@ public:
 
     // Qty is quantity - 1: the first particle is the one made at once when makeFirst is set.
     // Made with a quantity of 1 or less, a generator never runs out.
-    static std::shared_ptr<TParticleGenerator> Create(float x, float y, int quantity,
-                                                      float intervalMs, GeneratorHook maker,
-                                                      int data1, int data2, int makeFirst);
+    static std::shared_ptr<TParticleGenerator> Create(float x, float y, int quantity, float intervalMs,
+                                                      GeneratorHook maker, int data1, int data2, int makeFirst);
 
     // One logic tick: -1 inactive, 1 on the tick the quantity is used up, else 0. Makes
     // several particles in one tick when the interval is shorter than the tick.
@@ -39,8 +38,7 @@ public:
     std::list<std::shared_ptr<TParticleGenerator>> Items;
 
     // A generator that makes its first particle at once; kept only while it has more to make.
-    std::shared_ptr<TParticleGenerator> Add(float x, float y, int quantity, float intervalMs,
-                                            GeneratorHook maker);
+    std::shared_ptr<TParticleGenerator> Add(float x, float y, int quantity, float intervalMs, GeneratorHook maker);
     // Manages every generator; each one leaves on the tick it is used up. Generators added by
     // a maker during the walk are first managed on the next tick.
     int Manage();

@@ -27,20 +27,15 @@ void TParticleList::Walk(Visit visit) {
 }
 
 void TParticleList::Remove(const TParticle* particle) {
-    Items.remove_if([particle](const std::shared_ptr<TParticle>& item) {
-        return item.get() == particle;
-    });
+    Items.remove_if([particle](const std::shared_ptr<TParticle>& item) { return item.get() == particle; });
 }
 
-std::shared_ptr<TParticle> TParticleList::AddNew(int x, int y,
-                                                 const std::shared_ptr<TGameImage>& image,
-                                                 float dx, float dy, float ygravity, float fade,
-                                                 int lightBlend, int rotate, float rotationSpeed,
-                                                 float scale, float scaleSpeed, int life,
+std::shared_ptr<TParticle> TParticleList::AddNew(int x, int y, const std::shared_ptr<TGameImage>& image, float dx,
+                                                 float dy, float ygravity, float fade, int lightBlend, int rotate,
+                                                 float rotationSpeed, float scale, float scaleSpeed, int life,
                                                  int addFirst) {
-    auto particle = TParticle::CreateSpecial(image, static_cast<float>(x), static_cast<float>(y),
-                                             dx, dy, ygravity, fade, lightBlend, rotate,
-                                             rotationSpeed, scale, scaleSpeed, life);
+    auto particle = TParticle::CreateSpecial(image, static_cast<float>(x), static_cast<float>(y), dx, dy, ygravity,
+                                             fade, lightBlend, rotate, rotationSpeed, scale, scaleSpeed, life);
     particle->Particles = this;
     if (addFirst != 0) {
         Items.push_front(particle);
@@ -139,8 +134,7 @@ int TParticleList::ProcessScale(float sx, float sy, float ox, float oy) {
 int TParticleList::Collide() {
     Walk([](TParticle& p) {
         if (!p.image) return;
-        CollideImage(p.image->image, static_cast<int>(p.x), static_cast<int>(p.y), 0, kNoLayers,
-                     kLayerOne, &p);
+        CollideImage(p.image->image, static_cast<int>(p.x), static_cast<int>(p.y), 0, kNoLayers, kLayerOne, &p);
     });
     return 0;
 }

@@ -22,9 +22,8 @@ public:
 
     // A new particle (TParticle::CreateSpecial) at the front when addFirst is not 0, else at
     // the back.
-    std::shared_ptr<TParticle> AddNew(int x, int y, const std::shared_ptr<TGameImage>& image,
-                                      float dx, float dy, float ygravity, float fade,
-                                      int lightBlend, int rotate, float rotationSpeed,
+    std::shared_ptr<TParticle> AddNew(int x, int y, const std::shared_ptr<TGameImage>& image, float dx, float dy,
+                                      float ygravity, float fade, int lightBlend, int rotate, float rotationSpeed,
                                       float scale, float scaleSpeed, int life, int addFirst);
     // Every member leaves the list; none is killed.
     int Clear() override;

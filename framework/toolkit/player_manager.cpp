@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/base/draw_helpers.h"
+#include "framework/base/message_box.h"
 #include "framework/shell/game.h"
 #include "framework/shell/game_image.h"
 #include "framework/shell/ini_file.h"
@@ -12,11 +14,9 @@
 #include "framework/toolkit/dialog_ok.h"
 #include "framework/toolkit/dialog_text_input.h"
 #include "framework/toolkit/dialog_yes_no.h"
-#include "framework/base/draw_helpers.h"
 #include "framework/toolkit/label.h"
 #include "framework/toolkit/list_box.h"
 #include "framework/toolkit/menu.h"
-#include "framework/base/message_box.h"
 #include "framework/toolkit/text_input.h"
 #include "platform/graphics.h"
 #include "platform/keycodes.h"
@@ -50,8 +50,8 @@ bool IsOpen(const std::shared_ptr<TDialog>& dialog) { return dialog && dialog->A
 }  // namespace
 
 std::shared_ptr<TPlayerManager> TPlayerManager::Create(const std::string& caption,
-                                                       const std::shared_ptr<TGameImage>& background,
-                                                       int width, int x, int y, int limit) {
+                                                       const std::shared_ptr<TGameImage>& background, int width, int x,
+                                                       int y, int limit) {
     auto manager = std::make_shared<TPlayerManager>();
     manager->Init(caption, background, width, x, y, 0);
     manager->ListBox = TListBox::Create(10, 5, 0, 1, 500);
@@ -74,11 +74,11 @@ int TPlayerManager::Start() {
 int TPlayerManager::BoxSize() {
     const float caption_height = Caption->TFont::CalcHeight();
     const float menu_height = static_cast<float>(Menu->CalcHeight());
-    ListBox->SetCoords(static_cast<float>(x + BoxBorderH),
-                       static_cast<float>(y + Border) + caption_height + static_cast<float>(BoxBorderV),
-                       static_cast<float>(w - 2 * BoxBorderH),
-                       static_cast<float>(h - 2 * Border) - caption_height - menu_height -
-                           static_cast<float>(2 * BoxBorderV));
+    ListBox->SetCoords(
+        static_cast<float>(x + BoxBorderH),
+        static_cast<float>(y + Border) + caption_height + static_cast<float>(BoxBorderV),
+        static_cast<float>(w - 2 * BoxBorderH),
+        static_cast<float>(h - 2 * Border) - caption_height - menu_height - static_cast<float>(2 * BoxBorderV));
     ListBox->CalcLineHeight();
     if (BoxY != 0) {
         ListBox->Box->Y = static_cast<float>(BoxY);
@@ -294,8 +294,7 @@ int TPlayerManager::Draw() {
         auto& gfx = platform::GetGraphics();
         gfx.SetBlend(platform::ALPHABLEND);
         if (FrontFrame && FrontFrame->image) {
-            gfx.DrawImage(*FrontFrame->image, static_cast<float>(FrontFrameX),
-                          static_cast<float>(FrontFrameY));
+            gfx.DrawImage(*FrontFrame->image, static_cast<float>(FrontFrameX), static_cast<float>(FrontFrameY));
         }
         if (Header && Header->image) {
             gfx.DrawImage(*Header->image, static_cast<float>(HeaderX), static_cast<float>(HeaderY));

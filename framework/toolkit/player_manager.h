@@ -53,8 +53,8 @@ public:
     // The dialog's Init takes the caption, the background and the width, then x as its height,
     // y as its x and 0 as its y; x and y are set as given at the end.
     static std::shared_ptr<TPlayerManager> Create(const std::string& caption,
-                                                  const std::shared_ptr<TGameImage>& background,
-                                                  int width, int x, int y, int limit);
+                                                  const std::shared_ptr<TGameImage>& background, int width, int x,
+                                                  int y, int limit);
 
     int Start() override;
     int MenuPosition() override;

@@ -3,9 +3,8 @@
 #include "framework/toolkit/animation.h"
 #include "platform/graphics.h"
 
-std::shared_ptr<TPopUp> TPopUp::Create(const std::string& text, float sx, float sy, float ex,
-                                       float ey, int movetime, int holdtime, std::uint16_t r,
-                                       std::uint16_t g, std::uint16_t b) {
+std::shared_ptr<TPopUp> TPopUp::Create(const std::string& text, float sx, float sy, float ex, float ey, int movetime,
+                                       int holdtime, std::uint16_t r, std::uint16_t g, std::uint16_t b) {
     auto pop = std::make_shared<TPopUp>();
     pop->text = text;
     pop->sx = sx;

@@ -12,9 +12,8 @@ public:
     float x = 0, y = 0;  // where the text is now
     std::string text;
 
-    static std::shared_ptr<TPopUp> Create(const std::string& text, float sx, float sy, float ex,
-                                          float ey, int movetime, int holdtime, std::uint16_t r,
-                                          std::uint16_t g, std::uint16_t b);
+    static std::shared_ptr<TPopUp> Create(const std::string& text, float sx, float sy, float ex, float ey, int movetime,
+                                          int holdtime, std::uint16_t r, std::uint16_t g, std::uint16_t b);
     virtual int Manage();
     virtual int Draw();
 };

@@ -14,7 +14,7 @@ public:
     std::uint16_t r = 255, g = 255, b = 255;
     float sx = 0, sy = 0;
     float ex = 0, ey = 0;
-    float cremx = 0, cremy = 0;  // step per tick of the move phase
+    float cremx = 0, cremy = 0;           // step per tick of the move phase
     std::shared_ptr<TAnimation> popanim;  // move, hold and a closing phase
     std::uint8_t running = 0;
 

@@ -1,7 +1,7 @@
 #include "framework/toolkit/repeat_delays.h"
 
-#include "framework/shell/game.h"
 #include "framework/base/globals.h"
+#include "framework/shell/game.h"
 
 int TRepeatDelays::ClearDelays() {
     InitialDelayCounter = 0;

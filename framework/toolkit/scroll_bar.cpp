@@ -1,16 +1,15 @@
 #include "framework/toolkit/scroll_bar.h"
 
+#include "framework/base/globals.h"
+#include "framework/base/number_helpers.h"
 #include "framework/shell/game.h"
 #include "framework/shell/game_image.h"
-#include "framework/base/globals.h"
 #include "framework/toolkit/button.h"
 #include "framework/toolkit/menu.h"
-#include "framework/base/number_helpers.h"
 #include "platform/graphics.h"
 
-std::shared_ptr<TScrollBar> TScrollBar::Create(const std::shared_ptr<TGameImage>& slider,
-                                               int size, double valueMax, float x, float y,
-                                               int vertical) {
+std::shared_ptr<TScrollBar> TScrollBar::Create(const std::shared_ptr<TGameImage>& slider, int size, double valueMax,
+                                               float x, float y, int vertical) {
     auto bar = std::make_shared<TScrollBar>();
     bar->Slider = slider;
     bar->Size = size;
@@ -28,8 +27,7 @@ int TScrollBar::SliderLength() const {
 
 int TScrollBar::Range() const { return Size - SliderLength(); }
 
-int TScrollBar::SetArrows(const std::string& upPicture, const std::string& downPicture,
-                          int pressedMilliseconds) {
+int TScrollBar::SetArrows(const std::string& upPicture, const std::string& downPicture, int pressedMilliseconds) {
     Menu = TMenu::Create("buttonMO", "buttonclick", 0, 0, 0);
     Menu->AddQuickAuto(upPicture, "");
     Menu->AddQuickAuto(downPicture, "");
@@ -90,8 +88,7 @@ int TScrollBar::ValueCalc() {
 
 int TScrollBar::DisableButtons() {
     if (!Menu) return 0;
-    if (auto up = Menu->FindButton(UpName); up && up->ImageDisabled)
-        up->Disabled = ValuePrecise == 0 ? 1 : 0;
+    if (auto up = Menu->FindButton(UpName); up && up->ImageDisabled) up->Disabled = ValuePrecise == 0 ? 1 : 0;
     if (auto down = Menu->FindButton(DownName); down && down->ImageDisabled)
         down->Disabled = ValuePrecise == ValueMax ? 1 : 0;
     return 0;
@@ -127,11 +124,9 @@ int TScrollBar::Manage() {
     const int sliderH = Slider ? Slider->h : 0;
     bool inSlider;
     if (Vertical != 0) {
-        inSlider = X <= px && px < X + sliderW && Y + SliderPosition <= py &&
-                   py < Y + SliderPosition + sliderH;
+        inSlider = X <= px && px < X + sliderW && Y + SliderPosition <= py && py < Y + SliderPosition + sliderH;
     } else {
-        inSlider = Y <= py && py < Y + sliderH && X + SliderPosition <= px &&
-                   px < X + SliderPosition + sliderW;
+        inSlider = Y <= py && py < Y + sliderH && X + SliderPosition <= px && px < X + SliderPosition + sliderW;
     }
     if (FixedGlowOnMO != 0 && inSlider) SliderGlow = GlowMax;
     if (SliderSelected != 0) SliderGlow = GlowMax;

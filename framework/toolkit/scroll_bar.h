@@ -30,15 +30,13 @@ public:
     float GlowSpeed = 0.02f;
     float Scale = 1;
 
-    static std::shared_ptr<TScrollBar> Create(const std::shared_ptr<TGameImage>& slider,
-                                              int size, double valueMax, float x, float y,
-                                              int vertical);
+    static std::shared_ptr<TScrollBar> Create(const std::shared_ptr<TGameImage>& slider, int size, double valueMax,
+                                              float x, float y, int vertical);
     virtual int DisableButtons();
     virtual int Draw();
     virtual int Kill();
     virtual int Manage();
-    virtual int SetArrows(const std::string& upPicture, const std::string& downPicture,
-                          int pressedMilliseconds);
+    virtual int SetArrows(const std::string& upPicture, const std::string& downPicture, int pressedMilliseconds);
     virtual int SliderSetPosition(double value);
     virtual int ValueCalc();
     virtual int ValueRound();

@@ -1,8 +1,8 @@
 #include "framework/toolkit/slide.h"
 
-#include "framework/shell/game_image.h"
-#include "framework/base/globals.h"
 #include "framework/base/draw_helpers.h"
+#include "framework/base/globals.h"
+#include "framework/shell/game_image.h"
 #include "framework/toolkit/ticks.h"
 #include "platform/graphics.h"
 
@@ -99,8 +99,7 @@ int TSlide::Manage() {
     if (!CurrentEffect) return 1;
     if (go != kHoldScroll) {
         Advance(*this, *CurrentEffect);
-        if (CurrentEffect->EffectType == TTransitionEffect::kCrossFade && LastSlide &&
-            LastSlide->CurrentEffect) {
+        if (CurrentEffect->EffectType == TTransitionEffect::kCrossFade && LastSlide && LastSlide->CurrentEffect) {
             Advance(*LastSlide, *LastSlide->CurrentEffect);
         }
     }
@@ -164,23 +163,22 @@ int TSlide::Draw() {
     const float start = CurrentEffect->MaskStartSize;
     const float end = CurrentEffect->MaskEndSize;
     switch (type) {
-    case TTransitionEffect::kPlain:
-    case TTransitionEffect::kCrossFade:
-        if (mask) DrawMask(end);
-        break;
-    case TTransitionEffect::kFromBlack:
-    case TTransitionEffect::kToBlack: {
-        const float dim = type == TTransitionEffect::kFromBlack ? 1.0f - ratio : ratio;
-        if (mask) {
-            DrawMask(start + (end - start) * ratio);
-            if (CurrentEffect->MaskAndFade == 1) DimScreen(dim);
-        } else {
-            DimScreen(dim);
+        case TTransitionEffect::kPlain:
+        case TTransitionEffect::kCrossFade:
+            if (mask) DrawMask(end);
+            break;
+        case TTransitionEffect::kFromBlack:
+        case TTransitionEffect::kToBlack: {
+            const float dim = type == TTransitionEffect::kFromBlack ? 1.0f - ratio : ratio;
+            if (mask) {
+                DrawMask(start + (end - start) * ratio);
+                if (CurrentEffect->MaskAndFade == 1) DimScreen(dim);
+            } else {
+                DimScreen(dim);
+            }
+            break;
         }
-        break;
-    }
-    default:
-        break;
+        default: break;
     }
     return 0;
 }

@@ -19,9 +19,9 @@ public:
     static constexpr int kCrossFade = 3;  // over the previous slide
 
     int EffectType = kPlain;
-    int Length = 0;  // ticks
+    int Length = 0;                            // ticks
     float ScrollSpeedX = 0, ScrollSpeedY = 0;  // pixels per tick taken off the position
-    float ZoomSpeed = 0;  // added to the scale per tick
+    float ZoomSpeed = 0;                       // added to the scale per tick
     std::shared_ptr<TGameImage> MaskImage;
     float MaskStartSize = 1.0f, MaskEndSize = 1.0f;
     int MaskAndFade = 0;  // 1: types 1 and 2 fade as well as moving the mask
@@ -40,14 +40,14 @@ public:
     std::shared_ptr<TGameImage> Image;
     std::shared_ptr<TTransitionEffect> InEffect, HoldEffect, OutEffect;  // any may be none
     std::shared_ptr<TTransitionEffect> CurrentEffect;
-    float Counter = 0;  // ticks into the current effect
+    float Counter = 0;   // ticks into the current effect
     float x = 0, y = 0;  // where the picture's handle goes
     float ox = 0, oy = 0;
     float scale = 1.0f;
-    int Centred = 1;  // mid-handled at the screen centre
+    int Centred = 1;                    // mid-handled at the screen centre
     std::shared_ptr<TSlide> LastSlide;  // drawn under this one by a cross-fade
-    ManageHook UserManage;  // called first by Manage; 0 holds the scroll and zoom
-    DrawHook UserDraw;      // called after the picture is drawn
+    ManageHook UserManage;              // called first by Manage; 0 holds the scroll and zoom
+    DrawHook UserDraw;                  // called after the picture is drawn
 
     // An empty path makes a slide without a picture; a missing picture is fatal.
     static std::shared_ptr<TSlide> Create(const std::string& path, int flags, int centred,

@@ -16,8 +16,7 @@ std::size_t TSlideLine::LastPhaseIndex() const {
     return static_cast<std::size_t>(std::clamp(TotalPhases - 1, 0, MAX_PHASES - 1));
 }
 
-int TSlideLine::InitLine(const std::string& line, int startX, int startY, int endX, int endY,
-                         int ms) {
+int TSlideLine::InitLine(const std::string& line, int startX, int startY, int endX, int endY, int ms) {
     Init(ms, 0, 0, 0);
     text = line;
     StartX[0] = static_cast<float>(startX);
@@ -75,8 +74,8 @@ int TSlideLine::AttachObject(const std::shared_ptr<void>& object) {
 
 // ---- TSlideLineList ----
 
-std::shared_ptr<TSlideLine> TSlideLineList::Add(const std::string& text, int startX, int startY,
-                                                int endX, int endY, int ms) {
+std::shared_ptr<TSlideLine> TSlideLineList::Add(const std::string& text, int startX, int startY, int endX, int endY,
+                                                int ms) {
     auto line = std::make_shared<TSlideLine>();
     line->InitLine(text, startX, startY, endX, endY, ms);
     line->Color = Color;

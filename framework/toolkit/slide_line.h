@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "framework/toolkit/animation.h"
 #include "framework/base/color.h"
+#include "framework/toolkit/animation.h"
 
 class TSlideLine : public TAnimation {
 public:
@@ -42,8 +42,7 @@ public:
     std::list<std::shared_ptr<TSlideLine>> Items;
     std::shared_ptr<TColor> Color = std::make_shared<TColor>();  // shared by every line
 
-    std::shared_ptr<TSlideLine> Add(const std::string& text, int startX, int startY, int endX,
-                                    int endY, int ms);
+    std::shared_ptr<TSlideLine> Add(const std::string& text, int startX, int startY, int endX, int endY, int ms);
     int Start();
     int Manage();
     // Every line, then the colour back to white.

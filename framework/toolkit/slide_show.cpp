@@ -1,7 +1,7 @@
 #include "framework/toolkit/slide_show.h"
 
-#include "framework/shell/game_image.h"
 #include "framework/base/globals.h"
+#include "framework/shell/game_image.h"
 #include "platform/graphics.h"
 
 std::shared_ptr<TSlideShow> TSlideShow::Create() { return std::make_shared<TSlideShow>(); }

@@ -1,14 +1,12 @@
 #include "framework/toolkit/slider.h"
 
+#include "framework/base/number_helpers.h"
 #include "framework/shell/game.h"
 #include "framework/shell/game_image.h"
-#include "framework/base/number_helpers.h"
 #include "platform/graphics.h"
 
-std::shared_ptr<TSlider> TSlider::CreateSpecial(const std::string& barPicture,
-                                                const std::string& dotPicture, int x, int y,
-                                                int border, const std::string& name,
-                                                int borderY) {
+std::shared_ptr<TSlider> TSlider::CreateSpecial(const std::string& barPicture, const std::string& dotPicture, int x,
+                                                int y, int border, const std::string& name, int borderY) {
     auto slider = std::make_shared<TSlider>();
     slider->Load(barPicture, dotPicture, name);
     slider->x = static_cast<float>(x);

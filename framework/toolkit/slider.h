@@ -19,12 +19,9 @@ public:
     int Draw() override;
     int Init() override;
 
-    static std::shared_ptr<TSlider> CreateSpecial(const std::string& barPicture,
-                                                  const std::string& dotPicture, int x, int y,
-                                                  int border, const std::string& name,
-                                                  int borderY);
-    virtual int Load(const std::string& barPicture, const std::string& dotPicture,
-                     const std::string& name);
+    static std::shared_ptr<TSlider> CreateSpecial(const std::string& barPicture, const std::string& dotPicture, int x,
+                                                  int y, int border, const std::string& name, int borderY);
+    virtual int Load(const std::string& barPicture, const std::string& dotPicture, const std::string& name);
     virtual int LoadImages(const std::string& barPicture, const std::string& dotPicture);
     virtual int SetValue(int value);
     // 1 in a tick in which the pointer set the value.

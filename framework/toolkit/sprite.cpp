@@ -44,20 +44,18 @@ int AnimFrameFromTime(float counter, int length, int frames, int direction) {
 
 float FrameMillisecs(int rate) { return 1000.0f / static_cast<float>(rate); }
 
-int BezierPoint(float startX, float startY, float endX, float endY, float control1X,
-                float control1Y, float control2X, float control2Y, float t, float& x, float& y) {
+int BezierPoint(float startX, float startY, float endX, float endY, float control1X, float control1Y, float control2X,
+                float control2Y, float t, float& x, float& y) {
     const double td = t;
     const double u = 1.0 - td;
-    x = static_cast<float>(startX * u * u * u + 3.0 * control1X * u * u * td +
-                           3.0 * control2X * u * td * td + endX * td * td * td);
-    y = static_cast<float>(startY * u * u * u + 3.0 * control1Y * u * u * td +
-                           3.0 * control2Y * u * td * td + endY * td * td * td);
+    x = static_cast<float>(startX * u * u * u + 3.0 * control1X * u * u * td + 3.0 * control2X * u * td * td +
+                           endX * td * td * td);
+    y = static_cast<float>(startY * u * u * u + 3.0 * control1Y * u * u * td + 3.0 * control2Y * u * td * td +
+                           endY * td * td * td);
     return 0;
 }
 
-float ScreenXToPan(float x) {
-    return (x - static_cast<float>(ScreenWidth / 2)) / static_cast<float>(ScreenWidth);
-}
+float ScreenXToPan(float x) { return (x - static_cast<float>(ScreenWidth / 2)) / static_cast<float>(ScreenWidth); }
 
 // ---- TSineCounter ----
 
@@ -88,21 +86,18 @@ int TSineCounter::SetCounter(float value) {
 
 TSprite::TSprite() : GlowCounter(std::make_shared<TSineCounter>()) {}
 
-std::shared_ptr<TSprite> TSprite::Create(const std::shared_ptr<TGameImage>& image, float x,
-                                         float y) {
+std::shared_ptr<TSprite> TSprite::Create(const std::shared_ptr<TGameImage>& image, float x, float y) {
     auto sprite = std::make_shared<TSprite>();
     sprite->SetImage(image);
     sprite->SetPosition(x, y);
     return sprite;
 }
 
-std::shared_ptr<TSprite> TSprite::CreateFromFile(const std::string& name, float x, float y,
-                                                 int centre, int flags) {
+std::shared_ptr<TSprite> TSprite::CreateFromFile(const std::string& name, float x, float y, int centre, int flags) {
     auto picture = TGameImage::Create(Game->ImagePath + name + ".png", flags, 1);
     auto sprite = Create(picture, x, y);
     if (centre != 0) {
-        sprite->SetPosition(static_cast<float>(ScreenWidth / 2),
-                            static_cast<float>(ScreenHeight / 2));
+        sprite->SetPosition(static_cast<float>(ScreenWidth / 2), static_cast<float>(ScreenHeight / 2));
     }
     return sprite;
 }
@@ -240,8 +235,7 @@ int TSprite::GetAnimFrame() const { return AnimFrameFromTime(AnimCounter, AnimLe
 
 // ---- animation ----
 
-int TSprite::SetupAnim(int frames, int ms, int direction, int reverse, int random, int pingpong,
-                       int loop) {
+int TSprite::SetupAnim(int frames, int ms, int direction, int reverse, int random, int pingpong, int loop) {
     frame = 0;
     FramesTotal = frames;
     AnimLength = WholeTicks(ms);
@@ -453,14 +447,11 @@ int TSprite::OutOfBounds() {
 // ---- drawing ----
 
 int TSprite::DrawFrame() const {
-    if (AnimCounter > 0.0f) return AnimFrameFromTime(AnimCounter, AnimLength, FramesTotal,
-                                                     AnimCounterDir);
+    if (AnimCounter > 0.0f) return AnimFrameFromTime(AnimCounter, AnimLength, FramesTotal, AnimCounterDir);
     return ImageFrame;
 }
 
-const std::shared_ptr<TGameImage>& TSprite::DrawPicture() const {
-    return AlternativeImage ? AlternativeImage : image;
-}
+const std::shared_ptr<TGameImage>& TSprite::DrawPicture() const { return AlternativeImage ? AlternativeImage : image; }
 
 void TSprite::DrawPosition(float& px, float& py) const {
     px = x;
@@ -565,8 +556,7 @@ int TSprite::DrawWithOffset() {
     return 0;
 }
 
-int TSprite::DrawLight(float intensity, float r, float g, float b,
-                       const std::shared_ptr<TGameImage>& picture) {
+int TSprite::DrawLight(float intensity, float r, float g, float b, const std::shared_ptr<TGameImage>& picture) {
     if (visible == 0) return 0;
     auto& gfx = Gfx();
     gfx.SetBlend(platform::LIGHTBLEND);

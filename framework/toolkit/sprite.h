@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "framework/shell/game_image.h"
 #include "framework/base/color.h"
+#include "framework/shell/game_image.h"
 
 // An angle in degrees running from StartPoint toward EndPoint and wrapping; ratio is its sine.
 class TSineCounter {
@@ -86,8 +86,7 @@ public:
 
     static std::shared_ptr<TSprite> Create(const std::shared_ptr<TGameImage>& image, float x, float y);
     // Loads Game.ImagePath + name + ".png" mid-handled; fatal when the picture is missing.
-    static std::shared_ptr<TSprite> CreateFromFile(const std::string& name, float x, float y,
-                                                   int centre, int flags);
+    static std::shared_ptr<TSprite> CreateFromFile(const std::string& name, float x, float y, int centre, int flags);
 
     virtual int AnimBoundsCheckLower();
     virtual int AnimBoundsCheckUpper();
@@ -99,8 +98,7 @@ public:
     virtual int ClearTransformations();
     virtual int DoDraw();
     virtual int Draw();
-    virtual int DrawLight(float intensity, float r, float g, float b,
-                          const std::shared_ptr<TGameImage>& picture);
+    virtual int DrawLight(float intensity, float r, float g, float b, const std::shared_ptr<TGameImage>& picture);
     virtual int DrawNormal();
     virtual int DrawRounded();
     virtual int DrawShadow(const std::shared_ptr<TGameImage>& picture, int frame, int scrolled);
@@ -132,8 +130,7 @@ public:
     virtual int SetPosition(float x, float y);
     virtual int SetScaleXY(float sx, float sy);
     virtual int SetShadow(int on, float x, float y, float alpha);
-    virtual int SetupAnim(int frames, int ms, int direction, int reverse, int random,
-                          int pingpong, int loop);
+    virtual int SetupAnim(int frames, int ms, int direction, int reverse, int random, int pingpong, int loop);
     virtual int SetupRotation(float speed, int ms, int loop, int random);
     virtual int SetupScale(float xspeed, float yspeed, int ms);
     virtual int Stop();
@@ -156,6 +153,6 @@ protected:
 // The frame of a strip of `frames` for a tick counter; direction 0 runs the counter down.
 int AnimFrameFromTime(float counter, int length, int frames, int direction);
 float FrameMillisecs(int rate);
-int BezierPoint(float startX, float startY, float endX, float endY, float control1X,
-                float control1Y, float control2X, float control2Y, float t, float& x, float& y);
+int BezierPoint(float startX, float startY, float endX, float endY, float control1X, float control1Y, float control2X,
+                float control2Y, float t, float& x, float& y);
 float ScreenXToPan(float x);

@@ -1,20 +1,19 @@
 #include "framework/toolkit/text_input.h"
 
-#include "framework/shell/game.h"
-#include "framework/base/globals.h"
-#include "framework/shell/input.h"
 #include "framework/base/bitmap_font.h"
 #include "framework/base/color.h"
 #include "framework/base/draw_helpers.h"
 #include "framework/base/font.h"
+#include "framework/base/globals.h"
+#include "framework/shell/game.h"
+#include "framework/shell/input.h"
 #include "platform/graphics.h"
 
 const char* const FileNameUnsafeChars = "\"|*\\/:;~?<>,+=%";
 
 TTextInput::TTextInput() : TextCol(TColor::Create(0, 0, 0, 1)), TextShadow(TShadow::Create(1, 1, 0.5f)) {}
 
-int TTextInput::Init(const std::shared_ptr<platform::ImageFont>& imageFont,
-                     const std::string& text, int x, int y,
+int TTextInput::Init(const std::shared_ptr<platform::ImageFont>& imageFont, const std::string& text, int x, int y,
                      const std::shared_ptr<TBitmapFont>& bitmapFont) {
     Font = imageFont;
     BitmapFont = bitmapFont;
@@ -146,8 +145,8 @@ int TTextInput::Draw() {
         places += 1;
     }
     if (DrawDots == 1 && places < MaxLength) {
-        DrawPiece(BitmapFont, TextShadow, DotCol, std::string(static_cast<std::size_t>(MaxLength - places), '.'),
-                  pen, static_cast<float>(Y));
+        DrawPiece(BitmapFont, TextShadow, DotCol, std::string(static_cast<std::size_t>(MaxLength - places), '.'), pen,
+                  static_cast<float>(Y));
     }
     if (TextCol) TextCol->Restore();
     TextAlpha = 1;

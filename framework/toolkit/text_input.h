@@ -43,8 +43,7 @@ public:
 
     TTextInput();
 
-    virtual int Init(const std::shared_ptr<platform::ImageFont>& imageFont,
-                     const std::string& text, int x, int y,
+    virtual int Init(const std::shared_ptr<platform::ImageFont>& imageFont, const std::string& text, int x, int y,
                      const std::shared_ptr<TBitmapFont>& bitmapFont);
     virtual int Reset();
     virtual int SetCursorFlashSpeed(int milliseconds);

@@ -31,9 +31,7 @@ TText_Object_List::~TText_Object_List() {
 }
 
 void TText_Object_List::Remove(const Ttext_object* object) {
-    Items.remove_if([object](const std::shared_ptr<Ttext_object>& item) {
-        return item.get() == object;
-    });
+    Items.remove_if([object](const std::shared_ptr<Ttext_object>& item) { return item.get() == object; });
 }
 
 int TText_Object_List::Clear() {
@@ -43,14 +41,12 @@ int TText_Object_List::Clear() {
 }
 
 std::shared_ptr<Ttext_object> TText_Object_List::AddNew(
-    const std::string& text, float tx, float ty, const std::string& fontName,
-    std::uint16_t fontSize, std::uint16_t txr, std::uint16_t txg, std::uint16_t txb,
-    std::uint8_t useWritingAnim, std::uint16_t textAnimDuration, std::uint16_t textAnimStartPos,
-    const std::string& textAnimSound, const std::string& bgpath, float bgx, float bgy,
-    const std::string& picturePath, float x, float y, std::uint16_t frameWidth,
-    std::uint16_t frameHeight, std::uint16_t firstFrame, std::uint16_t frameCount, float scaleX,
-    float scaleY, float rotation, int blend, std::uint8_t visible, std::uint16_t red,
-    std::uint16_t green, std::uint16_t blue, float alpha) {
+    const std::string& text, float tx, float ty, const std::string& fontName, std::uint16_t fontSize, std::uint16_t txr,
+    std::uint16_t txg, std::uint16_t txb, std::uint8_t useWritingAnim, std::uint16_t textAnimDuration,
+    std::uint16_t textAnimStartPos, const std::string& textAnimSound, const std::string& bgpath, float bgx, float bgy,
+    const std::string& picturePath, float x, float y, std::uint16_t frameWidth, std::uint16_t frameHeight,
+    std::uint16_t firstFrame, std::uint16_t frameCount, float scaleX, float scaleY, float rotation, int blend,
+    std::uint8_t visible, std::uint16_t red, std::uint16_t green, std::uint16_t blue, float alpha) {
     auto object = std::make_shared<Ttext_object>();
     object->text = text;
     object->tx = tx;
@@ -89,8 +85,8 @@ std::shared_ptr<Ttext_object> TText_Object_List::AddNew(
             object->h = frameHeight;
             object->FramesTotal = frameCount;
             object->image = std::make_shared<TGameImage>();
-            object->image->LoadAnim(picturePath, frameWidth, frameHeight, firstFrame, frameCount,
-                                    kDefaultImageFlags, kMidHandled);
+            object->image->LoadAnim(picturePath, frameWidth, frameHeight, firstFrame, frameCount, kDefaultImageFlags,
+                                    kMidHandled);
         }
     }
 

@@ -48,16 +48,15 @@ public:
     // A new member at the end. The picture is loaded mid-handled (a missing picture is fatal):
     // as one picture when frameWidth is 0, else as a strip of frameCount cells from firstFrame.
     // An empty picture path leaves the object without a picture.
-    std::shared_ptr<Ttext_object> AddNew(
-        const std::string& text, float tx, float ty, const std::string& fontName,
-        std::uint16_t fontSize, std::uint16_t txr, std::uint16_t txg, std::uint16_t txb,
-        std::uint8_t useWritingAnim, std::uint16_t textAnimDuration,
-        std::uint16_t textAnimStartPos, const std::string& textAnimSound,
-        const std::string& bgpath, float bgx, float bgy, const std::string& picturePath, float x,
-        float y, std::uint16_t frameWidth, std::uint16_t frameHeight, std::uint16_t firstFrame,
-        std::uint16_t frameCount, float scaleX, float scaleY, float rotation, int blend,
-        std::uint8_t visible, std::uint16_t red, std::uint16_t green, std::uint16_t blue,
-        float alpha);
+    std::shared_ptr<Ttext_object> AddNew(const std::string& text, float tx, float ty, const std::string& fontName,
+                                         std::uint16_t fontSize, std::uint16_t txr, std::uint16_t txg,
+                                         std::uint16_t txb, std::uint8_t useWritingAnim, std::uint16_t textAnimDuration,
+                                         std::uint16_t textAnimStartPos, const std::string& textAnimSound,
+                                         const std::string& bgpath, float bgx, float bgy,
+                                         const std::string& picturePath, float x, float y, std::uint16_t frameWidth,
+                                         std::uint16_t frameHeight, std::uint16_t firstFrame, std::uint16_t frameCount,
+                                         float scaleX, float scaleY, float rotation, int blend, std::uint8_t visible,
+                                         std::uint16_t red, std::uint16_t green, std::uint16_t blue, float alpha);
     // The visible members' pictures in list order; the drawing state is put back after each
     // member, visible or not.
     int Draw();

@@ -1,10 +1,10 @@
 #include "framework/toolkit/tool_tip.h"
 
+#include "framework/base/font.h"
+#include "framework/base/globals.h"
 #include "framework/shell/game.h"
 #include "framework/shell/game_channel.h"
 #include "framework/shell/game_image.h"
-#include "framework/base/globals.h"
-#include "framework/base/font.h"
 #include "framework/toolkit/label.h"
 #include "framework/toolkit/ticks.h"
 #include "platform/graphics.h"
@@ -100,9 +100,8 @@ int TToolTip::Draw() {
     if (font && font->BitmapFont) {
         font->Apply();
         font->BitmapFont->DrawStringArray(
-            TextWrapped, x + PictureWidth() / 2.0f,
-            y + PictureHeight() / 2.0f + static_cast<float>(TextYOffset), kCentred, kNotRight,
-            kRoundX, kNoRoundY, font->Shadow ? 1 : 0, kAutoGap, kCentreVertically);
+            TextWrapped, x + PictureWidth() / 2.0f, y + PictureHeight() / 2.0f + static_cast<float>(TextYOffset),
+            kCentred, kNotRight, kRoundX, kNoRoundY, font->Shadow ? 1 : 0, kAutoGap, kCentreVertically);
     }
     if (colour) {
         colour->Restore();

@@ -14,10 +14,10 @@ class TGameSound;
 
 class TToolTip {
 public:
-    int Visible = 0;  // 1 while shown, fade-out included
-    float x = 0, y = 0;  // top-left corner of the picture
+    int Visible = 0;                    // 1 while shown, fade-out included
+    float x = 0, y = 0;                 // top-left corner of the picture
     std::shared_ptr<TGameImage> image;  // its size places the tip; its centre anchors the text
-    std::shared_ptr<TFont> font;  // the bitmap font draws and wraps; colour and shadow apply
+    std::shared_ptr<TFont> font;        // the bitmap font draws and wraps; colour and shadow apply
     int RoundedCoords = 1;
     int TextYOffset = 0;
     std::string Text;
@@ -30,7 +30,7 @@ public:
     float CollideCounter = 0;   // ticks the pointer has rested on the target
     int CollideCounterMax = 50;
     int Fade = 1;
-    float FadeInSpeed = 0.02f;   // alpha per tick
+    float FadeInSpeed = 0.02f;  // alpha per tick
     float FadeOutSpeed = 0.04f;
     float FadeLevel = 0;
     int AlwaysShowAboveMouse = 0;

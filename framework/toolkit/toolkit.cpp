@@ -9,9 +9,7 @@
 namespace {
 
 constexpr TWidgetHooks kToolkitHooks = {
-    [](const std::shared_ptr<TGameImage>& image, float x, float y) {
-        return TSprite::Create(image, x, y);
-    },
+    [](const std::shared_ptr<TGameImage>& image, float x, float y) { return TSprite::Create(image, x, y); },
     [](TSprite& sprite) { sprite.Centre(); },
     [](TSprite& sprite) { sprite.Draw(); },
     [](TMenu& menu) { menu.Manage(); },

@@ -61,8 +61,8 @@ double TVector::DotProduct(const TVector& v) const { return x * v.x + y * v.y; }
 
 int TVector::Draw(double px, double py, int lastPixel) const {
     (void)lastPixel;
-    platform::GetGraphics().DrawLine(static_cast<float>(px), static_cast<float>(py),
-                                     static_cast<float>(px + x), static_cast<float>(py + y));
+    platform::GetGraphics().DrawLine(static_cast<float>(px), static_cast<float>(py), static_cast<float>(px + x),
+                                     static_cast<float>(py + y));
     return 0;
 }
 

@@ -1,15 +1,15 @@
 #include "framework/toolkit/writing_animation.h"
 
-#include "framework/shell/game_channel.h"
+#include "framework/base/bitmap_font.h"
 #include "framework/shell/game.h"
+#include "framework/shell/game_channel.h"
 #include "framework/shell/game_sound.h"
 #include "framework/toolkit/animation.h"
-#include "framework/base/bitmap_font.h"
 #include "platform/graphics.h"
 
-std::shared_ptr<TWritingAnimation> TWritingAnimation::Create(
-    const std::string& text, int length, std::uint16_t textpos,
-    const std::shared_ptr<TGameSound>& blip, int unused, std::uint8_t doskipspaces) {
+std::shared_ptr<TWritingAnimation> TWritingAnimation::Create(const std::string& text, int length, std::uint16_t textpos,
+                                                             const std::shared_ptr<TGameSound>& blip, int unused,
+                                                             std::uint8_t doskipspaces) {
     (void)unused;
     auto anim = std::make_shared<TWritingAnimation>();
     anim->writingtimer = TAnimation::Create(length, 0, 0, 1);
@@ -50,9 +50,8 @@ std::string TWritingAnimation::VisibleText() const {
     return text.substr(start, textpos);
 }
 
-int TWritingAnimation::WritingText(int x, int y, const std::shared_ptr<TBitmapFont>& font,
-                                   std::uint8_t f1, std::uint8_t f2, std::uint8_t f3,
-                                   std::uint8_t f4, std::uint8_t f5) {
+int TWritingAnimation::WritingText(int x, int y, const std::shared_ptr<TBitmapFont>& font, std::uint8_t f1,
+                                   std::uint8_t f2, std::uint8_t f3, std::uint8_t f4, std::uint8_t f5) {
     const std::string shown = VisibleText();
     if (font) {
         font->Draw(shown, static_cast<float>(x), static_cast<float>(y), f1, f2, f3, f4, f5);

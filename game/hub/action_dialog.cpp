@@ -29,13 +29,17 @@ struct CodeRow {
 // Buttons that answer with a code at once; the dialog's own buttons are handled in
 // HandleRelease.
 constexpr std::array<CodeRow, 21> CODE_TABLE = {{
-    {"BUTTON_PLAY", 5},        {"BUTTON_RULES", 6},      {"BUTTON_SLEEP", 7},
-    {"BUTTON_WORK", 2},        {"BUTTON_POSTS", 3},      {"BUTTON_OUTSIDE", 4},
-    {"BUTTON_DIALOG_EXIT", 1}, {"BUTTON_SAVE", 8},       {"BUTTON_QUITGAME", 50},
-    {"BUTTON_EXIT", 9},        {"LOOK FOR JOBS", 10},    {"BUTTON_OK", 10},
-    {"WORK ON JOB", 11},       {"CHECK PERSONAL PROJECTS", 12}, {"PLAY MEMMATCH", 5},
-    {"MM INTRO OK", 1},        {"MM OUTTRO OK", 1},      {"PLAY TILESWAP", 6},
-    {"PLAY WORDGAME", 57},     {"OK INVENTORY", 48},     {"OK HELP", 49},
+    {"BUTTON_PLAY", 5},        {"BUTTON_RULES", 6},
+    {"BUTTON_SLEEP", 7},       {"BUTTON_WORK", 2},
+    {"BUTTON_POSTS", 3},       {"BUTTON_OUTSIDE", 4},
+    {"BUTTON_DIALOG_EXIT", 1}, {"BUTTON_SAVE", 8},
+    {"BUTTON_QUITGAME", 50},   {"BUTTON_EXIT", 9},
+    {"LOOK FOR JOBS", 10},     {"BUTTON_OK", 10},
+    {"WORK ON JOB", 11},       {"CHECK PERSONAL PROJECTS", 12},
+    {"PLAY MEMMATCH", 5},      {"MM INTRO OK", 1},
+    {"MM OUTTRO OK", 1},       {"PLAY TILESWAP", 6},
+    {"PLAY WORDGAME", 57},     {"OK INVENTORY", 48},
+    {"OK HELP", 49},
 }};
 constexpr int NO_CODE = -1;
 constexpr int CLOSE = 9;
@@ -110,8 +114,7 @@ void TActionDialog::SetBox(const std::string& picture) {
     Background->MidHandle(0);
 }
 
-std::shared_ptr<TButton> TActionDialog::AddButton(const std::string& picture,
-                                                  const std::string& mouseOver,
+std::shared_ptr<TButton> TActionDialog::AddButton(const std::string& picture, const std::string& mouseOver,
                                                   const std::string& name, float bx, float by) {
     auto button = Menu->AddNew(picture, mouseOver, name, 0, 0, 1);
     button->x = bx;
@@ -157,28 +160,94 @@ int TActionDialog::DeactivateJobOfferArrowButtons() {
     ShowButton("Job Offer Right", false);
     return 0;
 }
-int TActionDialog::ActivateJobOfferCloseDialogButton() { ShowButton("Close Dialog", true); return 0; }
-int TActionDialog::DeactivateJobOfferCloseDialogButton() { ShowButton("Close Dialog", false); return 0; }
-int TActionDialog::ActivateJobOKButton() { ShowButton("Job Offer OK", true); return 0; }
-int TActionDialog::DeactivateJobOKButton() { ShowButton("Job Offer OK", false); return 0; }
-int TActionDialog::ActivateBuyPremiumOKButton() { ShowButton("Buy Premium OK", true); return 0; }
-int TActionDialog::DeactivateBuyPremiumOKButton() { ShowButton("Buy Premium OK", false); return 0; }
-int TActionDialog::ActivateBuyProOKButton() { ShowButton("Buy Pro OK", true); return 0; }
-int TActionDialog::DeactivateBuyProOKButton() { ShowButton("Buy Pro OK", false); return 0; }
-int TActionDialog::ActivateConfirmBuyPremiumOKButton() { ShowButton("Confirm Buy Premium OK", true); return 0; }
-int TActionDialog::DeactivateConfirmBuyPremiumOKButton() { ShowButton("Confirm Buy Premium OK", false); return 0; }
-int TActionDialog::ActivateConfirmBuyProOKButton() { ShowButton("Confirm Buy Pro OK", true); return 0; }
-int TActionDialog::DeactivateConfirmBuyProOKButton() { ShowButton("Confirm Buy Pro OK", false); return 0; }
-int TActionDialog::ActivateUpgradeCompleteOKButton() { ShowButton("Buy Complete OK", true); return 0; }
-int TActionDialog::DeactivateUpgradeCompleteOKButton() { ShowButton("Buy Complete OK", false); return 0; }
-int TActionDialog::ActivateBuyErrorOKButton() { ShowButton("Buy Error OK", true); return 0; }
-int TActionDialog::DeactivateBuyErrorOKButton() { ShowButton("Buy Error OK", false); return 0; }
-int TActionDialog::ActivateTaskOKButton() { ShowButton("Task OK", true); return 0; }
-int TActionDialog::DeactivateTaskOKButton() { ShowButton("Task OK", false); return 0; }
-int TActionDialog::ActivateTaskCancelButton() { ShowButton("Task Cancel", true); return 0; }
-int TActionDialog::DeactivateTaskCancelButton() { ShowButton("Task Cancel", false); return 0; }
-int TActionDialog::ActivateTaskOKPButton() { ShowButton("Task OK P", true); return 0; }
-int TActionDialog::DeactivateTaskOKPButton() { ShowButton("Task OK P", false); return 0; }
+int TActionDialog::ActivateJobOfferCloseDialogButton() {
+    ShowButton("Close Dialog", true);
+    return 0;
+}
+int TActionDialog::DeactivateJobOfferCloseDialogButton() {
+    ShowButton("Close Dialog", false);
+    return 0;
+}
+int TActionDialog::ActivateJobOKButton() {
+    ShowButton("Job Offer OK", true);
+    return 0;
+}
+int TActionDialog::DeactivateJobOKButton() {
+    ShowButton("Job Offer OK", false);
+    return 0;
+}
+int TActionDialog::ActivateBuyPremiumOKButton() {
+    ShowButton("Buy Premium OK", true);
+    return 0;
+}
+int TActionDialog::DeactivateBuyPremiumOKButton() {
+    ShowButton("Buy Premium OK", false);
+    return 0;
+}
+int TActionDialog::ActivateBuyProOKButton() {
+    ShowButton("Buy Pro OK", true);
+    return 0;
+}
+int TActionDialog::DeactivateBuyProOKButton() {
+    ShowButton("Buy Pro OK", false);
+    return 0;
+}
+int TActionDialog::ActivateConfirmBuyPremiumOKButton() {
+    ShowButton("Confirm Buy Premium OK", true);
+    return 0;
+}
+int TActionDialog::DeactivateConfirmBuyPremiumOKButton() {
+    ShowButton("Confirm Buy Premium OK", false);
+    return 0;
+}
+int TActionDialog::ActivateConfirmBuyProOKButton() {
+    ShowButton("Confirm Buy Pro OK", true);
+    return 0;
+}
+int TActionDialog::DeactivateConfirmBuyProOKButton() {
+    ShowButton("Confirm Buy Pro OK", false);
+    return 0;
+}
+int TActionDialog::ActivateUpgradeCompleteOKButton() {
+    ShowButton("Buy Complete OK", true);
+    return 0;
+}
+int TActionDialog::DeactivateUpgradeCompleteOKButton() {
+    ShowButton("Buy Complete OK", false);
+    return 0;
+}
+int TActionDialog::ActivateBuyErrorOKButton() {
+    ShowButton("Buy Error OK", true);
+    return 0;
+}
+int TActionDialog::DeactivateBuyErrorOKButton() {
+    ShowButton("Buy Error OK", false);
+    return 0;
+}
+int TActionDialog::ActivateTaskOKButton() {
+    ShowButton("Task OK", true);
+    return 0;
+}
+int TActionDialog::DeactivateTaskOKButton() {
+    ShowButton("Task OK", false);
+    return 0;
+}
+int TActionDialog::ActivateTaskCancelButton() {
+    ShowButton("Task Cancel", true);
+    return 0;
+}
+int TActionDialog::DeactivateTaskCancelButton() {
+    ShowButton("Task Cancel", false);
+    return 0;
+}
+int TActionDialog::ActivateTaskOKPButton() {
+    ShowButton("Task OK P", true);
+    return 0;
+}
+int TActionDialog::DeactivateTaskOKPButton() {
+    ShowButton("Task OK P", false);
+    return 0;
+}
 
 // ---- emotes ----
 

@@ -97,8 +97,8 @@ public:
 
     // ---- class functions (action_dialog_boxes.cpp, job_board.cpp, task_list.cpp) ----
     static std::shared_ptr<TActionDialog> Create(const std::string& background, const std::string& button1,
-                                                 const std::string& button2, const std::string& button3,
-                                                 int kind, const std::string& prize);
+                                                 const std::string& button2, const std::string& button3, int kind,
+                                                 const std::string& prize);
     static std::shared_ptr<TActionDialog> CreateRestOptionActionDialog(const std::string& background,
                                                                        const std::string& button1,
                                                                        const std::string& button2,

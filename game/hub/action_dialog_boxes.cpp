@@ -61,10 +61,8 @@ std::shared_ptr<TActionDialog> NewBox() { return std::make_shared<TActionDialog>
 
 }  // namespace
 
-std::shared_ptr<TActionDialog> TActionDialog::Create(const std::string& background,
-                                                     const std::string& button1,
-                                                     const std::string& button2,
-                                                     const std::string& button3, int kind,
+std::shared_ptr<TActionDialog> TActionDialog::Create(const std::string& background, const std::string& button1,
+                                                     const std::string& button2, const std::string& button3, int kind,
                                                      const std::string& prize) {
     auto box = NewBox();
     const bool generic = kind == 0;
@@ -95,9 +93,10 @@ std::shared_ptr<TActionDialog> TActionDialog::Create(const std::string& backgrou
     return box;
 }
 
-std::shared_ptr<TActionDialog> TActionDialog::CreateRestOptionActionDialog(
-    const std::string& background, const std::string& button1, const std::string& button2,
-    const std::string& button3) {
+std::shared_ptr<TActionDialog> TActionDialog::CreateRestOptionActionDialog(const std::string& background,
+                                                                           const std::string& button1,
+                                                                           const std::string& button2,
+                                                                           const std::string& button3) {
     auto box = NewBox();
     box->InitBox(background, PAGE_X, PAGE_Y);
     box->Menu = TMenu::Create("", MENU_CLICK, MENU_X, MENU_Y, 0);
@@ -118,8 +117,7 @@ std::shared_ptr<TActionDialog> TActionDialog::CreateMiniGameOptionActionDialog()
     box->InitBox("box_gameselect", PAGE_X, PAGE_Y);
     box->Menu = TMenu::Create("", MENU_CLICK, 0, 0, 0);
     for (const NamedButton& game : MINI_GAMES) {
-        box->AddButton(SMALL_PLAY, std::string(SMALL_PLAY) + MOUSE_OVER, std::string(game.name), game.x,
-                       game.y);
+        box->AddButton(SMALL_PLAY, std::string(SMALL_PLAY) + MOUSE_OVER, std::string(game.name), game.x, game.y);
     }
     box->AddButton(CLOSE_PICTURE, CLOSE_MOUSE_OVER, CLOSE_NAME, MINI_GAME_CLOSE_X, MINI_GAME_CLOSE_Y);
     box->DrawHighlight = 0;
@@ -134,8 +132,7 @@ std::shared_ptr<TActionDialog> TActionDialog::CreateTaskOptionActionDialog() {
     box->InitBox("box_tasks_menu", PAGE_X, PAGE_Y);
     box->Menu = TMenu::Create("", MENU_CLICK, 0, 0, 0);
     for (const NamedButton& entry : TASK_MENU) {
-        box->AddButton(OK_PICTURE, std::string(OK_PICTURE) + MOUSE_OVER, std::string(entry.name),
-                       entry.x, entry.y);
+        box->AddButton(OK_PICTURE, std::string(OK_PICTURE) + MOUSE_OVER, std::string(entry.name), entry.x, entry.y);
     }
     box->AddButton(CLOSE_PICTURE, CLOSE_MOUSE_OVER, CLOSE_NAME, CLOSE_X, CLOSE_Y);
     box->DrawHighlight = 0;

@@ -57,9 +57,8 @@ std::shared_ptr<TTask> Find(const TTaskMap& tasks, const std::string& name) {
 }  // namespace
 
 std::shared_ptr<TAnnouncementDialog> TAnnouncementDialog::Create(std::uint16_t mode, const std::string&,
-                                                                 const std::string& picture,
-                                                                 const std::string&, const std::string&,
-                                                                 int, int, int, int) {
+                                                                 const std::string& picture, const std::string&,
+                                                                 const std::string&, int, int, int, int) {
     auto mail = std::make_shared<TAnnouncementDialog>();
     mail->mode = mode;
     mail->Init("", TGameImage::Create(FOLDER + picture + ".png", -1, 0), 0, 0, static_cast<int>(BOX_X),
@@ -203,8 +202,8 @@ int TAnnouncementDialog::GiveFailurePenalty() {
         const std::string& itemName = job.rewarditems[FAILURE][column];
         if (!itemName.empty()) {
             if (auto item = heroine.FindItem(itemName)) {
-                item->count = std::clamp(item->count + job.rewarditemamounts[FAILURE][column], 0,
-                                         std::max(0, item->maxcount));
+                item->count =
+                    std::clamp(item->count + job.rewarditemamounts[FAILURE][column], 0, std::max(0, item->maxcount));
             }
         }
         switch (column) {
@@ -220,8 +219,7 @@ int TAnnouncementDialog::GiveFailurePenalty() {
                 heroine.stress = std::clamp(heroine.stress + bonus[column], 0, heroine.maxstress);
                 break;
             case TPlayer::STAT_INSPIRATION:
-                heroine.inspiration =
-                    std::clamp(heroine.inspiration + bonus[column], 0, heroine.maxinspiration);
+                heroine.inspiration = std::clamp(heroine.inspiration + bonus[column], 0, heroine.maxinspiration);
                 break;
             case TPlayer::STAT_RENOWN: {
                 int loss = 0;
@@ -263,11 +261,11 @@ int TAnnouncementDialog::DrawAnnouncement() {
     gfx.SetColor(INK_R, INK_G, INK_B);
     if (!openingannouncement) FontMenu18->Draw("RE: " + subject, TitleX, SUBJECT_Y, 0, 0, 0, 0, 0);
     if (openingannouncement) {
-        FontMenu16->Draw(std::to_string(Player->totalunreadresponses) + " unread message(s)", UNREAD_X,
-                         COUNTER_Y, 0, 0, 0, 0, 0);
+        FontMenu16->Draw(std::to_string(Player->totalunreadresponses) + " unread message(s)", UNREAD_X, COUNTER_Y, 0, 0,
+                         0, 0, 0);
     } else {
-        FontMenu16->Draw(std::to_string(onmessage) + Labelled(" of ", totalmessages), COUNTER_X,
-                         COUNTER_Y, 0, 0, 0, 0, 0);
+        FontMenu16->Draw(std::to_string(onmessage) + Labelled(" of ", totalmessages), COUNTER_X, COUNTER_Y, 0, 0, 0, 0,
+                         0);
     }
     gfx.SetColor(255, 255, 255);
     return 0;

@@ -46,10 +46,8 @@ public:
 
     // Only the mail mode (3) exists; the caption, icon names and numbers are not used.
     static std::shared_ptr<TAnnouncementDialog> Create(std::uint16_t mode, const std::string& caption,
-                                                       const std::string& picture,
-                                                       const std::string& icon1,
-                                                       const std::string& icon2, int a, int b, int c,
-                                                       int d);
+                                                       const std::string& picture, const std::string& icon1,
+                                                       const std::string& icon2, int a, int b, int c, int d);
     // 1 on the click after the last letter.
     int Manage() override;
     int DrawAnnouncement();

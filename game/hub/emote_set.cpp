@@ -31,22 +31,18 @@ struct EmoteSpec {
     StripSpec first, second;
 };
 constexpr EmoteSpec EMOTE_TABLE[TEmoteSet::EMOTES] = {
-    {"emotes_accept", NO_STRIP, NO_STRIP},
-    {"emotes_cancel_no_selection", BLINK_1, NO_STRIP},
-    {"emotes_decline01", NO_STRIP, NO_STRIP},
-    {"emotes_decline02", BLINK_1, TIC},
-    {"emotes_decline03", BLINK_1, NO_STRIP},
-    {"emotes_fail", TEARS, BLINK_1},
-    {"emotes_ponder", BLINK_2, NO_STRIP},
-    {"emotes_select", NO_STRIP, NO_STRIP},
+    {"emotes_accept", NO_STRIP, NO_STRIP},    {"emotes_cancel_no_selection", BLINK_1, NO_STRIP},
+    {"emotes_decline01", NO_STRIP, NO_STRIP}, {"emotes_decline02", BLINK_1, TIC},
+    {"emotes_decline03", BLINK_1, NO_STRIP},  {"emotes_fail", TEARS, BLINK_1},
+    {"emotes_ponder", BLINK_2, NO_STRIP},     {"emotes_select", NO_STRIP, NO_STRIP},
 };
 
 // A strip of the given cells hanging from `owner`'s top-left corner, hidden.
 std::shared_ptr<TSprite> MakeStrip(const StripSpec& spec, const TSprite& owner, int ms) {
-    auto image = TGameImage::CreateAuto(Game->ImagePath + std::string(spec.name) + ".png", spec.cellW,
-                                        spec.cellH, 0, spec.frames, -1, 0);
-    auto strip = TSprite::Create(image, owner.x - static_cast<float>(owner.w / 2),
-                                 owner.y - static_cast<float>(owner.h / 2));
+    auto image = TGameImage::CreateAuto(Game->ImagePath + std::string(spec.name) + ".png", spec.cellW, spec.cellH, 0,
+                                        spec.frames, -1, 0);
+    auto strip =
+        TSprite::Create(image, owner.x - static_cast<float>(owner.w / 2), owner.y - static_cast<float>(owner.h / 2));
     strip->SetName(std::string(spec.name));
     strip->SetupAnim(spec.frames, ms, 1, 0, 0, 0, spec.loops ? 1 : 0);
     strip->active = 0;
@@ -160,8 +156,7 @@ void TEmoteSet::ManageBlink() {
     blink->StopAnim();
     const bool single = ee == CANCEL || ee == MAX_DECLINE || ee == PONDER;
     const int frames = single ? rules_.singleBlinkFrames : rules_.doubleBlinkFrames;
-    blink->SetupAnim(frames, platform::Rand(emoteblinkminframelength, emoteblinkmaxframelength), 1, 0,
-                     0, 0, 0);
+    blink->SetupAnim(frames, platform::Rand(emoteblinkminframelength, emoteblinkmaxframelength), 1, 0, 0, 0, 0);
     ArmBlinkWait();
 }
 
@@ -177,8 +172,7 @@ void TEmoteSet::ManageTic() {
         return;
     }
     if (!Shown(tic)) return;
-    const bool over = SingleFrame(*tic) ? (emoteticframe && emoteticframe->Manage() == 1)
-                                        : tic->ManageAnim() == 1;
+    const bool over = SingleFrame(*tic) ? (emoteticframe && emoteticframe->Manage() == 1) : tic->ManageAnim() == 1;
     if (!over) return;
     platform::SeedRandomFromClock();
     tic->StopAnim();

@@ -12,14 +12,14 @@ class TGameObject;
 class TSprite;
 
 struct TEmoteRules {
-    std::uint16_t decline;        // the index that stands for any of the three declines
-    int firstStripMs;             // the first pass of every blink and tic
-    int ticMinWait, ticMaxWait;   // between tics
-    int ticMinShow, ticMaxShow;   // how long a later tic shows
-    bool ticLengthAtShow;         // a tic's length is drawn when it shows (else when it hides)
-    int singleBlinkFrames;        // a blink re-armed for reactions 1, 4 and 6
-    int doubleBlinkFrames;        // a blink re-armed for reactions 3 and 5
-    bool blinkBeforeTic;          // drawing order of reaction 3's two strips
+    std::uint16_t decline;       // the index that stands for any of the three declines
+    int firstStripMs;            // the first pass of every blink and tic
+    int ticMinWait, ticMaxWait;  // between tics
+    int ticMinShow, ticMaxShow;  // how long a later tic shows
+    bool ticLengthAtShow;        // a tic's length is drawn when it shows (else when it hides)
+    int singleBlinkFrames;       // a blink re-armed for reactions 1, 4 and 6
+    int doubleBlinkFrames;       // a blink re-armed for reactions 3 and 5
+    bool blinkBeforeTic;         // drawing order of reaction 3's two strips
 };
 
 class TEmoteSet {

@@ -73,8 +73,8 @@ inline constexpr std::string_view QUIT_JOB_QUESTION = "Do you want to quit this 
 inline constexpr std::string_view SAVE_SOUND = "incbin::Data/sound/bell_positive_25.wav";
 
 // ---- the outing box by health ----
-inline constexpr int SICK_HEALTH = 45;         // at or below: the sick box instead
-inline constexpr int FIT_HEALTH = 75;          // above: the first picture
+inline constexpr int SICK_HEALTH = 45;  // at or below: the sick box instead
+inline constexpr int FIT_HEALTH = 75;   // above: the first picture
 inline constexpr std::string_view OUTING_BUTTON = "button_outside";
 inline constexpr std::string_view OUTING_FIT = "box_shoes01";
 inline constexpr std::string_view OUTING_TIRED = "box_shoes02";

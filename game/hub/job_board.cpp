@@ -14,8 +14,8 @@
 #include "framework/toolkit/button.h"
 #include "framework/toolkit/game_object.h"
 #include "framework/toolkit/menu.h"
-#include "game/hub/centred_text.h"
 #include "game/hub/action_dialog.h"
+#include "game/hub/centred_text.h"
 #include "game/hub/main_screen.h"
 #include "game/model/jobs.h"
 #include "game/model/player.h"
@@ -53,8 +53,7 @@ constexpr const char* FAILURE_SOUND = "incbin::Data/sound/wood_negative_04.wav";
 
 // The buttons of the board at the OK button's place, each shown only when its page needs it.
 constexpr std::array<std::string_view, 6> PURCHASE_BUTTONS = {
-    "Buy Premium OK",   "Confirm Buy Premium OK", "Buy Pro OK",
-    "Confirm Buy Pro OK", "Buy Complete OK",      "Buy Error OK"};
+    "Buy Premium OK", "Confirm Buy Premium OK", "Buy Pro OK", "Confirm Buy Pro OK", "Buy Complete OK", "Buy Error OK"};
 
 struct Tab {
     std::string_view name;
@@ -79,8 +78,7 @@ constexpr std::array<DifficultyColour, 5> DIFFICULTY_COLOURS = {{
     {RATING_NO_CHANCE, 252, 87, 87},
 }};
 
-void SetTabPicture(const std::shared_ptr<TMenu>& tabs, const std::string& name,
-                   const std::string& picture) {
+void SetTabPicture(const std::shared_ptr<TMenu>& tabs, const std::string& name, const std::string& picture) {
     if (!tabs) return;
     if (auto button = tabs->FindButton(name)) button->LoadImages(picture, picture, 0, 0, 1);
 }
@@ -361,14 +359,13 @@ int TActionDialog::ProTabOff() {
 }
 
 int TActionDialog::LoadPremiumLock(int activeLock) {
-    PremiumLock = TGameObject::Create(ImageBank->Find(activeLock == 1 ? "locks_active" : "locks_off"),
-                                      PREMIUM_LOCK_X, LOCK_Y);
+    PremiumLock =
+        TGameObject::Create(ImageBank->Find(activeLock == 1 ? "locks_active" : "locks_off"), PREMIUM_LOCK_X, LOCK_Y);
     return 0;
 }
 
 int TActionDialog::LoadProLock(int activeLock) {
-    ProLock = TGameObject::Create(ImageBank->Find(activeLock == 1 ? "locks_active" : "locks_off"),
-                                  PRO_LOCK_X, LOCK_Y);
+    ProLock = TGameObject::Create(ImageBank->Find(activeLock == 1 ? "locks_active" : "locks_off"), PRO_LOCK_X, LOCK_Y);
     return 0;
 }
 
@@ -405,8 +402,7 @@ int TActionDialog::AddJobApplication(const std::string& word) {
     ++Player->totaljobapplications;
     TTask& application = *found->second;
     if (word != jobimpossible) {
-        application.responsearrivetime =
-            static_cast<std::uint16_t>(platform::Rand(MIN_REPLY_TURNS, MAX_REPLY_TURNS));
+        application.responsearrivetime = static_cast<std::uint16_t>(platform::Rand(MIN_REPLY_TURNS, MAX_REPLY_TURNS));
     } else {
         application.moderatorintervened = 1;
         application.responsearrivetime = MODERATED_REPLY_TURNS;
@@ -521,10 +517,8 @@ int TActionDialog::DrawJobListingActionDialog() {
 int TActionDialog::DrawJobs() {
     auto& gfx = platform::GetGraphics();
     FontMenu18->Draw(task->name, titleX, titleY, 0, 0, 0, 0, 0);
-    FontMenu18->Draw(Labelled("Page ", te + 1) + Labelled(" of ", totalofferedtasks),
-                     PAGE_X, PAGE_Y, 0, 0, 0, 0, 0);
-    FontMenu16->Draw(Labelled("Days to complete: ", task->daystocomplete), donebyX, donebyY, 0,
-                     0, 0, 0, 0);
+    FontMenu18->Draw(Labelled("Page ", te + 1) + Labelled(" of ", totalofferedtasks), PAGE_X, PAGE_Y, 0, 0, 0, 0, 0);
+    FontMenu16->Draw(Labelled("Days to complete: ", task->daystocomplete), donebyX, donebyY, 0, 0, 0, 0, 0);
     FontMenu16->Draw(Labelled("Pay: $", task->rewardmoney[0]), moneyX, moneyY, 0, 0, 0, 0, 0);
     gfx.SetColor(jr, jg, jb);
     FontMenu16->Draw(task->rating, donebyX, DIFFICULTY_Y, 0, 0, 0, 0, 0);

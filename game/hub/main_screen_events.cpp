@@ -30,8 +30,8 @@ int TMainScreen::CheckJobApplicationsAndDeadLines() {
     Player->totalunreadresponses = static_cast<std::int16_t>(letters.size());
     if (letters.empty()) return 0;
     Player->readingapplicationmessage = letters;
-    AnnouncementDialog = TAnnouncementDialog::Create(3, "", "action_dialog_blank", "message_icon02",
-                                                     "message_icon01", 0, 100, 0, 0);
+    AnnouncementDialog =
+        TAnnouncementDialog::Create(3, "", "action_dialog_blank", "message_icon02", "message_icon01", 0, 100, 0, 0);
     Player->aei = 0;
     AnnouncementDialog->Start();
     announcementdialogrunning = MAIL_OPEN;

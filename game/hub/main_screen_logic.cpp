@@ -261,8 +261,8 @@ void TMainScreen::ManageVictory() {
 void TMainScreen::ManageInput() {
     const bool fading = Game->Fading() != 0;
     if (Player->money >= TPlayer::WINNING_AMOUNT) return;
-    if (actiondialogrunning != 0 && ActionDialog && !fading && !StatusShown() && !DialogYesNo &&
-        !MiniGameNightError && !TravelWhileSickError) {
+    if (actiondialogrunning != 0 && ActionDialog && !fading && !StatusShown() && !DialogYesNo && !MiniGameNightError &&
+        !TravelWhileSickError) {
         ActOnCode(ActionDialog->Manage());
         return;
     }
@@ -296,9 +296,9 @@ void TMainScreen::ReadButtons() {
     const bool free = !playermadeamint && !Money.runtally && !ActionDialog;
     const bool boxesClosed = !MiniGameNightError && !TravelWhileSickError;
     if (Menu->Clicked(clockstring) && free && boxesClosed) {
-        OpenActionDialog(TActionDialog::CreateRestOptionActionDialog(
-            std::string(hub::REST_BOX), std::string(hub::REST_SLEEP), std::string(hub::REST_SAVE),
-            std::string(hub::REST_QUIT)));
+        OpenActionDialog(
+            TActionDialog::CreateRestOptionActionDialog(std::string(hub::REST_BOX), std::string(hub::REST_SLEEP),
+                                                        std::string(hub::REST_SAVE), std::string(hub::REST_QUIT)));
     }
     if (Menu->Clicked(paperstring) && free) {
         if (Night()) {
@@ -313,8 +313,8 @@ void TMainScreen::ReadButtons() {
     }
     if (Menu->Clicked(shoestring) && free && boxesClosed) {
         if (Player->Health > hub::SICK_HEALTH) {
-            OpenActionDialog(TActionDialog::Create(OutingPicture(Player->Health),
-                                                   std::string(hub::OUTING_BUTTON), "", "", 0, ""));
+            OpenActionDialog(
+                TActionDialog::Create(OutingPicture(Player->Health), std::string(hub::OUTING_BUTTON), "", "", 0, ""));
         } else {
             CreateSickMessageWindow();
         }

@@ -144,8 +144,7 @@ void TMoneyDisplay::DrawMoney() {
     auto& gfx = platform::GetGraphics();
     gfx.SetColor(moneyr, moneyg, moneyb);
     gfx.SetScale(moneyscale, moneyscale);
-    FontMenu16C->Draw(MONEY_SIGN + moneystring, moneyx + moneyoffsetX, MONEY_Y + moneyoffsetY, 0,
-                      0, 0, 0, 0);
+    FontMenu16C->Draw(MONEY_SIGN + moneystring, moneyx + moneyoffsetX, MONEY_Y + moneyoffsetY, 0, 0, 0, 0, 0);
     gfx.SetScale(1, 1);
     gfx.SetColor(255, 255, 255);
 }

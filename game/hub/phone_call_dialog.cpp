@@ -34,8 +34,7 @@ constexpr float TITLE_X = 528, TITLE_Y = 98;
 
 std::shared_ptr<TPhoneCallDialog> TPhoneCallDialog::Create() {
     auto phone = std::make_shared<TPhoneCallDialog>();
-    phone->Init("", TGameImage::Create(PICTURE, -1, 0), 0, 0, static_cast<int>(BOX_X),
-                static_cast<int>(BOX_Y));
+    phone->Init("", TGameImage::Create(PICTURE, -1, 0), 0, 0, static_cast<int>(BOX_X), static_cast<int>(BOX_Y));
     phone->Centre = 0;
     // The buttons are drawn over the icon, so the dialog draws its menu itself.
     phone->MenuShow = 0;

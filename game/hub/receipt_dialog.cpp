@@ -1,5 +1,5 @@
-#include "game/hub/centred_text.h"
 #include "game/hub/receipt_dialog.h"
+#include "game/hub/centred_text.h"
 
 #include <array>
 #include <string_view>
@@ -61,8 +61,7 @@ std::array<TReceiptDialog::RowPlaces*, TReceiptDialog::ROWS> TReceiptDialog::Pla
 
 std::shared_ptr<TReceiptDialog> TReceiptDialog::Create() {
     auto receipt = std::make_shared<TReceiptDialog>();
-    receipt->Init("", TGameImage::Create(PICTURE, -1, 0), 0, 0, static_cast<int>(BOX_X),
-                  static_cast<int>(BOX_Y));
+    receipt->Init("", TGameImage::Create(PICTURE, -1, 0), 0, 0, static_cast<int>(BOX_X), static_cast<int>(BOX_Y));
     receipt->DrawHighlight = 0;
     receipt->Centre = 0;
     receipt->Menu = TMenu::Create("", "buttonclick", 0, 0, 0);
@@ -83,8 +82,7 @@ std::shared_ptr<TReceiptDialog> TReceiptDialog::Create() {
         RowPlaces& place = *places[row];
         place[COUNT] = {receipt->FindStartX(receipt->Figures[row][COUNT], receipt->basex, FontMenu22.get()),
                         ROW_TABLE[row].countY};
-        place[AMOUNT] = {receipt->FindStartX(receipt->Figures[row][AMOUNT], receipt->tallybasex,
-                                             FontMenu16.get()),
+        place[AMOUNT] = {receipt->FindStartX(receipt->Figures[row][AMOUNT], receipt->tallybasex, FontMenu16.get()),
                          ROW_TABLE[row].amountY};
     }
     receipt->SetTransitions(TRANSITION_MS, TRANSITION_MS, 0, 0);
@@ -106,8 +104,7 @@ int TReceiptDialog::LoadSalesData() {
             const int row = RowOf(sale->itemname);
             if (row == NO_ROW) {
                 // Nothing on the receipt stands for it, so it is not counted in the total either.
-                platform::Trace("TReceiptDialog.LoadSalesData(): " + sale->itemname +
-                                " is not a known sellable item.");
+                platform::Trace("TReceiptDialog.LoadSalesData(): " + sale->itemname + " is not a known sellable item.");
                 continue;
             }
             const int amount = sale->saleprice * sale->howmanysold;
@@ -165,14 +162,12 @@ int TReceiptDialog::Draw() {
     const auto places = Places();
     for (int row = 0; row < ROWS; ++row) {
         const RowPlaces& place = *places[row];
-        FontMenu22->Draw(Figures[row][COUNT], place[COUNT][0] + OffsetX, place[COUNT][1] + OffsetY, 0, 0,
-                         0, 0, 0);
+        FontMenu22->Draw(Figures[row][COUNT], place[COUNT][0] + OffsetX, place[COUNT][1] + OffsetY, 0, 0, 0, 0, 0);
     }
     FontMenu22->Draw(Amount(GrandTotal), TOTAL_X + OffsetX, TOTAL_Y + OffsetY, 0, 0, 0, 0, 0);
     for (int row = 0; row < ROWS; ++row) {
         const RowPlaces& place = *places[row];
-        FontMenu16->Draw(Figures[row][AMOUNT], place[AMOUNT][0] + OffsetX, place[AMOUNT][1] + OffsetY, 0,
-                         0, 0, 0, 0);
+        FontMenu16->Draw(Figures[row][AMOUNT], place[AMOUNT][0] + OffsetX, place[AMOUNT][1] + OffsetY, 0, 0, 0, 0, 0);
     }
     return 0;
 }

@@ -103,8 +103,7 @@ std::shared_ptr<TGameObject> MoodPicture(const char* mood, const char* blink, fl
     if (!blink) return picture;
     const int w = Player->outfit && Player->outfit->graphic ? Player->outfit->graphic->w : picture->w;
     const int h = Player->outfit && Player->outfit->graphic ? Player->outfit->graphic->h : picture->h;
-    auto image = TGameImage::CreateAuto(Game->ImagePath + blink + ".png", BLINK_W, BLINK_H, 0,
-                                        BLINK_FRAMES, -1, 0);
+    auto image = TGameImage::CreateAuto(Game->ImagePath + blink + ".png", BLINK_W, BLINK_H, 0, BLINK_FRAMES, -1, 0);
     auto strip = TSprite::Create(image, MOOD_X - static_cast<float>(w / 2), y - static_cast<float>(h / 2));
     strip->SetName(blink);
     strip->SetupAnim(BLINK_FRAMES, BLINK_MS, 1, 0, 0, 0, 0);
@@ -115,8 +114,7 @@ std::shared_ptr<TGameObject> MoodPicture(const char* mood, const char* blink, fl
 template <class Screen>
 void ArmBlinkTimer(Screen& screen, bool blinking) {
     if (!blinking) return;
-    screen.avatarblinktimer =
-        TCounter::Create(platform::Rand(screen.avatarblinkminwait, screen.avatarblinkmaxwait), 0);
+    screen.avatarblinktimer = TCounter::Create(platform::Rand(screen.avatarblinkminwait, screen.avatarblinkmaxwait), 0);
 }
 
 // One of `count` lines of the given quality, when the draw says a line is said.

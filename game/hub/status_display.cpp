@@ -89,13 +89,9 @@ float TechProgress(int value, int level) {
     if (value < TECH_LEVEL_POINTS) return static_cast<float>(value);
     return static_cast<float>(value - TECH_LEVEL_POINTS * level);
 }
-float SocialProgress(int value, int level) {
-    return static_cast<float>(value - SOCIAL_LEVEL_POINTS * level);
-}
+float SocialProgress(int value, int level) { return static_cast<float>(value - SOCIAL_LEVEL_POINTS * level); }
 
-TSprite* Overlay(const std::shared_ptr<TGameObject>& bar) {
-    return bar ? bar->AttachedSprite.get() : nullptr;
-}
+TSprite* Overlay(const std::shared_ptr<TGameObject>& bar) { return bar ? bar->AttachedSprite.get() : nullptr; }
 
 void SetLength(TSprite* sprite, float length) {
     if (sprite) sprite->ScaleX = length;
@@ -143,19 +139,15 @@ int TStatusDisplay::LoadStatusBars() {
 
     const TPlayer& was = *PlayerSnapshot;
     const TPlayer& is = *Player;
-    const auto shown = [](int before, int now, int oldLevel, int level) {
-        return before != now ? oldLevel : level;
-    };
+    const auto shown = [](int before, int now, int oldLevel, int level) { return before != now ? oldLevel : level; };
     const float captionX = statbar_text->cx;
-    statbar_level = OffScreenSprite(
-        BadgePicture(shown(was.technicalskill, is.technicalskill, was.level, is.level)),
-        captionX + TECH_BADGE_DX, TECH_BADGE_Y);
-    statbar_sociallevel = OffScreenSprite(
-        BadgePicture(shown(was.socialskill, is.socialskill, was.socialLevel, is.socialLevel)),
-        captionX + SOCIAL_BADGE_DX, SOCIAL_BADGE_Y);
-    statbar_renownlevel = OffScreenSprite(
-        BadgePicture(shown(was.renown, is.renown, was.renownlevel, is.renownlevel)),
-        captionX + RENOWN_BADGE_DX, RENOWN_BADGE_Y);
+    statbar_level = OffScreenSprite(BadgePicture(shown(was.technicalskill, is.technicalskill, was.level, is.level)),
+                                    captionX + TECH_BADGE_DX, TECH_BADGE_Y);
+    statbar_sociallevel =
+        OffScreenSprite(BadgePicture(shown(was.socialskill, is.socialskill, was.socialLevel, is.socialLevel)),
+                        captionX + SOCIAL_BADGE_DX, SOCIAL_BADGE_Y);
+    statbar_renownlevel = OffScreenSprite(BadgePicture(shown(was.renown, is.renown, was.renownlevel, is.renownlevel)),
+                                          captionX + RENOWN_BADGE_DX, RENOWN_BADGE_Y);
 
     LoadSupportBars();
     SetUpStatBarsStartingScales();
@@ -196,8 +188,8 @@ int TStatusDisplay::SetUpStatBarsStartingPositions() {
 int TStatusDisplay::SetUpStatBarsStartingScales() {
     const TPlayer& was = *PlayerSnapshot;
     const TPlayer& is = *Player;
-    const auto lengths = [](const std::shared_ptr<TGameObject>& bar, bool rose, float before,
-                            float now, float full, bool levelTop) {
+    const auto lengths = [](const std::shared_ptr<TGameObject>& bar, bool rose, float before, float now, float full,
+                            bool levelTop) {
         TSprite* overlay = Overlay(bar);
         if (!overlay) {
             SetLength(bar.get(), levelTop ? 1.0f : Ratio(now, full));
@@ -222,13 +214,12 @@ int TStatusDisplay::SetUpStatBarsStartingScales() {
         }
     }
     if (techskill_statbar_bar) {
-        lengths(techskill_statbar_bar, techBefore < techNow, techBefore, techNow,
-                static_cast<float>(TECH_LEVEL_POINTS), is.level >= TOP_LEVEL);
+        lengths(techskill_statbar_bar, techBefore < techNow, techBefore, techNow, static_cast<float>(TECH_LEVEL_POINTS),
+                is.level >= TOP_LEVEL);
     }
     SetSocialStatBarStartingScales();
 
-    const auto plain = [&](const std::shared_ptr<TGameObject>& bar, int before, int now,
-                           int oldMax, int max) {
+    const auto plain = [&](const std::shared_ptr<TGameObject>& bar, int before, int now, int oldMax, int max) {
         TSprite* overlay = Overlay(bar);
         if (!bar) return;
         if (!overlay) {
@@ -243,8 +234,7 @@ int TStatusDisplay::SetUpStatBarsStartingScales() {
     };
     plain(health_statbar_bar, was.Health, is.Health, was.maxhealth, is.maxhealth);
     plain(stress_statbar_bar, was.stress, is.stress, was.maxstress, is.maxstress);
-    plain(inspire_statbar_bar, was.inspiration, is.inspiration, was.maxinspiration,
-          is.maxinspiration);
+    plain(inspire_statbar_bar, was.inspiration, is.inspiration, was.maxinspiration, is.maxinspiration);
     SetRenownStatBarStartingScales();
     return 0;
 }
@@ -312,8 +302,12 @@ int TStatusDisplay::SetUpMeterAnimation() {
     const auto stage = [ms](float length) {
         return static_cast<std::uint16_t>(ms > 0.0f ? std::ceil(length / ms) : TICKS_WITHOUT_RATE);
     };
-    movement = {static_cast<std::uint16_t>(ticks), stage(HOLD_MS), stage(STAGE_MS),
-                stage(STAGE_MS),                   stage(STAGE_MS), stage(STAGE_MS)};
+    movement = {static_cast<std::uint16_t>(ticks),
+                stage(HOLD_MS),
+                stage(STAGE_MS),
+                stage(STAGE_MS),
+                stage(STAGE_MS),
+                stage(STAGE_MS)};
 
     if (techskill_statbar_back) {
         const float dx = (techskill_statbar_back->cx - techskill_statbar_back->ox) / ticks;
@@ -414,21 +408,20 @@ bool TStatusDisplay::TestStatBarMovement() {
             meterchannel->Stop();
         }
         if (haveleveledup) {
-            RemakeLevelBadge(statbar_level, Player->level, statbar_level ? statbar_level->x : 0,
-                             TECH_BADGE_Y);
+            RemakeLevelBadge(statbar_level, Player->level, statbar_level ? statbar_level->x : 0, TECH_BADGE_Y);
             meterchannel = NewChannel();
             Play(levelup_channel, levelup_sound);
         }
         if (haveleveledupsocial) {
             SetSocialStatBarOverSpillStartingScales();
-            RemakeLevelBadge(statbar_sociallevel, Player->socialLevel,
-                             statbar_sociallevel ? statbar_sociallevel->x : 0, SOCIAL_BADGE_Y);
+            RemakeLevelBadge(statbar_sociallevel, Player->socialLevel, statbar_sociallevel ? statbar_sociallevel->x : 0,
+                             SOCIAL_BADGE_Y);
             meterchannel = NewChannel();
             Play(levelup_social_channel, levelup_sound);
         }
         if (haveleveleduprenown || haveleveleddownrenown) {
-            RemakeLevelBadge(statbar_renownlevel, Player->renownlevel,
-                             statbar_renownlevel ? statbar_renownlevel->x : 0, RENOWN_BADGE_Y);
+            RemakeLevelBadge(statbar_renownlevel, Player->renownlevel, statbar_renownlevel ? statbar_renownlevel->x : 0,
+                             RENOWN_BADGE_Y);
             SetRenownStatBarOverSpillStartingScales();
             meterchannel = NewChannel();
             Play(levelup_renown_channel, haveleveleduprenown ? levelup_sound : leveldown_sound);
@@ -627,8 +620,8 @@ int TStatusDisplay::DrawStatusBars() {
 }
 
 int TStatusDisplay::LoadTechnicalLevelDisplay(const TPlayer& heroine) {
-    statbar_level = TGameObject::Create(ImageBank->Find(BadgePicture(heroine.level)),
-                                        CAPTION_X + TECH_BADGE_DX, TECH_BADGE_Y);
+    statbar_level =
+        TGameObject::Create(ImageBank->Find(BadgePicture(heroine.level)), CAPTION_X + TECH_BADGE_DX, TECH_BADGE_Y);
     return 0;
 }
 

@@ -244,14 +244,11 @@ int TActionDialog::DrawTaskList() {
     }
     if (ontasklist == TASK_ACTIVE) DrawProgressBar();
     const int page = te + pe + pendingoffset + taskoffset;
-    FontMenu18->Draw(Labelled("Page ", page) + Labelled(" of ", jobtaskcombo), PAGE_X,
-                     PAGE_Y, 0, 0, 0, 0, 0);
+    FontMenu18->Draw(Labelled("Page ", page) + Labelled(" of ", jobtaskcombo), PAGE_X, PAGE_Y, 0, 0, 0, 0, 0);
     if (task) {
         FontMenu18->Draw(task->name, titleX, titleY, 0, 0, 0, 0, 0);
-        FontMenu16->Draw(Labelled("Days to complete: ", task->daystocomplete), donebyX,
-                         donebyY, 0, 0, 0, 0, 0);
-        FontMenu16->Draw(Labelled("Pay: $", task->rewardmoney[0]), moneyX, moneyY, 0, 0, 0, 0,
-                         0);
+        FontMenu16->Draw(Labelled("Days to complete: ", task->daystocomplete), donebyX, donebyY, 0, 0, 0, 0, 0);
+        FontMenu16->Draw(Labelled("Pay: $", task->rewardmoney[0]), moneyX, moneyY, 0, 0, 0, 0, 0);
         for (int i = 0; i < DETAIL_LINES; ++i) {
             FontDialog16->Draw(task->description[i], detailsXY[i][0], detailsXY[i][1], 0, 0, 0, 0, 0);
         }
@@ -281,8 +278,7 @@ void TActionDialog::DrawProgressBar() const {
 
 int TActionDialog::UpDateProgressBar() {
     if (!progress_bar || !task) return 0;
-    progress_bar->SetScaleXY(task->pointstaken > 0.0f ? Ratio(task->pointstaken, task->hitpoints) : 0.0f,
-                             1.0f);
+    progress_bar->SetScaleXY(task->pointstaken > 0.0f ? Ratio(task->pointstaken, task->hitpoints) : 0.0f, 1.0f);
     return 0;
 }
 
@@ -358,9 +354,7 @@ int TActionDialog::LoadPersonalTaskList() {
     return 0;
 }
 
-bool TActionDialog::ProjectTooDear() const {
-    return task && task->costcovered == 0 && task->cost > Player->money;
-}
+bool TActionDialog::ProjectTooDear() const { return task && task->costcovered == 0 && task->cost > Player->money; }
 
 void TActionDialog::ShowProjectButtons() {
     const bool workable = task && task->active == 1 && task->selectable != 0;
@@ -402,8 +396,7 @@ int TActionDialog::DrawPersonalTaskList() {
         return 0;
     }
     if (task->active == 1 && task->selectable != 0) DrawProgressBar();
-    FontMenu18->Draw(Labelled("Page ", te + 1) + Labelled(" of ", listedprojects), PAGE_X,
-                     PAGE_Y, 0, 0, 0, 0, 0);
+    FontMenu18->Draw(Labelled("Page ", te + 1) + Labelled(" of ", listedprojects), PAGE_X, PAGE_Y, 0, 0, 0, 0, 0);
     FontMenu18->Draw(task->name, titleX, titleY, 0, 0, 0, 0, 0);
     if (ProjectTooDear()) gfx.SetColor(DEAR_R, DEAR_G, DEAR_B);
     FontMenu16->Draw(coststring, costX, costY, 0, 0, 0, 0, 0);

@@ -5,9 +5,8 @@
 
 namespace {
 constexpr std::array<std::string_view, 19> kDataTable = {
-    "January", "February", "March",    "April",  "May",      "June",    "July",
-    "August",  "September", "October", "November", "December",
-    "Sunday",  "Monday",   "Tuesday",  "Wednesday", "Thursday", "Friday", "Saturday",
+    "January",  "February", "March",  "April",  "May",     "June",      "July",     "August", "September", "October",
+    "November", "December", "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday",
 };
 }  // namespace
 

@@ -4,23 +4,32 @@
 
 #include "platform/trace.h"
 
-std::shared_ptr<TDialogDirectory> OpeningDirectory, HelpDirectory, LibraryDirectory,
-    MuseumDirectory, ParkDirectory, PhoneDirectory;
+std::shared_ptr<TDialogDirectory> OpeningDirectory, HelpDirectory, LibraryDirectory, MuseumDirectory, ParkDirectory,
+    PhoneDirectory;
 
 namespace {
 
 constexpr std::array<std::string_view, 1> kOpeningPages = {"opening01"};
 constexpr std::array<std::string_view, 1> kHelpPages = {"A_Help_Opening_01"};
 constexpr std::array<std::string_view, 19> kLibraryPages = {
-    "Library_opening001",           "Library_opening_BFF",
-    "Library_opening_last_read_social", "Library_opening_last_read_study",
-    "Library_opening_last_read_trades", "Library_opening_last_read_training",
-    "1A_closed_Library_opening110", "1A_closed_Library_opening111",
-    "1A_closed_Library_opening112", "1A_closed_Library_opening113",
-    "A_closed_Library_opening100",  "A_closed_Library_opening101",
-    "A_closed_Library_opening102",  "A_closed_Library_opening103",
-    "A_closed_Library_opening104",  "A_closed_Library_opening105",
-    "A_closed_Library_opening106",  "Event_Library_opening080",
+    "Library_opening001",
+    "Library_opening_BFF",
+    "Library_opening_last_read_social",
+    "Library_opening_last_read_study",
+    "Library_opening_last_read_trades",
+    "Library_opening_last_read_training",
+    "1A_closed_Library_opening110",
+    "1A_closed_Library_opening111",
+    "1A_closed_Library_opening112",
+    "1A_closed_Library_opening113",
+    "A_closed_Library_opening100",
+    "A_closed_Library_opening101",
+    "A_closed_Library_opening102",
+    "A_closed_Library_opening103",
+    "A_closed_Library_opening104",
+    "A_closed_Library_opening105",
+    "A_closed_Library_opening106",
+    "Event_Library_opening080",
     "Event_Library_opening081",
 };
 constexpr std::array<std::string_view, 16> kMuseumPages = {
@@ -32,27 +41,36 @@ constexpr std::array<std::string_view, 16> kMuseumPages = {
     "Museum_opening002",
 };
 constexpr std::array<std::string_view, 22> kParkPages = {
-    "Market_Phase01",          "Market_Phase02",
-    "Market_Phase03",          "Market_Phase04",
-    "Market_Phase05",          "A_Friendship_Event_Park",
-    "Park_opening002",         "Park_opening003",
-    "Park_opening004",         "Park_opening090",
-    "Park_opening_bff",        "Common_Park_Day",
-    "Common_Park_Day_Friendship", "Common_Park_Day_Tobias_Ending",
-    "Common_Park_Night",       "Common_Park_Night_friendship",
-    "Common_Park_Saturday",    "A_Player_Story_opening01",
-    "New_to_Park_Day",         "New_to_Park_Night",
-    "New_to_Park_Saturday",    "A_Market_ChickenLoop_Saturday",
+    "Market_Phase01",
+    "Market_Phase02",
+    "Market_Phase03",
+    "Market_Phase04",
+    "Market_Phase05",
+    "A_Friendship_Event_Park",
+    "Park_opening002",
+    "Park_opening003",
+    "Park_opening004",
+    "Park_opening090",
+    "Park_opening_bff",
+    "Common_Park_Day",
+    "Common_Park_Day_Friendship",
+    "Common_Park_Day_Tobias_Ending",
+    "Common_Park_Night",
+    "Common_Park_Night_friendship",
+    "Common_Park_Saturday",
+    "A_Player_Story_opening01",
+    "New_to_Park_Day",
+    "New_to_Park_Night",
+    "New_to_Park_Saturday",
+    "A_Market_ChickenLoop_Saturday",
 };
 constexpr std::array<std::string_view, 24> kPhonePages = {
-    "phone_openings_hartley01", "phone_openings_hartley02", "phone_openings_hartley03",
-    "phone_openings_hartley04", "phone_openings_hartley05", "phone_openings_wanda01",
-    "phone_openings_wanda02",   "phone_openings_tobias01",  "phone_openings_brigid01",
-    "phone_openings_isolde01",  "phone_openings_isolde02",  "phone_openings_mom01",
-    "phone_openings_mom02",     "phone_renown01_easy",      "phone_renown01_medium",
-    "phone_renown01_hard",      "phone_renown02_easy",      "phone_renown02_medium",
-    "phone_renown02_hard",      "phone_renown03_easy",      "phone_renown03_medium",
-    "phone_renown03_hard",      "phone_renown04_friend",    "phone_prank01",
+    "phone_openings_hartley01", "phone_openings_hartley02", "phone_openings_hartley03", "phone_openings_hartley04",
+    "phone_openings_hartley05", "phone_openings_wanda01",   "phone_openings_wanda02",   "phone_openings_tobias01",
+    "phone_openings_brigid01",  "phone_openings_isolde01",  "phone_openings_isolde02",  "phone_openings_mom01",
+    "phone_openings_mom02",     "phone_renown01_easy",      "phone_renown01_medium",    "phone_renown01_hard",
+    "phone_renown02_easy",      "phone_renown02_medium",    "phone_renown02_hard",      "phone_renown03_easy",
+    "phone_renown03_medium",    "phone_renown03_hard",      "phone_renown04_friend",    "phone_prank01",
 };
 
 }  // namespace
@@ -91,7 +109,7 @@ std::shared_ptr<TDialogDirectory> MakeDialogDirectory(std::span<const std::strin
 
 int LoadDialogDirectories(const std::function<void()>& step) {
     const std::pair<std::shared_ptr<TDialogDirectory>*, std::span<const std::string_view>> directories[] = {
-        {&OpeningDirectory, OPENING_PAGES}, {&HelpDirectory, HELP_PAGES},   {&LibraryDirectory, LIBRARY_PAGES},
+        {&OpeningDirectory, OPENING_PAGES}, {&HelpDirectory, HELP_PAGES}, {&LibraryDirectory, LIBRARY_PAGES},
         {&MuseumDirectory, MUSEUM_PAGES},   {&ParkDirectory, PARK_PAGES}, {&PhoneDirectory, PHONE_PAGES},
     };
     for (const auto& [directory, pages] : directories) {

@@ -26,8 +26,8 @@ public:
     std::shared_ptr<TDIF_File> Find(const std::string& name) const;
 };
 
-extern std::shared_ptr<TDialogDirectory> OpeningDirectory, HelpDirectory, LibraryDirectory,
-    MuseumDirectory, ParkDirectory, PhoneDirectory;
+extern std::shared_ptr<TDialogDirectory> OpeningDirectory, HelpDirectory, LibraryDirectory, MuseumDirectory,
+    ParkDirectory, PhoneDirectory;
 
 // The pages each directory is filled with at start-up, in load order.
 extern const std::span<const std::string_view> OPENING_PAGES;

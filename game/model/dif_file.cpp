@@ -85,10 +85,10 @@ std::shared_ptr<TDIF_File> CutShort(const std::string& path) {
 
 std::array<std::string, 3>& TDIF_File::Selection(int k) {
     switch (k) {
-    case 0: return Selection1;
-    case 1: return Selection2;
-    case 2: return Selection3;
-    default: return Selection4;
+        case 0: return Selection1;
+        case 1: return Selection2;
+        case 2: return Selection3;
+        default: return Selection4;
     }
 }
 
@@ -143,8 +143,8 @@ void TDIF_File::WriteDifStream(platform::Stream& stream) const {
 }
 
 int TDIF_File::SaveDifFile(const std::string& path) {
-    return SaveDataFile(path, [this](platform::Stream& out) { WriteDifStream(out); },
-                        "Failed to create '.dif' file.");
+    return SaveDataFile(
+        path, [this](platform::Stream& out) { WriteDifStream(out); }, "Failed to create '.dif' file.");
 }
 
 std::shared_ptr<TDIF_File> CopyDialog(const std::shared_ptr<TDIF_File>& page) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "framework/shell/image_bank.h"
 #include "framework/base/color.h"
+#include "framework/shell/image_bank.h"
 #include "framework/toolkit/game_object.h"
 #include "game/model/item.h"
 #include "game/model/player.h"
@@ -27,8 +27,7 @@ std::shared_ptr<TGameObject> PictureAt(const std::string& bank_name, float x, fl
 }  // namespace
 
 std::shared_ptr<TDress> TDress::Create(const std::string& name, const std::string& avatarname,
-                                       const std::string& inventoryname,
-                                       const std::string& description) {
+                                       const std::string& inventoryname, const std::string& description) {
     auto dress = std::make_shared<TDress>();
     dress->name = name;
     dress->avatarname = avatarname;
@@ -94,8 +93,7 @@ int TDress::ProcessDescription() {
 }
 
 std::shared_ptr<TDress> TDressList::AddNew(const std::string& name, const std::string& avatarname,
-                                           const std::string& inventoryname,
-                                           const std::string& description) {
+                                           const std::string& inventoryname, const std::string& description) {
     auto dress = TDress::Create(name, avatarname, inventoryname, description);
     dress->DressList = this;
     Items.push_back(dress);
@@ -107,8 +105,7 @@ int TDressList::AddNewSet(const TItem& item) {
     static constexpr const char* kLetters[] = {"A", "B", "C"};
     for (int k = 0; k < 3; ++k) {
         auto dress = AddNew(item.name + " " + std::to_string(k + 1), item.description[0] + kLetters[k],
-                            item.description[1] + kLetters[k],
-                            item.description[2] + item.description[3]);
+                            item.description[1] + kLetters[k], item.description[2] + item.description[3]);
         dress->socialbonus = item.Stat[0];
         dress->endurancebonus = item.Stat[1];
         dress->healthbonus = item.Stat[2];
@@ -185,8 +182,8 @@ std::shared_ptr<TDressList> MakeBasicWardrobe() {
     auto work = wardrobe->AddNew(WORK_CLOTHES, "avatar01_TypeA", "costume01",
                                  "Paint-flecked jeans and a&shirt with pockets for&every pencil.");
     work->AddSocialEffect(5);
-    auto night = wardrobe->AddNew(Player ? Player->jammies : std::string(PAJAMAS), "avatar02_TypeA",
-                                  "costume02", "Soft flannel with little&moons on it. Not for&going out.");
+    auto night = wardrobe->AddNew(Player ? Player->jammies : std::string(PAJAMAS), "avatar02_TypeA", "costume02",
+                                  "Soft flannel with little&moons on it. Not for&going out.");
     night->AddStressEffect(-5);
     night->AddHealthEffect(10);
     night->CanWearOutdoors(0);

@@ -31,8 +31,7 @@ public:
     std::uint8_t canwearoutside = 1;
 
     static std::shared_ptr<TDress> Create(const std::string& name, const std::string& avatarname,
-                                          const std::string& inventoryname,
-                                          const std::string& description);
+                                          const std::string& inventoryname, const std::string& description);
     virtual int Draw();
     // Leaves its wardrobe.
     virtual int Kill();
@@ -58,8 +57,7 @@ public:
     std::uint16_t totaldresses = 0;
 
     virtual std::shared_ptr<TDress> AddNew(const std::string& name, const std::string& avatarname,
-                                           const std::string& inventoryname,
-                                           const std::string& description);
+                                           const std::string& inventoryname, const std::string& description);
     // Three outfits for a dress item, named after it with 1, 2 and 3.
     virtual int AddNewSet(const TItem& item);
     // The outfit with its portrait for the current mood at the hub's place; none when absent.
@@ -86,8 +84,7 @@ public:
 inline constexpr const char* WORK_CLOTHES = "Work Clothes";
 inline constexpr const char* PAJAMAS = "Pajamas";
 inline constexpr const char* ARTISTS_SMOCK = "Artist's Smock";
-inline constexpr const char* DRESS_ITEMS[] = {"Sun Dress", "Floral Dress", "Kimono Dress", "Mod Dress",
-                                              "Ruffle Dress"};
+inline constexpr const char* DRESS_ITEMS[] = {"Sun Dress", "Floral Dress", "Kimono Dress", "Mod Dress", "Ruffle Dress"};
 inline constexpr const char* RUFFLE_DRESS = "Ruffle Dress";
 
 // Where the heroine's pictures stand (centres).

@@ -16,8 +16,7 @@ bool WriteDataFile(const std::string& path, const std::string& bytes) {
     return platform::WriteFileAtomically(path, bytes);
 }
 
-int SaveDataFile(const std::string& path, const std::function<void(platform::Stream&)>& write,
-                 const char* failure) {
+int SaveDataFile(const std::string& path, const std::function<void(platform::Stream&)>& write, const char* failure) {
     if (!MayWriteDataFile(path)) return -1;
     platform::BufferStream bytes;
     write(bytes);

@@ -16,5 +16,4 @@ bool WriteDataFile(const std::string& path, const std::string& bytes);
 
 // What the data-file writers share: asks before replacing (-1 when declined), writes what
 // `write` puts in a stream, and throws `failure` when the file cannot be created. 0 when written.
-int SaveDataFile(const std::string& path, const std::function<void(platform::Stream&)>& write,
-                 const char* failure);
+int SaveDataFile(const std::string& path, const std::function<void(platform::Stream&)>& write, const char* failure);

@@ -21,14 +21,14 @@ int TGameTime::UpDateTime(std::uint16_t n) {
 
 std::uint16_t* TGameTime::WeekdayCounter(std::uint16_t weekday) {
     switch (weekday) {
-    case 0: return &sunnum;
-    case 1: return &monnum;
-    case 2: return &tuenum;
-    case 3: return &wednum;
-    case 4: return &thunum;
-    case 5: return &frinum;
-    case 6: return &satnum;
-    default: return nullptr;
+        case 0: return &sunnum;
+        case 1: return &monnum;
+        case 2: return &tuenum;
+        case 3: return &wednum;
+        case 4: return &thunum;
+        case 5: return &frinum;
+        case 6: return &satnum;
+        default: return nullptr;
     }
 }
 
@@ -42,8 +42,7 @@ int TGameTime::ResetDOWInstances() {
     return 0;
 }
 
-int TGameTime::StartCalendar(std::uint16_t w, std::uint16_t p, std::int32_t d, std::uint16_t y,
-                             std::uint16_t t) {
+int TGameTime::StartCalendar(std::uint16_t w, std::uint16_t p, std::int32_t d, std::uint16_t y, std::uint16_t t) {
     me = p;
     day = d;
     year = y;

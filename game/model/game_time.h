@@ -37,8 +37,7 @@ public:
     virtual int ResetDOWInstances();
     // Starts the calendar on day d: every weekday number from dwe + 1 to dwe + d + 1 (as it
     // was) gets one more occurrence, then the weekday becomes w.
-    virtual int StartCalendar(std::uint16_t w, std::uint16_t p, std::int32_t d, std::uint16_t y,
-                              std::uint16_t t);
+    virtual int StartCalendar(std::uint16_t w, std::uint16_t p, std::int32_t d, std::uint16_t y, std::uint16_t t);
 
     // The occurrence counter of weekday 0 to 6; nullptr for any other number.
     std::uint16_t* WeekdayCounter(std::uint16_t weekday);

@@ -39,23 +39,23 @@ void TITM_FILE::ReadItems(Reader& reader) {
         item->iconaddy = BareFileName(item->iconaddy);
         (*itemmap)[item->name] = item;
         switch (item->itemtype) {
-        case ITEM_QUEST:
-            (*questitemmap)[item->name] = item;
-            ++total_questitems;
-            break;
-        case ITEM_EQUIPMENT:
-            (*equipitemmap)[item->name] = item;
-            ++total_equipitems;
-            break;
-        case ITEM_CONSUMABLE:
-            (*consumeitemmap)[item->name] = item;
-            ++total_consumeitems;
-            break;
-        case ITEM_MISC:
-            (*miscitemmap)[item->name] = item;
-            ++total_miscitems;
-            break;
-        default: break;
+            case ITEM_QUEST:
+                (*questitemmap)[item->name] = item;
+                ++total_questitems;
+                break;
+            case ITEM_EQUIPMENT:
+                (*equipitemmap)[item->name] = item;
+                ++total_equipitems;
+                break;
+            case ITEM_CONSUMABLE:
+                (*consumeitemmap)[item->name] = item;
+                ++total_consumeitems;
+                break;
+            case ITEM_MISC:
+                (*miscitemmap)[item->name] = item;
+                ++total_miscitems;
+                break;
+            default: break;
         }
         // Every later record past the end would read the same empty record again.
         if (reader.PastEnd()) break;
@@ -88,6 +88,7 @@ void TITM_FILE::WriteItmStream(platform::Stream& stream) {
 }
 
 int TITM_FILE::SaveItmFile(const std::string& path) {
-    return SaveDataFile(path.empty() ? itm_addy : path, [this](platform::Stream& out) { WriteItmStream(out); },
-                        "Failed to create '.itm' file.");
+    return SaveDataFile(
+        path.empty() ? itm_addy : path, [this](platform::Stream& out) { WriteItmStream(out); },
+        "Failed to create '.itm' file.");
 }

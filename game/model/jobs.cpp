@@ -62,8 +62,8 @@ void CreateOfferedTaskList(const std::shared_ptr<TTaskMap>& catalogue, std::shar
         offer->acceptable = 1;
         const bool inserted = offers->insert_or_assign(name, offer).second;
         if (traced) {
-            platform::Trace(name + (inserted ? " successfully entered into " : " failed to enter into ") +
-                            traced + ".");
+            platform::Trace(name + (inserted ? " successfully entered into " : " failed to enter into ") + traced +
+                            ".");
         }
     }
 }
@@ -119,8 +119,7 @@ std::string RateTask(const std::shared_ptr<TTask>& rated) {
 int UpdateApplicationWait() {
     if (!Player) return 0;
     for (auto& [name, application] : Player->jobapplications) {
-        if (application && application->ispending &&
-            application->responsewait < application->responsearrivetime) {
+        if (application && application->ispending && application->responsewait < application->responsearrivetime) {
             application->responsewait += 1;
         }
     }

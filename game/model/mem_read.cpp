@@ -37,8 +37,7 @@ std::int32_t MemReadInt(const MemImage& base) {
     unsigned char b[4];
     ReadAtCursor(base, b, 4);
     const std::uint32_t v = static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
-                            (static_cast<std::uint32_t>(b[2]) << 16) |
-                            (static_cast<std::uint32_t>(b[3]) << 24);
+                            (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
     return static_cast<std::int32_t>(v);
 }
 

@@ -152,9 +152,8 @@ void ParseItemAmount(TPageCommand& command, const std::string& written, const st
 void ParseRandIf(TPageCommand& command) {
     const std::string& token = command.token;
     const std::size_t digit = 9;
-    command.number = token.size() > digit - 1 && token[digit - 1] >= '0' && token[digit - 1] <= '9'
-                         ? token[digit - 1] - '0'
-                         : 0;
+    command.number =
+        token.size() > digit - 1 && token[digit - 1] >= '0' && token[digit - 1] <= '9' ? token[digit - 1] - '0' : 0;
     std::string names = ArgumentFrom(token, kRandIfNames, command.closed);
     while (!names.empty()) {
         const std::size_t space = names.find(' ');
@@ -203,49 +202,36 @@ TPageCommand ParsePageCommand(const std::string& upper, const std::string& writt
     const std::string argument = ArgumentFrom(upper, word->argument, command.closed);
     const std::string written_argument = ArgumentFrom(written, word->argument, command.closed);
     switch (command.kind) {
-    case PageCommandKind::Back:
-        command.number = argument.empty() ? kFirstChoice : ParsePageNumber(argument);
-        if (command.number < kFirstChoice || command.number > kLastChoice) {
-            Refuse(command, "Erroneous BACK Declaration of SELECTION ID " + upper);
-        }
-        break;
-    case PageCommandKind::Sell:
-        ParseSell(command, written_argument);
-        break;
-    case PageCommandKind::Avatar:
-        if (upper.size() != kAvatarTokenLength || !command.closed || upper[kAvatarDigit - 1] < '0' ||
-            upper[kAvatarDigit - 1] > '9') {
-            Refuse(command, upper + " is not a one-digit portrait mood.");
-        } else {
-            command.number = upper[kAvatarDigit - 1] - '0';
-        }
-        break;
-    case PageCommandKind::RandIf:
-        ParseRandIf(command);
-        break;
-    case PageCommandKind::AddItem:
-    case PageCommandKind::SubItem:
-        ParseItemAmount(command, written_argument, argument);
-        break;
-    case PageCommandKind::CrossFade:
-        command.milliseconds = ParsePageFloat(argument);
-        break;
-    case PageCommandKind::ChangeBackground:
-    case PageCommandKind::FadeMusicTo:
-    case PageCommandKind::LoadMusic:
-    case PageCommandKind::PlaySound:
-    case PageCommandKind::MusicVolume:
-        command.name = argument;
-        break;
-    case PageCommandKind::White:
-    case PageCommandKind::Money:
-    case PageCommandKind::Stat:
-    case PageCommandKind::SpendTurns:
-    case PageCommandKind::SoundVolume:
-        command.number = ParsePageNumber(argument);
-        break;
-    default:
-        break;
+        case PageCommandKind::Back:
+            command.number = argument.empty() ? kFirstChoice : ParsePageNumber(argument);
+            if (command.number < kFirstChoice || command.number > kLastChoice) {
+                Refuse(command, "Erroneous BACK Declaration of SELECTION ID " + upper);
+            }
+            break;
+        case PageCommandKind::Sell: ParseSell(command, written_argument); break;
+        case PageCommandKind::Avatar:
+            if (upper.size() != kAvatarTokenLength || !command.closed || upper[kAvatarDigit - 1] < '0' ||
+                upper[kAvatarDigit - 1] > '9') {
+                Refuse(command, upper + " is not a one-digit portrait mood.");
+            } else {
+                command.number = upper[kAvatarDigit - 1] - '0';
+            }
+            break;
+        case PageCommandKind::RandIf: ParseRandIf(command); break;
+        case PageCommandKind::AddItem:
+        case PageCommandKind::SubItem: ParseItemAmount(command, written_argument, argument); break;
+        case PageCommandKind::CrossFade: command.milliseconds = ParsePageFloat(argument); break;
+        case PageCommandKind::ChangeBackground:
+        case PageCommandKind::FadeMusicTo:
+        case PageCommandKind::LoadMusic:
+        case PageCommandKind::PlaySound:
+        case PageCommandKind::MusicVolume: command.name = argument; break;
+        case PageCommandKind::White:
+        case PageCommandKind::Money:
+        case PageCommandKind::Stat:
+        case PageCommandKind::SpendTurns:
+        case PageCommandKind::SoundVolume: command.number = ParsePageNumber(argument); break;
+        default: break;
     }
     return command;
 }

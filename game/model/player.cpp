@@ -39,9 +39,9 @@ constexpr std::int32_t kMaxSickPoints = 100;
 // Tokens a replay lets her keep.
 constexpr const char* kKeptTokens[] = {"Token - B Grade", "Token - C Grade", "Token - Crafts"};
 // Story flags a new game starts with.
-constexpr const char* kNewGameFlags[] = {"New to Park",  "Standard Park Description",
+constexpr const char* kNewGameFlags[] = {"New to Park",    "Standard Park Description",
                                          "New to Library", "Library Travel First",
-                                         "New to Museum", "New to Gallery"};
+                                         "New to Museum",  "New to Gallery"};
 constexpr const char* kNewToPark = "New to Park";
 
 bool IsKeptToken(const std::string& name) {
@@ -287,8 +287,7 @@ int TPlayer::VideoMakerMode() {
     CalculateTechnicalLevel();
     money = 1755;
     const std::pair<const char*, std::int32_t> counts[] = {
-        {"Token - B Grade", 7}, {"Token - C Grade", 12}, {"Token - Crafts", 41},
-        {"Sun Dress", 1},       {"Kimono Dress", 1}};
+        {"Token - B Grade", 7}, {"Token - C Grade", 12}, {"Token - Crafts", 41}, {"Sun Dress", 1}, {"Kimono Dress", 1}};
     for (const auto& [name, count] : counts) {
         if (auto item = FindItem(name)) item->count = count;
     }

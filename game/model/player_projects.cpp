@@ -19,34 +19,20 @@ struct ProjectStart {
 // The projects of a new game, in the order they are added. "Make an A-Grade Painting" is not
 // among them: the saved game stores projects by position.
 constexpr ProjectStart kProjectLibrary[] = {
-    {"New Look: Basic Sun Dress", 1, 1},
-    {"New Look: Embroidered Sun Dress", 1, 1},
-    {"New Look: Wearable Art", 1, 1},
-    {"New Look: Japanese Gown", 1, 1},
-    {"Make My Own Comic Book", 1, 1},
-    {"Writing a Book", 1, 1},
-    {"Paint My Masterpiece!", 0, 0},
-    {"Paint My Masterpiece?", 1, 1},
-    {"Tobias's Request", 0, 0},
-    {"A Rose Named Daisy #2 of 6", 0, 0},
-    {"A Rose Named Daisy #3 of 6", 0, 0},
-    {"A Rose Named Daisy #4 of 6", 0, 0},
-    {"A Rose Named Daisy #5 of 6", 0, 0},
-    {"A Rose Named Daisy #6 of 6", 0, 0},
-    {"Call Me Ninja #2 of 6", 0, 0},
-    {"Call Me Ninja #3 of 6", 0, 0},
-    {"Call Me Ninja #4 of 6", 0, 0},
-    {"Call Me Ninja #5 of 6", 0, 0},
-    {"Call Me Ninja #6 of 6", 0, 0},
-    {"Wickershams #2 of 6", 0, 0},
-    {"Wickershams #3 of 6", 0, 0},
-    {"Wickershams #4 of 6", 0, 0},
-    {"Wickershams #5 of 6", 0, 0},
-    {"Wickershams #6 of 6", 0, 0},
-    {"Yours Sincerely #2 of 6", 0, 0},
-    {"Yours Sincerely #3 of 6", 0, 0},
-    {"Yours Sincerely #4 of 6", 0, 0},
-    {"Yours Sincerely #5 of 6", 0, 0},
+    {"New Look: Basic Sun Dress", 1, 1},  {"New Look: Embroidered Sun Dress", 1, 1},
+    {"New Look: Wearable Art", 1, 1},     {"New Look: Japanese Gown", 1, 1},
+    {"Make My Own Comic Book", 1, 1},     {"Writing a Book", 1, 1},
+    {"Paint My Masterpiece!", 0, 0},      {"Paint My Masterpiece?", 1, 1},
+    {"Tobias's Request", 0, 0},           {"A Rose Named Daisy #2 of 6", 0, 0},
+    {"A Rose Named Daisy #3 of 6", 0, 0}, {"A Rose Named Daisy #4 of 6", 0, 0},
+    {"A Rose Named Daisy #5 of 6", 0, 0}, {"A Rose Named Daisy #6 of 6", 0, 0},
+    {"Call Me Ninja #2 of 6", 0, 0},      {"Call Me Ninja #3 of 6", 0, 0},
+    {"Call Me Ninja #4 of 6", 0, 0},      {"Call Me Ninja #5 of 6", 0, 0},
+    {"Call Me Ninja #6 of 6", 0, 0},      {"Wickershams #2 of 6", 0, 0},
+    {"Wickershams #3 of 6", 0, 0},        {"Wickershams #4 of 6", 0, 0},
+    {"Wickershams #5 of 6", 0, 0},        {"Wickershams #6 of 6", 0, 0},
+    {"Yours Sincerely #2 of 6", 0, 0},    {"Yours Sincerely #3 of 6", 0, 0},
+    {"Yours Sincerely #4 of 6", 0, 0},    {"Yours Sincerely #5 of 6", 0, 0},
     {"Yours Sincerely #6 of 6", 0, 0},
 };
 // Added selectable, then locked until its key is found.
@@ -54,8 +40,7 @@ constexpr const char* kLockedTeaser = "Paint My Masterpiece?";
 
 }  // namespace
 
-std::shared_ptr<TTask> TPlayer::AddPersonalTask(const std::string& name, std::int32_t active,
-                                                std::uint8_t selectable) {
+std::shared_ptr<TTask> TPlayer::AddPersonalTask(const std::string& name, std::int32_t active, std::uint8_t selectable) {
     std::shared_ptr<TTask> source;
     if (personaltaskmap) {
         auto found = personaltaskmap->find(name);

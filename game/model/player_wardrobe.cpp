@@ -1,8 +1,8 @@
 // The heroine's wardrobe operations and her blinking portrait.
-#include "framework/shell/game.h"
-#include "framework/shell/game_image.h"
 #include "framework/base/color.h"
 #include "framework/base/text_helpers.h"
+#include "framework/shell/game.h"
+#include "framework/shell/game_image.h"
 #include "framework/toolkit/counter.h"
 #include "framework/toolkit/game_object.h"
 #include "game/model/game_time.h"
@@ -30,8 +30,8 @@ std::string ImageFolder() { return Game ? Game->ImagePath : std::string("incbin:
 
 // A blink sprite whose strip is centred on (cx, cy) for a picture of the given size.
 std::shared_ptr<TSprite> MakeBlink(const std::string& strip, float cx, float cy, int w, int h) {
-    auto image = TGameImage::CreateAuto(ImageFolder() + strip + kStripSuffix + ".png", kBlinkCellW,
-                                        kBlinkCellH, 0, kBlinkFrames, -1, 0);
+    auto image = TGameImage::CreateAuto(ImageFolder() + strip + kStripSuffix + ".png", kBlinkCellW, kBlinkCellH, 0,
+                                        kBlinkFrames, -1, 0);
     auto blink = TSprite::Create(image, cx - static_cast<float>(w / 2), cy - static_cast<float>(h / 2));
     blink->SetName(strip);
     blink->SetupAnim(kBlinkFrames, kBlinkLength, 1, 0, 0, 0, 0);
@@ -64,8 +64,7 @@ int TPlayer::WearDress(const std::string& name) {
     outfit = wardrobe->LoadAvatarDress(name);
     if (!outfit && name != WORK_CLOTHES) {
         // She is never left without clothes: an unknown outfit means her work clothes.
-        platform::Trace("TPlayer.WearDress(): " + name + " is not in the wardrobe; wearing " +
-                        WORK_CLOTHES + ".");
+        platform::Trace("TPlayer.WearDress(): " + name + " is not in the wardrobe; wearing " + WORK_CLOTHES + ".");
         outfit = wardrobe->LoadAvatarDress(WORK_CLOTHES);
     }
     return 0;

@@ -45,9 +45,7 @@ constexpr std::array<std::uint32_t, static_cast<std::size_t>(Coded::Count)> kFie
     0x643C9869u,  // SkillExperienceNeeded
 };
 
-constexpr std::uint32_t FieldConstant(Coded field) {
-    return kFieldConstants[static_cast<std::size_t>(field)];
-}
+constexpr std::uint32_t FieldConstant(Coded field) { return kFieldConstants[static_cast<std::size_t>(field)]; }
 constexpr std::int32_t EncodeInt(std::int32_t value, Coded field) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) + FieldConstant(field));
 }
@@ -107,13 +105,9 @@ public:
         v = MemReadString(image_, n);
     }
     void Byte(std::uint8_t& v) { v = Passed(1) ? 0 : MemReadByte(image_); }
-    void Short(std::uint16_t& v, Coded c = Coded::None) {
-        v = DecodeShort(Passed(2) ? 0 : MemReadShort(image_), c);
-    }
+    void Short(std::uint16_t& v, Coded c = Coded::None) { v = DecodeShort(Passed(2) ? 0 : MemReadShort(image_), c); }
     void Int(std::int32_t& v, Coded c = Coded::None) { v = DecodeInt(Passed(4) ? 0 : MemReadInt(image_), c); }
-    void IntAsFloat(float& v, Coded c) {
-        v = static_cast<float>(DecodeInt(Passed(4) ? 0 : MemReadInt(image_), c));
-    }
+    void IntAsFloat(float& v, Coded c) { v = static_cast<float>(DecodeInt(Passed(4) ? 0 : MemReadInt(image_), c)); }
     bool PastEnd() const { return past_end_; }
 
 private:

@@ -5,8 +5,7 @@
 
 std::shared_ptr<TSaleItemList> SaleItemList;
 
-std::shared_ptr<TSaleItem> TSaleItem::Create(const std::string& itemname, std::int32_t chance,
-                                             std::int32_t price) {
+std::shared_ptr<TSaleItem> TSaleItem::Create(const std::string& itemname, std::int32_t chance, std::int32_t price) {
     auto item = std::make_shared<TSaleItem>();
     item->itemname = itemname;
     item->salechance = chance;
@@ -24,8 +23,7 @@ int TSaleItem::Kill() {
 
 TSaleItemList::~TSaleItemList() { ClearOwnedEntries(Items, &TSaleItem::SaleItems); }
 
-std::shared_ptr<TSaleItem> TSaleItemList::AddNew(const std::string& itemname, std::int32_t chance,
-                                                 std::int32_t price) {
+std::shared_ptr<TSaleItem> TSaleItemList::AddNew(const std::string& itemname, std::int32_t chance, std::int32_t price) {
     auto item = TSaleItem::Create(itemname, chance, price);
     item->SaleItems = this;
     Items.push_back(item);

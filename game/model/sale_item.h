@@ -15,8 +15,7 @@ public:
     TSaleItemList* SaleItems = nullptr;  // the list it is in, if any
     std::uint16_t howmanysold = 0;
 
-    static std::shared_ptr<TSaleItem> Create(const std::string& itemname, std::int32_t chance,
-                                             std::int32_t price);
+    static std::shared_ptr<TSaleItem> Create(const std::string& itemname, std::int32_t chance, std::int32_t price);
     // Leaves its list.
     int Kill();
 };
@@ -33,8 +32,7 @@ public:
     std::int32_t totalearned = 0;
 
     // A new entry at the end of the list.
-    std::shared_ptr<TSaleItem> AddNew(const std::string& itemname, std::int32_t chance,
-                                      std::int32_t price);
+    std::shared_ptr<TSaleItem> AddNew(const std::string& itemname, std::int32_t chance, std::int32_t price);
     // The first entry for that item, or nullptr (traced).
     std::shared_ptr<TSaleItem> Find(const std::string& itemname) const;
     // Empties the list; the money earned stays.

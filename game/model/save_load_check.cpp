@@ -68,8 +68,8 @@ int TSaveLoadCheck::CheckforIncongruities() const {
             ++differences;
         }
         if (save.type != load.type || save.value != load.value) {
-            platform::Trace("TSaveLoadCheck: " + name + " saved as " + save.type + " " + save.value +
-                            ", loaded as " + load.type + " " + load.value + ".");
+            platform::Trace("TSaveLoadCheck: " + name + " saved as " + save.type + " " + save.value + ", loaded as " +
+                            load.type + " " + load.value + ".");
             ++differences;
         }
     }

@@ -1,7 +1,7 @@
 #include "game/model/sticker.h"
 
-#include "framework/shell/image_bank.h"
 #include "framework/base/color.h"
+#include "framework/shell/image_bank.h"
 #include "framework/toolkit/game_object.h"
 #include "game/model/dress.h"
 #include "game/model/player.h"
@@ -23,9 +23,9 @@ constexpr const char* kTobiasRequest = "Tobias's Request";
 constexpr const char* kMasterpiece = "Paint My Masterpiece!";
 
 // Thresholds of the story counts.
-constexpr std::int32_t kTobiasCounterLeast = 3;    // above this
+constexpr std::int32_t kTobiasCounterLeast = 3;  // above this
 constexpr std::int32_t kPlayerStoryExactly = 2;
-constexpr std::int32_t kGalleryCareerLeast = 6;    // above this
+constexpr std::int32_t kGalleryCareerLeast = 6;  // above this
 constexpr int kDressMakerEnding = 3;
 
 constexpr int kDim = 150;
@@ -43,9 +43,7 @@ std::int32_t ProjectActive(const TPlayer& heroine, const char* name) {
     return found != heroine.personaltasks.end() && found->second ? found->second->active : 0;
 }
 
-std::uint16_t WardrobeSize(const TPlayer& heroine) {
-    return heroine.wardrobe ? heroine.wardrobe->totaldresses : 0;
-}
+std::uint16_t WardrobeSize(const TPlayer& heroine) { return heroine.wardrobe ? heroine.wardrobe->totaldresses : 0; }
 
 }  // namespace
 

@@ -10,15 +10,14 @@ class TGameObject;
 
 class TSticker {
 public:
-    std::string name;                 // "hartley", "isolde", "tobias" or "dress"
-    std::uint16_t totalstates = 0;    // number of states - 1
+    std::string name;                                 // "hartley", "isolde", "tobias" or "dress"
+    std::uint16_t totalstates = 0;                    // number of states - 1
     std::vector<std::shared_ptr<TGameObject>> State;  // reached states are active
-    std::uint16_t se = 0;             // current state
+    std::uint16_t se = 0;                             // current state
 
     // State i shows the bank picture "meter_" + name + "0" + (i + 1) at (x, y); none is
     // active yet.
-    static std::shared_ptr<TSticker> Create(const std::string& name, std::uint16_t states, float x,
-                                            float y);
+    static std::shared_ptr<TSticker> Create(const std::string& name, std::uint16_t states, float x, float y);
     // The current state's picture when it is active; dim 1 draws it greyed.
     int Draw(int dim);
     // Moves the meter on by the story so far; one call may climb several states.

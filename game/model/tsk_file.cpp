@@ -101,6 +101,7 @@ void TTSK_File::WriteTskStream(platform::Stream& stream) {
 }
 
 int TTSK_File::SaveTskFile(const std::string& path) {
-    return SaveDataFile(path.empty() ? task_addy : path, [this](platform::Stream& out) { WriteTskStream(out); },
-                        "Failed to create .tsk file.");
+    return SaveDataFile(
+        path.empty() ? task_addy : path, [this](platform::Stream& out) { WriteTskStream(out); },
+        "Failed to create .tsk file.");
 }

@@ -436,8 +436,8 @@ bool TDialogScreen::ChoiceClickBox(int k, TChoiceBox& box) const {
     const THitBands b = HitBandsOf(k);
     const int band = line == 0 ? b.w1 : b.w2;
     // Choices are drawn in the smaller menu font until the pointer is over them.
-    const int written = FontMenu12 ? static_cast<int>(FontMenu12->StringWidth(shown[static_cast<std::size_t>(line)]))
-                                   : band;
+    const int written =
+        FontMenu12 ? static_cast<int>(FontMenu12->StringWidth(shown[static_cast<std::size_t>(line)])) : band;
     box.x = line == 0 ? b.x1 : b.x2;
     box.y = line == 0 ? b.y1 : b.y2;
     box.w = std::min(band, written);

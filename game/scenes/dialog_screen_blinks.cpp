@@ -58,10 +58,10 @@ std::shared_ptr<TSprite> TDialogScreen::StripOf(std::string_view blinkname) cons
     if (!strip) return nullptr;
     const std::shared_ptr<TBlinkMap>* map = nullptr;
     switch (strip->venue) {
-    case BlinkVenue::Library: map = &LibraryBlinks; break;
-    case BlinkVenue::Museum: map = &MuseumBlinks; break;
-    case BlinkVenue::Park: map = &ParkBlinks; break;
-    case BlinkVenue::Opening: map = &OpeningBlinks; break;
+        case BlinkVenue::Library: map = &LibraryBlinks; break;
+        case BlinkVenue::Museum: map = &MuseumBlinks; break;
+        case BlinkVenue::Park: map = &ParkBlinks; break;
+        case BlinkVenue::Opening: map = &OpeningBlinks; break;
     }
     // A scene that has not loaded this venue's strips shows the portrait without a blink.
     if (!map || !*map) return nullptr;

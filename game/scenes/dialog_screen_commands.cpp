@@ -102,33 +102,28 @@ std::string TDialogScreen::CheckForCommands(const std::string& text) {
 
 std::string TDialogScreen::InlineValue(PageInlineToken token) {
     switch (token) {
-    case PageInlineToken::Days:
-        return FormatDays(GameTime ? GameTime->day : 0);
-    case PageInlineToken::PlayerName:
-        return Player ? Player->avatarname : std::string();
-    case PageInlineToken::PlayerFunds:
-        return std::to_string(Player ? Player->money : 0);
-    case PageInlineToken::Mortgage:
-        return FormatMortgage(Player ? static_cast<std::int64_t>(Player->mortgage) - Player->money : 0);
-    case PageInlineToken::KeyPad:
-        CloseKeyPad();
-        keypad = TKeyPadDialog::Create();
-        keypad->Start();
-        keypadisrunning = 1;
-        return "";
-    case PageInlineToken::ComicName:
-        return FindComicBooksName();
-    case PageInlineToken::Commissions:
-        // Only the phone call has a job list to open over the page.
-        if (!CommissionDisplay) {
-            platform::Trace("&COMMISSIONS& on a page without a commission display is ignored.");
+        case PageInlineToken::Days: return FormatDays(GameTime ? GameTime->day : 0);
+        case PageInlineToken::PlayerName: return Player ? Player->avatarname : std::string();
+        case PageInlineToken::PlayerFunds: return std::to_string(Player ? Player->money : 0);
+        case PageInlineToken::Mortgage:
+            return FormatMortgage(Player ? static_cast<std::int64_t>(Player->mortgage) - Player->money : 0);
+        case PageInlineToken::KeyPad:
+            CloseKeyPad();
+            keypad = TKeyPadDialog::Create();
+            keypad->Start();
+            keypadisrunning = 1;
             return "";
-        }
-        commissiondisplaycheck = 1;
-        Choices.Sel3Active = 1;
-        return "";
-    case PageInlineToken::None:
-        break;
+        case PageInlineToken::ComicName: return FindComicBooksName();
+        case PageInlineToken::Commissions:
+            // Only the phone call has a job list to open over the page.
+            if (!CommissionDisplay) {
+                platform::Trace("&COMMISSIONS& on a page without a commission display is ignored.");
+                return "";
+            }
+            commissiondisplaycheck = 1;
+            Choices.Sel3Active = 1;
+            return "";
+        case PageInlineToken::None: break;
     }
     return "";
 }
@@ -156,102 +151,77 @@ int TDialogScreen::AdvancedCommands(const std::string& upper, const std::string&
         return 0;
     }
     switch (command.kind) {
-    case PageCommandKind::Back:
-        goback = static_cast<std::uint16_t>(command.number);
-        break;
-    case PageCommandKind::Sell:
-        MakeOffer(command);
-        break;
-    case PageCommandKind::White:
-        ArmWhiteFade(command.number);
-        break;
-    case PageCommandKind::Black:
-        if (CurrentDif->Selection(0)[2].empty()) {
-            platform::Trace("A fade to black needs the link of choice 1; " + CurrentDif->dif_addy + " has none.");
+        case PageCommandKind::Back: goback = static_cast<std::uint16_t>(command.number); break;
+        case PageCommandKind::Sell: MakeOffer(command); break;
+        case PageCommandKind::White: ArmWhiteFade(command.number); break;
+        case PageCommandKind::Black:
+            if (CurrentDif->Selection(0)[2].empty()) {
+                platform::Trace("A fade to black needs the link of choice 1; " + CurrentDif->dif_addy + " has none.");
+                break;
+            }
+            ActivateFadeToBlackMode();
+            futurepage = LoadPage(CurrentDif->Selection(0)[2]);
             break;
-        }
-        ActivateFadeToBlackMode();
-        futurepage = LoadPage(CurrentDif->Selection(0)[2]);
-        break;
-    case PageCommandKind::Avatar:
-        ShowPhoneAvatar(command.number);
-        break;
-    case PageCommandKind::Money:
-        Player->money = SaturatedAdd(Player->money, command.number);
-        if (command.number >= 0) {
-            if (Player->journal) Player->journal->AddAccount(TPlayer::CASHCODE, command.number);
-            playergainedmoney = 1;
-        }
-        break;
-    case PageCommandKind::RandIf:
-        RunRandomLink(command);
-        break;
-    case PageCommandKind::Stat:
-        AddToStatistic(*Player, STAT_COMMANDS[command.stat], command.number);
-        break;
-    case PageCommandKind::AddItem:
-        AddItemCommand(command);
-        break;
-    case PageCommandKind::SubItem:
-        SubItemCommand(command);
-        break;
-    case PageCommandKind::ChangeBackground:
-        ImageLoad(command.name + ".jpg", 0);
-        if (Image) Image->SetHandle(Image->Width() / 2.0f, Image->Height() / 2.0f);
-        break;
-    case PageCommandKind::CrossFade:
-        ArmCrossFade(command.milliseconds);
-        break;
-    case PageCommandKind::Anywhere:
-        clickanywheretoprogress = 1;
-        break;
-    case PageCommandKind::SpendTurns:
-        turnspassed = command.number;
-        break;
-    case PageCommandKind::PlayMusic:
-        if (Game->Music == 0) {
-            Game->MusicOn();
-            if (Game->MusicVolume == 0 && OrigMusicVolume != 0) PrepMusicVolume("");
-        }
-        break;
-    case PageCommandKind::FadeMusic:
-        if (Game->MusicVolume > 0) {
-            dofademusic = 1;
+        case PageCommandKind::Avatar: ShowPhoneAvatar(command.number); break;
+        case PageCommandKind::Money:
+            Player->money = SaturatedAdd(Player->money, command.number);
+            if (command.number >= 0) {
+                if (Player->journal) Player->journal->AddAccount(TPlayer::CASHCODE, command.number);
+                playergainedmoney = 1;
+            }
+            break;
+        case PageCommandKind::RandIf: RunRandomLink(command); break;
+        case PageCommandKind::Stat: AddToStatistic(*Player, STAT_COMMANDS[command.stat], command.number); break;
+        case PageCommandKind::AddItem: AddItemCommand(command); break;
+        case PageCommandKind::SubItem: SubItemCommand(command); break;
+        case PageCommandKind::ChangeBackground:
+            ImageLoad(command.name + ".jpg", 0);
+            if (Image) Image->SetHandle(Image->Width() / 2.0f, Image->Height() / 2.0f);
+            break;
+        case PageCommandKind::CrossFade: ArmCrossFade(command.milliseconds); break;
+        case PageCommandKind::Anywhere: clickanywheretoprogress = 1; break;
+        case PageCommandKind::SpendTurns: turnspassed = command.number; break;
+        case PageCommandKind::PlayMusic:
+            if (Game->Music == 0) {
+                Game->MusicOn();
+                if (Game->MusicVolume == 0 && OrigMusicVolume != 0) PrepMusicVolume("");
+            }
+            break;
+        case PageCommandKind::FadeMusic:
+            if (Game->MusicVolume > 0) {
+                dofademusic = 1;
+                FadeMusicVolume = Game->MusicVolume;
+                fadehelper = 0;
+            }
+            break;
+        case PageCommandKind::FadeMusicTo:
+            fadeintosong = command.name;
             FadeMusicVolume = Game->MusicVolume;
+            NewMusicVolume = OrigMusicVolume;
+            fadephase = 0;
             fadehelper = 0;
-        }
-        break;
-    case PageCommandKind::FadeMusicTo:
-        fadeintosong = command.name;
-        FadeMusicVolume = Game->MusicVolume;
-        NewMusicVolume = OrigMusicVolume;
-        fadephase = 0;
-        fadehelper = 0;
-        dofadeintosong = 1;
-        break;
-    case PageCommandKind::StopMusic:
-        Game->MusicSetVolume(0, 0);
-        Game->MusicOff();
-        break;
-    case PageCommandKind::LoadMusic:
-        // Switched on first: a switch that was off would otherwise bring back the old track.
-        if (OrigMusicVolume != 0) Game->MusicOn();
-        PrepMusic(command.name);
-        if (Game->MusicVolume == 0 && OrigMusicVolume != 0) PrepMusicVolume("");
-        dofademusic = 0;
-        break;
-    case PageCommandKind::PlaySound:
-        Game->SpeechSetVolume(Game->SoundVolume, 0);
-        doplaysound = command.name;
-        break;
-    case PageCommandKind::MusicVolume:
-        if (OrigMusicVolume != 0) PrepMusicVolume(command.name);
-        break;
-    case PageCommandKind::SoundVolume:
-        Game->SoundSetVolume(command.number, 0);
-        break;
-    case PageCommandKind::Unknown:
-        break;
+            dofadeintosong = 1;
+            break;
+        case PageCommandKind::StopMusic:
+            Game->MusicSetVolume(0, 0);
+            Game->MusicOff();
+            break;
+        case PageCommandKind::LoadMusic:
+            // Switched on first: a switch that was off would otherwise bring back the old track.
+            if (OrigMusicVolume != 0) Game->MusicOn();
+            PrepMusic(command.name);
+            if (Game->MusicVolume == 0 && OrigMusicVolume != 0) PrepMusicVolume("");
+            dofademusic = 0;
+            break;
+        case PageCommandKind::PlaySound:
+            Game->SpeechSetVolume(Game->SoundVolume, 0);
+            doplaysound = command.name;
+            break;
+        case PageCommandKind::MusicVolume:
+            if (OrigMusicVolume != 0) PrepMusicVolume(command.name);
+            break;
+        case PageCommandKind::SoundVolume: Game->SoundSetVolume(command.number, 0); break;
+        case PageCommandKind::Unknown: break;
     }
     return 0;
 }
@@ -322,9 +292,9 @@ void TDialogScreen::ShowPhoneAvatar(int mood) {
     const auto& picture = phoneavatar->image;
     const float left = kPhoneX - (picture ? picture->w / 2.0f : 0.0f);
     const float top = kPhoneY - (picture ? picture->h / 2.0f : 0.0f);
-    auto strip = TSprite::Create(
-        TGameImage::CreateAuto(Game->ImagePath + row->strip + ".png", kPhoneStripW, kPhoneStripH, 0, kBlinkFrames, -1, 0),
-        left, top);
+    auto strip = TSprite::Create(TGameImage::CreateAuto(Game->ImagePath + row->strip + ".png", kPhoneStripW,
+                                                        kPhoneStripH, 0, kBlinkFrames, -1, 0),
+                                 left, top);
     platform::SeedRandomFromClock();
     strip->SetupAnim(kBlinkFrames, platform::Rand(row->minframe, row->maxframe), 0, 0, 0, 0, 0);
     phoneavatar->AttachedSprite = strip;

@@ -15,8 +15,8 @@
 #include "framework/toolkit/animation.h"
 #include "framework/toolkit/cross_fade.h"
 #include "framework/toolkit/game_object.h"
-#include "game/music_tracks.h"
 #include "game/model/page_command.h"
+#include "game/music_tracks.h"
 #include "platform/audio.h"
 #include "platform/graphics.h"
 #include "platform/trace.h"
@@ -201,44 +201,44 @@ void TDialogScreen::ManageMusic() {
         if (++musicvolumehelper >= kStepTicks) {
             musicvolumehelper = 0;
             Game->MusicSetVolume(Game->MusicVolume + musicvolumedelta, 0);
-            const bool reached = musicvolumedelta > 0 ? Game->MusicVolume >= NewMusicVolume
-                                                      : Game->MusicVolume <= NewMusicVolume;
+            const bool reached =
+                musicvolumedelta > 0 ? Game->MusicVolume >= NewMusicVolume : Game->MusicVolume <= NewMusicVolume;
             if (reached) doadjustmusicvolume = 0;
         }
     }
     if (dofadeintosong) {
         switch (fadephase) {
-        case kSongFadingOut:
-            if (++fadehelper >= kFadeOutTicks) {
-                fadehelper = 0;
-                FadeMusicVolume -= 1;
-                Game->MusicSetVolume(std::max(FadeMusicVolume, 0), 0);
-                if (FadeMusicVolume <= 0) {
-                    FadeMusicVolume = 0;
-                    Game->MusicStop();
-                    fadephase = kSongStarting;
+            case kSongFadingOut:
+                if (++fadehelper >= kFadeOutTicks) {
+                    fadehelper = 0;
+                    FadeMusicVolume -= 1;
+                    Game->MusicSetVolume(std::max(FadeMusicVolume, 0), 0);
+                    if (FadeMusicVolume <= 0) {
+                        FadeMusicVolume = 0;
+                        Game->MusicStop();
+                        fadephase = kSongStarting;
+                    }
                 }
-            }
-            break;
-        case kSongStarting:
-            PrepMusic(fadeintosong);
-            fadephase = kSongFadingIn;
-            break;
-        case kSongFadingIn:
-            if (++fadehelper >= kStepTicks) {
-                fadehelper = 0;
-                FadeMusicVolume += 1;
-                if (FadeMusicVolume >= NewMusicVolume) {
-                    FadeMusicVolume = NewMusicVolume;
-                    fadephase = kSongDone;
+                break;
+            case kSongStarting:
+                PrepMusic(fadeintosong);
+                fadephase = kSongFadingIn;
+                break;
+            case kSongFadingIn:
+                if (++fadehelper >= kStepTicks) {
+                    fadehelper = 0;
+                    FadeMusicVolume += 1;
+                    if (FadeMusicVolume >= NewMusicVolume) {
+                        FadeMusicVolume = NewMusicVolume;
+                        fadephase = kSongDone;
+                    }
+                    Game->MusicSetVolume(FadeMusicVolume, 0);
                 }
-                Game->MusicSetVolume(FadeMusicVolume, 0);
-            }
-            break;
-        default:
-            dofadeintosong = 0;
-            fadephase = kSongFadingOut;
-            break;
+                break;
+            default:
+                dofadeintosong = 0;
+                fadephase = kSongFadingOut;
+                break;
         }
     }
 }

@@ -7,9 +7,9 @@
 
 #include "framework/base/number_helpers.h"
 #include "game/hub/action_dialog.h"
+#include "game/model/page_command.h"
 #include "game/model/player.h"
 #include "game/model/sale_item.h"
-#include "game/model/page_command.h"
 #include "platform/random.h"
 #include "platform/trace.h"
 

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/base/error_log.h"
 #include "game/model/dif_file.h"
 #include "game/model/dress.h"
 #include "game/model/player.h"
 #include "game/scenes/closing_screen.h"
-#include "framework/base/error_log.h"
 #include "platform/trace.h"
 
 namespace {
@@ -37,10 +37,10 @@ constexpr TEndingChoice GENERIC11{"Ending_Generic11.dif", {13, -1}};
 constexpr TEndingChoice GENERIC01{"Ending_Generic01.dif", {14, -1}};
 constexpr TEndingChoice GENERIC12{"Ending_Generic12.dif", {15, -1}};
 
-constexpr std::int32_t kSmallCareer = 3;   // G at most this: the small-career rows
-constexpr std::int32_t kMidCareer = 5;     // G at most this: the mid-career pages
-constexpr std::int32_t kFullCareer = 7;    // G at least this: the dress-maker rows
-constexpr std::int32_t kStoryDone = 2;     // P at least this: her story was written
+constexpr std::int32_t kSmallCareer = 3;  // G at most this: the small-career rows
+constexpr std::int32_t kMidCareer = 5;    // G at most this: the mid-career pages
+constexpr std::int32_t kFullCareer = 7;   // G at least this: the dress-maker rows
+constexpr std::int32_t kStoryDone = 2;    // P at least this: her story was written
 constexpr int kDressmakerEntry = 3;
 
 std::int32_t CountOf(const TPlayer& player, const char* name) {
@@ -64,7 +64,8 @@ TEndingChoice ChooseEndingPage(const TPlayer& player) {
             if (k == 0) return p < kStoryDone ? GENERIC03 : GENERIC12;
             // A friendship with a comic count of neither 0 nor 1 has no row of its own; it
             // takes the row where neither key counts.
-            platform::Trace("No ending matches friendship 1 with comic " + std::to_string(k) + "; the first ending is chosen.");
+            platform::Trace("No ending matches friendship 1 with comic " + std::to_string(k) +
+                            "; the first ending is chosen.");
             return GENERIC01;
         }
         return k == 1 ? GENERIC02 : GENERIC01;

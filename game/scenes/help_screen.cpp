@@ -4,9 +4,9 @@
 #include "framework/shell/game.h"
 #include "framework/shell/image_bank.h"
 #include "framework/toolkit/game_object.h"
-#include "game/music_tracks.h"
 #include "game/hub/main_screen.h"
 #include "game/model/dialog_directory.h"
+#include "game/music_tracks.h"
 #include "game/scenes/page_rules.h"
 #include "game/screens/title_screen.h"
 #include "platform/trace.h"
@@ -28,9 +28,9 @@ int THelpScreen::Load() {
     if (CorrectOpening() != 0) {
         SelectCurrentPage();
         bgr = bgg = bgb = 255;
-        background_overlay = TGameObject::Create(ImageBank->Find("background_overlay_day"),
-                                                 static_cast<float>(ScreenWidth / 2),
-                                                 static_cast<float>(ScreenHeight / 2));
+        background_overlay =
+            TGameObject::Create(ImageBank->Find("background_overlay_day"), static_cast<float>(ScreenWidth / 2),
+                                static_cast<float>(ScreenHeight / 2));
         SetupTestScreenText();
         pageplaying = 1;
     } else {

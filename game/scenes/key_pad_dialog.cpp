@@ -10,8 +10,8 @@
 #include "framework/toolkit/button.h"
 #include "framework/toolkit/button_shift.h"
 #include "framework/toolkit/menu.h"
-#include "game/model/player.h"
 #include "game/model/page_command.h"
+#include "game/model/player.h"
 #include "platform/graphics.h"
 
 namespace {
@@ -29,10 +29,18 @@ struct TKey {
 constexpr std::array<int, 3> COLUMNS{333, 378, 423};
 constexpr std::array<int, 4> ROWS{258, 302, 346, 390};
 constexpr std::array<TKey, 12> KEYS{{
-    {"7", 0, 0}, {"8", 1, 0}, {"9", 2, 0},
-    {"4", 0, 1}, {"5", 1, 1}, {"6", 2, 1},
-    {"1", 0, 2}, {"2", 1, 2}, {"3", 2, 2},
-    {"Del", 0, 3}, {"0", 1, 3}, {"Backspace", 2, 3},
+    {"7", 0, 0},
+    {"8", 1, 0},
+    {"9", 2, 0},
+    {"4", 0, 1},
+    {"5", 1, 1},
+    {"6", 2, 1},
+    {"1", 0, 2},
+    {"2", 1, 2},
+    {"3", 2, 2},
+    {"Del", 0, 3},
+    {"0", 1, 3},
+    {"Backspace", 2, 3},
 }};
 
 constexpr std::string_view kKeyPrefix = "BUTTON_";

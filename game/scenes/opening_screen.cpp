@@ -1,10 +1,10 @@
 #include "game/scenes/opening_screen.h"
 
 #include "framework/shell/game.h"
-#include "game/music_tracks.h"
 #include "game/hub/main_screen.h"
 #include "game/model/dialog_directory.h"
 #include "game/model/player.h"
+#include "game/music_tracks.h"
 #include "game/scenes/page_rules.h"
 #include "game/screens/title_screen.h"
 #include "platform/trace.h"

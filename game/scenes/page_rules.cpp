@@ -7,8 +7,8 @@
 
 #include "game/model/dif_file.h"
 #include "game/model/game_time.h"
-#include "game/model/player.h"
 #include "game/model/page_command.h"
+#include "game/model/player.h"
 
 namespace {
 
@@ -56,8 +56,8 @@ constexpr std::uint16_t kAnyWeekday = 7;
 constexpr std::uint16_t kWeekdayBarred = 1;
 constexpr std::uint16_t kFirstOccurrenceTest = 2;
 
-constexpr std::array<std::string_view, 5> SELLABLE_ITEMS{
-    "Comic Prints - A", "Token - Crafts", "Token - A Grade", "Token - B Grade", "Token - C Grade"};
+constexpr std::array<std::string_view, 5> SELLABLE_ITEMS{"Comic Prints - A", "Token - Crafts", "Token - A Grade",
+                                                         "Token - B Grade", "Token - C Grade"};
 
 struct TComicProject {
     std::string_view item;
@@ -77,8 +77,8 @@ bool ItemMeets(const TPlayer& player, const std::string& name, std::int32_t requ
 
 // The calendar's count of the current weekday.
 std::uint16_t OccurrenceOf(const TGameTime& time) {
-    const std::array<std::uint16_t, TGameTime::DAYS_IN_WEEK> counts{
-        time.sunnum, time.monnum, time.tuenum, time.wednum, time.thunum, time.frinum, time.satnum};
+    const std::array<std::uint16_t, TGameTime::DAYS_IN_WEEK> counts{time.sunnum, time.monnum, time.tuenum, time.wednum,
+                                                                    time.thunum, time.frinum, time.satnum};
     return time.dwe < counts.size() ? counts[time.dwe] : 0;
 }
 
@@ -132,10 +132,10 @@ void AddToStatistic(TPlayer& player, int index, std::int64_t amount) {
     value = std::min(value, player.*(rule->max));
     value = std::max(value, rule->lower);
     switch (rule->level) {
-    case StatLevel::Technical: player.CalculateTechnicalLevel(); break;
-    case StatLevel::Social: player.CalculateSocialLevel(); break;
-    case StatLevel::Renown: player.CalculateRenownLevel(); break;
-    case StatLevel::None: break;
+        case StatLevel::Technical: player.CalculateTechnicalLevel(); break;
+        case StatLevel::Social: player.CalculateSocialLevel(); break;
+        case StatLevel::Renown: player.CalculateRenownLevel(); break;
+        case StatLevel::None: break;
     }
 }
 
@@ -167,8 +167,7 @@ void GivePageReward(const TDIF_File& page, TPlayer& player) {
     }
 }
 
-bool PageOpensVisit(const TDIF_File& page, OpeningScanForm form, const TPlayer& player,
-                    const TGameTime& time) {
+bool PageOpensVisit(const TDIF_File& page, OpeningScanForm form, const TPlayer& player, const TGameTime& time) {
     if (!TimeMeets(page, time)) return false;
     if (form == OpeningScanForm::Phone) {
         if (page.requirementmoney > 0 && player.money > page.requirementmoney) return false;

@@ -34,8 +34,7 @@ void GivePageReward(const TDIF_File& page, TPlayer& player);
 // reads money as an upper limit and entry 7 as a range of renown levels.
 enum class OpeningScanForm { Library, Museum, Phone };
 
-bool PageOpensVisit(const TDIF_File& page, OpeningScanForm form, const TPlayer& player,
-                    const TGameTime& time);
+bool PageOpensVisit(const TDIF_File& page, OpeningScanForm form, const TPlayer& player, const TGameTime& time);
 
 // A range of renown levels written as digits: the first digit the lowest level, the others the
 // highest ("46" is 4 to 6, "510" 5 to 10). A one-digit, zero or negative entry is no range.

@@ -19,7 +19,8 @@ const TVenueRules LIBRARY_RULES{
     true,
     false,
     &TDialogScreen::LoadLibraryBlinkAnims,
-    {{{&MusicLibrary, "LIBRARY.ogg"}, {&MusicDanceRadioHit, "DANCE-RADIO-HIT.ogg"},
+    {{{&MusicLibrary, "LIBRARY.ogg"},
+      {&MusicDanceRadioHit, "DANCE-RADIO-HIT.ogg"},
       {&MusicOutsideNightRain, "OUTSIDE_NIGHT_RAIN.ogg"}}},
 };
 

@@ -74,8 +74,7 @@ constexpr std::array<RowLayout, TInventoryScreen::STAT_ROWS> kRows = {{
     {232, 232, "Inventory_inspirationlabel"},
     {268, 268, "Inventory_renownlabel"},
 }};
-constexpr int kTechnicalRow = 0, kSocialRow = 1, kHealthRow = 2, kStressRow = 3, kInspirationRow = 4,
-              kRenownRow = 5;
+constexpr int kTechnicalRow = 0, kSocialRow = 1, kHealthRow = 2, kStressRow = 3, kInspirationRow = 4, kRenownRow = 5;
 constexpr std::int32_t kTechnicalPerLevel = 100;
 constexpr std::int32_t kSocialPerLevel = 10;
 constexpr std::int32_t kTopLevel = 10;

@@ -10,10 +10,10 @@
 #include "game/model/catalogues.h"
 #include "game/model/game_time.h"
 #include "game/model/shared_prompts.h"
+#include "game/music_tracks.h"
 #include "game/screens/profile_save.h"
 #include "game/screens/screen_buttons.h"
 #include "game/screens/screen_question.h"
-#include "game/music_tracks.h"
 #include "game/screens/title_screen.h"
 #include "platform/graphics.h"
 
@@ -174,8 +174,8 @@ int TOptionsScreen::Draw() {
     const float sound_y = kMusicY + RowStep() - kSoundNudge;
     const float fullscreen_y = sound_y + RowStep() + kFullScreenNudge;
     FontMenu30->Draw("Cursor", TextLeft, kCursorY, 0, 0, 0, 0, 0);
-    FontMenu18B->Draw(CursorNames[GameTime->me <= LAST_POINTER ? GameTime->me : 0], kCursorNameX, kCursorNameY,
-                      0, 0, 0, 0, 0);
+    FontMenu18B->Draw(CursorNames[GameTime->me <= LAST_POINTER ? GameTime->me : 0], kCursorNameX, kCursorNameY, 0, 0, 0,
+                      0, 0);
     FontMenu30->Draw("music", TextLeft, kMusicY, 0, 0, 0, 0, 0);
     FontMenu30->Draw(std::to_string(Game->MusicVolume), NumberX(musicwidth), kMusicY, 0, 0, 0, 0, 0);
     FontMenu30->Draw("sound", TextLeft, sound_y, 0, 0, 0, 0, 0);

@@ -59,9 +59,7 @@ void TResultScreen::FadeToHub(bool withMusic) { Game->FadeToScreen(MainScreen, w
 
 // ---------------------------------------------------------------- mood picture and music
 
-bool TMoodResultScreen::HasBlink() const {
-    return resultgraphic && resultgraphic->AttachedSprite && avatarblinktimer;
-}
+bool TMoodResultScreen::HasBlink() const { return resultgraphic && resultgraphic->AttachedSprite && avatarblinktimer; }
 
 void TMoodResultScreen::StartBlink() {
     if (HasBlink()) avatarblinktimer->Activate();
@@ -74,8 +72,8 @@ int TMoodResultScreen::ManageAvatarBlinkCycle() {
     if (avatarblinktimer->Active != 0 && avatarblinktimer->Manage() != 1) return 0;
     if (blink.ManageAnim() == 1) {
         platform::SeedRandomFromClock();
-        blink.SetupAnim(kBlinkFrames, platform::Rand(avatarblinkminframelength, avatarblinkmaxframelength),
-                        1, 0, 0, 0, 0);
+        blink.SetupAnim(kBlinkFrames, platform::Rand(avatarblinkminframelength, avatarblinkmaxframelength), 1, 0, 0, 0,
+                        0);
         avatarblinktimer = TCounter::Create(platform::Rand(avatarblinkminwait, avatarblinkmaxwait), 1);
     }
     return 0;

@@ -22,16 +22,14 @@
 namespace {
 
 // The sleeping picture by the part of the day she lay down in.
-constexpr std::array<const char*, 3> kSleepPictures = {"results_sleep_day", "results_sleep_evening",
-                                                       "results_sleep"};
+constexpr std::array<const char*, 3> kSleepPictures = {"results_sleep_day", "results_sleep_evening", "results_sleep"};
 constexpr float kPictureX = 400.0f;
 constexpr float kPictureY = 300.2f;
 constexpr const char* kLinePrefix = "sleep0";
 constexpr int kWaitStepMs = 1;
 
 const char* SleepPicture(int turn) {
-    return turn >= TGameTime::MORNING && turn <= TGameTime::NIGHT ? kSleepPictures[turn]
-                                                                    : kSleepPictures.back();
+    return turn >= TGameTime::MORNING && turn <= TGameTime::NIGHT ? kSleepPictures[turn] : kSleepPictures.back();
 }
 
 }  // namespace
@@ -40,8 +38,7 @@ int TSleepScreen::Load() {
     sleepcounter = TCounter::Create(SHOW_MS, 1);
     NightRecovery(*Player);
     // The picture is chosen for the turn she lay down in, before it passes.
-    sleepgraphic = TGameObject::Create(ImageBank->Find(SleepPicture(GameTime->onturn)), kPictureX,
-                                       kPictureY);
+    sleepgraphic = TGameObject::Create(ImageBank->Find(SleepPicture(GameTime->onturn)), kPictureX, kPictureY);
     PassTheTime(1, 1);
     return 0;
 }

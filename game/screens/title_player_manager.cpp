@@ -1,9 +1,9 @@
 #include "game/screens/title_player_manager.h"
 
+#include "framework/base/color.h"
 #include "framework/shell/fonts.h"
 #include "framework/shell/game.h"
 #include "framework/shell/game_image.h"
-#include "framework/base/color.h"
 #include "framework/toolkit/list_box.h"
 #include "framework/toolkit/player_manager.h"
 #include "game/model/profile_hooks.h"

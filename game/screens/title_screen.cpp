@@ -201,9 +201,7 @@ int TTitleScreen::Start() {
     return 0;
 }
 
-void TTitleScreen::ReadProfile() {
-    Game->CurrentProfile->Load();
-}
+void TTitleScreen::ReadProfile() { Game->CurrentProfile->Load(); }
 
 int TTitleScreen::SetupWelcome() {
     if (!Game->CurrentProfile) return 0;
@@ -224,8 +222,8 @@ int TTitleScreen::ShowPlayerManager() {
 int TTitleScreen::SetUpHeroineNameEntryPrompt() {
     platform::Trace("Entering TTitleScreen.SetUpHeroineNameEntryPrompt()");
     auto background = TGameImage::Create(Game->ImagePath + kPromptPicture, kAutoFlags, 0);
-    DialogHerosName = TDialogTextInput::Create(HEROINE_CAPTION, Player->avatarname, HEROINE_NAME_LENGTH, background,
-                                               0, 0, 0, 0);
+    DialogHerosName =
+        TDialogTextInput::Create(HEROINE_CAPTION, Player->avatarname, HEROINE_NAME_LENGTH, background, 0, 0, 0, 0);
     DialogHerosName->TextInput->MakeCharsFileNameSafe();
     DialogHerosName->Gap = kHeroineGap;
     DialogHerosName->MenuCreate(kWithCancel, kHeroineButtonGap);

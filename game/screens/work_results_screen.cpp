@@ -52,8 +52,8 @@ constexpr const char* kMidnightSound = "incbin::Data/sound/message_36.wav";
 
 constexpr std::array<const char*, 5> kGood = {"task_work_good01", "task_work_good02", "task_work_good03",
                                               "task_work_good04", "task_work_good05"};
-constexpr std::array<const char*, 4> kAverage = {"task_work_average01", "task_work_average02",
-                                                 "task_work_average03", "task_work_average04"};
+constexpr std::array<const char*, 4> kAverage = {"task_work_average01", "task_work_average02", "task_work_average03",
+                                                 "task_work_average04"};
 constexpr std::array<const char*, 5> kPoor = {"task_work_poor01", "task_work_poor02", "task_work_poor03",
                                               "task_work_poor04", "task_work_poor05"};
 constexpr std::array<const char*, 4> kDone = {"task_complete01", "task_complete02", "task_complete03",
@@ -92,9 +92,7 @@ int ThisTurnsWork() { return Player->SimulateProgress(0); }
 
 bool TWorkResultsScreen::Night() const { return GameTime->onturn == TGameTime::NIGHT; }
 
-TSprite* TWorkResultsScreen::SupportBar() const {
-    return progress_bar ? progress_bar->AttachedSprite.get() : nullptr;
-}
+TSprite* TWorkResultsScreen::SupportBar() const { return progress_bar ? progress_bar->AttachedSprite.get() : nullptr; }
 
 // ---------------------------------------------------------------- the line
 
@@ -296,8 +294,7 @@ int TWorkResultsScreen::ManageProgressAnimation() {
         case STEP_DONE:
             if (DelayCounter) DelayCounter->Stop();
             break;
-        default:
-            break;
+        default: break;
     }
     return 0;
 }
@@ -306,22 +303,18 @@ float TWorkResultsScreen::SetMidnightOilBar() {
     const float hitpoints = task ? task->hitpoints : 0.0f;
     const float done = task ? task->pointstaken : 0.0f;
     oil_starting_scale = progress_bar->ScaleX;
-    oil_final_scale =
-        std::min(Ratio(static_cast<float>(ThisTurnsWork() + midnight_oil) + done, hitpoints), kFull);
+    oil_final_scale = std::min(Ratio(static_cast<float>(ThisTurnsWork() + midnight_oil) + done, hitpoints), kFull);
     progress_bar_oil->ScaleX = oil_starting_scale;
     return (oil_final_scale - oil_starting_scale) / TicksPerBar();
 }
 
-bool TWorkResultsScreen::RunMidnightOilBar() {
-    return GrowTo(*progress_bar_oil, scalerate, oil_final_scale);
-}
+bool TWorkResultsScreen::RunMidnightOilBar() { return GrowTo(*progress_bar_oil, scalerate, oil_final_scale); }
 
 int TWorkResultsScreen::SkipProgressAnimation() {
     if (Night()) {
         const float hitpoints = task ? task->hitpoints : 0.0f;
         const float done = task ? static_cast<float>(static_cast<int>(task->pointstaken)) : 0.0f;
-        finalscale =
-            std::min(Ratio(done + static_cast<float>(ThisTurnsWork() + midnight_oil), hitpoints), kFull);
+        finalscale = std::min(Ratio(done + static_cast<float>(ThisTurnsWork() + midnight_oil), hitpoints), kFull);
     }
     if (progress_bar) progress_bar->ScaleX = finalscale;
     // The meter has nothing more to show once she leaves.

@@ -31,9 +31,7 @@ void ReplaceFirstLines(TTask& job, const std::array<const char*, N>& lines) {
 
 }  // namespace
 
-bool TWorkResultsScreen::CheckIfADress(const std::string& item) {
-    return item.find(kDressMark) != std::string::npos;
-}
+bool TWorkResultsScreen::CheckIfADress(const std::string& item) { return item.find(kDressMark) != std::string::npos; }
 
 bool TWorkResultsScreen::CheckIfLastIssue(const std::string& item) { return item == kLastIssue; }
 
@@ -42,7 +40,8 @@ bool TWorkResultsScreen::CheckIfNovel(const std::string& item) { return item == 
 int TWorkResultsScreen::ScaleExperience() {
     if (!task) return 0;
     const std::int32_t skill = Player->technicalskill;
-    task->techreward = skill == 0 ? 0 : std::max(static_cast<std::int32_t>(task->hitpoints / static_cast<float>(skill)), 0);
+    task->techreward =
+        skill == 0 ? 0 : std::max(static_cast<std::int32_t>(task->hitpoints / static_cast<float>(skill)), 0);
     return 0;
 }
 
@@ -86,8 +85,8 @@ void TWorkResultsScreen::RewardStatistic(TTask& job, int index, std::int32_t bon
     switch (index) {
         case TPlayer::STAT_TECHNICAL:
             ScaleExperience();
-            player.technicalskill = std::clamp(player.technicalskill + job.techreward, 0,
-                                               std::max(player.maxtechnicalskill, 0));
+            player.technicalskill =
+                std::clamp(player.technicalskill + job.techreward, 0, std::max(player.maxtechnicalskill, 0));
             player.CalculateTechnicalLevel();
             break;
         case TPlayer::STAT_STRESS:
@@ -96,8 +95,7 @@ void TWorkResultsScreen::RewardStatistic(TTask& job, int index, std::int32_t bon
             break;
         case TPlayer::STAT_INSPIRATION:
             if (bonus != 0) player.inspiration += kFinishInspiration - (outfit ? outfit->inspirationbonus : 0);
-            player.inspiration =
-                std::clamp(player.inspiration + bonus, 0, std::max(player.maxinspiration, 0));
+            player.inspiration = std::clamp(player.inspiration + bonus, 0, std::max(player.maxinspiration, 0));
             break;
         case TPlayer::STAT_RENOWN:
             player.renown += bonus;

@@ -84,9 +84,8 @@ ChannelPtr FakeAudio::AllocChannel() {
 }
 
 int FakeAudio::Count(const std::string& prefix) const {
-    return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const std::string& line) {
-        return line.rfind(prefix, 0) == 0;
-    }));
+    return static_cast<int>(
+        std::count_if(log.begin(), log.end(), [&](const std::string& line) { return line.rfind(prefix, 0) == 0; }));
 }
 
 void FakeAudio::FinishAll() {

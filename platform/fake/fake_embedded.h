@@ -24,8 +24,7 @@ public:
     int Add(const std::string& name, std::string bytes) {
         // A deque never moves its elements, so the registered pointers stay valid.
         const std::string& kept = bytes_.emplace_back(std::move(bytes));
-        return EmbeddedStore::Instance().Add(
-            name, reinterpret_cast<const unsigned char*>(kept.data()), kept.size());
+        return EmbeddedStore::Instance().Add(name, reinterpret_cast<const unsigned char*>(kept.data()), kept.size());
     }
 
 private:

@@ -2,8 +2,8 @@
 
 namespace platform::fake {
 
-DrawCall& FakeGraphics::Record(const std::string& op, std::vector<float> args, const Image* image,
-                               int frame, const std::string& text) {
+DrawCall& FakeGraphics::Record(const std::string& op, std::vector<float> args, const Image* image, int frame,
+                               const std::string& text) {
     static DrawCall unrecorded;
     if (!record_) return unrecorded = DrawCall{};
     DrawCall call;
@@ -87,9 +87,7 @@ void FakeGraphics::SetTitle(const std::string& title) {
 
 void FakeGraphics::Minimise() { Record("Minimise", {}); }
 
-void FakeGraphics::SetIcon(const Pixmap& icon) {
-    Record("SetIcon", {float(icon.width), float(icon.height)});
-}
+void FakeGraphics::SetIcon(const Pixmap& icon) { Record("SetIcon", {float(icon.width), float(icon.height)}); }
 
 void FakeGraphics::WindowToLogical(int wx, int wy, int& lx, int& ly) const {
     lx = static_cast<int>(wx / window_scale_);
@@ -113,8 +111,8 @@ void FakeGraphics::Cls() { Record("Cls", {}); }
 Pixmap FakeGraphics::GrabBackBuffer(int x, int y, int w, int h) {
     Record("GrabBackBuffer", {float(x), float(y), float(w), float(h)});
     Pixmap p(w, h);
-    std::uint32_t argb = 0xFF000000u | (std::uint32_t(state_.cls_red) << 16) |
-                         (std::uint32_t(state_.cls_green) << 8) | std::uint32_t(state_.cls_blue);
+    std::uint32_t argb = 0xFF000000u | (std::uint32_t(state_.cls_red) << 16) | (std::uint32_t(state_.cls_green) << 8) |
+                         std::uint32_t(state_.cls_blue);
     for (int py = 0; py < p.height; ++py)
         for (int px = 0; px < p.width; ++px) p.WritePixel(px, py, argb);
     return p;
@@ -169,18 +167,14 @@ void FakeGraphics::DrawImage(Image& image, float x, float y, int frame) {
 void FakeGraphics::DrawImageRect(Image& image, float x, float y, float w, float h, int frame) {
     RecordPicture("DrawImageRect", {x, y, w, h}, image, frame, image.HandleX(), image.HandleY());
 }
-void FakeGraphics::DrawSubImageRect(Image& image, float x, float y, float w, float h, float sx,
-                                    float sy, float sw, float sh, float hx, float hy, int frame) {
+void FakeGraphics::DrawSubImageRect(Image& image, float x, float y, float w, float h, float sx, float sy, float sw,
+                                    float sh, float hx, float hy, int frame) {
     RecordPicture("DrawSubImageRect", {x, y, w, h, sx, sy, sw, sh, hx, hy}, image, frame, hx, hy);
 }
 void FakeGraphics::DrawRect(float x, float y, float w, float h) { Record("DrawRect", {x, y, w, h}); }
-void FakeGraphics::DrawLine(float x1, float y1, float x2, float y2) {
-    Record("DrawLine", {x1, y1, x2, y2});
-}
+void FakeGraphics::DrawLine(float x1, float y1, float x2, float y2) { Record("DrawLine", {x1, y1, x2, y2}); }
 void FakeGraphics::DrawOval(float x, float y, float w, float h) { Record("DrawOval", {x, y, w, h}); }
 void FakeGraphics::Plot(float x, float y) { Record("Plot", {x, y}); }
-void FakeGraphics::DrawText(const std::string& text, float x, float y) {
-    Record("DrawText", {x, y}, nullptr, 0, text);
-}
+void FakeGraphics::DrawText(const std::string& text, float x, float y) { Record("DrawText", {x, y}, nullptr, 0, text); }
 
 }  // namespace platform::fake

@@ -81,8 +81,8 @@ public:
 
     void DrawImage(Image& image, float x, float y, int frame = 0) override;
     void DrawImageRect(Image& image, float x, float y, float w, float h, int frame = 0) override;
-    void DrawSubImageRect(Image& image, float x, float y, float w, float h, float sx, float sy,
-                          float sw, float sh, float hx, float hy, int frame = 0) override;
+    void DrawSubImageRect(Image& image, float x, float y, float w, float h, float sx, float sy, float sw, float sh,
+                          float hx, float hy, int frame = 0) override;
     void DrawRect(float x, float y, float w, float h) override;
     void DrawLine(float x1, float y1, float x2, float y2) override;
     void DrawOval(float x, float y, float w, float h) override;
@@ -90,8 +90,8 @@ public:
     void DrawText(const std::string& text, float x, float y) override;
 
 private:
-    DrawCall& Record(const std::string& op, std::vector<float> args, const Image* image = nullptr,
-                     int frame = 0, const std::string& text = {});
+    DrawCall& Record(const std::string& op, std::vector<float> args, const Image* image = nullptr, int frame = 0,
+                     const std::string& text = {});
     // Records a picture's draw with its handle and texture coordinates.
     void RecordPicture(const std::string& op, std::vector<float> args, const Image& image, int frame, float hx,
                        float hy);

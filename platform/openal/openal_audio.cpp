@@ -66,7 +66,10 @@ public:
     void SetRate(float rate) override;
 
     // The device went away: the source went with it.
-    void Forget() { source_ = 0; generation_ = 0; }
+    void Forget() {
+        source_ = 0;
+        generation_ = 0;
+    }
     // Refills the buffers a streamed sound has played and restarts a source that ran dry
     // (the backend's lock held).
     void Feed();
@@ -125,8 +128,13 @@ public:
             Trace("audio: " + name + " without a device");
             return true;
         }
-        const ALCint loopback[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                   ALC_SHORT_SOFT, ALC_FREQUENCY, loopback_rate_, 0};
+        const ALCint loopback[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                   ALC_STEREO_SOFT,
+                                   ALC_FORMAT_TYPE_SOFT,
+                                   ALC_SHORT_SOFT,
+                                   ALC_FREQUENCY,
+                                   loopback_rate_,
+                                   0};
         context_ = alcCreateContext(device_, loopback_rate_ > 0 ? loopback : nullptr);
         if (context_ == nullptr || alcMakeContextCurrent(context_) != ALC_TRUE) {
             Trace("audio: " + name + " without a context");
@@ -162,8 +170,8 @@ public:
             std::lock_guard<std::mutex> lock(mutex_);
             for (ALChannel* channel : streams_) channel->Feed();
         }
-        static auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(
-            alcGetProcAddress(device_, "alcRenderSamplesSOFT"));
+        static auto render =
+            reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(device_, "alcRenderSamplesSOFT"));
         if (render != nullptr) render(device_, out, frames);
     }
 
@@ -176,8 +184,7 @@ public:
         alGenBuffers(1, &fresh->buffer);
         const ALenum format = sound.ChannelCount() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
         alBufferData(fresh->buffer, format, sound.Samples().data(),
-                     static_cast<ALsizei>(sound.Samples().size() * sizeof(std::int16_t)),
-                     sound.Rate());
+                     static_cast<ALsizei>(sound.Samples().size() * sizeof(std::int16_t)), sound.Rate());
         fresh->generation = generation_;
         buffers_.push_back(fresh->buffer);
         const ALuint buffer = fresh->buffer;
@@ -193,8 +200,8 @@ public:
 
 private:
     ALCdevice* OpenLoopbackDevice() {
-        auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
-            alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+        auto open =
+            reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
         return open != nullptr ? open(nullptr) : nullptr;
     }
 

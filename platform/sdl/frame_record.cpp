@@ -29,9 +29,7 @@ void Steps(const FrameView& frame, std::vector<Step>& out) {
     }
 }
 
-bool SameVertex(const FrameVertex& a, const FrameVertex& b) {
-    return std::memcmp(&a, &b, sizeof(FrameVertex)) == 0;
-}
+bool SameVertex(const FrameVertex& a, const FrameVertex& b) { return std::memcmp(&a, &b, sizeof(FrameVertex)) == 0; }
 
 bool SameStep(const FrameView& fa, const Step& a, const FrameView& fb, const Step& b) {
     const FrameCommand& ca = *a.command;
@@ -40,8 +38,7 @@ bool SameStep(const FrameView& fa, const Step& a, const FrameView& fb, const Ste
     if (ca.clear) return ca.clear_color == cb.clear_color;
     if (ca.texture != cb.texture || ca.blend != cb.blend) return false;
     for (std::size_t k = 0; k < 3; ++k) {
-        if (!SameVertex(fa.vertices[fa.indices[a.first + k]], fb.vertices[fb.indices[b.first + k]]))
-            return false;
+        if (!SameVertex(fa.vertices[fa.indices[a.first + k]], fb.vertices[fb.indices[b.first + k]])) return false;
     }
     return true;
 }
@@ -98,9 +95,7 @@ FrameRect ChangedArea(const FrameView& last, const FrameView& now, int w, int h)
     std::size_t head = 0;
     while (head < shorter && SameStep(last, a[head], now, b[head])) ++head;
     std::size_t tail = 0;
-    while (tail < shorter - head &&
-           SameStep(last, a[a.size() - 1 - tail], now, b[b.size() - 1 - tail]))
-        ++tail;
+    while (tail < shorter - head && SameStep(last, a[a.size() - 1 - tail], now, b[b.size() - 1 - tail])) ++tail;
     FrameRect changed;
     for (std::size_t i = head; i < a.size() - tail; ++i) changed = Union(changed, Bounds(last, a[i], w, h));
     for (std::size_t i = head; i < b.size() - tail; ++i) changed = Union(changed, Bounds(now, b[i], w, h));

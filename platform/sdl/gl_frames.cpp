@@ -10,9 +10,9 @@
 namespace platform::sdl {
 
 std::uint64_t NowNs() {
-    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                          std::chrono::steady_clock::now().time_since_epoch())
-                                          .count());
+    return static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count());
 }
 
 GLGraphics::Rect GLGraphics::CurrentClip() const {
@@ -27,9 +27,8 @@ void GLGraphics::Use(GLuint texture) {
     Rect clip = CurrentClip();
     if (!commands_.empty()) {
         const Command& c = commands_.back();
-        if (!c.clear && c.texture == texture && c.blend == state_.blend && c.clip.x == clip.x &&
-            c.clip.y == clip.y && c.clip.w == clip.w && c.clip.h == clip.h &&
-            commands_.size() > executed_)
+        if (!c.clear && c.texture == texture && c.blend == state_.blend && c.clip.x == clip.x && c.clip.y == clip.y &&
+            c.clip.w == clip.w && c.clip.h == clip.h && commands_.size() > executed_)
             return;
     }
     Command c;
@@ -142,8 +141,8 @@ GLGraphics::Rect GLGraphics::ChangedSinceLastFrame() const {
     const Rect all{0, 0, logical_w_, logical_h_};
     // Textures changed under the last frame, or part of this one went to GL already.
     if (frame_changed_ || executed_ != 0 || redraw_all_) return all;
-    const Rect changed = ChangedArea({last_vertices_, last_indices_, last_commands_},
-                                     {vertices_, indices_, commands_}, logical_w_, logical_h_);
+    const Rect changed = ChangedArea({last_vertices_, last_indices_, last_commands_}, {vertices_, indices_, commands_},
+                                     logical_w_, logical_h_);
     // Drawing straight into the window keeps nothing of the last frame to draw over.
     if (!offscreen_ && !changed.Empty()) return all;
     return changed;
@@ -210,8 +209,7 @@ void GLGraphics::Flip(int sync) {
                 glClear(GL_COLOR_BUFFER_BIT);
             }
             g_fbo.BindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
-            g_fbo.BlitFramebuffer(0, 0, logical_w_, logical_h_, r.x, r.y, r.x + r.w, r.y + r.h,
-                                  GL_COLOR_BUFFER_BIT,
+            g_fbo.BlitFramebuffer(0, 0, logical_w_, logical_h_, r.x, r.y, r.x + r.w, r.y + r.h, GL_COLOR_BUFFER_BIT,
                                   (r.w == logical_w_ && r.h == logical_h_) ? GL_NEAREST : GL_LINEAR);
             g_fbo.BindFramebuffer(GL_FRAMEBUFFER, 0);
         }
@@ -228,8 +226,10 @@ void GLGraphics::Flip(int sync) {
     vertices_.clear();
     executed_ = 0;
     frame_changed_ = false;
-    if (sync != 0) WaitFramePeriod();
-    else last_present_ns_ = NowNs();
+    if (sync != 0)
+        WaitFramePeriod();
+    else
+        last_present_ns_ = NowNs();
 }
 
 void GLGraphics::Cls() {
@@ -238,8 +238,7 @@ void GLGraphics::Cls() {
     c.clear = true;
     c.clip = CurrentClip();
     c.clear_color = 0xFF000000u | (static_cast<std::uint32_t>(state_.cls_red) << 16) |
-                    (static_cast<std::uint32_t>(state_.cls_green) << 8) |
-                    static_cast<std::uint32_t>(state_.cls_blue);
+                    (static_cast<std::uint32_t>(state_.cls_green) << 8) | static_cast<std::uint32_t>(state_.cls_blue);
     commands_.push_back(c);
 }
 

@@ -17,8 +17,7 @@ inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 // downwards a positive rotation turns clockwise on screen.
 class Placement {
 public:
-    Placement(const DrawState& state, float x, float y)
-        : Placement(state, x, y, state.handle_x, state.handle_y) {}
+    Placement(const DrawState& state, float x, float y) : Placement(state, x, y, state.handle_x, state.handle_y) {}
     Placement(const DrawState& state, float x, float y, float hx, float hy)
         : state_(state), x_(x), y_(y), hx_(hx), hy_(hy) {
         if (state.rotation != 0.0f) {
@@ -50,8 +49,8 @@ GLGraphics::TexRect InSlot(const GLGraphics::TextureSlot& slot, const GLGraphics
 
 }  // namespace
 
-void GLGraphics::Quad(GLuint texture, float x, float y, float hx, float hy, float x0, float y0,
-                      float x1, float y1, const TexRect& uv) {
+void GLGraphics::Quad(GLuint texture, float x, float y, float hx, float hy, float x0, float y0, float x1, float y1,
+                      const TexRect& uv) {
     Use(texture);
     const Placement place(state_, x, y, hx, hy);
     const float corner_x[4] = {x0, x1, x1, x0};
@@ -69,12 +68,11 @@ void GLGraphics::Quad(GLuint texture, float x, float y, float hx, float hy, floa
     commands_.back().count += 6;
 }
 
-void GLGraphics::Triangle(float ax, float ay, float bx, float by, float cx, float cy, float u,
-                          float v) {
+void GLGraphics::Triangle(float ax, float ay, float bx, float by, float cx, float cy, float u, float v) {
     std::uint32_t col = VertexColor();
     auto base = static_cast<std::uint32_t>(vertices_.size());
-    vertices_.insert(vertices_.end(), {Vertex{ax, ay, u, v, col}, Vertex{bx, by, u, v, col},
-                                       Vertex{cx, cy, u, v, col}});
+    vertices_.insert(vertices_.end(),
+                     {Vertex{ax, ay, u, v, col}, Vertex{bx, by, u, v, col}, Vertex{cx, cy, u, v, col}});
     indices_.insert(indices_.end(), {base, base + 1, base + 2});
     commands_.back().count += 3;
 }
@@ -82,9 +80,8 @@ void GLGraphics::Triangle(float ax, float ay, float bx, float by, float cx, floa
 void GLGraphics::DrawImage(Image& image, float x, float y, int frame) {
     const TextureSlot* slot = TextureFor(image, frame);
     if (!slot) return;
-    Quad(slot->texture, x, y, image.HandleX(), image.HandleY(), 0, 0,
-         static_cast<float>(image.Width()), static_cast<float>(image.Height()),
-         InSlot(*slot, image.TexCoords(frame)));
+    Quad(slot->texture, x, y, image.HandleX(), image.HandleY(), 0, 0, static_cast<float>(image.Width()),
+         static_cast<float>(image.Height()), InSlot(*slot, image.TexCoords(frame)));
 }
 
 void GLGraphics::DrawImageRect(Image& image, float x, float y, float w, float h, int frame) {
@@ -95,14 +92,14 @@ void GLGraphics::DrawImageRect(Image& image, float x, float y, float w, float h,
     Quad(slot->texture, x, y, hx, hy, 0, 0, w, h, InSlot(*slot, image.TexCoords(frame)));
 }
 
-void GLGraphics::DrawSubImageRect(Image& image, float x, float y, float w, float h, float sx,
-                                  float sy, float sw, float sh, float hx, float hy, int frame) {
+void GLGraphics::DrawSubImageRect(Image& image, float x, float y, float w, float h, float sx, float sy, float sw,
+                                  float sh, float hx, float hy, int frame) {
     const TextureSlot* slot = TextureFor(image, frame);
     if (!slot) return;
     const auto& tc = image.TexCoords(frame);
     float iw = static_cast<float>(image.Width()), ih = static_cast<float>(image.Height());
-    const TexRect part = {Lerp(tc[0], tc[2], sx / iw), Lerp(tc[1], tc[3], sy / ih),
-                          Lerp(tc[0], tc[2], (sx + sw) / iw), Lerp(tc[1], tc[3], (sy + sh) / ih)};
+    const TexRect part = {Lerp(tc[0], tc[2], sx / iw), Lerp(tc[1], tc[3], sy / ih), Lerp(tc[0], tc[2], (sx + sw) / iw),
+                          Lerp(tc[1], tc[3], (sy + sh) / ih)};
     Quad(slot->texture, x, y, hx, hy, 0, 0, w, h, InSlot(*slot, part));
 }
 
@@ -198,8 +195,8 @@ void GLGraphics::DrawText(const std::string& text, float x, float y) {
         if (ch > ' ') {
             const TexRect glyph = {gx / sheet_w, gy / sheet_h, (gx + kDefaultFontCellW) / sheet_w,
                                    (gy + kDefaultFontCellH) / sheet_h};
-            Quad(slot->texture, x, y, state_.handle_x, state_.handle_y, pen, 0,
-                 pen + kDefaultFontCellW, kDefaultFontCellH, InSlot(*slot, glyph));
+            Quad(slot->texture, x, y, state_.handle_x, state_.handle_y, pen, 0, pen + kDefaultFontCellW,
+                 kDefaultFontCellH, InSlot(*slot, glyph));
         }
         pen += kDefaultFontCellW;
     }

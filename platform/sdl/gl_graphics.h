@@ -66,8 +66,8 @@ public:
 
     void DrawImage(Image& image, float x, float y, int frame = 0) override;
     void DrawImageRect(Image& image, float x, float y, float w, float h, int frame = 0) override;
-    void DrawSubImageRect(Image& image, float x, float y, float w, float h, float sx, float sy,
-                          float sw, float sh, float hx, float hy, int frame = 0) override;
+    void DrawSubImageRect(Image& image, float x, float y, float w, float h, float sx, float sy, float sw, float sh,
+                          float hx, float hy, int frame = 0) override;
     void DrawRect(float x, float y, float w, float h) override;
     void DrawLine(float x1, float y1, float x2, float y2) override;
     void DrawOval(float x, float y, float w, float h) override;
@@ -150,8 +150,8 @@ private:
     Rect ChangedSinceLastFrame() const;
     std::uint32_t VertexColor() const;
     // One quad from four local corners (before handle, scale and rotation) around (x, y).
-    void Quad(GLuint texture, float x, float y, float hx, float hy, float x0, float y0, float x1,
-              float y1, const TexRect& uv);
+    void Quad(GLuint texture, float x, float y, float hx, float hy, float x0, float y0, float x1, float y1,
+              const TexRect& uv);
     void Triangle(float ax, float ay, float bx, float by, float cx, float cy, float u, float v);
     void WaitFramePeriod();
 
@@ -172,7 +172,7 @@ private:
     std::vector<Vertex> vertices_, last_vertices_;
     std::vector<std::uint32_t> indices_, last_indices_;  // triangles; a command is a range
     std::vector<Command> commands_, last_commands_;
-    std::size_t executed_ = 0;  // commands already sent this frame
+    std::size_t executed_ = 0;   // commands already sent this frame
     bool frame_changed_ = true;  // textures changed or work was sent early
     bool exposed_ = true;        // the window needs its picture again
     bool redraw_all_ = true;     // what the off-screen frame holds cannot be drawn over

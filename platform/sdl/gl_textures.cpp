@@ -21,8 +21,8 @@ GLuint MakeTexture(const Pixmap& pixels, bool filtered) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, pixels.rgba.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.rgba.data());
     return tex;
 }
 
@@ -36,7 +36,8 @@ GLImageCache::~GLImageCache() {
         if (!g_live_backend->Holds(slot)) continue;
         if (slot.page >= 0)
             g_live_backend->ReleaseAtlasSlot(slot);
-        else g_live_backend->ReleaseOwnTexture(slot);
+        else
+            g_live_backend->ReleaseOwnTexture(slot);
     }
 }
 
@@ -108,8 +109,7 @@ int GLGraphics::NewPage(bool filtered) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     // Only uploaded regions are ever sampled, so the page starts undefined but for the
     // top-left 4x4 texels: white, the spot that untextured shapes sample.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kAtlasSize, kAtlasSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kAtlasSize, kAtlasSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     std::vector<std::uint8_t> white(4 * 4 * 4, 255);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 4, 4, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
@@ -190,12 +190,13 @@ void GLGraphics::Upload(const Pixmap& cell, bool filtered, TextureSlot& slot, bo
         for (int y = 0; y < padded.height; ++y)
             for (int x = 0; x < padded.width; ++x)
                 if (x == 0 || y == 0 || x == padded.width - 1 || y == padded.height - 1)
-                    padded.WritePixel(x, y, cell.ReadPixel(std::clamp(x - 1, 0, cell.width - 1),
-                                                           std::clamp(y - 1, 0, cell.height - 1)));
+                    padded.WritePixel(
+                        x, y,
+                        cell.ReadPixel(std::clamp(x - 1, 0, cell.width - 1), std::clamp(y - 1, 0, cell.height - 1)));
         glBindTexture(GL_TEXTURE_2D, slot.texture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, slot.x, slot.y, padded.width, padded.height, GL_RGBA,
-                        GL_UNSIGNED_BYTE, padded.rgba.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, slot.x, slot.y, padded.width, padded.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        padded.rgba.data());
     } else if (fresh) {
         const auto spare = std::find_if(spare_textures_.begin(), spare_textures_.end(), [&](const SpareTexture& t) {
             return t.w == cell.width && t.h == cell.height && t.filtered == filtered;
@@ -225,8 +226,7 @@ void GLGraphics::Upload(const Pixmap& cell, bool filtered, TextureSlot& slot, bo
     } else {
         glBindTexture(GL_TEXTURE_2D, slot.texture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, cell.width, cell.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        cell.rgba.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, cell.width, cell.height, GL_RGBA, GL_UNSIGNED_BYTE, cell.rgba.data());
     }
     glBindTexture(GL_TEXTURE_2D, applied_texture_);
 }

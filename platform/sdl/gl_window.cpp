@@ -27,11 +27,13 @@ bool FboFunctions::Load() {
     GenFramebuffers = reinterpret_cast<PFNGLGENFRAMEBUFFERSPROC>(SDL_GL_GetProcAddress("glGenFramebuffers"));
     DeleteFramebuffers = reinterpret_cast<PFNGLDELETEFRAMEBUFFERSPROC>(SDL_GL_GetProcAddress("glDeleteFramebuffers"));
     BindFramebuffer = reinterpret_cast<PFNGLBINDFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBindFramebuffer"));
-    FramebufferTexture2D = reinterpret_cast<PFNGLFRAMEBUFFERTEXTURE2DPROC>(SDL_GL_GetProcAddress("glFramebufferTexture2D"));
-    CheckFramebufferStatus = reinterpret_cast<PFNGLCHECKFRAMEBUFFERSTATUSPROC>(SDL_GL_GetProcAddress("glCheckFramebufferStatus"));
+    FramebufferTexture2D =
+        reinterpret_cast<PFNGLFRAMEBUFFERTEXTURE2DPROC>(SDL_GL_GetProcAddress("glFramebufferTexture2D"));
+    CheckFramebufferStatus =
+        reinterpret_cast<PFNGLCHECKFRAMEBUFFERSTATUSPROC>(SDL_GL_GetProcAddress("glCheckFramebufferStatus"));
     BlitFramebuffer = reinterpret_cast<PFNGLBLITFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBlitFramebuffer"));
-    return GenFramebuffers && DeleteFramebuffers && BindFramebuffer && FramebufferTexture2D &&
-           CheckFramebufferStatus && BlitFramebuffer;
+    return GenFramebuffers && DeleteFramebuffers && BindFramebuffer && FramebufferTexture2D && CheckFramebufferStatus &&
+           BlitFramebuffer;
 }
 
 namespace {
@@ -49,8 +51,8 @@ bool WithoutWindowManager(SDL_Window* window) {
     int format = 0;
     unsigned long items = 0, after = 0;
     unsigned char* data = nullptr;
-    int status = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False,
-                                    XA_WINDOW, &type, &format, &items, &after, &data);
+    int status = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type, &format,
+                                    &items, &after, &data);
     bool present = status == Success && data != nullptr && items > 0;
     if (data) XFree(data);
     return !present;
@@ -102,8 +104,8 @@ bool GLGraphics::Open(const WindowSettings& settings, std::string& error) {
         SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
         SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
         Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
-        window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, logical_w_, logical_h_, flags);
+        window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, logical_w_,
+                                   logical_h_, flags);
         if (!window_) {
             error = std::string("Cannot create the window: ") + SDL_GetError();
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -174,8 +176,7 @@ bool GLGraphics::CreateOffscreen() {
     glBindTexture(GL_TEXTURE_2D, fbo_texture_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, logical_w_, logical_h_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, logical_w_, logical_h_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     g_fbo.GenFramebuffers(1, &fbo_);
     g_fbo.BindFramebuffer(GL_FRAMEBUFFER, fbo_);
     g_fbo.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, fbo_texture_, 0);
@@ -236,11 +237,8 @@ int GLGraphics::WatchEvents(void* self, SDL_Event* event) {
             case SDL_WINDOWEVENT_RESIZED:
             case SDL_WINDOWEVENT_SIZE_CHANGED:
             case SDL_WINDOWEVENT_RESTORED:
-            case SDL_WINDOWEVENT_MAXIMIZED:
-                static_cast<GLGraphics*>(self)->exposed_ = true;
-                break;
-            default:
-                break;
+            case SDL_WINDOWEVENT_MAXIMIZED: static_cast<GLGraphics*>(self)->exposed_ = true; break;
+            default: break;
         }
     }
     return 1;
@@ -276,8 +274,7 @@ bool GLGraphics::SetFullScreen(bool on) {
             SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
         }
     } else {
-        if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
-            return false;
+        if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
         if (!on) SDL_SetWindowSize(window_, logical_w_, logical_h_);
     }
     fullscreen_ = on;
@@ -298,9 +295,8 @@ void GLGraphics::SetIcon(const Pixmap& icon) {
         return;
     }
     // RGBA bytes in memory are ABGR8888 in SDL's packed-pixel naming on little-endian machines.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(icon.rgba.data()), icon.width, icon.height, 32, icon.width * 4,
-        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.rgba.data()), icon.width,
+                                                              icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return;
     SDL_SetWindowIcon(window_, surface);
     SDL_FreeSurface(surface);
@@ -310,9 +306,7 @@ void GLGraphics::Minimise() {
     if (window_) SDL_MinimizeWindow(window_);
 }
 
-bool GLGraphics::HasFocus() const {
-    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0;
-}
+bool GLGraphics::HasFocus() const { return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0; }
 
 void GLGraphics::WindowToLogical(int wx, int wy, int& lx, int& ly) const {
     int w = logical_w_, h = logical_h_;

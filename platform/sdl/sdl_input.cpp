@@ -33,8 +33,7 @@ void SDLInput::Translate(const SDL_Event& e) {
             Post({e.key.repeat ? EventKind::KeyRepeat : EventKind::KeyDown, vk, 0, 0});
             // These three type a character of their own, auto-repeat included; SDL's text
             // events never carry them.
-            if (vk == KEY_BACKSPACE || vk == KEY_RETURN || vk == KEY_ESCAPE)
-                Post({EventKind::KeyChar, vk, 0, 0});
+            if (vk == KEY_BACKSPACE || vk == KEY_RETURN || vk == KEY_ESCAPE) Post({EventKind::KeyChar, vk, 0, 0});
             break;
         }
         case SDL_TEXTINPUT:
@@ -49,14 +48,16 @@ void SDLInput::Translate(const SDL_Event& e) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             int button = 0;
-            if (e.button.button == SDL_BUTTON_LEFT) button = 1;
-            else if (e.button.button == SDL_BUTTON_RIGHT) button = 2;
-            else if (e.button.button == SDL_BUTTON_MIDDLE) button = 3;
+            if (e.button.button == SDL_BUTTON_LEFT)
+                button = 1;
+            else if (e.button.button == SDL_BUTTON_RIGHT)
+                button = 2;
+            else if (e.button.button == SDL_BUTTON_MIDDLE)
+                button = 3;
             if (button == 0) break;
             int lx, ly;
             ToLogical(e.button.x, e.button.y, lx, ly);
-            Post({e.type == SDL_MOUSEBUTTONDOWN ? EventKind::MouseDown : EventKind::MouseUp, button,
-                  lx, ly});
+            Post({e.type == SDL_MOUSEBUTTONDOWN ? EventKind::MouseDown : EventKind::MouseUp, button, lx, ly});
             break;
         }
         case SDL_MOUSEWHEEL: {
@@ -75,11 +76,8 @@ void SDLInput::Translate(const SDL_Event& e) {
                 default: break;
             }
             break;
-        case SDL_QUIT:
-            Post({EventKind::AppTerminate, 0, 0, 0});
-            break;
-        default:
-            break;
+        case SDL_QUIT: Post({EventKind::AppTerminate, 0, 0, 0}); break;
+        default: break;
     }
 }
 

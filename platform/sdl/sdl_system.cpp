@@ -16,10 +16,10 @@ std::unique_ptr<System> CreateSDLSystem() { return std::make_unique<sdl::SDLSyst
 namespace sdl {
 
 namespace {
-constexpr std::uint16_t kHighMarks[32] = {
-    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+constexpr std::uint16_t kHighMarks[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                          0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                          0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                          0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 void AppendUTF8(std::string& out, std::uint32_t cp) {
     if (cp < 0x80) {
@@ -55,11 +55,17 @@ MemoryStatus ParseMemInfo(const std::string& text) {
         std::string key;
         std::uint64_t kb = 0;
         if (!(fields >> key >> kb)) continue;
-        if (key == "MemTotal:") total = kb;
-        else if (key == "MemAvailable:") { avail = kb; have_avail = true; }
-        else if (key == "MemFree:") free_mem = kb;
-        else if (key == "SwapTotal:") swap_total = kb;
-        else if (key == "SwapFree:") swap_free = kb;
+        if (key == "MemTotal:")
+            total = kb;
+        else if (key == "MemAvailable:") {
+            avail = kb;
+            have_avail = true;
+        } else if (key == "MemFree:")
+            free_mem = kb;
+        else if (key == "SwapTotal:")
+            swap_total = kb;
+        else if (key == "SwapFree:")
+            swap_free = kb;
     }
     if (!have_avail) avail = free_mem;
     avail = std::min(avail, total);
@@ -85,8 +91,8 @@ void SDLSystem::Notify(const std::string& title, const std::string& text, bool s
     const char* quiet = std::getenv("QUILLMERE_NO_DIALOGS");
     bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
     if (!display || (quiet && *quiet && std::string(quiet) != "0")) return;
-    SDL_ShowSimpleMessageBox(serious ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION, t.c_str(),
-                             m.c_str(), nullptr);
+    SDL_ShowSimpleMessageBox(serious ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION, t.c_str(), m.c_str(),
+                             nullptr);
 }
 
 GraphicsMode SDLSystem::DesktopMode() {

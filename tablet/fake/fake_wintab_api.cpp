@@ -26,21 +26,17 @@ void FakeWintabApi::SetInfo(std::uint32_t category, std::uint32_t index, Bytes a
     info_[{category, index}] = std::move(answer);
 }
 
-void FakeWintabApi::SetInfoInts(std::uint32_t category, std::uint32_t index,
-                                const std::vector<std::int32_t>& values) {
+void FakeWintabApi::SetInfoInts(std::uint32_t category, std::uint32_t index, const std::vector<std::int32_t>& values) {
     SetInfo(category, index, Ints(values));
 }
 
-void FakeWintabApi::SetInfoText(std::uint32_t category, std::uint32_t index,
-                                const std::string& text) {
+void FakeWintabApi::SetInfoText(std::uint32_t category, std::uint32_t index, const std::string& text) {
     Bytes bytes(text.begin(), text.end());
     bytes.push_back(0);
     SetInfo(category, index, std::move(bytes));
 }
 
-void FakeWintabApi::RemoveInfo(std::uint32_t category, std::uint32_t index) {
-    info_.erase({category, index});
-}
+void FakeWintabApi::RemoveInfo(std::uint32_t category, std::uint32_t index) { info_.erase({category, index}); }
 
 void FakeWintabApi::SetDefaultContext(const tagLOGCONTEXT& context) {
     SetInfo(kCategoryDefaultContext, kContextWhole, BankBytes(context.toBank()));

@@ -28,8 +28,7 @@ public:
 
     void SetInfo(std::uint32_t category, std::uint32_t index, Bytes answer);
     // Answers made of little-endian 32-bit integers.
-    void SetInfoInts(std::uint32_t category, std::uint32_t index,
-                     const std::vector<std::int32_t>& values);
+    void SetInfoInts(std::uint32_t category, std::uint32_t index, const std::vector<std::int32_t>& values);
     // A zero-terminated text.
     void SetInfoText(std::uint32_t category, std::uint32_t index, const std::string& text);
     void RemoveInfo(std::uint32_t category, std::uint32_t index);

@@ -16,11 +16,13 @@
 
 #include "app/load_data.h"
 #include "app/startup.h"
+#include "framework/base/color.h"
 #include "framework/base/date_time.h"
+#include "framework/base/font.h"
+#include "framework/base/globals.h"
 #include "framework/shell/fonts.h"
 #include "framework/shell/game.h"
 #include "framework/shell/game_image.h"
-#include "framework/base/globals.h"
 #include "framework/shell/image_bank.h"
 #include "framework/shell/ini_file.h"
 #include "framework/shell/input.h"
@@ -28,13 +30,11 @@
 #include "framework/shell/sound_bank.h"
 #include "framework/toolkit/box.h"
 #include "framework/toolkit/button.h"
-#include "framework/base/color.h"
-#include "framework/base/font.h"
 #include "framework/toolkit/label.h"
 #include "framework/toolkit/list_box.h"
 #include "framework/toolkit/loading_bar.h"
-#include "framework/toolkit/menu.h"
 #include "framework/toolkit/loading_screen.h"
+#include "framework/toolkit/menu.h"
 #include "framework/toolkit/player_manager.h"
 #include "framework/toolkit/sprite.h"
 #include "game/minigames/memory_match/card.h"
@@ -122,7 +122,8 @@ protected:
     std::string PointerPicture() const { return Game->Mouse->Image ? Game->Mouse->Image->Path() : ""; }
     // The options file as the last run left it, remembering that profile.
     void WriteOptionsFileWithProfile(const std::string& name) const {
-        std::ofstream(Game->Ini->FileName + ".ini", std::ios::binary | std::ios::trunc) << "PROFILE NAME=" << name << "\r\n";
+        std::ofstream(Game->Ini->FileName + ".ini", std::ios::binary | std::ios::trunc)
+            << "PROFILE NAME=" << name << "\r\n";
     }
 
     fs::path folder;
@@ -339,7 +340,8 @@ TEST_F(LoadDataTest, ARememberedProfileWhoseFileCannotBeMadeIsNoProfile) {
         refusal.reset();
         EXPECT_EQ(static_cast<int>(system.Notifications().size() - reports_before), c.reports) << c.label;
         if (c.reports > 0) {
-            EXPECT_EQ(system.Notifications().back().text, "Could not create file '" + Game->ProfilePath + c.name + ".dat'");
+            EXPECT_EQ(system.Notifications().back().text,
+                      "Could not create file '" + Game->ProfilePath + c.name + ".dat'");
         }
         EXPECT_FALSE(Game->CurrentProfile) << c.label;
         EXPECT_EQ(Game->ProfileName, "") << c.label;
@@ -376,8 +378,8 @@ TEST(PointerPictures, ASavedChoiceOutsideTheNineShowsTheFirst) {
     const struct {
         int index;
         const char* picture;
-    } cases[] = {{0, "pointer01"}, {4, "pointer05"}, {8, "pointer09"}, {9, "pointer01"}, {-1, "pointer01"},
-                 {65535, "pointer01"}};
+    } cases[] = {{0, "pointer01"}, {4, "pointer05"},  {8, "pointer09"},
+                 {9, "pointer01"}, {-1, "pointer01"}, {65535, "pointer01"}};
     for (const auto& c : cases) EXPECT_EQ(PointerPictureName(c.index), c.picture) << c.index;
 }
 
@@ -390,7 +392,8 @@ TEST_F(LoadDataTest, TaskCataloguesTakeTheirCopies) {
         for (const auto& [name, task] : *map) out.push_back(name);
         return out;
     };
-    EXPECT_EQ(names(basictaskmap), (std::vector<std::string>{"QuillmereBasicTasks.tsk one", "QuillmereBasicTasks.tsk two"}));
+    EXPECT_EQ(names(basictaskmap),
+              (std::vector<std::string>{"QuillmereBasicTasks.tsk one", "QuillmereBasicTasks.tsk two"}));
     EXPECT_EQ(names(premiumtaskmap),
               (std::vector<std::string>{"QuillmerePremiumTasks.tsk one", "QuillmerePremiumTasks.tsk two"}));
     EXPECT_EQ(names(protaskmap),
@@ -422,8 +425,12 @@ TEST_F(LoadDataTest, TheFinishedScreenLeadsToTheTitle) {
         std::vector<platform::Event> events;
     } cases[] = {
         {"a click anywhere", {{platform::EventKind::MouseDown, 1, 0, 0}, {platform::EventKind::MouseUp, 1, 0, 0}}},
-        {"Enter", {{platform::EventKind::KeyDown, platform::KEY_ENTER, 0, 0}, {platform::EventKind::KeyUp, platform::KEY_ENTER, 0, 0}}},
-        {"Space", {{platform::EventKind::KeyDown, platform::KEY_SPACE, 0, 0}, {platform::EventKind::KeyUp, platform::KEY_SPACE, 0, 0}}},
+        {"Enter",
+         {{platform::EventKind::KeyDown, platform::KEY_ENTER, 0, 0},
+          {platform::EventKind::KeyUp, platform::KEY_ENTER, 0, 0}}},
+        {"Space",
+         {{platform::EventKind::KeyDown, platform::KEY_SPACE, 0, 0},
+          {platform::EventKind::KeyUp, platform::KEY_SPACE, 0, 0}}},
     };
     for (const auto& c : cases) {
         TearDown();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/run_hooks.h"
+#include "framework/toolkit/dialog_text_input.h"
 #include "game/hub/main_screen.h"
 #include "game/minigames/craft/craft_game_screen.h"
 #include "game/minigames/word_game/writing_game_screen.h"
@@ -20,7 +21,6 @@
 #include "game/model/player.h"
 #include "game/scenes/opening_screen.h"
 #include "game/scenes/phone_call_screen.h"
-#include "framework/toolkit/dialog_text_input.h"
 #include "game/screens/screens.h"
 #include "game/screens/title_screen.h"
 #include "tests/support/story_run.h"
@@ -83,7 +83,8 @@ TEST_F(ScreenReport, APageReportsItsTypingThenChoicesThatAClickAtTheirCentrePick
         EXPECT_GT(box.w, 0);
         Post(platform::EventKind::MouseMove, 0, box.CentreX(), box.CentreY());
         Frame();
-        EXPECT_EQ(std::to_string(OpeningScreen->Selection_Over()), box.name) << "over the centre of choice " << box.name;
+        EXPECT_EQ(std::to_string(OpeningScreen->Selection_Over()), box.name)
+            << "over the centre of choice " << box.name;
     }
 
     // A click where the second choice is reported takes its link.
@@ -113,8 +114,8 @@ TEST_F(ScreenReport, TheHubSaysItsPhoneRingsWithTheButtonThatAnswers) {
     ASSERT_TRUE(FramesUntilCurrent(MainScreen));
     Frame();
     const Report ringing = Parse(State(*MainScreen));
-    ASSERT_EQ(ringing.head, "hub phone day " + std::to_string(GameTime->day) + " part " +
-                                std::to_string(GameTime->onturn));
+    ASSERT_EQ(ringing.head,
+              "hub phone day " + std::to_string(GameTime->day) + " part " + std::to_string(GameTime->onturn));
     const Box* answer = nullptr;
     for (const Box& box : ringing.boxes) {
         if (box.name == "OK") answer = &box;

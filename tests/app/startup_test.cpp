@@ -62,10 +62,14 @@ TEST_F(StartUpTest, SetsWhatOnlyTheStartUpSets) {
         const char* name;
         int* code;
     };
-    const Key disabled[] = {{"volume down", &KeyVolumeDown}, {"volume up", &KeyVolumeUp},
-                            {"boss", &KeyBoss},              {"sound", &KeySound},
-                            {"fast", &KeyFast},              {"flip sync", &KeyFlipSync},
-                            {"no timing", &KeyNoTiming},     {"sound driver", &KeySoundDriver}};
+    const Key disabled[] = {{"volume down", &KeyVolumeDown},
+                            {"volume up", &KeyVolumeUp},
+                            {"boss", &KeyBoss},
+                            {"sound", &KeySound},
+                            {"fast", &KeyFast},
+                            {"flip sync", &KeyFlipSync},
+                            {"no timing", &KeyNoTiming},
+                            {"sound driver", &KeySoundDriver}};
     for (const Key& key : disabled) *key.code = 1;
 
     ASSERT_EQ(Run(), 0);
@@ -89,9 +93,9 @@ TEST_F(StartUpTest, SetsWhatOnlyTheStartUpSets) {
 
     // Every font file is its own object; only the bold 24 shares the plain one.
     EXPECT_EQ(FontMenu24B, FontMenu24);
-    const BitmapFontPtr fonts[] = {FontMenu18, FontMenu16,      FontDialog14, FontDialog16, FontMenu16B,
-                                   FontMenu18B, FontMenu24,     FontMenu30,   FontMenu22,   FontDialog14New,
-                                   FontMenu12, FontMenu14,      FontMenu14B,  FontMenu16C};
+    const BitmapFontPtr fonts[] = {FontMenu18,  FontMenu16, FontDialog14, FontDialog16, FontMenu16B,
+                                   FontMenu18B, FontMenu24, FontMenu30,   FontMenu22,   FontDialog14New,
+                                   FontMenu12,  FontMenu14, FontMenu14B,  FontMenu16C};
     std::set<const void*> distinct;
     for (const auto& font : fonts) {
         EXPECT_TRUE(font);
@@ -100,16 +104,31 @@ TEST_F(StartUpTest, SetsWhatOnlyTheStartUpSets) {
     EXPECT_EQ(distinct.size(), std::size(fonts));
 
     // The 25 screens, in the order of the game's screen table, each its own object.
-    const TScreen* screens[] = {
-        TitleScreen.Base().get(),          OpeningScreen.Base().get(),       ClosingScreen.Base().get(),
-        EndSaveOptionScreen.Base().get(),  MainScreen.Base().get(),          PhoneCallScreen.Base().get(),
-        OptionsScreen.Base().get(),        CreditsScreen.Base().get(),       GalleryScreen.Base().get(),
-        InventoryScreen.Base().get(),      JobListingResultScreen.Base().get(), WorkResultsScreen.Base().get(),
-        ApplicationResultsScreen.Base().get(), EmployerResponseScreen.Base().get(), ItineraryScreen.Base().get(),
-        LibraryScreen.Base().get(),        MuseumScreen.Base().get(),        ParkScreen.Base().get(),
-        EventScreen.Base().get(),          HelpScreen.Base().get(),          SleepScreen.Base().get(),
-        MemoryMatchScreen.Base().get(),    CraftGameScreen.Base().get(),     WritingGameTopicScreen.Base().get(),
-        WritingGameScreen.Base().get()};
+    const TScreen* screens[] = {TitleScreen.Base().get(),
+                                OpeningScreen.Base().get(),
+                                ClosingScreen.Base().get(),
+                                EndSaveOptionScreen.Base().get(),
+                                MainScreen.Base().get(),
+                                PhoneCallScreen.Base().get(),
+                                OptionsScreen.Base().get(),
+                                CreditsScreen.Base().get(),
+                                GalleryScreen.Base().get(),
+                                InventoryScreen.Base().get(),
+                                JobListingResultScreen.Base().get(),
+                                WorkResultsScreen.Base().get(),
+                                ApplicationResultsScreen.Base().get(),
+                                EmployerResponseScreen.Base().get(),
+                                ItineraryScreen.Base().get(),
+                                LibraryScreen.Base().get(),
+                                MuseumScreen.Base().get(),
+                                ParkScreen.Base().get(),
+                                EventScreen.Base().get(),
+                                HelpScreen.Base().get(),
+                                SleepScreen.Base().get(),
+                                MemoryMatchScreen.Base().get(),
+                                CraftGameScreen.Base().get(),
+                                WritingGameTopicScreen.Base().get(),
+                                WritingGameScreen.Base().get()};
     std::set<const TScreen*> made;
     for (std::size_t i = 0; i < std::size(screens); ++i) {
         EXPECT_NE(screens[i], nullptr) << "screen " << i;
@@ -142,14 +161,15 @@ TEST_F(StartUpTest, AFailureBeforeTheWindowIsReportedOnce) {
 
     struct Case {
         const char* what;
-        const char* xdg;        // the data home, nullptr: the fixture's
-        const char* brokenFile; // registered before the game's own files, nullptr: none
+        const char* xdg;         // the data home, nullptr: the fixture's
+        const char* brokenFile;  // registered before the game's own files, nullptr: none
         bool brokenAudio;
-        const char* notice;     // how the one notice begins
+        const char* notice;  // how the one notice begins
     };
     const Case cases[] = {
         {"unwritable data folder", blocked.c_str(), nullptr, false, "Cannot create shared data folder "},
-        {"unreadable font page", nullptr, "Data/fonts/Menu14.png", false, "Error loading bitmap incbin::Data/fonts/Menu14"},
+        {"unreadable font page", nullptr, "Data/fonts/Menu14.png", false,
+         "Error loading bitmap incbin::Data/fonts/Menu14"},
         {"unexpected exception", nullptr, nullptr, true, "the sound layer broke"},
     };
     for (const Case& c : cases) {

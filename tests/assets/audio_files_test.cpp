@@ -56,12 +56,23 @@ struct Length {
 
 // Lengths that fit each effect's role (the game waits on some of them, cuts others off).
 const Length kSounds[] = {
-    {"Win.ogg", 2, 5}, {"bell_positive_25.wav", 0.5, 1}, {"buttonMO.wav", 0.05, 0.15},
-    {"buttonclick.wav", 0.05, 0.15}, {"coins_falling_01.wav", 1, 2}, {"message_10.wav", 0.1, 0.3},
-    {"message_28.wav", 0.3, 0.6}, {"message_36.wav", 0.5, 1}, {"phone_ring.ogg", 1, 1.5},
-    {"slider01.ogg", 0.4, 0.6}, {"wood_meter_01.wav", 0.8, 1.2}, {"wood_meter_02.wav", 0.5, 1},
-    {"wood_negative.wav", 0.2, 0.4}, {"wood_negative_04.wav", 0.5, 1}, {"wood_positive.wav", 0.2, 0.4},
-    {"wood_positive_60.wav", 0.5, 1}, {"wood_positive_timer.wav", 0.1, 0.6},
+    {"Win.ogg", 2, 5},
+    {"bell_positive_25.wav", 0.5, 1},
+    {"buttonMO.wav", 0.05, 0.15},
+    {"buttonclick.wav", 0.05, 0.15},
+    {"coins_falling_01.wav", 1, 2},
+    {"message_10.wav", 0.1, 0.3},
+    {"message_28.wav", 0.3, 0.6},
+    {"message_36.wav", 0.5, 1},
+    {"phone_ring.ogg", 1, 1.5},
+    {"slider01.ogg", 0.4, 0.6},
+    {"wood_meter_01.wav", 0.8, 1.2},
+    {"wood_meter_02.wav", 0.5, 1},
+    {"wood_negative.wav", 0.2, 0.4},
+    {"wood_negative_04.wav", 0.5, 1},
+    {"wood_positive.wav", 0.2, 0.4},
+    {"wood_positive_60.wav", 0.5, 1},
+    {"wood_positive_timer.wav", 0.1, 0.6},
 };
 
 }  // namespace

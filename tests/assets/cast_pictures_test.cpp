@@ -204,10 +204,9 @@ TEST(CastPictures, TheSideFileNamesEveryPersonPicture) {
 
 TEST(CastPictures, TenCastMembersHaveOutlinesOfTheirOwn) {
     // Each member's first portrait; Mom is only ever on the phone.
-    const std::vector<std::string> ten = {"Brigid_concern01", "Phone_Mom01",       "Hartley_distress01",
-                                          "Odile_Ponder01",   "Corwin_Concern01",  "MrPemberton01",
-                                          "Isolde_Calm01",    "Cassius_concern01", "Wanda_question01",
-                                          "Tobias_Adore01"};
+    const std::vector<std::string> ten = {
+        "Brigid_concern01", "Phone_Mom01",   "Hartley_distress01", "Odile_Ponder01",   "Corwin_Concern01",
+        "MrPemberton01",    "Isolde_Calm01", "Cassius_concern01",  "Wanda_question01", "Tobias_Adore01"};
     constexpr int kHeight = 300, kWidth = 600;
     std::vector<std::vector<std::uint8_t>> masks;
     for (const std::string& name : ten) {
@@ -248,7 +247,8 @@ TEST(CastPictures, TenCastMembersHaveOutlinesOfTheirOwn) {
             overlaps.emplace_back(iou, ten[i] + " / " + ten[j]);
         }
     std::sort(overlaps.rbegin(), overlaps.rend());
-    for (std::size_t k = 0; k < 3; ++k) std::cout << "outline overlap " << overlaps[k].first << " " << overlaps[k].second << "\n";
+    for (std::size_t k = 0; k < 3; ++k)
+        std::cout << "outline overlap " << overlaps[k].first << " " << overlaps[k].second << "\n";
 }
 
 TEST(CastPictures, MoodsShowInTheFace) {

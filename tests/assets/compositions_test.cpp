@@ -56,20 +56,22 @@ TEST(Notation, LinesMeanWhatTheirTokensSay) {
     };
     const Case cases[] = {
         {"a bar's tokens share it; '-' holds and '.' rests", "C", Notes("keys", "C4 - D4 ."), "0:60 2:62"},
-        {"eight tokens are eighths; accidentals and octaves", "C", Notes("keys", "Bb3 C#4 . . . . . B#3"), "0:58 0.5:61 3.5:60"},
+        {"eight tokens are eighths; accidentals and octaves", "C", Notes("keys", "Bb3 C#4 . . . . . B#3"),
+         "0:58 0.5:61 3.5:60"},
         {"'+' sounds notes together", "C", Notes("keys", "C4+E4+G4 - - -"), "0:60 0:64 0:67"},
         {"a one-bar line repeats through its section", "C | C", Notes("keys", "E4 - - -"), "0:64 4:64"},
         {"a line played once starts at its bar", "C | C | C", Once(Notes("keys", "G4 - - -"), 1), "4:67"},
         {"transposing shifts every note", "C", Transposed(Notes("keys", "C4 - - -"), 12), "0:72"},
-        {"bass degrees follow the chord, 1 is the slash bass", "G7/B", Bass("bass", "1 3 5 7", 36), "0:47 1:47 2:50 3:53"},
+        {"bass degrees follow the chord, 1 is the slash bass", "G7/B", Bass("bass", "1 3 5 7", 36),
+         "0:47 1:47 2:50 3:53"},
         {"'8' is the octave and ',' drops one", "D", Bass("bass", "1 8 5, .", 36), "0:38 1:50 2:33"},
         {"'>' leads a half step into the next root", "C - - G", Bass("bass", "1 - > 1", 36), "0:36 2:42 3:43"},
         {"'>' from above when the next root lies lower", "G - - C", Bass("bass", "8 - > 1", 36), "0:55 2:37 3:36"},
-        {"a held chord follows the chart", "C - F -", Chords("keys", "x - - -", 55, 72, 3), "0:60 0:64 0:67 2:60 2:65 2:69"},
-        {"an arpeggio walks the voicing, past the top an octave up", "C",
-         Arp("keys", "0 1 2 3", 55, 72, 3, 70, false), "0:60 1:64 2:67 3:72"},
-        {"drum rows: one character a step", "C", Drums("kit", "kick x...x... ; snare ..X...o."),
-         "0:36 1:38 2:36 3:38"},
+        {"a held chord follows the chart", "C - F -", Chords("keys", "x - - -", 55, 72, 3),
+         "0:60 0:64 0:67 2:60 2:65 2:69"},
+        {"an arpeggio walks the voicing, past the top an octave up", "C", Arp("keys", "0 1 2 3", 55, 72, 3, 70, false),
+         "0:60 1:64 2:67 3:72"},
+        {"drum rows: one character a step", "C", Drums("kit", "kick x...x... ; snare ..X...o."), "0:36 1:38 2:36 3:38"},
     };
     for (const Case& c : cases) {
         Score s = BuildScore(Fixture(c.chords, {c.line}));
@@ -183,7 +185,8 @@ std::vector<PlayedNote> LineNotes(const Score& s, int section, int line) {
 // The opening of a line as steps between its notes, so that a tune is known in any octave.
 std::vector<int> Opening(const std::vector<PlayedNote>& notes, std::size_t count) {
     std::vector<int> steps;
-    for (std::size_t i = 1; i < notes.size() && steps.size() < count; ++i) steps.push_back(notes[i].key - notes[i - 1].key);
+    for (std::size_t i = 1; i < notes.size() && steps.size() < count; ++i)
+        steps.push_back(notes[i].key - notes[i - 1].key);
     return steps;
 }
 
@@ -255,7 +258,8 @@ TEST(Compositions, TuneAndBassMoveWithoutParallelFifthsOrOctaves) {
             auto at = [](const std::vector<PlayedNote>& notes, double t, bool top) {
                 int key = -1;
                 for (const PlayedNote& n : notes)
-                    if (n.start <= t + 1e-9 && t < n.end - 1e-9 && (key < 0 || (top ? n.key > key : n.key < key))) key = n.key;
+                    if (n.start <= t + 1e-9 && t < n.end - 1e-9 && (key < 0 || (top ? n.key > key : n.key < key)))
+                        key = n.key;
                 return key;
             };
             std::set<double> times;
@@ -304,8 +308,10 @@ TEST(Compositions, TheBassBelongsToTheChordsAboveIt) {
                 double step = double(p.beatsPerBar) / tokens.size();
                 for (std::size_t i = 0; i < tokens.size(); ++i) {
                     double at = sectionStart + b * p.beatsPerBar + i * step;
-                    if (tokens[i] == "-") chart.back().end = at + step;
-                    else chart.push_back({at, at + step, ParseChord(tokens[i])});
+                    if (tokens[i] == "-")
+                        chart.back().end = at + step;
+                    else
+                        chart.push_back({at, at + step, ParseChord(tokens[i])});
                 }
             }
             for (int li = 0; li < int(sec.lines.size()); ++li) {

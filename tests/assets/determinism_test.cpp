@@ -39,7 +39,8 @@ TEST(AssetGeneration, RunningAgainGivesTheSameBytes) {
     fs::create_directories(scratch);
     // Three tracks stand for the music, which takes a while to render: the rain's own noise,
     // a track the limiter holds down, and the longest, swung one.
-    const char* tracks[] = {"Data/music/OUTSIDE_NIGHT_RAIN.ogg", "Data/music/OUTSIDE_DAY.ogg", "Data/music/apartment.ogg"};
+    const char* tracks[] = {"Data/music/OUTSIDE_NIGHT_RAIN.ogg", "Data/music/OUTSIDE_DAY.ogg",
+                            "Data/music/apartment.ogg"};
     {
         std::ofstream music(scratch / "music.tsv");
         for (const char* t : tracks) music << ManifestLine(t) << "\n";
@@ -49,7 +50,8 @@ TEST(AssetGeneration, RunningAgainGivesTheSameBytes) {
     for (const char* group : groups) {
         std::string manifest = std::string(group) == "music" ? (scratch / "music.tsv").string() : ManifestFile();
         std::string command = "\"" + AssetgenProgram() + "\" generate --manifest \"" + manifest + "\" --data \"" +
-                              (scratch / "Data").string() + "\" --group " + group + " --override \"" + OverrideDir() + "\"";
+                              (scratch / "Data").string() + "\" --group " + group + " --override \"" + OverrideDir() +
+                              "\"";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
     }
     int compared = 0;
@@ -71,7 +73,8 @@ namespace {
 
 int RunGenerator(const fs::path& manifest, const fs::path& data, const std::string& group, const fs::path& overrides) {
     std::string command = "\"" + AssetgenProgram() + "\" generate --manifest \"" + manifest.string() + "\" --data \"" +
-                          data.string() + "\" --group " + group + " --override \"" + overrides.string() + "\" 2>/dev/null";
+                          data.string() + "\" --group " + group + " --override \"" + overrides.string() +
+                          "\" 2>/dev/null";
     return std::system(command.c_str());
 }
 
@@ -88,8 +91,9 @@ struct Scratch {
 
 TEST(AssetGeneration, AHandMadeFileReplacesTheGeneratedOne) {
     Scratch s("assetgen-override-");
-    std::ofstream(s.dir / "manifest.tsv") << "Data/sound/buttonMO.wav\twav\t\t\t\t\t\tsound\tsfx\teffect=buttonMO\n"
-                                             "Data/sound/buttonclick.wav\twav\t\t\t\t\t\tsound\tsfx\teffect=buttonclick\n";
+    std::ofstream(s.dir / "manifest.tsv")
+        << "Data/sound/buttonMO.wav\twav\t\t\t\t\t\tsound\tsfx\teffect=buttonMO\n"
+           "Data/sound/buttonclick.wav\twav\t\t\t\t\t\tsound\tsfx\teffect=buttonclick\n";
     fs::create_directories(s.dir / "own" / "sound");
     std::ofstream(s.dir / "own" / "sound" / "buttonMO.wav", std::ios::binary) << "hand made";
     ASSERT_EQ(RunGenerator(s.dir / "manifest.tsv", s.dir / "Data", "sound", s.dir / "own"), 0);
@@ -100,8 +104,8 @@ TEST(AssetGeneration, AHandMadeFileReplacesTheGeneratedOne) {
 TEST(AssetGeneration, RefusesBrokenManifestsWithoutLeavingHalfFiles) {
     const char* cases[] = {
         "Data/sound/x.wav\twav\t\t\t\t\t\tsound\tsfx\teffect=no_such_sound\n",  // unknown effect
-        "Data/sound/x.wav\twav\tsound\tsfx\n",                                   // too few fields
-        "Data/graphics/x.png\tpng\t30\t10\t10\t10\t2\tsound\tcard\tface=1\n",  // cells disagree with the size
+        "Data/sound/x.wav\twav\tsound\tsfx\n",                                  // too few fields
+        "Data/graphics/x.png\tpng\t30\t10\t10\t10\t2\tsound\tcard\tface=1\n",   // cells disagree with the size
         "Data/../x.wav\twav\t\t\t\t\t\tsound\tsfx\teffect=buttonMO\n",          // outside the tree
         "Data/graphics/x.png\tpng\t10\t10\t\t\t\tsound\tno_recipe\t\n",         // unknown recipe
     };

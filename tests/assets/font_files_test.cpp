@@ -51,8 +51,10 @@ Font ReadFont(const std::string& name) {
     while (start < text.size()) {
         auto lf = text.find('\n', start);
         std::string line = text.substr(start, lf == std::string::npos ? std::string::npos : lf - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        else if (lf != std::string::npos) f.crlf = false;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        else if (lf != std::string::npos)
+            f.crlf = false;
         f.lines.push_back(line);
         if (lf == std::string::npos) break;
         start = lf + 1;
@@ -97,10 +99,9 @@ struct FontCase {
 void PrintTo(const FontCase& fc, std::ostream* os) { *os << fc.name; }
 
 const FontCase kFonts[] = {
-    {"Dialog14", 1, 13}, {"Dialog14new", 1, 13}, {"Dialog16", 1, 15}, {"Dialog18", 1, 16},
-    {"Dialog22", 1.23, 20}, {"Menu10", 1, 10}, {"Menu12", 1, 12}, {"Menu14", 1, 14},
-    {"Menu16", 1, 16}, {"Menu18", 1, 18}, {"Menu22", 1.23, 22}, {"Menu24", 1.34, 24},
-    {"Menu30", 1.45, 26},
+    {"Dialog14", 1, 13},  {"Dialog14new", 1, 13}, {"Dialog16", 1, 15},  {"Dialog18", 1, 16}, {"Dialog22", 1.23, 20},
+    {"Menu10", 1, 10},    {"Menu12", 1, 12},      {"Menu14", 1, 14},    {"Menu16", 1, 16},   {"Menu18", 1, 18},
+    {"Menu22", 1.23, 22}, {"Menu24", 1.34, 24},   {"Menu30", 1.45, 26},
 };
 
 }  // namespace
@@ -158,8 +159,8 @@ TEST(FontFiles, GlyphsDoNotOverlapOnThePage) {
         for (int p : codes)
             for (int q : codes) {
                 if (q <= p || f.W(p) == 0 || f.W(q) == 0) continue;
-                bool apart = f.X(p) + f.W(p) <= f.X(q) || f.X(q) + f.W(q) <= f.X(p) ||
-                             f.Y(p) + f.H(p) <= f.Y(q) || f.Y(q) + f.H(q) <= f.Y(p);
+                bool apart = f.X(p) + f.W(p) <= f.X(q) || f.X(q) + f.W(q) <= f.X(p) || f.Y(p) + f.H(p) <= f.Y(q) ||
+                             f.Y(q) + f.H(q) <= f.Y(p);
                 EXPECT_TRUE(apart) << name << ": glyphs " << p << " and " << q;
             }
     }

@@ -53,8 +53,10 @@ TEST(Levelling, TheLimiterHoldsABurstUnderItsCeilingAndLeavesTheRestAlone) {
             ASSERT_NEAR(a.samples[i], before.samples[i], 1e-3) << c.burstAt << " s: the tone far from it changed";
         if (c.burstAt > 3) {
             const float start = Peak(a, 0, std::size_t(0.02 * a.rate));
-            if (c.circular) EXPECT_LT(start, 0.19f) << "the start does not follow the end it loops from";
-            else EXPECT_GT(start, 0.199f) << "the start was lowered for a burst that never comes before it";
+            if (c.circular)
+                EXPECT_LT(start, 0.19f) << "the start does not follow the end it loops from";
+            else
+                EXPECT_GT(start, 0.199f) << "the start was lowered for a burst that never comes before it";
         }
     }
 }

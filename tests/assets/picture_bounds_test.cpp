@@ -150,7 +150,6 @@ Rule Sized(std::string why, std::string picture, Check check, double w, double h
     return rule;
 }
 
-
 const std::string G = "Data/graphics/", M = "Data/menus/";
 
 std::vector<std::string> PicturesStartingWith(const std::string& prefix) {
@@ -171,7 +170,7 @@ std::vector<Rule> Rules() {
         const Area text = TextArea("Menu18", question, 0, 0);
         const double half = (text.x1 - text.x0) / 2 + 20;
         add(Rule(std::string("the question \"") + question + "\" within the plate's borders", G + "metal300.jpg",
-             Centre(400, 300), Check::Encloses, {400 - half, 300, 400 + half, 301}));
+                 Centre(400, 300), Check::Encloses, {400 - half, 300, 400 + half, 301}));
     }
     add(Sized("seven 37-px rows of Menu30 names between the caption and the buttons", G + "metal550.jpg",
               Check::MinSize, 0, 437));
@@ -182,7 +181,7 @@ std::vector<Rule> Rules() {
         for (const char* exit : {"button_exit.png", "button_exit_mo.png"}) {
             const Image& b = BuiltPicture(M + exit);
             add(Rule(std::string("the outing box holds ") + exit + " at 704,494", G + shoes, TopLeft(442, 8),
-                 Check::Encloses, Box(704, 494, b.width, b.height)));
+                     Check::Encloses, Box(704, 494, b.width, b.height)));
         }
     }
     for (const char* exit : {"button_exit.png", "button_exit_mo.png"}) {
@@ -194,11 +193,11 @@ std::vector<Rule> Rules() {
 
     // Job board pages: the tabs end at y 60 and the padlocks (centred at y 41, 48 tall) at
     // y 65, so a page's heading starts below y 66.
-    for (const char* page : {"box_tasks_tabs.png", "action_dialog_blank.png", "upgrade_premium.png",
-                             "upgrade_pro.png", "upgrade_premium_notify.png", "upgrade_pro_notify.png",
-                             "upgrade_complete.png", "upgrade_error.png"}) {
+    for (const char* page :
+         {"box_tasks_tabs.png", "action_dialog_blank.png", "upgrade_premium.png", "upgrade_pro.png",
+          "upgrade_premium_notify.png", "upgrade_pro_notify.png", "upgrade_complete.png", "upgrade_error.png"}) {
         add(Rule("nothing but the plain box under the tabs and padlocks", G + page, TopLeft(402, 25), Check::PlainRows,
-             {432, 25, 747, 66}, 24));
+                 {432, 25, 747, 66}, 24));
     }
 
     // "Close Dialog" is drawn straight on the boxes; its words must read on each of them.
@@ -231,8 +230,8 @@ std::vector<Rule> Rules() {
 
     // The hub's night and sick boxes (400 x 220) stand at (220, 190); the game writes the
     // message from a quarter of the height down, wrapped within the 20-px borders.
-    add(Rule("nothing drawn where the message is written", G + "goodnight_box.png", TopLeft(220, 190),
-             Check::PlainRows, {240, 245, 600, 335}, 24));
+    add(Rule("nothing drawn where the message is written", G + "goodnight_box.png", TopLeft(220, 190), Check::PlainRows,
+             {240, 245, 600, 335}, 24));
 
     // Options: arrows centred at x 603 and 716. The volume number is written at the left
     // arrow's x + its width + (76 - the number's width) / 2; the pointer's name from x 645.
@@ -246,28 +245,27 @@ std::vector<Rule> Rules() {
         const double width = Font("Menu30").StringWidth(number);
         written.push_back(TextArea("Menu30", number, 603 + leftArrow + (76 - width) / 2, 250));
     }
-    for (const char* name : {"Brush 1", "Brush 2", "Brush 3", "Brush 4", "Brush 5", "Brush 6", "Brush 7", "Brush 8",
-                             "Arrow"}) {
+    for (const char* name :
+         {"Brush 1", "Brush 2", "Brush 3", "Brush 4", "Brush 5", "Brush 6", "Brush 7", "Brush 8", "Arrow"}) {
         written.push_back(TextArea("Menu18", name, 645, 182));
     }
     for (const char* arrow : {"arrow_right.png", "arrow_rightMO.png"}) {
         for (const Area& text : written) {
             add(Rule("the right arrow clear of the volume numbers and the pointer's name", M + arrow, Centre(716, 250),
-                 Check::Clear, {text.x0, 0, text.x1 + 2, 600}));
+                     Check::Clear, {text.x0, 0, text.x1 + 2, 600}));
         }
     }
     for (const char* arrow : {"arrow_left.png", "arrow_leftMO.png"}) {
         add(Rule("the left arrow drawn as the right one mirrored", M + arrow, Centre(603, 250), Check::Clear,
-             {602, 0, 800, 600}));
+                 {602, 0, 800, 600}));
     }
 
     // Inventory: rows 36 px apart, each label 14 below its row, the next row's frame covering
     // it from 36; the level badges (102 wide) are centred 20 and 45 left of the label's right
     // edge, so they lie over its right 100 px.
     const std::pair<const char*, double> labels[] = {
-        {"Inventory_techlabel.png", 88},     {"Inventory_sociallable.png", 124},
-        {"Inventory_healthlabel.png", 160},  {"Inventory_stresslabel.png", 196},
-        {"Inventory_inspirationlabel.png", 232}, {"Inventory_renownlabel.png", 268},
+        {"Inventory_techlabel.png", 88},    {"Inventory_sociallable.png", 124},      {"Inventory_healthlabel.png", 160},
+        {"Inventory_stresslabel.png", 196}, {"Inventory_inspirationlabel.png", 232}, {"Inventory_renownlabel.png", 268},
     };
     for (const auto& [label, row] : labels) {
         const Place at = TopLeft(432, row + 14);
@@ -313,13 +311,13 @@ std::vector<Rule> Rules() {
     // Word game: the results dialog is centred and the solved word's letters (y 195-249) stay
     // visible above its panel, which holds the two result lines and the OK button.
     add(Rule("see-through over the solved word", G + "writing_outro.png", Centre(400, 300), Check::Clear,
-         {0, 0, 800, 250}));
+             {0, 0, 800, 250}));
     {
         const Image& ok = BuiltPicture(M + "button_ok.png");
         add(Rule("the results panel holds its OK button", G + "writing_outro.png", Centre(400, 300), Check::Encloses,
-             Box(336, 443, ok.width, ok.height)));
+                 Box(336, 443, ok.width, ok.height)));
         add(Rule("the results panel holds its lines", G + "writing_outro.png", Centre(400, 300), Check::Encloses,
-             TextArea("Menu18", "Technical Skill bonus: 25 points", 275, 362)));
+                 TextArea("Menu18", "Technical Skill bonus: 25 points", 275, 362)));
     }
 
     // End-of-game choice: the third card at x 567.
@@ -339,7 +337,7 @@ std::vector<Rule> Rules() {
     for (const std::string& ending : PicturesStartingWith(G + "Ending_")) {
         for (double x : {500.0, 700.0}) {
             add(Rule("plain around the gallery's arrow at x " + std::to_string(static_cast<int>(x)), ending,
-                 Centre(400, 300), Check::Plain, Grown(Box(x, 300, arrow.width, arrow.height), 8), 24));
+                     Centre(400, 300), Check::Plain, Grown(Box(x, 300, arrow.width, arrow.height), 8), 24));
         }
     }
     return rules;
@@ -437,7 +435,7 @@ std::vector<Rule> Rules() {
             });
             if (ink == 0) return fail("has no solid ink");
             if (under == 0) return fail("is not over " + rule.box);
-            const double worst = inkLow > boxHigh ? Contrast(inkLow, boxHigh)
+            const double worst = inkLow > boxHigh   ? Contrast(inkLow, boxHigh)
                                  : inkHigh < boxLow ? Contrast(inkHigh, boxLow)
                                                     : 1.0;
             if (worst < rule.value) return fail("ink contrast " + std::to_string(worst) + " on " + rule.box);

@@ -53,8 +53,8 @@ Worst UnderTheText(const Image& background, const Image& overlay, const Column& 
             const auto* b = background.At(x, y);
             const auto* o = overlay.At(x, y);
             const double a = o[3] / 255.0;
-            const double contrast = WhiteContrast(b[0] * (1 - a) + o[0] * a, b[1] * (1 - a) + o[1] * a,
-                                                  b[2] * (1 - a) + o[2] * a);
+            const double contrast =
+                WhiteContrast(b[0] * (1 - a) + o[0] * a, b[1] * (1 - a) + o[1] * a, b[2] * (1 - a) + o[2] * a);
             if (contrast < worst.contrast) worst = {contrast, x, y};
         }
     return worst;
@@ -86,9 +86,9 @@ TEST(StoryTextContrast, WhiteTextReadsOverEveryPlaceByDayAndByNight) {
             ASSERT_EQ(background.width, 800);
             ASSERT_EQ(over.width, 800);
             const Worst worst = UnderTheText(background, over, kPageColumn);
-            EXPECT_GE(worst.contrast, 4.5) << scene.why << ": " << scene.background << " under " << overlay
-                                           << " reaches only " << worst.contrast << ":1 at " << worst.x << ","
-                                           << worst.y;
+            EXPECT_GE(worst.contrast, 4.5)
+                << scene.why << ": " << scene.background << " under " << overlay << " reaches only " << worst.contrast
+                << ":1 at " << worst.x << "," << worst.y;
         }
     }
 }

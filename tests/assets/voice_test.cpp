@@ -65,22 +65,24 @@ TEST(Voice, RefusesDeliveriesItCannotUse) {
         const char* lift;
     };
     const Case cases[] = {
-        {"", "1", "", "0"},                          // nothing to say
-        {"Hello\nthere", "1", "", "0"},              // a control character
-        {"Hello", "quick", "", "0"},                 // a pace that is no number
-        {"Hello", "9", "", "0"},                     // a pace no voice keeps
-        {"Hello", "1", "hello)(quit", "0"},          // a stressed "word" that is code
-        {"Hello", "1", "", "7"},                     // a pitch far out of the voice's range
+        {"", "1", "", "0"},                  // nothing to say
+        {"Hello\nthere", "1", "", "0"},      // a control character
+        {"Hello", "quick", "", "0"},         // a pace that is no number
+        {"Hello", "9", "", "0"},             // a pace no voice keeps
+        {"Hello", "1", "hello)(quit", "0"},  // a stressed "word" that is code
+        {"Hello", "1", "", "7"},             // a pitch far out of the voice's range
     };
     for (const Case& c : cases)
-        EXPECT_THROW(assetgen::DeliveryOf(c.text, c.pace, c.stress, c.lift), std::runtime_error) << c.text << " / " << c.stress;
+        EXPECT_THROW(assetgen::DeliveryOf(c.text, c.pace, c.stress, c.lift), std::runtime_error)
+            << c.text << " / " << c.stress;
     EXPECT_NO_THROW(assetgen::DeliveryOf("I'm on a roll!", "1.05", "roll I'm", "1.5"));
 }
 
 // A line's words are spoken as words: quotes, backslashes and brackets in them cannot end the
 // synthesiser's string and run as its code.
 TEST(Voice, WordsCannotBreakOutOfTheSynthesisersString) {
-    const std::filesystem::path marker = std::filesystem::temp_directory_path() / ("quillmere-voice-marker-" + std::to_string(::getpid()));
+    const std::filesystem::path marker =
+        std::filesystem::temp_directory_path() / ("quillmere-voice-marker-" + std::to_string(::getpid()));
     std::filesystem::remove(marker);
     const std::string text = "Say \\\"this\\\" \") (system \"touch " + marker.string() + "\") (\"";
     assetgen::Audio a = assetgen::Speak(assetgen::DeliveryOf(text, "1.4", "", "0"));

@@ -135,9 +135,8 @@ std::map<std::string, std::vector<Under>> KnownBoxes() {
             under[M + tab + state].push_back({G + "box_tasks_tabs.png", 402, 25, x, 26});
     // The inventory's labels, 14 below their rows, at x 432 on the screen's background.
     const std::pair<const char*, int> labels[] = {
-        {"Inventory_techlabel.png", 88},         {"Inventory_sociallable.png", 124},
-        {"Inventory_healthlabel.png", 160},      {"Inventory_stresslabel.png", 196},
-        {"Inventory_inspirationlabel.png", 232}, {"Inventory_renownlabel.png", 268},
+        {"Inventory_techlabel.png", 88},    {"Inventory_sociallable.png", 124},      {"Inventory_healthlabel.png", 160},
+        {"Inventory_stresslabel.png", 196}, {"Inventory_inspirationlabel.png", 232}, {"Inventory_renownlabel.png", 268},
     };
     for (const auto& [label, row] : labels) under[G + label].push_back({G + "Inventory_BG01.jpg", 0, 0, 432, row + 14});
     return under;
@@ -180,8 +179,7 @@ Image WithStroke(Rgb ground, int groundAlpha, Rgb ink) {
 }
 
 TEST(WordsInPictures, JudgesInkAgainstTheGroundUnderIt) {
-    const Rgb cream{250, 240, 218}, ink{52, 36, 30}, grey{120, 120, 120}, lightGrey{190, 190, 190},
-        brown{104, 64, 40};
+    const Rgb cream{250, 240, 218}, ink{52, 36, 30}, grey{120, 120, 120}, lightGrey{190, 190, 190}, brown{104, 64, 40};
     struct Case {
         const char* what;
         Rgb ground;

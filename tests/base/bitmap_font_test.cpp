@@ -20,44 +20,39 @@ TEST_F(BitmapFontTest, FntReaderTable) {
         bool ok;
         double scale;
         int numChars;
-        int slot;          // a slot to inspect
-        double xPosPixels; // xPos[slot] * 128
-        double advance;    // xAdvance[slot]
+        int slot;           // a slot to inspect
+        double xPosPixels;  // xPos[slot] * 128
+        double advance;     // xAdvance[slot]
     };
-    const std::string glyph65 = "char id=65 x=10 y=20 width=12 height=16 xoffset=1 yoffset=2 "
-                                "xadvance=14 page=0\n";
+    const std::string glyph65 =
+        "char id=65 x=10 y=20 width=12 height=16 xoffset=1 yoffset=2 "
+        "xadvance=14 page=0\n";
     const Case cases[] = {
         {"scale line present", "scaleF=1.23\n" + kCommon + glyph65, true, 1.23, 1, 65, 10, 14},
         {"ScaleF= spelling", "ScaleF=1.45 \n" + kCommon + glyph65, true, 1.45, 1, 65, 10, 14},
-        {"upper-case SCALEF= matches no key", "SCALEF=1.5\n" + kCommon + glyph65, true, 0, 1, 65,
-         10, 14},
-        {"first line not a scale line is dropped, info line skipped",
-         "junk\ninfo face=x\n" + kCommon + glyph65, true, 1, 1, 65, 10, 14},
-        {"page and chars lines skipped",
-         "scaleF=1.00\n" + kCommon + "page id=0 file=\"a.png\"\nchars count=1\n" + glyph65, true,
+        {"upper-case SCALEF= matches no key", "SCALEF=1.5\n" + kCommon + glyph65, true, 0, 1, 65, 10, 14},
+        {"first line not a scale line is dropped, info line skipped", "junk\ninfo face=x\n" + kCommon + glyph65, true,
          1, 1, 65, 10, 14},
-        {"CR LF endings", "scaleF=1.00\r\n" + kCommon + "chars count=1\r\n" +
-                              "char id=65 x=10 y=0 width=3 height=3 xadvance=14\r\n",
+        {"page and chars lines skipped",
+         "scaleF=1.00\n" + kCommon + "page id=0 file=\"a.png\"\nchars count=1\n" + glyph65, true, 1, 1, 65, 10, 14},
+        {"CR LF endings",
+         "scaleF=1.00\r\n" + kCommon + "chars count=1\r\n" + "char id=65 x=10 y=0 width=3 height=3 xadvance=14\r\n",
          true, 1, 1, 65, 10, 14},
         {"four-character position read whole, advance cut to three",
-         "scaleF=1.00\n" + kCommon + "char id=66 x=1024 y=0 width=5 height=5 xadvance=1000\n",
-         true, 1, 1, 66, 1024, 100},
+         "scaleF=1.00\n" + kCommon + "char id=66 x=1024 y=0 width=5 height=5 xadvance=1000\n", true, 1, 1, 66, 1024,
+         100},
         {"last line without a line break is read",
-         "scaleF=1.00\n" + kCommon + "char id=160 x=5 y=0 width=1 height=1 xadvance=5", true, 1,
-         1, 160, 5, 5},
+         "scaleF=1.00\n" + kCommon + "char id=160 x=5 y=0 width=1 height=1 xadvance=5", true, 1, 1, 160, 5, 5},
         {"kerning stops reading",
          "scaleF=1.00\n" + kCommon + glyph65 + "kerning first=65 second=66 amount=-1\n" +
              "char id=66 x=1 y=0 width=1 height=1 xadvance=9\n",
          true, 1, 1, 66, 0, 0},
-        {"an empty last line is no glyph", "scaleF=1.00\n" + kCommon + glyph65 + "\n", true, 1, 1,
-         65, 10, 14},
-        {"negative code ignored",
-         "scaleF=1.00\n" + kCommon + "char id=-5 x=3 y=0 width=1 height=1 xadvance=9\n", true, 1,
-         0, 0, 0, 0},
-        {"no id fills slot 0", "scaleF=1.00\n" + kCommon + "char x=3 y=0 xadvance=9\n", true, 1,
-         1, 0, 3, 9},
-        {"common line lost without a scale line: page size 0",
-         kCommon + "page id=0\n" + glyph65, false, 1, 0, 65, 0, 0},
+        {"an empty last line is no glyph", "scaleF=1.00\n" + kCommon + glyph65 + "\n", true, 1, 1, 65, 10, 14},
+        {"negative code ignored", "scaleF=1.00\n" + kCommon + "char id=-5 x=3 y=0 width=1 height=1 xadvance=9\n", true,
+         1, 0, 0, 0, 0},
+        {"no id fills slot 0", "scaleF=1.00\n" + kCommon + "char x=3 y=0 xadvance=9\n", true, 1, 1, 0, 3, 9},
+        {"common line lost without a scale line: page size 0", kCommon + "page id=0\n" + glyph65, false, 1, 0, 65, 0,
+         0},
     };
     for (const Case& c : cases) {
         TBitmapFont font;
@@ -89,8 +84,8 @@ TEST_F(BitmapFontTest, GlyphFieldsOfOneLine) {
 TEST_F(BitmapFontTest, ExtraGlyphsTakeSlotsFrom256UpTo150) {
     std::string text = "scaleF=1.00\n" + kCommon;
     for (int i = 0; i < 152; ++i) {
-        text += "char id=" + std::to_string(300 + i) + " x=1 y=1 width=1 height=1 xadvance=" +
-                std::to_string(i % 100) + "\n";
+        text += "char id=" + std::to_string(300 + i) + " x=1 y=1 width=1 height=1 xadvance=" + std::to_string(i % 100) +
+                "\n";
     }
     TBitmapFont font;
     ASSERT_TRUE(font.ParseFnt(text));
@@ -217,8 +212,7 @@ TEST_F(BitmapFontTest, MissingFilesAreFatal) {
             try {
                 TBitmapFont::Create("/nonexistent/Nothing", -1);
             } catch (const std::runtime_error& e) {
-                EXPECT_EQ(std::string(e.what()),
-                          "Error loading file littleendian::/nonexistent/Nothing.fnt");
+                EXPECT_EQ(std::string(e.what()), "Error loading file littleendian::/nonexistent/Nothing.fnt");
                 throw;
             }
         },

@@ -35,7 +35,7 @@ TEST_F(DateTimeTest, PatternsTurnRunsOfLettersIntoParts) {
         {"DDDD, MMMM D", "Wednesday, May 4"},
         {"DDD MMM", "Wed May"},
         {"H:N:S", "9:7:3"},
-        {"YYY", ""},      // a run of a length the letter does not know gives nothing
+        {"YYY", ""},  // a run of a length the letter does not know gives nothing
         {"MMMMM", ""},
         {"yyyy", "yyyy"},  // lower case is copied like any other character
         {"", ""},
@@ -46,8 +46,12 @@ TEST_F(DateTimeTest, PatternsTurnRunsOfLettersIntoParts) {
 TEST_F(DateTimeTest, FrenchNamesAreLatin1Bytes) {
     DateLanguage = TDateTime::lngFrench;
     EXPECT_EQ(TDateTime::Get_String(Date(2016, 2, 4), "MMMM MMM DDDD"), "F\xE9vrier F\xE9vr Jeudi");
-    EXPECT_EQ(TDateTime::Get_String(Date(2016, 12, 25), "MMMM"), "D\xE9" "cembre");
-    EXPECT_EQ(TDateTime::Get_String(Date(2016, 8, 1), "MMM"), "Ao\xFB" "t");
+    EXPECT_EQ(TDateTime::Get_String(Date(2016, 12, 25), "MMMM"),
+              "D\xE9"
+              "cembre");
+    EXPECT_EQ(TDateTime::Get_String(Date(2016, 8, 1), "MMM"),
+              "Ao\xFB"
+              "t");
 }
 
 TEST_F(DateTimeTest, MonthOutsideTheTablesGivesNoName) {
@@ -88,8 +92,7 @@ TEST_F(DateTimeTest, AddMovesByUnitAndCarries) {
     for (const auto& c : cases) {
         const auto got = TDateTime::Add(c.unit, c.amount, c.from);
         EXPECT_EQ(got->compare(c.expected), 0)
-            << c.unit << " " << c.amount << ": "
-            << TDateTime::Get_String(*got, "YYYY-MM-DD HH:NN:SS");
+            << c.unit << " " << c.amount << ": " << TDateTime::Get_String(*got, "YYYY-MM-DD HH:NN:SS");
         EXPECT_EQ(got->Year, c.expected.Year);
         EXPECT_EQ(got->Month, c.expected.Month);
     }
@@ -180,8 +183,7 @@ TEST_F(DateTimeTest, CurrentDateAndTimeComeFromTheLocalClock) {
         return TDateTime::Get_String(
             [&] {
                 TDateTime d;
-                d.Set_DateTimeSerial(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min,
-                                     t.tm_sec);
+                d.Set_DateTimeSerial(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
                 return d;
             }(),
             "YYYYMMDDHHNNSS");
@@ -196,7 +198,9 @@ TEST(DateTexts, MonthCodesTranslate) {
     EXPECT_EQ(MonthToSpanish("Jan"), "Ene");
     EXPECT_EQ(MonthToGerman("March"), "");
     EXPECT_EQ(MonthToFrench(""), "");
-    EXPECT_EQ(FrenchDate("14 Dec 2026"), "14 D\xE9" "c 2026");
+    EXPECT_EQ(FrenchDate("14 Dec 2026"),
+              "14 D\xE9"
+              "c 2026");
     EXPECT_EQ(GermanDate("01 Oct 2026"), "01 Okt 2026");
     EXPECT_EQ(SpanishDate("01 Aug 2026"), "01 Ago 2026");
     EXPECT_EQ(SpanishDate("01"), "01");

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/base/polled_input.h"
 #include "framework/base/color.h"
 #include "framework/base/message_box.h"
+#include "framework/base/polled_input.h"
 #include "platform/fake/fake_graphics.h"
 #include "platform/fake/fake_input.h"
 #include "platform/fake/fake_system.h"
@@ -121,11 +121,8 @@ TEST_F(DrawHelpers, TextAlignmentsPlaceTheText) {
         int rounding;
         float expected_x;
     } cases[] = {
-        {0, 99.6f, 1, 100.0f},
-        {0, 99.6f, 0, 99.6f},
-        {1, 100.0f, 0, 100.0f - w / 2},
-        {2, 100.0f, 1, 100.0f - w},
-        {2, 99.6f, 1, 100.0f - w},  // rounded before the width is taken off
+        {0, 99.6f, 1, 100.0f},      {0, 99.6f, 0, 99.6f},      {1, 100.0f, 0, 100.0f - w / 2},
+        {2, 100.0f, 1, 100.0f - w}, {2, 99.6f, 1, 100.0f - w},  // rounded before the width is taken off
     };
     for (const auto& c : cases) {
         gfx.ClearCalls();
@@ -283,7 +280,8 @@ TEST(PixelHelpers, WriteBMPOfFiveByTwo) {
     const struct {
         std::size_t offset;
         std::uint32_t value;
-    } fields[] = {{2, 86}, {6, 0}, {10, 54}, {14, 40}, {18, 5}, {22, 2}, {30, 0}, {34, 32}, {38, 2834}, {42, 2834}, {46, 0}, {50, 0}};
+    } fields[] = {{2, 86}, {6, 0},   {10, 54},   {14, 40},   {18, 5}, {22, 2},
+                  {30, 0}, {34, 32}, {38, 2834}, {42, 2834}, {46, 0}, {50, 0}};
     for (const auto& f : fields) EXPECT_EQ(LE32(b, f.offset), f.value) << "offset " << f.offset;
     EXPECT_EQ(LE32(b, 26), 1u | (24u << 16));  // planes, bits per pixel
     // Bottom row first, blue-green-red, one padding byte per 16-byte row.

@@ -8,10 +8,9 @@
 #include "platform/image.h"
 
 inline std::string GlyphLine(int id, int x, int y, int w, int h, int xoff, int yoff, int adv) {
-    return "char id=" + std::to_string(id) + " x=" + std::to_string(x) + " y=" +
-           std::to_string(y) + " width=" + std::to_string(w) + " height=" + std::to_string(h) +
-           " xoffset=" + std::to_string(xoff) + " yoffset=" + std::to_string(yoff) +
-           " xadvance=" + std::to_string(adv) + " page=0 chnl=15\r\n";
+    return "char id=" + std::to_string(id) + " x=" + std::to_string(x) + " y=" + std::to_string(y) +
+           " width=" + std::to_string(w) + " height=" + std::to_string(h) + " xoffset=" + std::to_string(xoff) +
+           " yoffset=" + std::to_string(yoff) + " xadvance=" + std::to_string(adv) + " page=0 chnl=15\r\n";
 }
 
 inline std::string Menu18LikeFnt(const std::string& scale = "1.00") {

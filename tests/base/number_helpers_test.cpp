@@ -19,16 +19,12 @@ TEST(NumberHelpers, RoundToIntSendsHalvesUp) {
 }
 
 TEST(NumberHelpers, NextPowerOfTwo) {
-    const struct {
-        int n, expected;
-    } cases[] = {{129, 256}, {128, 128}, {1, 1}, {0, 1}, {-7, 1}, {3, 4}, {1000, 1024}};
+    const struct { int n, expected; } cases[] = {{129, 256}, {128, 128}, {1, 1}, {0, 1}, {-7, 1}, {3, 4}, {1000, 1024}};
     for (const auto& c : cases) EXPECT_EQ(NextPowerOfTwo(c.n), c.expected) << c.n;
 }
 
 TEST(NumberHelpers, ClampPercent) {
-    const struct {
-        int in, out;
-    } cases[] = {{130, 100}, {-4, 0}, {55, 55}, {100, 100}, {0, 0}};
+    const struct { int in, out; } cases[] = {{130, 100}, {-4, 0}, {55, 55}, {100, 100}, {0, 0}};
     for (const auto& c : cases) {
         int v = c.in;
         ClampPercent(v);
@@ -60,7 +56,7 @@ TEST(NumberHelpers, NumberShortcuts) {
     EXPECT_DOUBLE_EQ(Distance(0, 0, 3, 4), 5.0);
     EXPECT_FLOAT_EQ(RoundToDecimals(1.256f, 2), 1.26f);
     EXPECT_FLOAT_EQ(RoundToDecimals(1.5f, -1), 2.0f);  // no division by zero
-    EXPECT_EQ(RuntimeRand(4, 3), 4);                    // an empty range does not divide by zero
+    EXPECT_EQ(RuntimeRand(4, 3), 4);                   // an empty range does not divide by zero
     for (int i = 0; i < 50; ++i) {
         const int r = RuntimeRand(2, 5);
         EXPECT_GE(r, 2);

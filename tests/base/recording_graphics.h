@@ -42,20 +42,16 @@ public:
     }
     void Flip(int) override { ++flips; }
     void Cls() override { ++clears; }
-    platform::Pixmap GrabBackBuffer(int, int, int w, int h) override {
-        return platform::Pixmap(w, h);
-    }
+    platform::Pixmap GrabBackBuffer(int, int, int w, int h) override { return platform::Pixmap(w, h); }
     void Precache(platform::Image&) override {}
     void DrawImage(platform::Image& image, float x, float y, int frame) override {
-        Record(image, x, y, static_cast<float>(image.Width()), static_cast<float>(image.Height()),
-               frame);
+        Record(image, x, y, static_cast<float>(image.Width()), static_cast<float>(image.Height()), frame);
     }
-    void DrawImageRect(platform::Image& image, float x, float y, float w, float h,
-                       int frame) override {
+    void DrawImageRect(platform::Image& image, float x, float y, float w, float h, int frame) override {
         Record(image, x, y, w, h, frame);
     }
-    void DrawSubImageRect(platform::Image& image, float x, float y, float w, float h, float,
-                          float, float, float, float, float, int frame) override {
+    void DrawSubImageRect(platform::Image& image, float x, float y, float w, float h, float, float, float, float, float,
+                          float, int frame) override {
         Record(image, x, y, w, h, frame);
     }
     void DrawRect(float, float, float, float) override {}

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-
 namespace {
 
 struct TextCase {
@@ -60,12 +59,8 @@ TEST(TextHelpers, SplitLinesHandlesLfCrLfAndEmptyLines) {
         std::string text;
         std::vector<std::string> lines;
     } cases[] = {
-        {"a\r\n\nb", {"a", "", "b"}},
-        {"", {}},
-        {"one\n", {"one"}},
-        {"x\ry\nz", {"x\ry", "z"}},
-        {"\n\n", {"", ""}},
-        {"tail\r", {"tail\r"}},
+        {"a\r\n\nb", {"a", "", "b"}}, {"", {}},           {"one\n", {"one"}},
+        {"x\ry\nz", {"x\ry", "z"}},   {"\n\n", {"", ""}}, {"tail\r", {"tail\r"}},
     };
     for (const auto& c : cases) EXPECT_EQ(SplitLines(c.text), c.lines) << c.text;
 }
@@ -111,8 +106,8 @@ TEST(TextHelpers, FormatNumberCutsGroupsAndAligns) {
     } cases[] = {
         {1234567.891, 2, 3, 0, "1,234,567.89"},
         {5, 0, 3, 4, "   5"},
-        {0.29, 2, 0, 0, "0.29"},  // cut from the shortest exact form, not from 0.2899999...
-        {1.999, 2, 0, 0, "1.99"}, // cut, not rounded
+        {0.29, 2, 0, 0, "0.29"},   // cut from the shortest exact form, not from 0.2899999...
+        {1.999, 2, 0, 0, "1.99"},  // cut, not rounded
         {123, 0, 3, 0, "123"},
         {1234, 0, 3, 0, "1,234"},
         {5, 3, 0, 0, "5.000"},
@@ -127,7 +122,7 @@ TEST(TextHelpers, ParseIntReadsLikeThePlatform) {
         std::string text;
         int expected;
     } cases[] = {
-        {" -12", -12}, {"$1F", 31}, {"%101", 5}, {"12abc", 12}, {"", 0}, {"abc", 0},
+        {" -12", -12}, {"$1F", 31},   {"%101", 5}, {"12abc", 12}, {"", 0},      {"abc", 0},
         {"+7", 7},     {"-$10", -16}, {"%102", 2}, {"$", 0},      {"  40", 40}, {"250", 250},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseInt(c.text), c.expected) << '"' << c.text << '"';

@@ -71,7 +71,13 @@ TEST(PageLayout, RowsFollowTheRules) {
         {"a paragraph is reflowed to the room", "> aaa bbb\n> ccc dd e\n", 70, "aaa bbb||ccc dd||e", false},
         {"the name counts at its widest", "> Hi &PLAYERNAME& there\n", 120, "Hi||&PLAYERNAME&||there", false},
         {"a command inside a word stays with it", "> aa &MONEY 5&bb cc\n", 50, "aa &MONEY 5&bb||cc", false},
-        {"a no-break space holds two words together", "> aa\xC2\xA0" "bb cc\n", 50, "aa\xA0" "bb||cc", false},
+        {"a no-break space holds two words together",
+         "> aa\xC2\xA0"
+         "bb cc\n",
+         50,
+         "aa\xA0"
+         "bb||cc",
+         false},
         {"a full page drops its paragraph rows and indents its paragraphs", Paragraphs(10), 0,
          "p0||" + indent + "p1||" + indent + "p2||" + indent + "p3||" + indent + "p4||" + indent + "p5||" + indent +
              "p6||" + indent + "p7||" + indent + "p8||" + indent + "p9",

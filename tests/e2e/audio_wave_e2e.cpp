@@ -2,21 +2,21 @@
 // sound card, and what it wrote must not be silence.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "framework/base/globals.h"
 #include "framework/shell/game.h"
 #include "framework/shell/game_channel.h"
 #include "framework/shell/game_sound.h"
-#include "framework/base/globals.h"
 #include "platform/audio.h"
 #include "platform/stream.h"
 #include "tests/support/wav.h"
@@ -92,8 +92,7 @@ TEST(AudioWaveE2E, AGameSoundReachesOpenALSoftsWaveOutput) {
         at += 8 + size + (size & 1);
     }
     ASSERT_NE(data, 0u) << "no data chunk";
-    ASSERT_TRUE((format == 1 && bits == 16) || (format == 3 && bits == 32))
-        << "format " << format << " bits " << bits;
+    ASSERT_TRUE((format == 1 && bits == 16) || (format == 3 && bits == 32)) << "format " << format << " bits " << bits;
     long loud = 0;
     for (std::size_t i = data; i + bits / 8 <= data + dataSize; i += bits / 8) {
         float value;

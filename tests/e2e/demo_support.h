@@ -12,9 +12,9 @@
 #include <memory>
 #include <string>
 
+#include "framework/base/globals.h"
 #include "framework/shell/fixed_rate_logic.h"
 #include "framework/shell/game.h"
-#include "framework/base/globals.h"
 #include "framework/shell/input.h"
 #include "framework/toolkit/toolkit.h"
 #include "platform/graphics.h"
@@ -53,10 +53,8 @@ using RealPlatform = ::RealPlatform;
 // A scratch folder of this process for the demo's pictures and sounds, with the folders the
 // game object reads from.
 inline std::filesystem::path ScratchRoot(const std::string& demo) {
-    const auto root = std::filesystem::temp_directory_path() /
-                      ("quillmere_" + demo + "_" + std::to_string(::getpid()));
-    for (const char* folder : {"menus", "graphics", "sound"})
-        std::filesystem::create_directories(root / folder);
+    const auto root = std::filesystem::temp_directory_path() / ("quillmere_" + demo + "_" + std::to_string(::getpid()));
+    for (const char* folder : {"menus", "graphics", "sound"}) std::filesystem::create_directories(root / folder);
     return root;
 }
 

@@ -61,7 +61,10 @@ void ExpectNear(std::uint32_t got, std::uint32_t want, int tol = 3) {
 }
 
 TEST_F(GLBackend, BlendModesMixWithWhatIsThere) {
-    struct Case { int blend; std::uint32_t want; };
+    struct Case {
+        int blend;
+        std::uint32_t want;
+    };
     // Source (200, 50, 0) at alpha 0.5 over (100, 100, 100).
     const Case cases[] = {
         {SOLIDBLEND, 0xC83200},

@@ -8,15 +8,17 @@
 #include <memory>
 #include <string>
 
+#include "framework/base/globals.h"
 #include "framework/shell/fixed_rate_logic.h"
 #include "framework/shell/fonts.h"
 #include "framework/shell/game.h"
-#include "framework/base/globals.h"
+#include "framework/shell/image_bank.h"
 #include "framework/shell/ini_file.h"
 #include "framework/shell/input.h"
 #include "framework/shell/mouse_pointer.h"
 #include "framework/shell/profile.h"
 #include "framework/shell/screen.h"
+#include "framework/shell/sound_bank.h"
 #include "framework/toolkit/box.h"
 #include "framework/toolkit/button.h"
 #include "framework/toolkit/button_shift.h"
@@ -25,8 +27,6 @@
 #include "framework/toolkit/list_box.h"
 #include "framework/toolkit/menu.h"
 #include "framework/toolkit/player_manager.h"
-#include "framework/shell/image_bank.h"
-#include "framework/shell/sound_bank.h"
 #include "game/model/catalogues.h"
 #include "game/model/dress.h"
 #include "game/model/game_time.h"
@@ -49,13 +49,14 @@ void Say(const std::string& line) {
 }
 
 std::string Place(float x, float y, int w, int h) {
-    return std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y)) + " " +
-           std::to_string(w) + " " + std::to_string(h);
+    return std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y)) + " " + std::to_string(w) +
+           " " + std::to_string(h);
 }
 
 void SayButtons(const std::string& what, const std::shared_ptr<TMenu>& menu) {
     if (!menu) return;
-    for (const auto& button : *menu) Say(what + " " + button->name + " " + Place(button->x, button->y, button->w, button->h));
+    for (const auto& button : *menu)
+        Say(what + " " + button->name + " " + Place(button->x, button->y, button->w, button->h));
 }
 
 class TManagerDemoScreen : public TScreen {

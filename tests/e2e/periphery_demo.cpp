@@ -9,16 +9,16 @@
 #include <memory>
 #include <string>
 
+#include "framework/base/bitmap_font.h"
+#include "framework/base/color.h"
+#include "framework/base/font.h"
 #include "framework/shell/game.h"
 #include "framework/shell/game_image.h"
 #include "framework/shell/game_sound.h"
 #include "framework/shell/input.h"
 #include "framework/shell/mouse_pointer.h"
 #include "framework/shell/screen.h"
-#include "framework/base/bitmap_font.h"
 #include "framework/toolkit/button.h"
-#include "framework/base/color.h"
-#include "framework/base/font.h"
 #include "framework/toolkit/menu.h"
 #include "framework/toolkit/particle.h"
 #include "framework/toolkit/particle_generator.h"
@@ -77,13 +77,11 @@ public:
         Menu = TMenu::Create("buttonMO", "buttonclick", 320, 200, 20);
         Hint = Menu->AddQuick("Hint", "");
         Say("button " + Hint->name + " " + std::to_string(static_cast<int>(Hint->x)) + " " +
-            std::to_string(static_cast<int>(Hint->y)) + " " + std::to_string(Hint->w) + " " +
-            std::to_string(Hint->h));
+            std::to_string(static_cast<int>(Hint->y)) + " " + std::to_string(Hint->w) + " " + std::to_string(Hint->h));
 
         Tip.image = TGameImage::Create(Game->ImagePath + "tip.png", -1, 0);
         Tip.font = TFont::Create(nullptr, TColor::Create(40, 30, 20, 1), nullptr, 0,
-                                 TBitmapFont::Create("incbin::Data/fonts/Dialog14", -1), nullptr,
-                                 "tip");
+                                 TBitmapFont::Create("incbin::Data/fonts/Dialog14", -1), nullptr, "tip");
         Tip.ToolTipSound = TGameSound::Create(Game->SoundPath + "tip.wav", 0);
         Tip.SetText("Rest here and a hint comes up.");
 
@@ -104,8 +102,8 @@ public:
         if (Show) return ShowLogic();
         TScreen::Logic();
         const TMousePointer& mouse = *Game->Mouse;
-        const bool over = mouse.x >= Hint->x && mouse.x < Hint->x + Hint->w &&
-                          mouse.y >= Hint->y && mouse.y < Hint->y + Hint->h;
+        const bool over =
+            mouse.x >= Hint->x && mouse.x < Hint->x + Hint->w && mouse.y >= Hint->y && mouse.y < Hint->y + Hint->h;
         Tip.Collide(over ? 1 : 0);
         ReportTip();
         if (!over && Game->Mouse->GetMh(1) != 0) StartSparks(mouse.x, mouse.y);
@@ -141,17 +139,16 @@ private:
 
     void StartSparks(int x, int y) {
         Say("generator start " + std::to_string(x) + " " + std::to_string(y));
-        Generators.Add(static_cast<float>(x), static_cast<float>(y), kSparks, kSparkIntervalMs,
-                       [this](TParticleGenerator* g) {
-                           auto* list = dynamic_cast<TParticleList*>(Game->Mouse->ParticleList.get());
-                           if (!list) return;
-                           const double angle = platform::Rnd(0.0, 6.2831853);
-                           const float speed = static_cast<float>(platform::Rnd(0.3, 1.2));
-                           list->AddNew(static_cast<int>(g->x), static_cast<int>(g->y), SparkImage,
-                                        speed * static_cast<float>(std::cos(angle)),
-                                        speed * static_cast<float>(std::sin(angle)) - 0.8f,
-                                        0.01f, 900, 1, 1, 4, 1.5f, 0, 0, 0);
-                       });
+        Generators.Add(
+            static_cast<float>(x), static_cast<float>(y), kSparks, kSparkIntervalMs, [this](TParticleGenerator* g) {
+                auto* list = dynamic_cast<TParticleList*>(Game->Mouse->ParticleList.get());
+                if (!list) return;
+                const double angle = platform::Rnd(0.0, 6.2831853);
+                const float speed = static_cast<float>(platform::Rnd(0.3, 1.2));
+                list->AddNew(static_cast<int>(g->x), static_cast<int>(g->y), SparkImage,
+                             speed * static_cast<float>(std::cos(angle)),
+                             speed * static_cast<float>(std::sin(angle)) - 0.8f, 0.01f, 900, 1, 1, 4, 1.5f, 0, 0, 0);
+            });
         Sparking = true;
     }
 
@@ -178,8 +175,7 @@ private:
         Show->LetterBoxHeight = 450;
         auto hold = Effect::Create(Effect::kPlain, 600);
         hold->ScrollSpeedX = 0.2f;
-        Show->AddSlide(Game->ImagePath + "slide1.png", -1, 1, Effect::Create(Effect::kFromBlack, 300),
-                       hold, nullptr);
+        Show->AddSlide(Game->ImagePath + "slide1.png", -1, 1, Effect::Create(Effect::kFromBlack, 300), hold, nullptr);
         Show->AddSlide(Game->ImagePath + "slide2.png", -1, 1, Effect::Create(Effect::kCrossFade, 1200),
                        Effect::Create(Effect::kPlain, 300), Effect::Create(Effect::kToBlack, 300));
         Show->PreCache();

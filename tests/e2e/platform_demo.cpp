@@ -13,19 +13,18 @@
 #include <ctime>
 #include <string>
 
+#include "platform/embedded_store.h"
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/input.h"
 #include "platform/keycodes.h"
-#include "platform/embedded_store.h"
 #include "platform/system.h"
 
 namespace {
 
 using namespace platform;
 
-constexpr std::uint32_t kRed = 0xFFDC2828u, kGreen = 0xFF28C83Cu, kBlue = 0xFF2850DCu,
-                        kYellow = 0xFFE6D228u;
+constexpr std::uint32_t kRed = 0xFFDC2828u, kGreen = 0xFF28C83Cu, kBlue = 0xFF2850DCu, kYellow = 0xFFE6D228u;
 
 // Four solid quadrants: easy to find again in a screenshot.
 ImagePtr MakeTestPicture() {
@@ -114,11 +113,18 @@ int main() {
             switch (e.kind) {
                 case EventKind::AppTerminate: running = false; break;
                 case EventKind::KeyDown:
-                    if (e.data == KEY_ESCAPE) running = false;
-                    else if (e.data == KEY_RIGHT) frame = (frame + 1) % strip->Frames();
-                    else if (e.data == KEY_LEFT) frame = (frame + strip->Frames() - 1) % strip->Frames();
-                    else if (e.data == KEY_F1 + 1) graphics->SetFullScreen(!graphics->FullScreen());  // F2
-                    else if (e.data == KEY_F1 + 2) { vsync = !vsync; graphics->SetVSync(vsync); }  // F3
+                    if (e.data == KEY_ESCAPE)
+                        running = false;
+                    else if (e.data == KEY_RIGHT)
+                        frame = (frame + 1) % strip->Frames();
+                    else if (e.data == KEY_LEFT)
+                        frame = (frame + strip->Frames() - 1) % strip->Frames();
+                    else if (e.data == KEY_F1 + 1)
+                        graphics->SetFullScreen(!graphics->FullScreen());  // F2
+                    else if (e.data == KEY_F1 + 2) {
+                        vsync = !vsync;
+                        graphics->SetVSync(vsync);
+                    }  // F3
                     break;
                 case EventKind::KeyChar:
                     if (e.data == 8) {
@@ -128,8 +134,7 @@ int main() {
                     }
                     break;
                 case EventKind::MouseDown:
-                    if (e.data == 1 && e.x >= 500 && e.x < 700 && e.y >= 400 && e.y < 500)
-                        box_clicked = !box_clicked;
+                    if (e.data == 1 && e.x >= 500 && e.x < 700 && e.y >= 400 && e.y < 500) box_clicked = !box_clicked;
                     break;
                 case EventKind::MouseWheel:
                     strip_scale += 0.25f * static_cast<float>(e.data);
@@ -164,8 +169,10 @@ int main() {
         g.DrawText("> " + typed, 40, 260);
 
         g.SetBlend(SOLIDBLEND);
-        if (box_clicked) g.SetColor(40, 200, 60);
-        else g.SetColor(128, 128, 128);
+        if (box_clicked)
+            g.SetColor(40, 200, 60);
+        else
+            g.SetColor(128, 128, 128);
         g.DrawRect(500, 400, 200, 100);
         g.SetColor(255, 255, 255);
         g.DrawLine(40, 300, 240, 300);

@@ -8,22 +8,22 @@
 #include <memory>
 #include <string>
 
-#include "framework/shell/game.h"
+#include "framework/base/bitmap_font.h"
+#include "framework/base/color.h"
+#include "framework/base/font.h"
 #include "framework/base/globals.h"
+#include "framework/shell/game.h"
 #include "framework/shell/game_image.h"
 #include "framework/shell/input.h"
 #include "framework/shell/mouse_pointer.h"
 #include "framework/shell/screen.h"
-#include "framework/base/bitmap_font.h"
 #include "framework/toolkit/box.h"
 #include "framework/toolkit/button.h"
 #include "framework/toolkit/button_shift.h"
-#include "framework/base/color.h"
 #include "framework/toolkit/dialog_ok.h"
 #include "framework/toolkit/dialog_text_input.h"
 #include "framework/toolkit/dialog_yes_no.h"
 #include "framework/toolkit/fast_tally.h"
-#include "framework/base/font.h"
 #include "framework/toolkit/list_box.h"
 #include "framework/toolkit/menu.h"
 #include "framework/toolkit/text_input.h"
@@ -69,9 +69,9 @@ public:
         Menu->AddQuick("Name", "");
         Menu->SetX(520);
         for (const auto& button : *Menu)
-            Say("button " + button->name + " " + std::to_string(static_cast<int>(button->x)) +
-                " " + std::to_string(static_cast<int>(button->y)) + " " +
-                std::to_string(button->w) + " " + std::to_string(button->h));
+            Say("button " + button->name + " " + std::to_string(static_cast<int>(button->x)) + " " +
+                std::to_string(static_cast<int>(button->y)) + " " + std::to_string(button->w) + " " +
+                std::to_string(button->h));
 
         List = TListBox::Create(10, 5, 0, 1, 500);
         for (const char* row : {"Alder", "Birch", "Cedar", "Damson", "Elm", "Fir", "Gean"})
@@ -143,8 +143,7 @@ private:
             prompt->Gap = 38;
             prompt->MenuCreate(1, 50);
             Dress(*prompt);
-            prompt->SetupText(nullptr, TColor::Create(255, 255, 255, 1),
-                              TShadow::Create(1, 1, 0.6f), 0, nullptr);
+            prompt->SetupText(nullptr, TColor::Create(255, 255, 255, 1), TShadow::Create(1, 1, 0.6f), 0, nullptr);
             prompt->BoxBorderH = 90;
             prompt->ErrorCheckFunc = [](const std::string& text, std::string& message) {
                 if (text == "Nobody") {
@@ -165,9 +164,9 @@ private:
         }
         if (Dialog && Dialog->Menu) {
             for (const auto& button : *Dialog->Menu)
-                Say("dialog " + button->name + " " + std::to_string(static_cast<int>(button->x)) +
-                    " " + std::to_string(static_cast<int>(button->y)) + " " +
-                    std::to_string(button->w) + " " + std::to_string(button->h));
+                Say("dialog " + button->name + " " + std::to_string(static_cast<int>(button->x)) + " " +
+                    std::to_string(static_cast<int>(button->y)) + " " + std::to_string(button->w) + " " +
+                    std::to_string(button->h));
         }
     }
 
@@ -177,8 +176,7 @@ private:
 
     void Dress(TDialog& dialog) {
         dialog.Shadow = TShadow::Create(3, 3, 0.4f);
-        dialog.SetupCaption(nullptr, TColor::Create(255, 255, 255, 1), TShadow::Create(1, 1, 0.6f),
-                            CaptionFont);
+        dialog.SetupCaption(nullptr, TColor::Create(255, 255, 255, 1), TShadow::Create(1, 1, 0.6f), CaptionFont);
     }
 
     void Answer(int result) {

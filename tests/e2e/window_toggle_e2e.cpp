@@ -9,8 +9,8 @@
 #include <string>
 
 #include "framework/base/error_log.h"
-#include "framework/shell/game.h"
 #include "framework/base/globals.h"
+#include "framework/shell/game.h"
 #include "framework/shell/input.h"
 #include "platform/graphics.h"
 #include "platform/image.h"

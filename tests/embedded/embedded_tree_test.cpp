@@ -12,10 +12,10 @@ TEST(GameDataTree, RegistersTheTablesTheGameOpensByName) {
     RegisterEmbeddedData();
     const std::size_t count = EmbeddedStore::Instance().Count();
     EXPECT_GT(count, 0u) << "the generated registration did not replace the empty default";
-    for (const char* name : {"Data/itm files/quillmere07.itm", "Data/tsk files/QuillmereBasicTasks.tsk",
-                             "Data/tsk files/QuillmerePremiumTasks.tsk",
-                             "Data/tsk files/QuillmereProfessionalTasks.tsk",
-                             "Data/tsk files/QuillmerePersonalTasks.tsk"}) {
+    for (const char* name :
+         {"Data/itm files/quillmere07.itm", "Data/tsk files/QuillmereBasicTasks.tsk",
+          "Data/tsk files/QuillmerePremiumTasks.tsk", "Data/tsk files/QuillmereProfessionalTasks.tsk",
+          "Data/tsk files/QuillmerePersonalTasks.tsk"}) {
         SCOPED_TRACE(name);
         StreamPtr s = OpenReadStream(std::string("incbin::") + name);
         ASSERT_NE(s, nullptr);

@@ -22,8 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         try {
             // A wrong header is a fatal report (a throw without a window).
             CheckSectionHeader("SECTION", header);
-        } catch (const std::runtime_error&) {
-        }
+        } catch (const std::runtime_error&) {}
         ReadStreamSection(stream, header);
         std::string second;
         ReadLinePair(stream, second);

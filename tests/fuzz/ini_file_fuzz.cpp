@@ -6,15 +6,15 @@
 #include <stdexcept>
 #include <string>
 
-#include "framework/shell/game.h"
 #include "framework/base/globals.h"
+#include "framework/shell/game.h"
 #include "framework/shell/ini_file.h"
 #include "platform/fake/fake_system.h"
 #include "platform/system.h"
 #include "scratch_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static TGame* game = new TGame();  // kept for the whole run, as the program keeps its own
+    static TGame* game = new TGame();   // kept for the whole run, as the program keeps its own
     platform::fake::FakeSystem system;  // fresh, so recorded notices do not pile up
     platform::SetSystem(&system);
     ErrorsInGame = 0;
@@ -23,8 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string file = fuzz::ScratchFolder::Write("Options.ini", data, size);
     try {
         ReadIniValue(file, "profile name");
-        ReplaceIniValue(file, (fuzz::ScratchFolder::Path() / "Copy.ini").string(), "profile name",
-                        "Someone");
+        ReplaceIniValue(file, (fuzz::ScratchFolder::Path() / "Copy.ini").string(), "profile name", "Someone");
         game->Ini->FileName = (fuzz::ScratchFolder::Path() / "Options").string();
         game->IniFill();
         game->Ini->Load();

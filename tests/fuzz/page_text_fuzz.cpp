@@ -9,9 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     TPageTextActions actions;
     actions.inlineValue = [](PageInlineToken, const std::string&) { return std::string("&MONEY 9&"); };
-    actions.runCommand = [](const std::string& upper, const std::string& written) {
-        ParsePageCommand(upper, written);
-    };
+    actions.runCommand = [](const std::string& upper, const std::string& written) { ParsePageCommand(upper, written); };
     ScanPageText(text, actions);
     ParsePageNumber(text);
     ParsePageFloat(text);

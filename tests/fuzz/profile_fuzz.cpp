@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "framework/shell/game.h"
 #include "framework/base/globals.h"
+#include "framework/shell/game.h"
 #include "framework/shell/profile.h"
 #include "platform/fake/fake_system.h"
 #include "platform/stream.h"

@@ -47,7 +47,8 @@ void CheckFilter(const std::string& name) {
     if (safe.empty()) return;
     Check(safe == name && safe != "." && safe != "..");
     Check(safe.find_first_of("/\\") == std::string::npos);
-    Check(std::none_of(safe.begin(), safe.end(), [](char c) { return static_cast<unsigned char>(c) < 32 || c == 127; }));
+    Check(
+        std::none_of(safe.begin(), safe.end(), [](char c) { return static_cast<unsigned char>(c) < 32 || c == 127; }));
     Check(safe.size() + std::string(".dat.tmp").size() <= kFileNameBytes);
     Check(safe.size() + std::string(".dat.bad").size() <= kFileNameBytes);
 }

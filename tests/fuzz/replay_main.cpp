@@ -43,43 +43,43 @@ constexpr std::uint8_t kInteresting[] = {0x00, 0x01, 0x7F, 0x80, 0xFF, 0xFE, 0x1
 void MutateOnce(std::vector<std::uint8_t>& bytes, std::mt19937& rng) {
     auto pick = [&](std::size_t n) { return n == 0 ? 0 : static_cast<std::size_t>(rng() % n); };
     switch (rng() % 7) {
-    case 0:  // flip one bit
-        if (!bytes.empty()) bytes[pick(bytes.size())] ^= static_cast<std::uint8_t>(1u << (rng() % 8));
-        break;
-    case 1:  // a random byte
-        if (!bytes.empty()) bytes[pick(bytes.size())] = static_cast<std::uint8_t>(rng());
-        break;
-    case 2:  // an edge value
-        if (!bytes.empty()) bytes[pick(bytes.size())] = kInteresting[pick(std::size(kInteresting))];
-        break;
-    case 3:  // cut the end off
-        bytes.resize(pick(bytes.size() + 1));
-        break;
-    case 4: {  // insert a few random bytes
-        const std::size_t at = pick(bytes.size() + 1);
-        const std::size_t n = 1 + pick(8);
-        std::vector<std::uint8_t> extra(n);
-        for (auto& b : extra) b = static_cast<std::uint8_t>(rng());
-        bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at), extra.begin(), extra.end());
-        break;
-    }
-    case 5: {  // remove a run
-        if (bytes.empty()) break;
-        const std::size_t at = pick(bytes.size());
-        const std::size_t n = std::min(bytes.size() - at, 1 + pick(16));
-        bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(at),
-                    bytes.begin() + static_cast<std::ptrdiff_t>(at + n));
-        break;
-    }
-    default: {  // repeat a run
-        if (bytes.empty()) break;
-        const std::size_t at = pick(bytes.size());
-        const std::size_t n = std::min(bytes.size() - at, 1 + pick(32));
-        std::vector<std::uint8_t> run(bytes.begin() + static_cast<std::ptrdiff_t>(at),
-                                      bytes.begin() + static_cast<std::ptrdiff_t>(at + n));
-        bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at), run.begin(), run.end());
-        break;
-    }
+        case 0:  // flip one bit
+            if (!bytes.empty()) bytes[pick(bytes.size())] ^= static_cast<std::uint8_t>(1u << (rng() % 8));
+            break;
+        case 1:  // a random byte
+            if (!bytes.empty()) bytes[pick(bytes.size())] = static_cast<std::uint8_t>(rng());
+            break;
+        case 2:  // an edge value
+            if (!bytes.empty()) bytes[pick(bytes.size())] = kInteresting[pick(std::size(kInteresting))];
+            break;
+        case 3:  // cut the end off
+            bytes.resize(pick(bytes.size() + 1));
+            break;
+        case 4: {  // insert a few random bytes
+            const std::size_t at = pick(bytes.size() + 1);
+            const std::size_t n = 1 + pick(8);
+            std::vector<std::uint8_t> extra(n);
+            for (auto& b : extra) b = static_cast<std::uint8_t>(rng());
+            bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at), extra.begin(), extra.end());
+            break;
+        }
+        case 5: {  // remove a run
+            if (bytes.empty()) break;
+            const std::size_t at = pick(bytes.size());
+            const std::size_t n = std::min(bytes.size() - at, 1 + pick(16));
+            bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                        bytes.begin() + static_cast<std::ptrdiff_t>(at + n));
+            break;
+        }
+        default: {  // repeat a run
+            if (bytes.empty()) break;
+            const std::size_t at = pick(bytes.size());
+            const std::size_t n = std::min(bytes.size() - at, 1 + pick(32));
+            std::vector<std::uint8_t> run(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                                          bytes.begin() + static_cast<std::ptrdiff_t>(at + n));
+            bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at), run.begin(), run.end());
+            break;
+        }
     }
 }
 
@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
         for (unsigned s = 0; s < steps; ++s) MutateOnce(input, rng);
         Run(input);
     }
-    std::printf("%zu inputs and %ld mutations of %zu seeds ran\n", files.size(),
-                seeds.empty() ? 0 : mutations, seeds.size());
+    std::printf("%zu inputs and %ld mutations of %zu seeds ran\n", files.size(), seeds.empty() ? 0 : mutations,
+                seeds.size());
     return 0;
 }

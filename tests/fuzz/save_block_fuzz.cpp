@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/shell/game.h"
 #include "framework/base/globals.h"
+#include "framework/shell/game.h"
 #include "game/model/dress.h"
 #include "game/model/game_time.h"
 #include "game/model/player.h"

@@ -31,8 +31,7 @@ private:
     ScratchFolder() {
         namespace fs = std::filesystem;
         std::error_code ec;
-        const fs::path root = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm")
-                                                               : fs::temp_directory_path();
+        const fs::path root = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
         std::string pattern = (root / "quillmere_fuzz_XXXXXX").string();
         if (!mkdtemp(pattern.data())) std::abort();
         path_ = pattern;

@@ -15,21 +15,21 @@ void Drive(platform::Stream& stream) {
     // Each step consumes at least the opcode byte, so the loop ends; the cap bounds the work.
     for (int step = 0; step < 4096 && !stream.Eof(); ++step) {
         switch (stream.ReadByte() % 9) {
-        case 0: stream.ReadShort(); break;
-        case 1: stream.ReadInt(); break;
-        case 2: stream.ReadFloat(); break;
-        case 3: stream.ReadDouble(); break;
-        case 4: stream.ReadString16(); break;
-        case 5: stream.ReadLine(); break;
-        case 6: stream.ReadBytes(stream.ReadByte()); break;
-        case 7: {
-            // A seek anywhere, including outside the stream (refused); forward only, so the
-            // loop still ends.
-            const std::int64_t target = stream.Pos() + static_cast<std::int8_t>(stream.ReadByte());
-            if (target > stream.Pos()) stream.Seek(target);
-            break;
-        }
-        default: stream.ReadByte(); break;
+            case 0: stream.ReadShort(); break;
+            case 1: stream.ReadInt(); break;
+            case 2: stream.ReadFloat(); break;
+            case 3: stream.ReadDouble(); break;
+            case 4: stream.ReadString16(); break;
+            case 5: stream.ReadLine(); break;
+            case 6: stream.ReadBytes(stream.ReadByte()); break;
+            case 7: {
+                // A seek anywhere, including outside the stream (refused); forward only, so the
+                // loop still ends.
+                const std::int64_t target = stream.Pos() + static_cast<std::int8_t>(stream.ReadByte());
+                if (target > stream.Pos()) stream.Seek(target);
+                break;
+            }
+            default: stream.ReadByte(); break;
         }
     }
     // Reading on past the end yields zeros and never fails.

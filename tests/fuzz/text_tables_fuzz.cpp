@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "framework/base/globals.h"
 #include "framework/shell/game.h"
 #include "framework/shell/game_text.h"
-#include "framework/base/globals.h"
 #include "framework/shell/high_score_list.h"
 #include "framework/shell/value_list.h"
 #include "platform/fake/fake_system.h"
@@ -22,9 +22,7 @@ bool SameTable(const THighScoreList& a, const THighScoreList& b) {
     auto it = b.Items.begin();
     for (const auto& entry : a.Items) {
         const auto& other = *it++;
-        if (entry->name != other->name || entry->score != other->score ||
-            entry->level != other->level)
-            return false;
+        if (entry->name != other->name || entry->score != other->score || entry->level != other->level) return false;
     }
     return true;
 }

@@ -99,9 +99,9 @@ inline bool ParseText(const std::string& line, ReportedText& t) {
     if (!(in >> t.font >> t.ink.r >> t.ink.g >> t.ink.b >> t.alpha >> t.x >> t.y >> t.w >> t.h)) return false;
     // One space, then the text as it was drawn (it may hold spaces of its own).
     const auto at = in.tellg();
-    t.text = at < 0 ? std::string() : line.substr(static_cast<std::size_t>(at) + 1 <= line.size()
-                                                      ? static_cast<std::size_t>(at) + 1
-                                                      : line.size());
+    t.text = at < 0 ? std::string()
+                    : line.substr(static_cast<std::size_t>(at) + 1 <= line.size() ? static_cast<std::size_t>(at) + 1
+                                                                                  : line.size());
     return true;
 }
 

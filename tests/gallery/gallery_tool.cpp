@@ -43,12 +43,18 @@ std::string Need(const std::map<std::string, std::string>& opt, const std::strin
 std::string Printable(const std::string& text) {
     std::string out;
     for (unsigned char c : text) {
-        if (c == 145 || c == 146) out += '\'';
-        else if (c == 147 || c == 148) out += '"';
-        else if (c == 149) out += '*';
-        else if (c == 160) out += ' ';
-        else if (c < 32 || c > 126) out += '?';
-        else out += static_cast<char>(c);
+        if (c == 145 || c == 146)
+            out += '\'';
+        else if (c == 147 || c == 148)
+            out += '"';
+        else if (c == 149)
+            out += '*';
+        else if (c == 160)
+            out += ' ';
+        else if (c < 32 || c > 126)
+            out += '?';
+        else
+            out += static_cast<char>(c);
     }
     return out;
 }
@@ -137,7 +143,8 @@ int Contrast(const std::map<std::string, std::string>& opt) {
         out << ", " << low << " below their mark" << (state.story ? " (a story page)" : "") << "\n";
         for (const auto& l : lines) out << l << "\n";
     }
-    out << "\n" << failures << " failing, " << awaiting << " known (KNOWN: listed with its reason in awaiting_art.txt; "
+    out << "\n"
+        << failures << " failing, " << awaiting << " known (KNOWN: listed with its reason in awaiting_art.txt; "
         << "PAGE: story pages, judged once the scene art lands)\n";
     return std::min(failures, 100);
 }
@@ -159,7 +166,8 @@ int Sheet(const std::map<std::string, std::string>& opt) {
             const assetgen::Image img = assetgen::ReadPng(png.string());
             cairo_save(sheet.cr());
             cairo_translate(sheet.cr(), x, y);
-            cairo_scale(sheet.cr(), static_cast<double>(kThumbW) / img.width, static_cast<double>(kThumbH) / img.height);
+            cairo_scale(sheet.cr(), static_cast<double>(kThumbW) / img.width,
+                        static_cast<double>(kThumbH) / img.height);
             sheet.Paste(img, 0, 0);
             cairo_restore(sheet.cr());
         } else {

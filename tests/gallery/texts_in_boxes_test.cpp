@@ -178,7 +178,8 @@ protected:
                  ++tries) {
                 int x = 0, y = 0;
                 if (step.press) {
-                    if (tries > 0 && !ButtonCentre(DescribeScreen(screen) + DescribeScreenState(screen), step.press, x, y)) {
+                    if (tries > 0 &&
+                        !ButtonCentre(DescribeScreen(screen) + DescribeScreenState(screen), step.press, x, y)) {
                         continue;
                     }
                     Press(screen, step.press);
@@ -190,7 +191,8 @@ protected:
             }
             ASSERT_TRUE(UntilState(screen, step.head, step.shown, step.gone))
                 << "after " << (step.press ? step.press : "a key or click") << ", not \"" << step.head << "\" "
-                << (step.shown ? step.shown : "") << " in\n" << DescribeScreenState(screen);
+                << (step.shown ? step.shown : "") << " in\n"
+                << DescribeScreenState(screen);
             if (step.state) Keep(Check(step.state, 30));
         }
     }
@@ -215,16 +217,18 @@ TEST_F(TextsInBoxes, TheTitleItsPromptsAndTheScreensItOpens) {
         Key(platform::KEY_ESCAPE);
         UntilState(*TitleScreen, "title none", nullptr, nullptr, 100);
     }
-    Walk(*TitleScreen, {
-                           {nullptr, platform::KEY_ESCAPE, 0, 0, "title question", "YES", nullptr, "title-quit-question"},
-                           {"NO", 0, 0, 0, "title none", nullptr, nullptr, nullptr},
-                           {"PLAYGAME", 0, 0, 0, "title heroine", nullptr, nullptr, "title-heroine-prompt"},
-                       });
+    Walk(*TitleScreen,
+         {
+             {nullptr, platform::KEY_ESCAPE, 0, 0, "title question", "YES", nullptr, "title-quit-question"},
+             {"NO", 0, 0, 0, "title none", nullptr, nullptr, nullptr},
+             {"PLAYGAME", 0, 0, 0, "title heroine", nullptr, nullptr, "title-heroine-prompt"},
+         });
     for (int tries = 0; tries < 5 && DescribeScreenState(*TitleScreen).rfind("title none", 0) != 0; ++tries) {
         Key(platform::KEY_ESCAPE);
         UntilState(*TitleScreen, "title none", nullptr, nullptr, 100);
     }
-    for (const auto& [screen, state] : {std::pair{OptionsScreen.Base(), "options"}, {CreditsScreen.Base(), "credits"},
+    for (const auto& [screen, state] : {std::pair{OptionsScreen.Base(), "options"},
+                                        {CreditsScreen.Base(), "credits"},
                                         {GalleryScreen.Base(), "gallery"}}) {
         Game->FadeToScreen(screen, 1);
         ASSERT_TRUE(FramesUntilCurrent(screen));
@@ -260,8 +264,8 @@ TEST_F(TextsInBoxes, TheHubItsBoxesAndTheScreensItLeadsTo) {
     Click(581, 43);
     UntilListed("BUY_PREMIUM_OK");
     Keep(Check("job-board-premium-offer", 30));
-    for (const auto& [screen, state] : {std::pair{InventoryScreen.Base(), "inventory"},
-                                        {ItineraryScreen.Base(), "itinerary"}}) {
+    for (const auto& [screen, state] :
+         {std::pair{InventoryScreen.Base(), "inventory"}, {ItineraryScreen.Base(), "itinerary"}}) {
         Game->FadeToScreen(screen, 1);
         ASSERT_TRUE(FramesUntilCurrent(screen));
         Keep(Check(state));
@@ -316,8 +320,7 @@ TEST_F(TextsInBoxes, TheMiniGamesBoardsAndTheirQuestions) {
         for (int swaps = 0; swaps < 40 && !UntilState(*CraftGameScreen, "game results", nullptr, nullptr, 1); ++swaps) {
             std::istringstream in(DescribeScreenState(*CraftGameScreen));
             std::string line;
-            while (std::getline(in, line) && line.rfind("tile ", 0) != 0) {
-            }
+            while (std::getline(in, line) && line.rfind("tile ", 0) != 0) {}
             std::istringstream words(line);
             std::string kind;
             int n = 0, x = 0, y = 0, hx = 0, hy = 0;
@@ -416,10 +419,11 @@ TEST_F(TextsInBoxes, TheMiniGamesBoardsAndTheirQuestions) {
     // The word game's board comes after its topic is picked, on a screen of its own.
     Press(*WritingGameTopicScreen, "TECHNICAL");
     ASSERT_TRUE(FramesUntilCurrent(WritingGameScreen));
-    Walk(*WritingGameScreen, {{nullptr, 0, 0, 0, "game board", nullptr, nullptr, "words-board"},
-                              {nullptr, platform::KEY_ESCAPE, 0, 0, "game exit", nullptr, nullptr, "words-exit-question"},
-                              {"NO", 0, 0, 0, "game board", nullptr, nullptr, nullptr},
-                              {"BUTTON_QUIT", 0, 0, 0, "game question", nullptr, nullptr, "words-quit-question"}});
+    Walk(*WritingGameScreen,
+         {{nullptr, 0, 0, 0, "game board", nullptr, nullptr, "words-board"},
+          {nullptr, platform::KEY_ESCAPE, 0, 0, "game exit", nullptr, nullptr, "words-exit-question"},
+          {"NO", 0, 0, 0, "game board", nullptr, nullptr, nullptr},
+          {"BUTTON_QUIT", 0, 0, 0, "game question", nullptr, nullptr, "words-quit-question"}});
     // Back to the board by the question's last button, then every letter pressed until the results.
     {
         const std::string question = DescribeScreenState(*WritingGameScreen);
@@ -488,10 +492,18 @@ TEST_F(TextsInBoxes, AWorkersTurnsTheirResultsAndHerSleep) {
         const char* state;
     };
     const Turn turns[] = {
-        {"MAIN_GEAR", "LOOK_FOR_JOBS", {{"WORK_ON_JOB", 0, 0, 0, "hub menu", "TASK_OK", nullptr, "hub-task-list"}},
-         "TASK_OK", WorkResultsScreen.Base(), "work-result"},
-        {"MAIN_GEAR", "LOOK_FOR_JOBS", {{"LOOK_FOR_JOBS", 0, 0, 0, "hub menu", "JOB_OFFER_OK", nullptr, nullptr}},
-         "JOB_OFFER_OK", JobListingResultScreen.Base(), "job-application-result"},
+        {"MAIN_GEAR",
+         "LOOK_FOR_JOBS",
+         {{"WORK_ON_JOB", 0, 0, 0, "hub menu", "TASK_OK", nullptr, "hub-task-list"}},
+         "TASK_OK",
+         WorkResultsScreen.Base(),
+         "work-result"},
+        {"MAIN_GEAR",
+         "LOOK_FOR_JOBS",
+         {{"LOOK_FOR_JOBS", 0, 0, 0, "hub menu", "JOB_OFFER_OK", nullptr, nullptr}},
+         "JOB_OFFER_OK",
+         JobListingResultScreen.Base(),
+         "job-application-result"},
         {"MAIN_CLOCK", "BUTTON_SLEEP", {}, "BUTTON_SLEEP", SleepScreen.Base(), "sleep-result"},
     };
     for (const Turn& turn : turns) {
@@ -504,7 +516,8 @@ TEST_F(TextsInBoxes, AWorkersTurnsTheirResultsAndHerSleep) {
             for (int i = 0; i < 60 && Game->CurrentTScreen != turn.result; ++i) Frame();
         }
         ASSERT_TRUE(FramesUntilCurrent(turn.result))
-            << turn.state << "\n" << DescribeScreen(*Game->CurrentTScreen) << DescribeScreenState(*Game->CurrentTScreen);
+            << turn.state << "\n"
+            << DescribeScreen(*Game->CurrentTScreen) << DescribeScreenState(*Game->CurrentTScreen);
         Keep(Check(turn.state));
         // Each result is left by a click, or leaves by itself, for the hub.
         for (int tries = 0; tries < 20 && Game->CurrentTScreen != MainScreen.Base(); ++tries) {
@@ -696,7 +709,8 @@ TEST(FrameBoxes, ATextPastItsPanelAndAPanelOffTheScreenAreNamedWithBothRectangle
     EXPECT_TRUE(Faults(BuildFrame(calls, {{inside, 2}}), "fixture").empty());
     const auto found = Faults(BuildFrame(calls, {{past, 2}}), "fixture");
     ASSERT_EQ(found.size(), 1u);
-    EXPECT_EQ(found[0], "fixture: \"Runs on past the panel\" ink (110,110)-(320,130) outside its box (100,100)-(300,200)");
+    EXPECT_EQ(found[0],
+              "fixture: \"Runs on past the panel\" ink (110,110)-(320,130) outside its box (100,100)-(300,200)");
 
     // A narrow strip under the panel, hidden by it, is not the caption's box: the panel is.
     auto strip = platform::Image::Create(40, 600, 1, 0);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/toolkit/counter.h"
 #include "framework/shell/image_bank.h"
+#include "framework/toolkit/counter.h"
 #include "framework/toolkit/game_object.h"
 #include "game/hub/emote_set.h"
 #include "game/model/dress.h"
@@ -60,8 +60,8 @@ struct Spot {
 constexpr float INSIDE = 4;
 
 TEST_F(ActionDialogTest, TheRestMenuButtonsAnswerAtTheirPlaces) {
-    auto box = TActionDialog::CreateRestOptionActionDialog("box_sleep", "button_sleep", "button_save",
-                                                           "button_quitgame");
+    auto box =
+        TActionDialog::CreateRestOptionActionDialog("box_sleep", "button_sleep", "button_save", "button_quitgame");
     const float h_save = HeightOf(*box, "BUTTON_SAVE");
     const float h_quit = HeightOf(*box, "BUTTON_QUITGAME");
     const std::vector<Spot> spots = {
@@ -96,7 +96,8 @@ TEST_F(ActionDialogTest, TheMenusAnswerAtTheirPlaces) {
         {"finish box with a prize",
          [] { return TActionDialog::Create("matching_outro_A", "button_ok", "", "", 1, "aprize"); },
          {{"ok", 411, 427, 10}}},
-        {"finish box", [] { return TActionDialog::Create("finish01", "button_ok", "", "", 1, ""); },
+        {"finish box",
+         [] { return TActionDialog::Create("finish01", "button_ok", "", "", 1, ""); },
          {{"ok", 315, 430, 10}}},
         {"closing box", [] { return TActionDialog::CreateMiniGameOuttroActionDialog(); }, {{"ok", 315, 430, 1}}},
     };
@@ -114,15 +115,15 @@ TEST_F(ActionDialogTest, TheMenusAnswerAtTheirPlaces) {
 }
 
 TEST_F(ActionDialogTest, TheReactionFollowsThePointer) {
-    auto box = Open(TActionDialog::CreateRestOptionActionDialog("box_sleep", "button_sleep", "button_save",
-                                                                "button_quitgame"));
+    auto box = Open(
+        TActionDialog::CreateRestOptionActionDialog("box_sleep", "button_sleep", "button_save", "button_quitgame"));
     EXPECT_EQ(box->Emotes.ee, TEmoteSet::PONDER) << "the first reaction";
     struct Hover {
         float x, y;
         std::uint16_t emote;
     };
-    for (const Hover& h : {Hover{505, 320, TEmoteSet::CHOOSE}, Hover{555, 525, TEmoteSet::CANCEL},
-                           Hover{5, 5, TEmoteSet::PONDER}}) {
+    for (const Hover& h :
+         {Hover{505, 320, TEmoteSet::CHOOSE}, Hover{555, 525, TEmoteSet::CANCEL}, Hover{5, 5, TEmoteSet::PONDER}}) {
         input.ScriptMouseMove(static_cast<int>(h.x), static_cast<int>(h.y));
         Step(*box);
         Step(*box);
@@ -193,9 +194,10 @@ struct FilingCase {
 };
 
 TEST_F(ActionDialogTest, FilingSetsTheReplyTimeByDifficulty) {
-    const FilingCase cases[] = {
-        {"No Chance", 5, 1, true}, {"Super Easy", 3, 3, false}, {"This Might Be Hard", 6, 6, false},
-        {"I Can Handle This", 9, 6, false}};
+    const FilingCase cases[] = {{"No Chance", 5, 1, true},
+                                {"Super Easy", 3, 3, false},
+                                {"This Might Be Hard", 6, 6, false},
+                                {"I Can Handle This", 9, 6, false}};
     for (const FilingCase& c : cases) {
         SCOPED_TRACE(c.rating);
         auto board = TActionDialog::CreateJobListingActionDialog();

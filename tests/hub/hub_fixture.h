@@ -12,7 +12,6 @@
 #include "framework/base/globals.h"
 #include "framework/shell/game.h"
 #include "framework/shell/game_image.h"
-#include "platform/image.h"
 #include "framework/toolkit/button.h"
 #include "framework/toolkit/dialog_yes_no.h"
 #include "framework/toolkit/menu.h"
@@ -29,6 +28,7 @@
 #include "platform/fake/fake_input.h"
 #include "platform/fake/fake_random.h"
 #include "platform/fake/fake_system.h"
+#include "platform/image.h"
 #include "platform/keycodes.h"
 #include "tests/support/game_on_fakes.h"
 
@@ -107,7 +107,9 @@ protected:
         ClickButton(requester->Menu, yes ? "Yes" : "No");
     }
     // Lets every fade end.
-    void EndFades() { TicksUntil([] { return Game->Fading() == 0; }, 400); }
+    void EndFades() {
+        TicksUntil([] { return Game->Fading() == 0; }, 400);
+    }
 
     platform::ScopedFakeRandom random;
 };

@@ -28,8 +28,8 @@ protected:
         Player->readingapplicationmessage = letters;
         Player->totalunreadresponses = static_cast<std::int16_t>(letters.size());
         Player->totaljobapplications = static_cast<std::int16_t>(Player->jobapplications.size());
-        auto mail = TAnnouncementDialog::Create(3, "", "action_dialog_blank", "message_icon02", "message_icon01",
-                                                0, 100, 0, 0);
+        auto mail =
+            TAnnouncementDialog::Create(3, "", "action_dialog_blank", "message_icon02", "message_icon01", 0, 100, 0, 0);
         mail->Start();
         return mail;
     }

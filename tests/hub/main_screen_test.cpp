@@ -11,9 +11,9 @@
 #include "framework/shell/game_sound.h"
 #include "framework/shell/profile.h"
 #include "framework/toolkit/dialog_ok.h"
+#include "framework/toolkit/fast_tally.h"
 #include "framework/toolkit/game_object.h"
 #include "framework/toolkit/label.h"
-#include "framework/toolkit/fast_tally.h"
 #include "game/hub/announcement_dialog.h"
 #include "game/hub/hub_tables.h"
 #include "game/hub/phone_call_dialog.h"
@@ -29,7 +29,9 @@
 
 namespace {
 
-std::string Picture(const std::shared_ptr<TGameImage>& image) { return image && image->image ? image->image->Path() : ""; }
+std::string Picture(const std::shared_ptr<TGameImage>& image) {
+    return image && image->image ? image->image->Path() : "";
+}
 std::string Picture(const platform::ImagePtr& image) { return image ? image->Path() : ""; }
 int Red(const std::shared_ptr<TGameObject>& object) {
     int r = -1, g = 0, b = 0;
@@ -499,9 +501,9 @@ TEST_F(HubTest, EscapeOverDialogsAsksAndYesDropsEveryDialog) {
     EXPECT_FALSE(Hub().ReceiptDialog);
     EXPECT_FALSE(Hub().PhoneCallDialog);
     EXPECT_FALSE(Hub().MiniGameNightError);
-    EXPECT_EQ(Hub().actiondialogrunning + Hub().announcementdialogrunning + Hub().receiptdialogrunning +
-                  Hub().parentdialog,
-              0);
+    EXPECT_EQ(
+        Hub().actiondialogrunning + Hub().announcementdialogrunning + Hub().receiptdialogrunning + Hub().parentdialog,
+        0);
 }
 
 TEST_F(HubTest, EscapeDuringTheVictoryAsksAndNoGoesOn) {
@@ -520,7 +522,8 @@ TEST_F(HubTest, EscapeDuringTheVictoryAsksAndNoGoesOn) {
 // A heroine bound for the dress-maker's ending, which the choice gives only once: a second
 // choice in a row would give another page.
 void PrepareDressMakerEnding() {
-    const std::pair<const char*, int> keys[] = {{"New to Gallery", 7}, {"Comic - NAMED", 1}, {"Tobias - Friendship", 1}};
+    const std::pair<const char*, int> keys[] = {
+        {"New to Gallery", 7}, {"Comic - NAMED", 1}, {"Tobias - Friendship", 1}};
     for (const auto& [item, count] : keys) Player->FindItem(item)->count = count;
     Player->wardrobe->totaldresses = TPlayer::ALL_DRESSES + Player->hasruffledress;
     CurrentDif = nullptr;

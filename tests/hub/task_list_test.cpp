@@ -155,8 +155,8 @@ TEST_F(TaskListTest, ProjectsTakeTheirPlacesAndEmptyPlacesAreDropped) {
     Settle(*page);
     EXPECT_EQ(Player->totalpersonaltasks, 5) << "every active project still counts";
     EXPECT_EQ(page->listedprojects, 4);
-    EXPECT_EQ(page->todolist, (std::vector<std::string>{"Zine Writing Request", "Paint My Masterpiece!", "New Look A",
-                                                        "New Look B"}));
+    EXPECT_EQ(page->todolist,
+              (std::vector<std::string>{"Zine Writing Request", "Paint My Masterpiece!", "New Look A", "New Look B"}));
     EXPECT_EQ(task->name, "Zine Writing Request");
     EXPECT_FALSE(Shown(*page, "TASK OK P")) << "the writing project is never worked on here";
     for (int i = 0; i < 5; ++i) Press(*page, "TASK RIGHT P");
@@ -190,10 +190,8 @@ TEST_F(TaskListTest, AProjectTooDearCannotBeWorkedOnAndNoProjectCloses) {
 
 TEST_F(TaskListTest, TheWorkResultBackgroundFollowsTheTaskName) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Call Me Ninja #4", "results_comics.jpg"},
-        {"Make A C-Grade Painting", "results_painting.jpg"},
-        {"Tobias' Letters", "results_writing.jpg"},
-        {"Summer Gown", "results_dresses.jpg"},
+        {"Call Me Ninja #4", "results_comics.jpg"}, {"Make A C-Grade Painting", "results_painting.jpg"},
+        {"Tobias' Letters", "results_writing.jpg"}, {"Summer Gown", "results_dresses.jpg"},
         {"Sort the Archive", "results_task.jpg"},
     };
     auto box = TActionDialog::CreateTaskOptionActionDialog();

@@ -37,9 +37,7 @@ protected:
         // The shuffle's unused picks must not steer what comes later.
         while (random->IntsLeft() > 0) random->Int(0, 0);
     }
-    void ClickAt(float x, float y, int button = 1) {
-        Click(static_cast<int>(x), static_cast<int>(y), button);
-    }
+    void ClickAt(float x, float y, int button = 1) { Click(static_cast<int>(x), static_cast<int>(y), button); }
     // Swaps every tile home, the way a player would: the tile, then its home.
     void Solve() {
         for (int i = 1; i < 16 && Screen().tiletally < 16; ++i) {
@@ -173,8 +171,7 @@ TEST_F(CraftTest, ATileTurnedHomeUprightLocksWithItsPopUp) {
     EXPECT_FLOAT_EQ(popup.x, Tile(5).x);
     const float y = popup.y;
     Tick(kTicksPerSecond / 10);
-    EXPECT_LT(Screen().CraftCounters.empty() ? y - 1 : Screen().CraftCounters.back()->y, y)
-        << "the pop-up rises";
+    EXPECT_LT(Screen().CraftCounters.empty() ? y - 1 : Screen().CraftCounters.back()->y, y) << "the pop-up rises";
     Tick(kTicksPerSecond);
     EXPECT_TRUE(Screen().CraftCounters.empty()) << "and fades out within a second";
     // A locked tile takes no more clicks.

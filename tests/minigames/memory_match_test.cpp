@@ -4,14 +4,14 @@
 #include <map>
 #include <vector>
 
+#include "framework/shell/game_image.h"
+#include "framework/shell/image_bank.h"
 #include "framework/toolkit/button.h"
 #include "framework/toolkit/dialog_yes_no.h"
 #include "framework/toolkit/game_object.h"
 #include "framework/toolkit/menu.h"
 #include "framework/toolkit/sprite.h"
 #include "game/hub/action_dialog.h"
-#include "framework/shell/game_image.h"
-#include "framework/shell/image_bank.h"
 #include "game/minigames/memory_match/card.h"
 #include "game/minigames/memory_match/memory_match_screen.h"
 #include "tests/minigames/minigame_fixture.h"
@@ -44,8 +44,7 @@ protected:
         for (int i = 0; i < kTicksPerSecond; ++i) {
             bool turning = false;
             for (const auto& card : Screen().card) {
-                turning = turning || card->flipstate == TCard::TURNING_UP ||
-                          card->flipstate == TCard::TURNING_DOWN;
+                turning = turning || card->flipstate == TCard::TURNING_UP || card->flipstate == TCard::TURNING_DOWN;
             }
             if (!turning && Screen().runfade == 0) return;
             Tick();
@@ -71,9 +70,7 @@ TEST_F(MemoryMatchTest, TimeLimitByHealth) {
     Player->Health = 76;
     EnterAndSkipReady();
     EXPECT_EQ(Screen().time, 45);
-    const struct {
-        int health, seconds;
-    } cases[] = {{76, 45}, {75, 25}, {74, 35}, {46, 35}, {45, 25}, {0, 25}};
+    const struct { int health, seconds; } cases[] = {{76, 45}, {75, 25}, {74, 35}, {46, 35}, {45, 25}, {0, 25}};
     for (const auto& c : cases) {
         Player->Health = c.health;
         Screen().LoadTime();
@@ -329,8 +326,7 @@ protected:
         turn = GameTime->onturn;
     }
     Pay Now() const {
-        return {Player->technicalskill, Player->inspiration, Count("Token - C Grade"),
-                Count("Sketchbook Token")};
+        return {Player->technicalskill, Player->inspiration, Count("Token - C Grade"), Count("Sketchbook Token")};
     }
     void ExpectPaid(const Pay& paid, const char* how) {
         const Pay now = Now();

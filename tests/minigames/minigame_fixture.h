@@ -69,9 +69,7 @@ protected:
         Game->FadeToScreen(screen);
         ASSERT_TRUE(TickUntilShown(screen));
     }
-    bool LeftFor(const ScreenPtr& screen) {
-        return Game->DestinationTScreen == screen && Game->GameFade->Active != 0;
-    }
+    bool LeftFor(const ScreenPtr& screen) { return Game->DestinationTScreen == screen && Game->GameFade->Active != 0; }
     // Ticks until the shell has left the current screen for another (its Kill has run).
     bool TickUntilLeft(const ScreenPtr& screen) {
         for (int i = 0; i < 400; ++i) {

@@ -91,7 +91,7 @@ TEST_F(WordGameTest, TheWordStandsInTheMiddleOfItsSlots) {
     const struct {
         const char* word;
         int padding;
-    } cases[] = {{"gesso", 3}, {"research", 2}, {"paintbrush", 1}, {"illustrator", 0},
+    } cases[] = {{"gesso", 3},       {"research", 2},    {"paintbrush", 1}, {"illustrator", 0},
                  {"stylization", 0}, {"accessories", 0}, {"hot dogs", 2}};
     for (const auto& c : cases) {
         TWordBoard board;

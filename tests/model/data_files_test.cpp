@@ -69,12 +69,11 @@ TEST_F(DataFilesTest, ItemCatalogueSurvivesWriteAndRead) {
     EXPECT_EQ(back.count, 0);
     EXPECT_EQ(back.saleschance, 0);
     EXPECT_EQ(reader.total_items, 5);
-    EXPECT_EQ((std::array<std::size_t, 4>{questitemmap->size(), equipitemmap->size(),
-                                          consumeitemmap->size(), miscitemmap->size()}),
+    EXPECT_EQ((std::array<std::size_t, 4>{questitemmap->size(), equipitemmap->size(), consumeitemmap->size(),
+                                          miscitemmap->size()}),
               (std::array<std::size_t, 4>{1, 1, 1, 1}))
         << "an item of another type is only in itemmap";
-    EXPECT_EQ(reader.total_questitems + reader.total_equipitems + reader.total_consumeitems +
-                  reader.total_miscitems,
+    EXPECT_EQ(reader.total_questitems + reader.total_equipitems + reader.total_consumeitems + reader.total_miscitems,
               4);
 }
 
@@ -255,8 +254,7 @@ TEST_F(DataFilesTest, MemoryImageReadersReadWhatTheStreamReadersRead) {
 }
 
 TEST_F(DataFilesTest, WritersAskBeforeReplacingAndReportWhatTheyCannotCreate) {
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("quillmere_writer_test_" + std::to_string(getpid()));
+    const auto folder = std::filesystem::temp_directory_path() / ("quillmere_writer_test_" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     const std::string path = (folder / "table.itm").string();
     ASSERT_TRUE(WriteDataFile(path, "old"));

@@ -16,7 +16,8 @@ std::string HandMadePage() {
     platform::BufferStream out;
     int n = 0;
     for (int i = 0; i < 27; ++i) out.WriteString16(S(n++));
-    for (int i = 0; i < 12; ++i) out.WriteString16(i % 3 == 2 ? "folder\\sub/page" + std::to_string(i) + ".dif" : S(n++));
+    for (int i = 0; i < 12; ++i)
+        out.WriteString16(i % 3 == 2 ? "folder\\sub/page" + std::to_string(i) + ".dif" : S(n++));
     for (int k = 0; k < 4; ++k) {
         out.WriteInt(1000 + k);
         for (int m = 0; m < 5; ++m) {
@@ -192,11 +193,12 @@ TEST_F(DifFileTest, DirectoryFilesPagesByNameInByteOrder) {
     directory.AddFile("opening01");
     EXPECT_NE(directory.Find("opening01"), first) << "adding again replaces the page";
     EXPECT_EQ(directory.Find("Opening01"), nullptr);
-    for (const char* name : {"Park_opening004", "A_Museum_opening_gallery01", "Common_Park_Day"}) directory.AddFile(name);
+    for (const char* name : {"Park_opening004", "A_Museum_opening_gallery01", "Common_Park_Day"})
+        directory.AddFile(name);
     std::vector<std::string> order;
     for (const auto& [name, p] : *directory.DialogMap) order.push_back(name);
-    EXPECT_EQ(order, (std::vector<std::string>{"A_Museum_opening_gallery01", "Common_Park_Day",
-                                               "Park_opening004", "opening01"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"A_Museum_opening_gallery01", "Common_Park_Day", "Park_opening004",
+                                               "opening01"}));
 }
 
 TEST_F(DifFileTest, CopyDialogIsDeepAndDropsTheCrossFade) {

@@ -14,8 +14,7 @@
 
 namespace {
 
-std::shared_ptr<TTask> Job(const std::string& name, float hitpoints, std::uint16_t days,
-                           std::uint16_t chance = 100) {
+std::shared_ptr<TTask> Job(const std::string& name, float hitpoints, std::uint16_t days, std::uint16_t chance = 100) {
     auto job = std::make_shared<TTask>();
     job->name = name;
     job->hitpoints = hitpoints;

@@ -22,7 +22,8 @@ Scan ScanWithName(const std::string& text, const std::string& name = "Nessa") {
     Scan scan;
     TPageTextActions actions;
     actions.inlineValue = [&](PageInlineToken token, const std::string&) {
-        return token == PageInlineToken::PlayerName ? name : std::string("<") + std::to_string(static_cast<int>(token)) + ">";
+        return token == PageInlineToken::PlayerName ? name
+                                                    : std::string("<") + std::to_string(static_cast<int>(token)) + ">";
     };
     actions.runCommand = [&](const std::string&, const std::string& written) { scan.commands.push_back(written); };
     scan.shown = ScanPageText(text, actions);
@@ -44,12 +45,14 @@ TEST(PageTextScan, ShowsTheTextAndRunsEachCommandOnce) {
         {"the name token in mixed case", "Hello, &playerName&!", "Nessa", "Hello, Nessa!", {}},
         {"the same command twice runs once", "A&BACK&B&BACK&C", "Nessa", "ABC", {"&BACK&"}},
         {"commands side by side", "&MONEY 5&&STAT02 1&Text", "Nessa", "Text", {"&MONEY 5&", "&STAT02 1&"}},
-        {"an unclosed ampersand cuts the rest", "Keep this &and not this", "Nessa", "Keep this ",
-         {"&and not this"}},
+        {"an unclosed ampersand cuts the rest", "Keep this &and not this", "Nessa", "Keep this ", {"&and not this"}},
         {"a lone ampersand at the end", "Ends here&", "Nessa", "Ends here", {"&"}},
         {"two ampersands together", "A&&B", "Nessa", "AB", {"&&"}},
-        {"a name that looks like a command runs nothing", "Hi &PLAYERNAME&, &PLAYERNAME&.", "&MONEY 99&",
-         "Hi &MONEY 99&, &MONEY 99&.", {}},
+        {"a name that looks like a command runs nothing",
+         "Hi &PLAYERNAME&, &PLAYERNAME&.",
+         "&MONEY 99&",
+         "Hi &MONEY 99&, &MONEY 99&.",
+         {}},
         {"a name with an ampersand shows whole", "&PLAYERNAME& &BACK 2&!", "Jo&Ann", "Jo&Ann !", {"&BACK 2&"}},
         {"a command after a name with an ampersand", "&PLAYERNAME&&BACK&x", "Jo&", "Jo&x", {"&BACK&"}},
         {"inline tokens do not count as commands", "&DAYS& &MORTGAGE&", "Nessa", "<1> <4>", {}},

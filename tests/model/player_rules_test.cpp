@@ -11,8 +11,8 @@ using PlayerRulesTest = ModelFixture;
 
 TEST_F(PlayerRulesTest, MoodFollowsHealth) {
     Player = std::make_shared<TPlayer>();
-    const std::pair<int, const char*> cases[] = {{100, "_MoodA"}, {76, "_MoodA"}, {75, "_MoodC"},
-                                                 {74, "_MoodB"}, {46, "_MoodB"}, {45, "_MoodC"}, {0, "_MoodC"}};
+    const std::pair<int, const char*> cases[] = {{100, "_MoodA"}, {76, "_MoodA"}, {75, "_MoodC"}, {74, "_MoodB"},
+                                                 {46, "_MoodB"},  {45, "_MoodC"}, {0, "_MoodC"}};
     for (const auto& [health, mood] : cases) {
         Player->Health = health;
         Player->CalculateMood(1);
@@ -33,11 +33,11 @@ TEST_F(PlayerRulesTest, LevelsAndTheirTexts) {
         const char* want_text;
     };
     const Case cases[] = {
-        {"technical", 0, 4, 0, 4, "0/100"},     {"technical", 100, 0, 100, 1, "0/100"},
+        {"technical", 0, 4, 0, 4, "0/100"},      {"technical", 100, 0, 100, 1, "0/100"},
         {"technical", 250, 0, 250, 2, "50/100"}, {"technical", 1000, 0, 1000, 10, "0/100"},
-        {"social", 7, 5, 10, 1, "10/100"},      {"social", 15, 0, 15, 1, "5/100"},
-        {"social", 20, 0, 20, 2, "0/100"},      {"social", 47, 0, 47, 4, "7/100"},
-        {"renown", 3, 6, 10, 1, "10/100"},      {"renown", 100, 0, 100, 10, "0/100"},
+        {"social", 7, 5, 10, 1, "10/100"},       {"social", 15, 0, 15, 1, "5/100"},
+        {"social", 20, 0, 20, 2, "0/100"},       {"social", 47, 0, 47, 4, "7/100"},
+        {"renown", 3, 6, 10, 1, "10/100"},       {"renown", 100, 0, 100, 10, "0/100"},
     };
     for (const Case& c : cases) {
         TPlayer player;
@@ -199,9 +199,9 @@ TEST_F(PlayerRulesTest, TaskSwitches) {
     task.moderatorintervened = 1;
     EXPECT_EQ(task.ispending, 1);
     task.Deactivate(TTask::PENDING);
-    EXPECT_EQ((std::array<int, 4>{task.ispending, task.responsewait, task.responsearrivetime,
-                                  task.moderatorintervened}),
-              (std::array<int, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(
+        (std::array<int, 4>{task.ispending, task.responsewait, task.responsearrivetime, task.moderatorintervened}),
+        (std::array<int, 4>{0, 0, 0, 0}));
 
     task.Activate(TTask::PERSONAL);
     EXPECT_EQ(task.active, 1);

@@ -115,9 +115,8 @@ TEST(SaveLoadCheckTest, ReportsWhatDiffers) {
 }
 
 TEST(PageParserTest, NumberCharacters) {
-    const std::pair<const char*, int> cases[] = {{"0", 1},  {"5", 1},  {"9", 1}, {"-", 1}, {".", 1},
-                                                 {"a", 0},  {"+", 0},  {" ", 0}, {"", 0},  {"12", 0},
-                                                 {"/", 0},  {":", 0}};
+    const std::pair<const char*, int> cases[] = {{"0", 1}, {"5", 1}, {"9", 1}, {"-", 1},  {".", 1}, {"a", 0},
+                                                 {"+", 0}, {" ", 0}, {"", 0},  {"12", 0}, {"/", 0}, {":", 0}};
     for (const auto& [text, want] : cases) EXPECT_EQ(IsNumberChar(text), want) << "'" << text << "'";
 }
 

@@ -19,7 +19,8 @@ protected:
         ModelFixture::SetUp();
         const std::pair<const char*, int> meters[] = {{"hartley", 3}, {"isolde", 3}, {"tobias", 5}, {"dress", 2}};
         for (const auto& [name, states] : meters) {
-            for (int i = 1; i <= states; ++i) AddBankPicture("meter_" + std::string(name) + "0" + std::to_string(i), 20, 10);
+            for (int i = 1; i <= states; ++i)
+                AddBankPicture("meter_" + std::string(name) + "0" + std::to_string(i), 20, 10);
         }
         Player = std::make_shared<TPlayer>();
         Player->wardrobe = std::make_shared<TDressList>();
@@ -40,6 +41,7 @@ protected:
         Player.reset();
         ModelFixture::TearDown();
     }
+
 public:
     void Set(const char* item, int count) { Player->inventory.at(item)->count = count; }
     void Activate(const char* project, int active) { Player->personaltasks.at(project)->active = active; }
@@ -130,8 +132,7 @@ TEST_F(StickerTest, StatesFromTheStory) {
          2, "111"},
         {"Hartley's comic needs Odile first", "hartley", 3, [](StickerTest& t) { t.Set("Comic - NAMED", 1); }, 0,
          "000"},
-        {"Isolde's masterpiece", "isolde", 3, [](StickerTest& t) { t.Activate("Paint My Masterpiece!", 1); }, 0,
-         "100"},
+        {"Isolde's masterpiece", "isolde", 3, [](StickerTest& t) { t.Activate("Paint My Masterpiece!", 1); }, 0, "100"},
         {"Isolde's gallery career above 6", "isolde", 3,
          [](StickerTest& t) {
              t.Activate("Paint My Masterpiece!", 1);

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "framework/shell/image_bank.h"
 #include "framework/base/bitmap_font.h"
+#include "framework/shell/image_bank.h"
 #include "framework/toolkit/game_object.h"
 #include "game/model/catalogues.h"
 #include "game/model/dialog_directory.h"
@@ -70,7 +70,9 @@ TEST_F(NewGameTest, FreshHeroineFromTheRealTables) {
     EXPECT_EQ(Player->jobapplications.size(), 42u);
     for (const auto& [name, task] : Player->tasks) {
         EXPECT_EQ(Player->jobapplications.at(name), task) << "one object in both maps";
-        const int want = basictaskmap->count(name) ? TTask::BASIC : premiumtaskmap->count(name) ? TTask::PREMIUM : TTask::PRO;
+        const int want = basictaskmap->count(name)     ? TTask::BASIC
+                         : premiumtaskmap->count(name) ? TTask::PREMIUM
+                                                       : TTask::PRO;
         EXPECT_EQ(task->jobclass, want) << name;
     }
     EXPECT_EQ(Player->personaltasks.size(), 29u);
@@ -98,8 +100,8 @@ TEST_F(NewGameTest, FreshHeroineFromTheRealTables) {
     EXPECT_EQ(Player->journal->Title, "Sales");
 
     ASSERT_NE(GameTime, nullptr);
-    EXPECT_EQ((std::array<int, 6>{GameTime->dwe, GameTime->day, GameTime->monnum, GameTime->tuenum,
-                                  GameTime->turn, GameTime->toleap}),
+    EXPECT_EQ((std::array<int, 6>{GameTime->dwe, GameTime->day, GameTime->monnum, GameTime->tuenum, GameTime->turn,
+                                  GameTime->toleap}),
               (std::array<int, 6>{0, 1, 1, 1, 0, 0}));
     EXPECT_EQ(GameTime->month[0], "January");
     ASSERT_NE(PlayerSnapshot, nullptr);
@@ -146,8 +148,9 @@ TEST_F(NewGameTest, ReplayKeepsHardWonProgressOnly) {
     EXPECT_EQ(Player->tasks.begin()->second->isworkingon, 0) << "jobs are fresh copies";
 
     Player->ResetHardwonStats();
-    EXPECT_EQ((std::array<int, 4>{Player->technicalskill, Player->socialskill, Player->renown, Count("Token - B Grade")}),
-              (std::array<int, 4>{100, 10, 10, 0}));
+    EXPECT_EQ(
+        (std::array<int, 4>{Player->technicalskill, Player->socialskill, Player->renown, Count("Token - B Grade")}),
+        (std::array<int, 4>{100, 10, 10, 0}));
     EXPECT_EQ(Player->has_premium_membership, 0);
 }
 
@@ -160,8 +163,8 @@ TEST_F(NewGameTest, DirectoriesHoldThePagesTheContentHas) {
     ASSERT_NE(ParkDirectory->Find("Common_Park_Day"), nullptr);
     EXPECT_EQ(OpeningDirectory->Find("opening01")->reqDOW, 7) << "pages default to any weekday";
     EXPECT_EQ(OpeningDirectory->Find("opening01")->reqTOD, 2) << "and to any time of day";
-    const std::size_t listed = OPENING_PAGES.size() + HELP_PAGES.size() + LIBRARY_PAGES.size() +
-                               MUSEUM_PAGES.size() + PARK_PAGES.size() + PHONE_PAGES.size();
+    const std::size_t listed = OPENING_PAGES.size() + HELP_PAGES.size() + LIBRARY_PAGES.size() + MUSEUM_PAGES.size() +
+                               PARK_PAGES.size() + PHONE_PAGES.size();
     EXPECT_EQ(listed, 83u);
 }
 

@@ -51,7 +51,8 @@ protected:
             for (const auto& [name, offer] : *map) offered.push_back(name);
         }
         if (offered.empty() || platform::Rand(1, 2) == 1) return;
-        const std::string& name = offered[static_cast<std::size_t>(platform::Rand(0, static_cast<int>(offered.size()) - 1))];
+        const std::string& name =
+            offered[static_cast<std::size_t>(platform::Rand(0, static_cast<int>(offered.size()) - 1))];
         auto job = Player->jobapplications.at(name);
         job->Activate(TTask::PENDING);
         job->responsearrivetime = static_cast<std::uint16_t>(platform::Rand(1, 3));

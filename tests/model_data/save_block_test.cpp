@@ -257,21 +257,18 @@ TEST_F(SaveBlockTest, ValuesFromTheFileAreHeldInRange) {
         {"points below 0", [&] { job()->pointstaken = -50.0f; }, [&] { EXPECT_EQ(job()->pointstaken, 0.0f); }},
         {"points past the work", [&] { job()->pointstaken = std::numeric_limits<float>::infinity(); },
          [&] { EXPECT_EQ(job()->pointstaken, job()->hitpoints); }},
-        {"technical skill 5000",
-         [] { Player->technicalskill = 5000; },
+        {"technical skill 5000", [] { Player->technicalskill = 5000; },
          [] {
              EXPECT_EQ(Player->technicalskill, 1000);
              EXPECT_EQ(Player->level, 10);
          }},
         {"technical skill -3", [] { Player->technicalskill = -3; }, [] { EXPECT_EQ(Player->technicalskill, 0); }},
-        {"social skill 500",
-         [] { Player->socialskill = 500; },
+        {"social skill 500", [] { Player->socialskill = 500; },
          [] {
              EXPECT_EQ(Player->socialskill, 100);
              EXPECT_EQ(Player->socialLevel, 10);
          }},
-        {"renown past its top (a finished project's reward)",
-         [] { Player->renown = 130; },
+        {"renown past its top (a finished project's reward)", [] { Player->renown = 130; },
          [] {
              EXPECT_EQ(Player->renown, 100);
              EXPECT_EQ(Player->renownlevel, 10);

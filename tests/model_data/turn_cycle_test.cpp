@@ -100,9 +100,9 @@ TEST_F(TurnCycleTest, HeldJobsAreNotOffered) {
     auto job = Player->tasks.begin()->second;
     job->Activate(TTask::CURRENT);
     PassTheTime(0, 1);
-    EXPECT_EQ(offeredbasictasks->count(job->name) + offeredpremiumtasks->count(job->name) +
-                  offeredprotasks->count(job->name),
-              0u);
+    EXPECT_EQ(
+        offeredbasictasks->count(job->name) + offeredpremiumtasks->count(job->name) + offeredprotasks->count(job->name),
+        0u);
     std::size_t offered = offeredbasictasks->size() + offeredpremiumtasks->size() + offeredprotasks->size();
     EXPECT_GT(offered, 0u);
     for (const auto& map : {offeredbasictasks, offeredpremiumtasks, offeredprotasks}) {

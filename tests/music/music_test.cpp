@@ -6,11 +6,11 @@
 #include <cmath>
 #include <filesystem>
 
-#include "tests/assets/asset_paths.h"
 #include "loudness.h"
 #include "music_render.h"
 #include "score.h"
 #include "sound.h"
+#include "tests/assets/asset_paths.h"
 
 using namespace assettest;
 

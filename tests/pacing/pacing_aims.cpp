@@ -27,7 +27,8 @@ int PerfectWorth(const Aim& aim, Perfect key) {
 int LineWorth(const Aim& aim, const std::string& item, const TPlayer& player) {
     const auto gallery = player.FindItem("New to Gallery");
     if (item == "Pause - Library" || item == "New to Library") return aim.WantsComic() ? 1 : 0;
-    if (item == "Pause - Museum" || item == "New to Museum") return aim.WantsGallery(gallery ? gallery->count : 0) ? 1 : 0;
+    if (item == "Pause - Museum" || item == "New to Museum")
+        return aim.WantsGallery(gallery ? gallery->count : 0) ? 1 : 0;
     if (item == "Pause - Park" || item == "New to Park") return aim.WantsTobias() ? 1 : 0;
     return 0;
 }

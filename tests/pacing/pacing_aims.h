@@ -13,13 +13,13 @@ namespace pacing {
 enum class Perfect { None, Hartley, Tobias, Isolde, Any };
 
 struct Aim {
-    std::string ending;  // the closing chain's first page; empty for the player's own way
-    int gmin = 1, gmax = 10;     // "New to Gallery" at the win
-    int k = -1;                  // "Comic - NAMED": 0, 1, or -1 for either
-    int f = -1;                  // "Tobias - Friendship"
-    int pmin = 0, pmax = 2;      // "Player_Story"
+    std::string ending;       // the closing chain's first page; empty for the player's own way
+    int gmin = 1, gmax = 10;  // "New to Gallery" at the win
+    int k = -1;               // "Comic - NAMED": 0, 1, or -1 for either
+    int f = -1;               // "Tobias - Friendship"
+    int pmin = 0, pmax = 2;   // "Player_Story"
     Perfect perfect = Perfect::Any;
-    int dresses = -1;            // 1 all four new dresses made, 0 not all four, -1 either
+    int dresses = -1;  // 1 all four new dresses made, 0 not all four, -1 either
     // A player who works every day turn, sleeps every night, rests by day only when sick and
     // goes nowhere: the measure of what the first week can bring.
     bool everyturn = false;

@@ -16,10 +16,10 @@ namespace pacing {
 
 struct PageEffects {
     std::vector<std::pair<std::string, int>> items;  // "&ADDITEM name,n&"
-    std::vector<std::string> removed;                 // "&SUBITEM name,...&"
-    int money = 0;                                    // "&MONEY n&" and the page's reward money
-    int sales = 0;                                    // "&SELL ...&" offers
-    int stress = 0;                                   // the page's stress reward
+    std::vector<std::string> removed;                // "&SUBITEM name,...&"
+    int money = 0;                                   // "&MONEY n&" and the page's reward money
+    int sales = 0;                                   // "&SELL ...&" offers
+    int stress = 0;                                  // the page's stress reward
 };
 
 // What the page's commands and rewards do when it is shown.

@@ -52,8 +52,11 @@ constexpr int kPremiumPrice = 2000;
 constexpr int kProPrice = 5000;
 // Sellable stock worth a trip to the market, at about what the market pays.
 constexpr int kMarketStock = 100;
-constexpr std::array<std::pair<const char*, int>, 5> kStock{{
-    {"Token - Crafts", 15}, {"Token - C Grade", 35}, {"Token - B Grade", 80}, {"Token - A Grade", 230}, {"Comic Prints - A", 11}}};
+constexpr std::array<std::pair<const char*, int>, 5> kStock{{{"Token - Crafts", 15},
+                                                             {"Token - C Grade", 35},
+                                                             {"Token - B Grade", 80},
+                                                             {"Token - A Grade", 230},
+                                                             {"Comic Prints - A", 11}}};
 // Her own way, free turns go round a visit, a project and a mini-game.
 constexpr int kFreeRound = 3;
 constexpr int kFreeVisit = 0;
@@ -87,7 +90,8 @@ std::vector<std::shared_ptr<TTask>> PacingPlayer::CurrentJobs() const {
     for (const auto& [name, job] : Player->tasks) {
         if (job && job->isworkingon != 0) jobs.push_back(job);
     }
-    std::stable_sort(jobs.begin(), jobs.end(), [](const auto& a, const auto& b) { return DayTurnsLeft(*a) < DayTurnsLeft(*b); });
+    std::stable_sort(jobs.begin(), jobs.end(),
+                     [](const auto& a, const auto& b) { return DayTurnsLeft(*a) < DayTurnsLeft(*b); });
     return jobs;
 }
 
@@ -154,7 +158,8 @@ void PacingPlayer::ConsiderMemberships() {
         const double gain = (better - now) * pace * kWorkTurnsPerDay;
         return gain > 0 && price / gain <= kPaybackDays && Player->money >= price + kReserve;
     };
-    const double basic = PayPerPoint(TTask::BASIC), premium = PayPerPoint(TTask::PREMIUM), pro = PayPerPoint(TTask::PRO);
+    const double basic = PayPerPoint(TTask::BASIC), premium = PayPerPoint(TTask::PREMIUM),
+                 pro = PayPerPoint(TTask::PRO);
     if (!Player->has_premium_membership && paysBack(premium, basic, kPremiumPrice)) BuyMembership(false);
     if (Player->has_premium_membership && !Player->has_professional_membership &&
         paysBack(pro, std::max(basic, premium), kProPrice)) {
@@ -321,9 +326,9 @@ GameRecord PacingPlayer::PlayGame(unsigned seed, const Aim& aim, int maxdays) {
         kind_.clear();
         const bool going = Turn();
         if (trace_) {
-            std::printf("d%d%c %-8s $%d stress %d health %d tech %d insp %d renown %d jobs %zu\n", day_, "man"[std::clamp(turn, 0, 2)],
-                        kind_.c_str(), Player->money, Player->stress, Player->Health, Player->technicalskill,
-                        Player->inspiration, Player->renown, CurrentJobs().size());
+            std::printf("d%d%c %-8s $%d stress %d health %d tech %d insp %d renown %d jobs %zu\n", day_,
+                        "man"[std::clamp(turn, 0, 2)], kind_.c_str(), Player->money, Player->stress, Player->Health,
+                        Player->technicalskill, Player->inspiration, Player->renown, CurrentJobs().size());
         }
         if (GameTime->dwe != weekday_) {
             EndOfDay();

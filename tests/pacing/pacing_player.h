@@ -87,10 +87,10 @@ private:
     Dice dice_{1};
     int day_ = 1;
     int weekday_ = 0;
-    int fillers_ = 0;   // mini-games played as fillers, to take turns between them
-    int idle_ = 0;      // free turns, to give some of them to the mini-games
-    int storyday_ = 0;  // the last day she went out by day for a story step
-    std::string kind_;  // what this turn was spent on, for the record
+    int fillers_ = 0;     // mini-games played as fillers, to take turns between them
+    int idle_ = 0;        // free turns, to give some of them to the mini-games
+    int storyday_ = 0;    // the last day she went out by day for a story step
+    std::string kind_;    // what this turn was spent on, for the record
     bool trace_ = false;  // PACING_TRACE set: every turn is printed
 };
 

@@ -19,10 +19,10 @@ struct Kind {
     const char* group;
 };
 constexpr Kind kKinds[] = {
-    {"job", "work on jobs", "working"},        {"project", "work on projects", "working"},
-    {"apply", "applying", "applying"},         {"visit", "venue visits", "visiting"},
-    {"call", "phone calls", "visiting"},       {"sleep", "sleep", "resting"},
-    {"word", "word game", "resting"},          {"memory", "memory match", "mini-games"},
+    {"job", "work on jobs", "working"},      {"project", "work on projects", "working"},
+    {"apply", "applying", "applying"},       {"visit", "venue visits", "visiting"},
+    {"call", "phone calls", "visiting"},     {"sleep", "sleep", "resting"},
+    {"word", "word game", "resting"},        {"memory", "memory match", "mini-games"},
     {"craft", "craft puzzle", "mini-games"},
 };
 constexpr const char* kGroups[] = {"working", "applying", "visiting", "resting", "mini-games"};
@@ -46,9 +46,9 @@ constexpr const char* kEveryTurnLabel = "work-every-turn";
 
 std::string FormatRecord(const GameRecord& r) {
     std::ostringstream out;
-    out << "game seed=" << r.seed << " aim=" << (r.aim.empty() ? "-" : r.aim) << " won=" << r.won
-        << " days=" << r.days << " ending=" << (r.ending.empty() ? "-" : r.ending) << " premium=" << r.premium
-        << " pro=" << r.pro << " technical=" << r.technical << " social=" << r.social << " renown=" << r.renown
+    out << "game seed=" << r.seed << " aim=" << (r.aim.empty() ? "-" : r.aim) << " won=" << r.won << " days=" << r.days
+        << " ending=" << (r.ending.empty() ? "-" : r.ending) << " premium=" << r.premium << " pro=" << r.pro
+        << " technical=" << r.technical << " social=" << r.social << " renown=" << r.renown
         << " jobs_done=" << r.jobs_done << " jobs_failed=" << r.jobs_failed << " applied=" << r.applied
         << " accepted=" << r.accepted;
     for (const auto& [day, money] : r.money) out << " m" << day << '=' << money;
@@ -85,23 +85,40 @@ bool ReadRecords(const std::string& path, std::vector<GameRecord>& records) {
             const std::string key = field.substr(0, eq);
             const std::string value = field.substr(eq + 1);
             const int number = std::atoi(value.c_str());
-            if (key == "seed") r.seed = static_cast<unsigned>(number);
-            else if (key == "aim") r.aim = value == "-" ? "" : value;
-            else if (key == "won") r.won = number;
-            else if (key == "days") r.days = number;
-            else if (key == "ending") r.ending = value == "-" ? "" : value;
-            else if (key == "premium") r.premium = number;
-            else if (key == "pro") r.pro = number;
-            else if (key == "technical") r.technical = number;
-            else if (key == "social") r.social = number;
-            else if (key == "renown") r.renown = number;
-            else if (key == "jobs_done") r.jobs_done = number;
-            else if (key == "jobs_failed") r.jobs_failed = number;
-            else if (key == "applied") r.applied = number;
-            else if (key == "accepted") r.accepted = number;
-            else if (key.rfind("t.", 0) == 0) r.turns[key.substr(2)] = number;
-            else if (key.rfind("e.", 0) == 0) r.earned[key.substr(2)] = number;
-            else if (key[0] == 'm') r.money[std::atoi(key.c_str() + 1)] = number;
+            if (key == "seed")
+                r.seed = static_cast<unsigned>(number);
+            else if (key == "aim")
+                r.aim = value == "-" ? "" : value;
+            else if (key == "won")
+                r.won = number;
+            else if (key == "days")
+                r.days = number;
+            else if (key == "ending")
+                r.ending = value == "-" ? "" : value;
+            else if (key == "premium")
+                r.premium = number;
+            else if (key == "pro")
+                r.pro = number;
+            else if (key == "technical")
+                r.technical = number;
+            else if (key == "social")
+                r.social = number;
+            else if (key == "renown")
+                r.renown = number;
+            else if (key == "jobs_done")
+                r.jobs_done = number;
+            else if (key == "jobs_failed")
+                r.jobs_failed = number;
+            else if (key == "applied")
+                r.applied = number;
+            else if (key == "accepted")
+                r.accepted = number;
+            else if (key.rfind("t.", 0) == 0)
+                r.turns[key.substr(2)] = number;
+            else if (key.rfind("e.", 0) == 0)
+                r.earned[key.substr(2)] = number;
+            else if (key[0] == 'm')
+                r.money[std::atoi(key.c_str() + 1)] = number;
         }
         records.push_back(r);
     }
@@ -218,9 +235,10 @@ Verdict Judge(const std::vector<GameRecord>& records, const std::vector<std::str
         applied.push_back(r->applied);
         accepted.push_back(r->accepted);
     }
-    out << "\nmemberships bought (median day): premium " << (premium.empty() ? std::string("never") : std::to_string(Median(premium)))
-        << " (" << premium.size() << " games), professional "
-        << (pro.empty() ? std::string("never") : std::to_string(Median(pro))) << " (" << pro.size() << " games)\n";
+    out << "\nmemberships bought (median day): premium "
+        << (premium.empty() ? std::string("never") : std::to_string(Median(premium))) << " (" << premium.size()
+        << " games), professional " << (pro.empty() ? std::string("never") : std::to_string(Median(pro))) << " ("
+        << pro.size() << " games)\n";
     out << "at the end (median): technical " << Median(technical) << ", social " << Median(social) << ", renown "
         << Median(renown) << "\n";
     out << "jobs a game (median): applied " << Median(applied) << ", accepted " << Median(accepted) << ", finished "
@@ -238,11 +256,12 @@ Verdict Judge(const std::vector<GameRecord>& records, const std::vector<std::str
         const auto at = record.money.find(kFirstWeek);
         if (record.aim == kEveryTurnLabel && at != record.money.end()) week.push_back(at->second);
     }
-    out << "\n== A player who works every day turn (sleeps every night, rests by day only when sick, no visits): " << week.size() << " games ==\n";
+    out << "\n== A player who works every day turn (sleeps every night, rests by day only when sick, no visits): "
+        << week.size() << " games ==\n";
     if (!week.empty()) {
         out << "money at the end of day " << kFirstWeek << ": median $" << Median(week) << ", lowest $"
-            << *std::min_element(week.begin(), week.end()) << ", highest $" << *std::max_element(week.begin(), week.end())
-            << "\n";
+            << *std::min_element(week.begin(), week.end()) << ", highest $"
+            << *std::max_element(week.begin(), week.end()) << "\n";
     }
 
     // ---- the aimed endings ----
@@ -254,7 +273,8 @@ Verdict Judge(const std::vector<GameRecord>& records, const std::vector<std::str
         }
         const GameRecord* reached = nullptr;
         for (const GameRecord* r : tries) {
-            if (r->ending == aim && r->won > 0 && r->won <= kBandLast && (!reached || r->won < reached->won)) reached = r;
+            if (r->ending == aim && r->won > 0 && r->won <= kBandLast && (!reached || r->won < reached->won))
+                reached = r;
         }
         out << "  " << aim << ": ";
         if (reached) {
@@ -275,8 +295,12 @@ Verdict Judge(const std::vector<GameRecord>& records, const std::vector<std::str
     out << "\n== Every game ==\n";
     for (const GameRecord& r : records) {
         out << "  seed " << r.seed
-            << (r.aim.empty() ? std::string(" own way") : r.aim == kEveryTurnLabel ? " working every turn" : " aiming at " + r.aim) << ": "
-            << (r.won ? "won on day " + std::to_string(r.won) + ", " + r.ending : "no win in " + std::to_string(r.days) + " days")
+            << (r.aim.empty()              ? std::string(" own way")
+                : r.aim == kEveryTurnLabel ? " working every turn"
+                                           : " aiming at " + r.aim)
+            << ": "
+            << (r.won ? "won on day " + std::to_string(r.won) + ", " + r.ending
+                      : "no win in " + std::to_string(r.days) + " days")
             << ";";
         for (const int day : kMoneyDays) {
             const auto at = r.money.find(day);

@@ -15,14 +15,14 @@ inline constexpr int kAimFirst = 90, kAimLast = 150;
 
 struct GameRecord {
     unsigned seed = 0;
-    std::string aim;       // the ending aimed at; empty for the player's own way
-    int won = 0;           // the day of the win; 0 when the game ended without one
-    int days = 0;          // days played
-    std::string ending;    // the ending the win opened
-    std::map<int, int> money;         // closing money of a day
-    std::map<std::string, int> turns;  // turns by what they were spent on
-    std::map<std::string, int> earned; // money by what brought it (or cost it)
-    int premium = 0, pro = 0;          // the days the memberships were bought
+    std::string aim;                            // the ending aimed at; empty for the player's own way
+    int won = 0;                                // the day of the win; 0 when the game ended without one
+    int days = 0;                               // days played
+    std::string ending;                         // the ending the win opened
+    std::map<int, int> money;                   // closing money of a day
+    std::map<std::string, int> turns;           // turns by what they were spent on
+    std::map<std::string, int> earned;          // money by what brought it (or cost it)
+    int premium = 0, pro = 0;                   // the days the memberships were bought
     int technical = 0, social = 0, renown = 0;  // at the end
     int jobs_done = 0, jobs_failed = 0, applied = 0, accepted = 0;
     std::vector<std::string> problems;
@@ -38,8 +38,8 @@ bool WriteRecords(const std::vector<GameRecord>& records, const std::string& pat
 int Median(std::vector<int> values);
 
 struct Verdict {
-    std::string report;              // the whole report, as written to pacing.txt
-    std::vector<std::string> faults; // why the check fails; empty when it passes
+    std::string report;               // the whole report, as written to pacing.txt
+    std::vector<std::string> faults;  // why the check fails; empty when it passes
 };
 // The report of the player's own games and of the aimed ones, and the check on them.
 Verdict Judge(const std::vector<GameRecord>& records, const std::vector<std::string>& aims);

@@ -19,22 +19,22 @@ TEST(PacingRules, KeysServeOrSpoilTheirAim) {
         const char* item;
         int count, amount, worth;
     } const cases[] = {
-        {"Ending_Generic04", "New to Gallery", 2, 1, 1},      // below G 4: wanted
-        {"Ending_Generic04", "New to Gallery", 4, 1, 0},      // 5 is still the row
-        {"Ending_Generic04", "New to Gallery", 5, 1, -1},     // 6 leaves it
-        {"Ending_Generic01", "Comic - NAMED", 0, 1, -1},      // no K
+        {"Ending_Generic04", "New to Gallery", 2, 1, 1},   // below G 4: wanted
+        {"Ending_Generic04", "New to Gallery", 4, 1, 0},   // 5 is still the row
+        {"Ending_Generic04", "New to Gallery", 5, 1, -1},  // 6 leaves it
+        {"Ending_Generic01", "Comic - NAMED", 0, 1, -1},   // no K
         {"Ending_Generic02", "Comic - NAMED", 0, 1, 1},
-        {"Ending_Generic03", "Player_Story", 1, 1, -1},       // P below 2
+        {"Ending_Generic03", "Player_Story", 1, 1, -1},  // P below 2
         {"Ending_Generic12", "Player_Story", 1, 1, 1},
         {"Ending_Tobias01", "Play Perfect Ending - Tobias", 0, 1, 1},
         {"Ending_Tobias01", "Play Perfect Ending - Harly", 0, 1, -1},
         {"Ending_Tobias01", "Tobias - Ending Declined", 0, 1, -1},
         {"Ending_Generic09", "Tobias - Ending Declined", 0, 1, 0},
-        {"Ending_Generic09", "Tobias - Counter", 2, 1, 1},    // the way to F
+        {"Ending_Generic09", "Tobias - Counter", 2, 1, 1},  // the way to F
         {"Ending_Generic01", "Tobias - Counter", 2, 1, 0},
-        {"", "Play Perfect Ending - Isolde", 0, 1, 1},        // her own way takes what comes
+        {"", "Play Perfect Ending - Isolde", 0, 1, 1},  // her own way takes what comes
         {"", "Comic - NAMED", 0, 1, 1},
-        {"Ending_Generic05", "Comic - NAMED", 0, 0, 0},       // nothing given, nothing judged
+        {"Ending_Generic05", "Comic - NAMED", 0, 0, 0},  // nothing given, nothing judged
     };
     for (const Case& c : cases) {
         const Aim aim = *c.ending ? *AimFor(c.ending) : OwnWay();
@@ -86,11 +86,10 @@ TEST(PacingRules, TheReportChecksTheMedianWinAndEveryAim) {
         bool aimReached;
         size_t faults;
     } const cases[] = {
-        {{100, 120, 140}, true, 0},
-        {{60, 70, 74}, true, 1},          // too fast
-        {{170, 181, 200}, true, 1},       // too slow
-        {{100, 0, 0}, true, 1},           // the median game never won
-        {{100, 120, 140}, false, 1},      // the aimed ending missed
+        {{100, 120, 140}, true, 0},  {{60, 70, 74}, true, 1},  // too fast
+        {{170, 181, 200}, true, 1},                            // too slow
+        {{100, 0, 0}, true, 1},                                // the median game never won
+        {{100, 120, 140}, false, 1},                           // the aimed ending missed
     };
     for (const Case& c : cases) {
         std::vector<GameRecord> records;

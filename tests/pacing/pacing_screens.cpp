@@ -115,7 +115,8 @@ bool PacingPlayer::ReadMailAndReceipt() {
     for (const auto& [name, job] : Player->tasks) {
         if (job && job->isworkingon && job->resulttype == TTask::RESULT_MISSED) ++record_.jobs_failed;
     }
-    for (int letter = 0; letter < kArrivalFrames && hub.announcementdialogrunning != 0 && hub.AnnouncementDialog; ++letter) {
+    for (int letter = 0; letter < kArrivalFrames && hub.announcementdialogrunning != 0 && hub.AnnouncementDialog;
+         ++letter) {
         TDialog& mail = *hub.AnnouncementDialog;
         for (int i = 0; i < kArrivalFrames && mail.Transitioning != 0; ++i) FastFrame();
         const auto shown = std::find_if(mail.Menu->Buttons.begin(), mail.Menu->Buttons.end(),
@@ -152,7 +153,8 @@ int PacingPlayer::Choose(TDialogScreen& scene, const ShownPage& shown) {
     double top = -1e9;
     for (int k = 0; k < 4; ++k) {
         if (!shown.active[k]) continue;
-        const std::string link = CurrentDif->iflink[k].empty() ? (*choices[k])[2] : PageJudge::LinkOf(*CurrentDif, k, *Player);
+        const std::string link =
+            CurrentDif->iflink[k].empty() ? (*choices[k])[2] : PageJudge::LinkOf(*CurrentDif, k, *Player);
         const double worth = judge_->WorthOfPage(link, *Player);
         if (worth > top + 1e-6) {
             top = worth;
@@ -163,7 +165,8 @@ int PacingPlayer::Choose(TDialogScreen& scene, const ShownPage& shown) {
     return best.empty() ? -1 : best[static_cast<std::size_t>(dice_.Below(static_cast<int>(best.size())))];
 }
 
-bool PacingPlayer::PlayThrough(TDialogScreen& scene, const ScreenPtr& screen, const std::string& place, const ScreenPtr& after) {
+bool PacingPlayer::PlayThrough(TDialogScreen& scene, const ScreenPtr& screen, const std::string& place,
+                               const ScreenPtr& after) {
     if (!Arrive(screen)) {
         // A scene whose scan found no page goes straight back to the hub.
         if (Game->CurrentTScreen == MainScreen.Base() || Game->DestinationTScreen == MainScreen.Base()) {
@@ -196,7 +199,8 @@ bool PacingPlayer::PlayThrough(TDialogScreen& scene, const ScreenPtr& screen, co
 
 bool PacingPlayer::Work(const std::shared_ptr<TTask>& job, bool personal) {
     task = job;
-    const auto list = personal ? TActionDialog::CreatePersonalProjectActionDialog() : TActionDialog::CreateTaskListActionDialog(0);
+    const auto list =
+        personal ? TActionDialog::CreatePersonalProjectActionDialog() : TActionDialog::CreateTaskListActionDialog(0);
     task = job;
     list->PrepWorkResultsScreen(task);
     list->Kill();

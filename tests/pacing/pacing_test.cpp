@@ -64,7 +64,8 @@ TEST_F(Pacing, PlaysItsShareOfSeededGames) {
     const bool everyturn = Env("PACING_MODE") == Aim::kEveryTurn;
     if (aims.empty()) {
         const Aim aim = everyturn ? WorkEveryTurn() : OwnWay();
-        for (int game = 0; game < count; ++game) records.push_back(PlayGame(first + static_cast<unsigned>(game), aim, days));
+        for (int game = 0; game < count; ++game)
+            records.push_back(PlayGame(first + static_cast<unsigned>(game), aim, days));
     }
     for (const std::string& ending : aims) {
         const Aim* aim = AimFor(ending);

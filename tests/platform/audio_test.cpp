@@ -29,8 +29,7 @@ std::string Wav(int channels, int bits, int frames, int rate = 8000) {
 std::string Ogg(int channels) { return OggTone(channels, 22050, 22050, 440); }
 
 platform::SoundPtr Decode(const std::string& bytes, int flags = 0) {
-    return platform::DecodeSound(reinterpret_cast<const unsigned char*>(bytes.data()),
-                                 bytes.size(), flags);
+    return platform::DecodeSound(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), flags);
 }
 
 TEST(SoundDecode, WavTable) {
@@ -81,9 +80,7 @@ TEST(SoundDecode, OggVorbisDecodesAndKeepsTheLoopFlag) {
     EXPECT_FALSE(Decode(Wav(1, 16, 4))->Loop());
 }
 
-TEST(SoundDecode, MissingFileIsNull) {
-    EXPECT_EQ(platform::LoadSound("/nonexistent/sound.wav", 0), nullptr);
-}
+TEST(SoundDecode, MissingFileIsNull) { EXPECT_EQ(platform::LoadSound("/nonexistent/sound.wav", 0), nullptr); }
 
 TEST(SilentAudio, EveryCallIsASafeNoOp) {
     platform::SetAudio(nullptr);
@@ -146,8 +143,7 @@ TEST(FakeAudio, RecordsChannelOperations) {
     sound->name = "beep";
     auto channel = audio.PlaySound(sound);
     channel->SetVolume(0.5f);
-    EXPECT_EQ(audio.log,
-              (std::vector<std::string>{"alloc 1", "cue 1 beep", "resume 1", "volume 1 0.5"}));
+    EXPECT_EQ(audio.log, (std::vector<std::string>{"alloc 1", "cue 1 beep", "resume 1", "volume 1 0.5"}));
     EXPECT_TRUE(channel->Playing());
     audio.FinishAll();
     EXPECT_FALSE(channel->Playing());

@@ -12,9 +12,7 @@
 using platform::DecodePool;
 
 TEST(DecodePool, WorkersLeaveTheGameACoreButNeverFallToNone) {
-    const struct {
-        unsigned cores, workers;
-    } cases[] = {{1, 1}, {2, 1}, {3, 2}, {5, 4}, {64, 4}};
+    const struct { unsigned cores, workers; } cases[] = {{1, 1}, {2, 1}, {3, 2}, {5, 4}, {64, 4}};
     for (const auto& c : cases) EXPECT_EQ(DecodePool::WorkersFor(c.cores), c.workers) << c.cores << " cores";
 }
 

@@ -75,9 +75,9 @@ TEST_F(EmbeddedTree, FoldersRegisterInTheGamesOrder) {
     std::stringstream text;
     text << in.rdbuf();
     const std::string s = text.str();
-    const char* const order[] = {"\"Data/itm files/", "\"Data/tsk files/", "\"Data/menus/No.png",
-                                 "\"Data/menus/no.png", "\"Data/sound/", "\"Data/fonts/",
-                                 "\"Data/graphics/", "\"Data/dif files/first"};
+    const char* const order[] = {"\"Data/itm files/",   "\"Data/tsk files/",     "\"Data/menus/No.png",
+                                 "\"Data/menus/no.png", "\"Data/sound/",         "\"Data/fonts/",
+                                 "\"Data/graphics/",    "\"Data/dif files/first"};
     std::size_t last = 0;
     for (const char* name : order) {
         SCOPED_TRACE(name);

@@ -76,9 +76,9 @@ TEST_F(EmbeddedStoreTest, TableRegistrationCountsOnlyNewNames) {
 TEST_F(EmbeddedStoreTest, MissingNamesGiveNoStream) {
     static const unsigned char a[] = "A";
     store.Add("Data/fonts/Menu12.fnt", a, 1);
-    for (const char* path : {"incbin::Data/fonts/Menu12", "incbin::Data/fonts/Menu12.fn",
-                             "incbin::Data/fonts/Menu12.fnt ", "incbin:: Data/fonts/Menu12.fnt",
-                             "incbin::/Data/fonts/Menu12.fnt", "incbin::Data/fonts"}) {
+    for (const char* path :
+         {"incbin::Data/fonts/Menu12", "incbin::Data/fonts/Menu12.fn", "incbin::Data/fonts/Menu12.fnt ",
+          "incbin:: Data/fonts/Menu12.fnt", "incbin::/Data/fonts/Menu12.fnt", "incbin::Data/fonts"}) {
         SCOPED_TRACE(path);
         EXPECT_EQ(OpenReadStream(path), nullptr);
         EXPECT_FALSE(FileExists(path));

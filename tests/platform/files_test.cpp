@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "platform/fake/fake_system.h"
@@ -51,8 +51,7 @@ TEST(SharedDataFolder, FallsBackToHomeWhenXdgIsUnsetOrRelative) {
     for (const char* xdg : {static_cast<const char*>(nullptr), "relative/share"}) {
         SCOPED_TRACE(xdg ? xdg : "(unset)");
         ScopedEnv env("XDG_DATA_HOME", xdg);
-        EXPECT_EQ(SharedDataFolder("Brackenfold", "Quillmere"),
-                  tmp.Path() + "/.local/share/Brackenfold/Quillmere/");
+        EXPECT_EQ(SharedDataFolder("Brackenfold", "Quillmere"), tmp.Path() + "/.local/share/Brackenfold/Quillmere/");
     }
 }
 
@@ -160,12 +159,12 @@ TEST(AtomicWriteLeftovers, OnlyTheTemporaryFilesOfKnownKindsGo) {
         {"quillmere.ini.Ab3dE9", true},
         {"GoodExit.dat.x1y2z3", true},
         {"2026-01-02 030405 screenshot.png.QwErTy", true},
-        {"quillmere.ini", false},            // the file itself
-        {"notes.txt", false},                // nothing temporary about it
-        {"photo.jpg.abcdef", false},         // not a kind the game writes
-        {"quillmere.ini.Ab3dE", false},      // five characters
-        {"quillmere.ini.Ab3dE9x", false},    // seven
-        {"quillmere.ini.Ab-dE9", false},     // not letters and digits
+        {"quillmere.ini", false},          // the file itself
+        {"notes.txt", false},              // nothing temporary about it
+        {"photo.jpg.abcdef", false},       // not a kind the game writes
+        {"quillmere.ini.Ab3dE", false},    // five characters
+        {"quillmere.ini.Ab3dE9x", false},  // seven
+        {"quillmere.ini.Ab-dE9", false},   // not letters and digits
     };
     for (const auto& f : files) std::ofstream(tmp.File(f.name)) << "x";
     fs::create_directory(tmp.File("profiles.dat.abcdef"));  // a folder is never removed

@@ -29,8 +29,8 @@ struct Frame {
         commands.push_back(c);
         return *this;
     }
-    Frame& Quad(float x, float y, float w, float h, std::uint32_t texture = 1,
-                std::uint32_t colour = 0xFFFFFFFFu, FrameRect clip = {0, 0, kW, kH}) {
+    Frame& Quad(float x, float y, float w, float h, std::uint32_t texture = 1, std::uint32_t colour = 0xFFFFFFFFu,
+                FrameRect clip = {0, 0, kW, kH}) {
         if (commands.empty() || commands.back().clear || commands.back().texture != texture ||
             commands.back().clip != clip) {
             FrameCommand c;
@@ -75,13 +75,10 @@ TEST(FrameRecord, TheChangedAreaHoldsWhatEitherFrameDrawsDifferently) {
         {"the same frame", Page(), Page(), {}},
         {"a blink's cell drawn over the portrait", Page(), Frame(Page()).Quad(60, 140, 40, 20, 4),
          Around(60, 140, 40, 20)},
-        {"the blink's cell gone again", Frame(Page()).Quad(60, 140, 40, 20, 4), Page(),
-         Around(60, 140, 40, 20)},
-        {"a letter typed at the end of the last line",
-         Frame(Page()).Quad(630, 108, 8, 16, 3), Frame(Page()).Quad(630, 108, 8, 16, 3).Quad(638, 108, 8, 16, 3),
-         Around(638, 108, 8, 16)},
-        {"the portrait moved: where it was and where it is",
-         Page(),
+        {"the blink's cell gone again", Frame(Page()).Quad(60, 140, 40, 20, 4), Page(), Around(60, 140, 40, 20)},
+        {"a letter typed at the end of the last line", Frame(Page()).Quad(630, 108, 8, 16, 3),
+         Frame(Page()).Quad(630, 108, 8, 16, 3).Quad(638, 108, 8, 16, 3), Around(638, 108, 8, 16)},
+        {"the portrait moved: where it was and where it is", Page(),
          [] {
              Frame f;
              f.Clear(0).Quad(0, 0, 800, 600, 1).Quad(30, 100, 180, 210, 2);
@@ -97,7 +94,8 @@ TEST(FrameRecord, TheChangedAreaHoldsWhatEitherFrameDrawsDifferently) {
              return f;
          }(),
          Around(230, 84, 400, 16)},
-        {"the background's picture changed", Page(),
+        {"the background's picture changed",
+         Page(),
          [] {
              Frame f;
              f.Clear(0).Quad(0, 0, 800, 600, 9).Quad(20, 100, 180, 210, 2);
@@ -105,7 +103,8 @@ TEST(FrameRecord, TheChangedAreaHoldsWhatEitherFrameDrawsDifferently) {
              return f;
          }(),
          {0, 0, kW, kH}},
-        {"another clear colour", Page(),
+        {"another clear colour",
+         Page(),
          [] {
              Frame f;
              f.Clear(0x00FF00).Quad(0, 0, 800, 600, 1).Quad(20, 100, 180, 210, 2);
@@ -117,8 +116,10 @@ TEST(FrameRecord, TheChangedAreaHoldsWhatEitherFrameDrawsDifferently) {
          Frame().Clear(0).Quad(100, 100, 300, 50, 5, 0xFFFFFFFFu, {150, 90, 100, 100}),
          Frame().Clear(0).Quad(110, 100, 300, 50, 5, 0xFFFFFFFFu, {150, 90, 100, 100}),
          {150, 98, 100, 54}},
-        {"a quad partly off the screen", Frame().Clear(0).Quad(-50, 590, 100, 40),
-         Frame().Clear(0).Quad(-40, 590, 100, 40), {0, 588, 62, 12}},
+        {"a quad partly off the screen",
+         Frame().Clear(0).Quad(-50, 590, 100, 40),
+         Frame().Clear(0).Quad(-40, 590, 100, 40),
+         {0, 588, 62, 12}},
         {"an empty frame after a drawn one", Page(), Frame(), {0, 0, kW, kH}},
     };
     for (const Case& c : cases) {

@@ -70,7 +70,11 @@ std::vector<unsigned char> EncodeJPEG(int w, int h, unsigned char r, unsigned ch
     jpeg_set_quality(&info, 95, TRUE);
     jpeg_start_compress(&info, TRUE);
     std::vector<unsigned char> row(static_cast<std::size_t>(w) * 3);
-    for (int x = 0; x < w; ++x) { row[x * 3] = r; row[x * 3 + 1] = g; row[x * 3 + 2] = b; }
+    for (int x = 0; x < w; ++x) {
+        row[x * 3] = r;
+        row[x * 3 + 1] = g;
+        row[x * 3 + 2] = b;
+    }
     while (info.next_scanline < info.image_height) {
         JSAMPROW rows[1] = {row.data()};
         jpeg_write_scanlines(&info, rows, 1);
@@ -134,11 +138,11 @@ TEST(PixmapCopy, PartsOutsideTheSourceAreTransparent) {
 
 TEST(ImageCutting, CellsRunLeftToRightThenTopToBottom) {
     Pixmap src = Gradient(30, 20);  // 3 x 2 cells of 10 x 10
-    struct Case { int first, count, frames, first_cell_x, first_cell_y; };
+    struct Case {
+        int first, count, frames, first_cell_x, first_cell_y;
+    };
     const Case cases[] = {
-        {0, -1, 6, 0, 0},
-        {2, 3, 3, 20, 0},
-        {4, 10, 2, 10, 10},  // count cut to what the strip holds
+        {0, -1, 6, 0, 0}, {2, 3, 3, 20, 0}, {4, 10, 2, 10, 10},  // count cut to what the strip holds
     };
     for (const Case& c : cases) {
         auto img = Image::FromPixmap(src, 10, 10, c.first, c.count, 0);
@@ -309,7 +313,7 @@ TEST(Encoding, SavedPNGDecodesToTheSamePixels) {
 }
 
 TEST(Loading, MaskedPicturesWithoutAlphaLoseTheirBlackOnly) {
-    Pixmap src = Gradient(8, 4);  // blue 7 everywhere: nothing is pure black ...
+    Pixmap src = Gradient(8, 4);        // blue 7 everywhere: nothing is pure black ...
     src.WritePixel(0, 0, 0xFF000000u);  // ... but this one pixel
     auto rgb = EncodePNG(src, false);
     auto rgba = EncodePNG(src, true);
@@ -317,11 +321,15 @@ TEST(Loading, MaskedPicturesWithoutAlphaLoseTheirBlackOnly) {
     files.Add("Data/graphics/rgb.png", std::string(rgb.begin(), rgb.end()));
     files.Add("Data/graphics/rgba.png", std::string(rgba.begin(), rgba.end()));
 
-    struct Case { const char* path; int flags; std::uint32_t want_alpha; };
+    struct Case {
+        const char* path;
+        int flags;
+        std::uint32_t want_alpha;
+    };
     const Case cases[] = {
-        {"incbin::Data/graphics/rgb.png", MASKEDIMAGE, 0},          // masked: black is a hole
-        {"incbin::Data/graphics/rgb.png", 0, 255},                  // not masked: kept
-        {"incbin::Data/graphics/rgba.png", MASKEDIMAGE, 255},       // has its own alpha: kept
+        {"incbin::Data/graphics/rgb.png", MASKEDIMAGE, 0},     // masked: black is a hole
+        {"incbin::Data/graphics/rgb.png", 0, 255},             // not masked: kept
+        {"incbin::Data/graphics/rgba.png", MASKEDIMAGE, 255},  // has its own alpha: kept
         {"littleendian::incbin::Data/graphics/rgb.png", MASKEDIMAGE, 0},
     };
     for (const Case& c : cases) {

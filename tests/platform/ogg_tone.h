@@ -8,8 +8,7 @@
 #include <cmath>
 #include <string>
 
-inline std::string OggTone(int channels, int rate, int frames, double hz, float amplitude = 0.5f,
-                           float noise = 0.0f) {
+inline std::string OggTone(int channels, int rate, int frames, double hz, float amplitude = 0.5f, float noise = 0.0f) {
     unsigned hiss = 12345;
     vorbis_info info;
     vorbis_info_init(&info);

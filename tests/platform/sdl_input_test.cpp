@@ -53,7 +53,11 @@ protected:
 };
 
 TEST_F(SDLTranslation, BackspaceEnterAndEscapeAreAlsoTypedIncludingRepeats) {
-    struct Case { SDL_Keycode sym; SDL_Scancode sc; int vk; };
+    struct Case {
+        SDL_Keycode sym;
+        SDL_Scancode sc;
+        int vk;
+    };
     const Case cases[] = {
         {SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, 8},
         {SDLK_RETURN, SDL_SCANCODE_RETURN, 13},
@@ -93,11 +97,15 @@ TEST_F(SDLTranslation, AutoRepeatAddsNoKeyHit) {
 }
 
 TEST(KeyTable, LettersFollowTheLayoutWhateverTheScancode) {
-    struct Case { SDL_Keycode sym; SDL_Scancode sc; int vk; };
+    struct Case {
+        SDL_Keycode sym;
+        SDL_Scancode sc;
+        int vk;
+    };
     const Case cases[] = {
-        {SDLK_a, SDL_SCANCODE_Q, 'A'},         // AZERTY: the key labelled A sits where Q is
+        {SDLK_a, SDL_SCANCODE_Q, 'A'},  // AZERTY: the key labelled A sits where Q is
         {SDLK_z, SDL_SCANCODE_W, 'Z'},
-        {SDLK_y, SDL_SCANCODE_Z, 'Y'},         // QWERTZ
+        {SDLK_y, SDL_SCANCODE_Z, 'Y'},  // QWERTZ
         {SDLK_q, SDL_SCANCODE_A, 'Q'},
         {SDLK_x, SDL_SCANCODE_X, 'X'},
         {SDLK_7, SDL_SCANCODE_7, '7'},
@@ -123,7 +131,11 @@ TEST_F(SDLTranslation, TypedTextBecomesOneByteCharacters) {
 }
 
 TEST(TextToBytes, BrokenUTF8IsSkippedSafely) {
-    EXPECT_EQ(sdl::TextToBytes("\x80" "a\xC3" "b\xF0\x9F\x98\x80" "c"), "abc");
+    EXPECT_EQ(sdl::TextToBytes("\x80"
+                               "a\xC3"
+                               "b\xF0\x9F\x98\x80"
+                               "c"),
+              "abc");
     EXPECT_EQ(sdl::TextToBytes(""), "");
     EXPECT_EQ(sdl::TextToBytes(nullptr), "");
 }
@@ -179,7 +191,10 @@ TEST_F(SDLTranslation, WheelCountsNotchesAwayFromTheUserAsPositive) {
 }
 
 TEST_F(SDLTranslation, WindowEventsBecomeApplicationEvents) {
-    struct Case { SDL_Event event; EventKind kind; };
+    struct Case {
+        SDL_Event event;
+        EventKind kind;
+    };
     SDL_Event quit;
     std::memset(&quit, 0, sizeof quit);
     quit.type = SDL_QUIT;

@@ -59,10 +59,11 @@ TEST(VideoDriver, NamesADriverOnlyAsAWholeEntryOfTheList) {
         const char* list;
         bool names;
     } cases[] = {
-        {"offscreen", true}, {"x11,offscreen", true}, {"offscreen,x11", true},
-        {"offscreens", false}, {"x11", false}, {"", false}, {nullptr, false},
+        {"offscreen", true}, {"x11,offscreen", true}, {"offscreen,x11", true}, {"offscreens", false}, {"x11", false},
+        {"", false},         {nullptr, false},
     };
-    for (const auto& c : cases) EXPECT_EQ(sdl::NamesVideoDriver(c.list, "offscreen"), c.names) << (c.list ? c.list : "null");
+    for (const auto& c : cases)
+        EXPECT_EQ(sdl::NamesVideoDriver(c.list, "offscreen"), c.names) << (c.list ? c.list : "null");
 }
 
 // With no display SDL settles on a driver that shows nothing: the window is refused unless that

@@ -126,7 +126,8 @@ TEST_F(StreamedSound, AStreamGivesTheWholeSoundAndALoopingOneGoesRoundWithoutAGa
         std::vector<std::int16_t> expected = whole;
         if (loop) {
             expected.insert(expected.end(), whole.begin(), whole.end());
-            expected.insert(expected.end(), whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(got.size() - expected.size()));
+            expected.insert(expected.end(), whole.begin(),
+                            whole.begin() + static_cast<std::ptrdiff_t>(got.size() - expected.size()));
             EXPECT_GE(got.size(), frames * 5 / 2 * 2);
         }
         EXPECT_EQ(got, expected) << (loop ? "looping" : "once");

@@ -29,9 +29,7 @@ private:
     std::string path_;
 };
 
-void WriteRaw(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void WriteRaw(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 TEST(StreamRead, ValuesAreLittleEndian) {
     auto s = Over(std::string("\x01\x02\x03\xFE\xFF\xFF\xFF\x00\x00\x80\x3F", 11) +
@@ -77,11 +75,17 @@ TEST(StreamRead, FullReadDoesNotSetTheEndFlag) {
 }
 
 TEST(StreamRead, String16IsLengthThenBytes) {
-    auto s = Over(std::string("\x03\x00" "abcX", 6));
+    auto s =
+        Over(std::string("\x03\x00"
+                         "abcX",
+                         6));
     EXPECT_EQ(s->ReadString16(), "abc");
     EXPECT_EQ(s->ReadByte(), 'X');
     // A length running past the end keeps the bytes there are, then zeros.
-    auto cut = Over(std::string("\x05\x00" "ab", 4));
+    auto cut =
+        Over(std::string("\x05\x00"
+                         "ab",
+                         4));
     EXPECT_EQ(cut->ReadString16(), std::string("ab\0\0\0", 5));
     EXPECT_TRUE(cut->EndReached());
 }
@@ -169,7 +173,7 @@ TEST_F(StreamOpen, PrefixesChooseDiskOrEmbedded) {
         {"incbin::Data/fonts/Menu12.fnt", 1},
         {"littleendian::incbin::Data/fonts/Menu12.fnt", 1},
         {"littleendian::littleendian::incbin::Data/fonts/Menu12.fnt", 1},
-        {"Data/fonts/Menu12.fnt", 0},  // no prefix: a disk path, and there is no such file
+        {"Data/fonts/Menu12.fnt", 0},                        // no prefix: a disk path, and there is no such file
         {"incbin::littleendian::Data/fonts/Menu12.fnt", 0},  // the name after incbin:: is exact
         {"incbin::data/fonts/Menu12.fnt", 0},
         {"incbin::", 0},

@@ -313,7 +313,7 @@ TEST_F(CommandEffects, PhonePortraitByMood) {
         bool strip;
     };
     const Row rows[] = {
-        {"&AVATAR 1&", "_MOODA", true}, {"&AVATAR 2&", "_MOODB", true}, {"&AVATAR 3&", "_MOODC", true},
+        {"&AVATAR 1&", "_MOODA", true},  {"&AVATAR 2&", "_MOODB", true}, {"&AVATAR 3&", "_MOODC", true},
         {"&AVATAR 4&", "_MOODD", false}, {"&AVATAR 5&", nullptr, false},
     };
     const std::string outfit = UpperCase(Player->outfit->avatarname);

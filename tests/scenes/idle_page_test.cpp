@@ -22,10 +22,10 @@ std::string Describe(const std::vector<platform::fake::DrawCall>& calls) {
         const platform::DrawState& s = c.state;
         out << c.op << " " << c.image << ":" << c.frame << " rev " << (c.image ? c.image->Revision() : 0) << " [";
         for (float a : c.args) out << a << " ";
-        out << "] '" << c.text << "' rgb " << s.red << "," << s.green << "," << s.blue << " a " << s.alpha
-            << " b " << s.blend << " sc " << s.scale_x << "," << s.scale_y << " r " << s.rotation << " o "
-            << s.origin_x << "," << s.origin_y << " h " << s.handle_x << "," << s.handle_y << " v "
-            << s.viewport_x << "," << s.viewport_y << "," << s.viewport_w << "," << s.viewport_h << "\n";
+        out << "] '" << c.text << "' rgb " << s.red << "," << s.green << "," << s.blue << " a " << s.alpha << " b "
+            << s.blend << " sc " << s.scale_x << "," << s.scale_y << " r " << s.rotation << " o " << s.origin_x << ","
+            << s.origin_y << " h " << s.handle_x << "," << s.handle_y << " v " << s.viewport_x << "," << s.viewport_y
+            << "," << s.viewport_w << "," << s.viewport_h << "\n";
     }
     return out.str();
 }
@@ -60,8 +60,8 @@ public:
             for (const auto& call : graphics.Calls()) {
                 if (call.op != "Flip") calls.push_back(call);
             }
-            shown.push_back({Describe(calls), Blinking(scene.avatar) || Blinking(scene.speaker) ||
-                                                  Blinking(scene.phoneavatar)});
+            shown.push_back(
+                {Describe(calls), Blinking(scene.avatar) || Blinking(scene.speaker) || Blinking(scene.phoneavatar)});
         }
         return shown;
     }

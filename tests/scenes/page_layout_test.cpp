@@ -50,7 +50,8 @@ struct Drawn {
 };
 
 // The faults of the page as the player has laid it out: boxes that meet, boxes out of bounds.
-std::vector<std::string> Faults(const TDialogScreen& screen, const std::string& page, const storycheck::TextColumn& column) {
+std::vector<std::string> Faults(const TDialogScreen& screen, const std::string& page,
+                                const storycheck::TextColumn& column) {
     std::vector<Drawn> drawn;
     for (int i = 0; i < TDIF_File::LINES; ++i) {
         if (!screen.Conversation[i]) continue;
@@ -82,7 +83,8 @@ std::vector<std::string> Faults(const TDialogScreen& screen, const std::string& 
         }
         if (d.line && d.box.bottom > kLinesEnd) fault(d.what + " reaches y " + std::to_string(d.box.bottom));
         for (std::size_t b = a + 1; b < drawn.size(); ++b) {
-            if (d.what != drawn[b].what && d.box.Meets(drawn[b].box)) fault(d.what + " and " + drawn[b].what + " touch");
+            if (d.what != drawn[b].what && d.box.Meets(drawn[b].box))
+                fault(d.what + " and " + drawn[b].what + " touch");
         }
     }
     return faults;
@@ -181,7 +183,8 @@ TEST_F(ShippedPages, APageWithTouchingRowsAndALongLineFails) {
     page->dif_addy = "Broken_page.dif";
     page->Speakers_Lines[3] = "Quills, paper and jugs of ink";
     page->Speakers_Lines[4] = "stand ready by the typewriter.";
-    page->Speakers_Lines[8] = "This line runs on, and on, and on, and on, well past the right-hand edge of the text column.";
+    page->Speakers_Lines[8] =
+        "This line runs on, and on, and on, and on, well past the right-hand edge of the text column.";
     page->Speakers_Lines[12] = "This one reads well.";
     page->Selection1 = {"Go on.", "", "Broken_page.dif"};
     const auto faults = LayOut(page, ColumnOf(storycheck::Scene::Park));
@@ -221,8 +224,10 @@ TEST_F(ShippedPages, TheInkBoxesAreWhereThePlayerDrawsTheGlyphs) {
     for (const DrawCall& call : gfx.draws) {
         if (call.image != FontDialog14New->Image.get() || call.w <= 0 || call.h <= 0) continue;
         ++glyphs;
-        const double left = call.x + call.state.origin_x - call.handle_x * call.w / call.image->Width() * call.state.scale_x;
-        const double top = call.y + call.state.origin_y - call.handle_y * call.h / call.image->Height() * call.state.scale_y;
+        const double left =
+            call.x + call.state.origin_x - call.handle_x * call.w / call.image->Width() * call.state.scale_x;
+        const double top =
+            call.y + call.state.origin_y - call.handle_y * call.h / call.image->Height() * call.state.scale_y;
         const Box glyph{left, top, left + call.w * call.state.scale_x, top + call.h * call.state.scale_y};
         drawn = drawn ? Box{std::min(drawn->left, glyph.left), std::min(drawn->top, glyph.top),
                             std::max(drawn->right, glyph.right), std::max(drawn->bottom, glyph.bottom)}

@@ -21,8 +21,8 @@ TEST_F(PagePlayer, ChoicesFollowTheirLinksAndConditions) {
         const char* page;
     };
     const Row rows[] = {
-        {0, 1, "FX_Plain"}, {24, 2, "FX_Poor"}, {25, 2, "FX_Rich"}, {0, 4, "FX_End"},
-        {0, 3, "FX_Start"},  // grey: nothing leads there
+        {0, 1, "FX_Plain"}, {24, 2, "FX_Poor"}, {25, 2, "FX_Rich"},
+        {0, 4, "FX_End"},   {0, 3, "FX_Start"},  // grey: nothing leads there
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.page);
@@ -51,13 +51,13 @@ TEST_F(PagePlayer, ChoiceHitBoxes) {
     };
     const Row rows[] = {
         {x1, y1, 1},
-        {x1 + 14 * l1, y1 + 28, 1},   // the far corner is inside
-        {x1 + 14 * l1 + 1, y1, 0},    // one past the last character
+        {x1 + 14 * l1, y1 + 28, 1},  // the far corner is inside
+        {x1 + 14 * l1 + 1, y1, 0},   // one past the last character
         {x1 - 1, y1, 0},
         {x1, y1 - 1, 0},
-        {x1, y1 + 29, 0},             // between the choices
-        {x2b + 14 * l2b, y2 + 28, 2}, // choice 2's longer second line, to the end of the band
-        {x1, y3, 0},                  // choice 3 leads nowhere: grey, never hit
+        {x1, y1 + 29, 0},              // between the choices
+        {x2b + 14 * l2b, y2 + 28, 2},  // choice 2's longer second line, to the end of the band
+        {x1, y3, 0},                   // choice 3 leads nowhere: grey, never hit
     };
     for (const Row& row : rows) {
         Game->Mouse->x = row.x;
@@ -188,8 +188,8 @@ TEST_F(PagePlayer, AMissingOrCutPageIsAFatalDataError) {
         TDIF_File::LoadDifFile("FX_Plain.dif")->WriteDifStream(page);
         return page.Bytes().substr(0, page.Bytes().size() / 2);
     }();
-    platform::EmbeddedStore::Instance().Add("Data/dif files/FX_Cut.dif", reinterpret_cast<const unsigned char*>(cut.data()),
-                                            cut.size());
+    platform::EmbeddedStore::Instance().Add("Data/dif files/FX_Cut.dif",
+                                            reinterpret_cast<const unsigned char*>(cut.data()), cut.size());
     for (const char* link : {"FX_NoSuchPage.dif", "FX_Cut.dif"}) {
         SCOPED_TRACE(link);
         auto screen = Play("FX_Plain");

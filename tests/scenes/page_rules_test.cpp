@@ -50,12 +50,11 @@ TEST(ComparisonRule, AtLeastExactlyAndAtMost) {
         bool atmost, passes;
     };
     const Row rows[] = {
-        {0, 0, false, true},       {0, -1, false, false},    {5, 5, false, true},
-        {5, 4, false, false},      {1000, 0, false, true},   {1000, 1, false, false},
-        {1001, 1, false, true},    {1001, 2, false, false},  {-3, 3, false, true},
-        {-3, 4, false, false},     {-1500, 1500, false, true}, {-1500, 500, false, true},
-        {999, 999, false, true},   {7, 7, true, true},       {7, 8, true, false},
-        {INT_MIN, INT_MAX, false, true}, {INT_MIN, 0, false, true},
+        {0, 0, false, true},       {0, -1, false, false},   {5, 5, false, true},        {5, 4, false, false},
+        {1000, 0, false, true},    {1000, 1, false, false}, {1001, 1, false, true},     {1001, 2, false, false},
+        {-3, 3, false, true},      {-3, 4, false, false},   {-1500, 1500, false, true}, {-1500, 500, false, true},
+        {999, 999, false, true},   {7, 7, true, true},      {7, 8, true, false},        {INT_MIN, INT_MAX, false, true},
+        {INT_MIN, 0, false, true},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(CheckValues(row.required, row.actual, row.atmost), row.passes)
@@ -71,19 +70,48 @@ TEST(ChoiceCondition, MoneyItemsAndStatistics) {
     };
     const Row rows[] = {
         {"nothing asked", [](TDIF_File&, TPlayer&) {}, true},
-        {"money 25 with 24", [](TDIF_File& p, TPlayer& h) { p.ifmoney[0] = 25; h.money = 24; }, false},
-        {"money 25 with 25", [](TDIF_File& p, TPlayer& h) { p.ifmoney[0] = 25; h.money = 25; }, true},
+        {"money 25 with 24",
+         [](TDIF_File& p, TPlayer& h) {
+             p.ifmoney[0] = 25;
+             h.money = 24;
+         },
+         false},
+        {"money 25 with 25",
+         [](TDIF_File& p, TPlayer& h) {
+             p.ifmoney[0] = 25;
+             h.money = 25;
+         },
+         true},
         {"item exactly 0, held 0",
-         [](TDIF_File& p, TPlayer& h) { p.ifitem[0][1] = "Key"; p.ifitemamount[0][1] = 1000; Held(h, "Key", 0); }, true},
+         [](TDIF_File& p, TPlayer& h) {
+             p.ifitem[0][1] = "Key";
+             p.ifitemamount[0][1] = 1000;
+             Held(h, "Key", 0);
+         },
+         true},
         {"item exactly 0, not in the inventory",
-         [](TDIF_File& p, TPlayer&) { p.ifitem[0][1] = "Key"; p.ifitemamount[0][1] = 1000; }, false},
+         [](TDIF_File& p, TPlayer&) {
+             p.ifitem[0][1] = "Key";
+             p.ifitemamount[0][1] = 1000;
+         },
+         false},
         {"item at least 2, held 1",
-         [](TDIF_File& p, TPlayer& h) { p.ifitem[0][4] = "Key"; p.ifitemamount[0][4] = 2; Held(h, "Key", 1); }, false},
+         [](TDIF_File& p, TPlayer& h) {
+             p.ifitem[0][4] = "Key";
+             p.ifitemamount[0][4] = 2;
+             Held(h, "Key", 1);
+         },
+         false},
         {"social at least 30", [](TDIF_File& p, TPlayer&) { p.ifstat[0][1] = 30; }, true},
         {"social at least 31", [](TDIF_File& p, TPlayer&) { p.ifstat[0][1] = 31; }, false},
         {"stress at most 19", [](TDIF_File& p, TPlayer&) { p.ifstat[0][3] = -19; }, false},
         {"renown exactly 50", [](TDIF_File& p, TPlayer&) { p.ifstat[0][7] = 1050; }, true},
-        {"entries that name no statistic", [](TDIF_File& p, TPlayer&) { p.ifstat[0][4] = 9999; p.ifstat[0][9] = 5; }, true},
+        {"entries that name no statistic",
+         [](TDIF_File& p, TPlayer&) {
+             p.ifstat[0][4] = 9999;
+             p.ifstat[0][9] = 5;
+         },
+         true},
         {"a statistic below 0 fails an entry of 0", [](TDIF_File&, TPlayer& h) { h.inspiration = -1; }, false},
     };
     for (const Row& row : rows) {
@@ -143,45 +171,144 @@ TEST(OpeningScan, TimeWeekdayOccurrenceYearMoneyAndEntries) {
     using F = OpeningScanForm;
     const Row rows[] = {
         {"any time, any day", F::Museum, [](TDIF_File&, TPlayer&, TGameTime&) {}, true},
-        {"by day at night", F::Museum, [](TDIF_File& p, TPlayer&, TGameTime& t) { p.reqTOD = 0; t.onturn = 2; }, false},
-        {"by day in the afternoon", F::Museum, [](TDIF_File& p, TPlayer&, TGameTime& t) { p.reqTOD = 0; t.onturn = 1; }, true},
-        {"at night at night", F::Museum, [](TDIF_File& p, TPlayer&, TGameTime& t) { p.reqTOD = 1; t.onturn = 2; }, true},
-        {"at night in the morning", F::Museum, [](TDIF_File& p, TPlayer&, TGameTime& t) { p.reqTOD = 1; t.onturn = 0; }, false},
-        {"Monday only, on Monday", F::Museum, [](TDIF_File& p, TPlayer&, TGameTime& t) { p.reqDOW = 1; t.dwe = 1; }, true},
-        {"Monday only, on Tuesday", F::Museum, [](TDIF_File& p, TPlayer&, TGameTime& t) { p.reqDOW = 1; t.dwe = 2; }, false},
+        {"by day at night", F::Museum,
+         [](TDIF_File& p, TPlayer&, TGameTime& t) {
+             p.reqTOD = 0;
+             t.onturn = 2;
+         },
+         false},
+        {"by day in the afternoon", F::Museum,
+         [](TDIF_File& p, TPlayer&, TGameTime& t) {
+             p.reqTOD = 0;
+             t.onturn = 1;
+         },
+         true},
+        {"at night at night", F::Museum,
+         [](TDIF_File& p, TPlayer&, TGameTime& t) {
+             p.reqTOD = 1;
+             t.onturn = 2;
+         },
+         true},
+        {"at night in the morning", F::Museum,
+         [](TDIF_File& p, TPlayer&, TGameTime& t) {
+             p.reqTOD = 1;
+             t.onturn = 0;
+         },
+         false},
+        {"Monday only, on Monday", F::Museum,
+         [](TDIF_File& p, TPlayer&, TGameTime& t) {
+             p.reqDOW = 1;
+             t.dwe = 1;
+         },
+         true},
+        {"Monday only, on Tuesday", F::Museum,
+         [](TDIF_File& p, TPlayer&, TGameTime& t) {
+             p.reqDOW = 1;
+             t.dwe = 2;
+         },
+         false},
         {"not Monday, on Monday", F::Museum,
-         [](TDIF_File& p, TPlayer&, TGameTime& t) { p.reqDOW = 1; p.reqDOWI = 1; t.dwe = 1; }, false},
+         [](TDIF_File& p, TPlayer&, TGameTime& t) {
+             p.reqDOW = 1;
+             p.reqDOWI = 1;
+             t.dwe = 1;
+         },
+         false},
         {"not Monday, on Sunday", F::Museum,
-         [](TDIF_File& p, TPlayer&, TGameTime& t) { p.reqDOW = 1; p.reqDOWI = 1; t.dwe = 0; }, true},
+         [](TDIF_File& p, TPlayer&, TGameTime& t) {
+             p.reqDOW = 1;
+             p.reqDOWI = 1;
+             t.dwe = 0;
+         },
+         true},
         {"the second Tuesday", F::Museum,
-         [](TDIF_File& p, TPlayer&, TGameTime& t) { p.reqDOW = 2; p.reqDOWI = 2; t.dwe = 2; t.tuenum = 2; }, true},
+         [](TDIF_File& p, TPlayer&, TGameTime& t) {
+             p.reqDOW = 2;
+             p.reqDOWI = 2;
+             t.dwe = 2;
+             t.tuenum = 2;
+         },
+         true},
         {"the second Tuesday on the third", F::Museum,
-         [](TDIF_File& p, TPlayer&, TGameTime& t) { p.reqDOW = 2; p.reqDOWI = 2; t.dwe = 2; t.tuenum = 3; }, false},
+         [](TDIF_File& p, TPlayer&, TGameTime& t) {
+             p.reqDOW = 2;
+             p.reqDOWI = 2;
+             t.dwe = 2;
+             t.tuenum = 3;
+         },
+         false},
         {"year 2 in year 0", F::Museum, [](TDIF_File& p, TPlayer&, TGameTime&) { p.reqYOGI = 2; }, false},
-        {"year 2 in year 2", F::Museum, [](TDIF_File& p, TPlayer&, TGameTime& t) { p.reqYOGI = 2; t.year = 2; }, true},
-        {"money at least 200 with 100", F::Museum, [](TDIF_File& p, TPlayer&, TGameTime&) { p.requirementmoney = 200; }, false},
+        {"year 2 in year 2", F::Museum,
+         [](TDIF_File& p, TPlayer&, TGameTime& t) {
+             p.reqYOGI = 2;
+             t.year = 2;
+         },
+         true},
+        {"money at least 200 with 100", F::Museum, [](TDIF_File& p, TPlayer&, TGameTime&) { p.requirementmoney = 200; },
+         false},
         {"no money asked, in debt", F::Museum, [](TDIF_File&, TPlayer& h, TGameTime&) { h.money = -30; }, true},
-        {"library: no money asked, in debt", F::Library, [](TDIF_File&, TPlayer& h, TGameTime&) { h.money = -30; }, true},
-        {"money at least 1, in debt", F::Museum, [](TDIF_File& p, TPlayer& h, TGameTime&) { p.requirementmoney = 1; h.money = -30; }, false},
-        {"phone: money at most 99 with 100", F::Phone, [](TDIF_File& p, TPlayer&, TGameTime&) { p.requirementmoney = 99; }, false},
-        {"phone: money at most 100 with 100", F::Phone, [](TDIF_File& p, TPlayer&, TGameTime&) { p.requirementmoney = 100; }, true},
+        {"library: no money asked, in debt", F::Library, [](TDIF_File&, TPlayer& h, TGameTime&) { h.money = -30; },
+         true},
+        {"money at least 1, in debt", F::Museum,
+         [](TDIF_File& p, TPlayer& h, TGameTime&) {
+             p.requirementmoney = 1;
+             h.money = -30;
+         },
+         false},
+        {"phone: money at most 99 with 100", F::Phone,
+         [](TDIF_File& p, TPlayer&, TGameTime&) { p.requirementmoney = 99; }, false},
+        {"phone: money at most 100 with 100", F::Phone,
+         [](TDIF_File& p, TPlayer&, TGameTime&) { p.requirementmoney = 100; }, true},
         {"item not held, even asking for none", F::Museum,
-         [](TDIF_File& p, TPlayer&, TGameTime&) { p.requirementitem[3] = "Key"; p.requirementitembonus[3] = 1000; }, false},
+         [](TDIF_File& p, TPlayer&, TGameTime&) {
+             p.requirementitem[3] = "Key";
+             p.requirementitembonus[3] = 1000;
+         },
+         false},
         {"item exactly one", F::Museum,
-         [](TDIF_File& p, TPlayer& h, TGameTime&) { p.requirementitem[3] = "Key"; p.requirementitembonus[3] = 1001; Held(h, "Key", 1); }, true},
+         [](TDIF_File& p, TPlayer& h, TGameTime&) {
+             p.requirementitem[3] = "Key";
+             p.requirementitembonus[3] = 1001;
+             Held(h, "Key", 1);
+         },
+         true},
         {"item at most one with two", F::Museum,
-         [](TDIF_File& p, TPlayer& h, TGameTime&) { p.requirementitem[3] = "Key"; p.requirementitembonus[3] = -1; Held(h, "Key", 2); }, false},
-        {"library: a zero entry is skipped", F::Library, [](TDIF_File&, TPlayer& h, TGameTime&) { h.inspiration = -1; }, true},
-        {"museum: a zero entry asks for 0 or more", F::Museum, [](TDIF_File&, TPlayer& h, TGameTime&) { h.inspiration = -1; }, false},
-        {"statistic at least 40 with 30", F::Library, [](TDIF_File& p, TPlayer&, TGameTime&) { p.requirementstats[1] = 40; }, false},
+         [](TDIF_File& p, TPlayer& h, TGameTime&) {
+             p.requirementitem[3] = "Key";
+             p.requirementitembonus[3] = -1;
+             Held(h, "Key", 2);
+         },
+         false},
+        {"library: a zero entry is skipped", F::Library, [](TDIF_File&, TPlayer& h, TGameTime&) { h.inspiration = -1; },
+         true},
+        {"museum: a zero entry asks for 0 or more", F::Museum,
+         [](TDIF_File&, TPlayer& h, TGameTime&) { h.inspiration = -1; }, false},
+        {"statistic at least 40 with 30", F::Library,
+         [](TDIF_File& p, TPlayer&, TGameTime&) { p.requirementstats[1] = 40; }, false},
         {"phone: renown levels 4 to 6 at level 5", F::Phone,
-         [](TDIF_File& p, TPlayer& h, TGameTime&) { p.requirementstats[7] = 46; h.renownlevel = 5; }, true},
+         [](TDIF_File& p, TPlayer& h, TGameTime&) {
+             p.requirementstats[7] = 46;
+             h.renownlevel = 5;
+         },
+         true},
         {"phone: renown levels 4 to 6 at level 7", F::Phone,
-         [](TDIF_File& p, TPlayer& h, TGameTime&) { p.requirementstats[7] = 46; h.renownlevel = 7; }, false},
+         [](TDIF_File& p, TPlayer& h, TGameTime&) {
+             p.requirementstats[7] = 46;
+             h.renownlevel = 7;
+         },
+         false},
         {"phone: renown levels 5 to 10 at level 10", F::Phone,
-         [](TDIF_File& p, TPlayer& h, TGameTime&) { p.requirementstats[7] = 510; h.renownlevel = 10; }, true},
+         [](TDIF_File& p, TPlayer& h, TGameTime&) {
+             p.requirementstats[7] = 510;
+             h.renownlevel = 10;
+         },
+         true},
         {"phone: a one-digit range never matches", F::Phone,
-         [](TDIF_File& p, TPlayer& h, TGameTime&) { p.requirementstats[7] = 5; h.renownlevel = 5; }, false},
+         [](TDIF_File& p, TPlayer& h, TGameTime&) {
+             p.requirementstats[7] = 5;
+             h.renownlevel = 5;
+         },
+         false},
     };
     for (const Row& row : rows) {
         TDIF_File page = AnyTimePage();
@@ -211,7 +338,8 @@ TEST(RenownRange, DigitsGiveTheLowestAndHighestLevel) {
 }
 
 TEST(StoryItems, SellablesKeysAndComics) {
-    for (const char* name : {"Comic Prints - A", "Token - Crafts", "Token - A Grade", "Token - B Grade", "Token - C Grade"}) {
+    for (const char* name :
+         {"Comic Prints - A", "Token - Crafts", "Token - A Grade", "Token - B Grade", "Token - C Grade"}) {
         EXPECT_TRUE(IsSellableItem(name)) << name;
     }
     EXPECT_FALSE(IsSellableItem("Comic Book"));

@@ -165,13 +165,10 @@ public:
     }
 
     static std::vector<platform::SoundPtr*> Tracks() {
-        return {&MusicDanceRadioHit, &MusicGettingBusy, &MusicIntimateWalk, &MusicDaybreak,
-                &MusicLibrary, &MusicMuseum, &MusicOutsideDay, &MusicOutsideNight,
-                &MusicOutsideNightRain, &MusicPark};
+        return {&MusicDanceRadioHit, &MusicGettingBusy, &MusicIntimateWalk, &MusicDaybreak,         &MusicLibrary,
+                &MusicMuseum,        &MusicOutsideDay,  &MusicOutsideNight, &MusicOutsideNightRain, &MusicPark};
     }
-    static platform::SoundPtr StandInSound() {
-        return platform::LoadSound("incbin::Data/sound/buttonclick.wav", 0);
-    }
+    static platform::SoundPtr StandInSound() { return platform::LoadSound("incbin::Data/sound/buttonclick.wav", 0); }
 
     // ---- entering screens and ticks ----
 

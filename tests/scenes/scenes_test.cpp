@@ -449,25 +449,41 @@ TEST_F(Scenes, EndingChoice) {
     };
     const Row rows[] = {
         {"nothing held", {}, false, "Ending_Generic01.dif", {14, -1}},
-        {"first and third friends", {{"Play Perfect Ending - Harly", 1}, {"Play Perfect Ending - Isolde", 1}}, false,
-         "Ending_Hartley01.dif", {0, -1}},
-        {"G 4 K 1 F 1", {{"New to Gallery", 4}, {"Comic - NAMED", 1}, {"Tobias - Friendship", 1}}, false,
-         "Ending_Generic04.dif", {6, -1}},
-        {"G 7 K 1 F 1 full wardrobe", {{"New to Gallery", 7}, {"Comic - NAMED", 1}, {"Tobias - Friendship", 1}}, true,
-         "Ending_Dressmaker01.dif", {3, 13}},
+        {"first and third friends",
+         {{"Play Perfect Ending - Harly", 1}, {"Play Perfect Ending - Isolde", 1}},
+         false,
+         "Ending_Hartley01.dif",
+         {0, -1}},
+        {"G 4 K 1 F 1",
+         {{"New to Gallery", 4}, {"Comic - NAMED", 1}, {"Tobias - Friendship", 1}},
+         false,
+         "Ending_Generic04.dif",
+         {6, -1}},
+        {"G 7 K 1 F 1 full wardrobe",
+         {{"New to Gallery", 7}, {"Comic - NAMED", 1}, {"Tobias - Friendship", 1}},
+         true,
+         "Ending_Dressmaker01.dif",
+         {3, 13}},
         {"G 6 K 0 F 1", {{"New to Gallery", 6}, {"Tobias - Friendship", 1}}, false, "Ending_Generic09.dif", {11, -1}},
         {"G 5 K 0 F 1", {{"New to Gallery", 5}, {"Tobias - Friendship", 1}}, false, "Ending_Generic08.dif", {10, -1}},
-        {"G 2 F 1 K 0 P 2", {{"New to Gallery", 2}, {"Tobias - Friendship", 1}, {"Player_Story", 2}}, false,
-         "Ending_Generic12.dif", {15, -1}},
-        {"F 1 K 2 G 3: no row", {{"New to Gallery", 3}, {"Tobias - Friendship", 1}, {"Comic - NAMED", 2}}, false,
-         "Ending_Generic01.dif", {14, -1}},
+        {"G 2 F 1 K 0 P 2",
+         {{"New to Gallery", 2}, {"Tobias - Friendship", 1}, {"Player_Story", 2}},
+         false,
+         "Ending_Generic12.dif",
+         {15, -1}},
+        {"F 1 K 2 G 3: no row",
+         {{"New to Gallery", 3}, {"Tobias - Friendship", 1}, {"Comic - NAMED", 2}},
+         false,
+         "Ending_Generic01.dif",
+         {14, -1}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         Player = std::make_shared<TPlayer>();
         Player->Init(0);
         for (const auto& [name, count] : row.items) Player->FindItem(name)->count = count;
-        if (row.fullwardrobe && Player->wardrobe) Player->wardrobe->totaldresses = TPlayer::ALL_DRESSES + Player->hasruffledress;
+        if (row.fullwardrobe && Player->wardrobe)
+            Player->wardrobe->totaldresses = TPlayer::ALL_DRESSES + Player->hasruffledress;
         ASSERT_TRUE(ChooseEnding());
         EXPECT_NE(CurrentDif->dif_addy.find(row.page), std::string::npos) << CurrentDif->dif_addy;
         for (const int entry : row.entries) {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/shell/profile.h"
 #include "framework/shell/game_image.h"
+#include "framework/shell/profile.h"
 #include "framework/toolkit/button.h"
 #include "framework/toolkit/menu.h"
 #include "game/model/profile_hooks.h"
@@ -45,12 +45,9 @@ TEST_F(FrontEndTest, TheChoicesStopAtTheirEnds) {
         int* value;
         int want;
     } cases[] = {
-        {"MusicArrow_Left", 0, &Game->MusicVolume, 0},
-        {"MusicArrow_Right", 100, &Game->MusicVolume, 100},
-        {"MusicArrow_Right", 40, &Game->MusicVolume, 50},
-        {"SoundArrow_Left", 0, &Game->SoundVolume, 0},
-        {"SoundArrow_Right", 100, &Game->SoundVolume, 100},
-        {"SoundArrow_Left", 70, &Game->SoundVolume, 60},
+        {"MusicArrow_Left", 0, &Game->MusicVolume, 0},      {"MusicArrow_Right", 100, &Game->MusicVolume, 100},
+        {"MusicArrow_Right", 40, &Game->MusicVolume, 50},   {"SoundArrow_Left", 0, &Game->SoundVolume, 0},
+        {"SoundArrow_Right", 100, &Game->SoundVolume, 100}, {"SoundArrow_Left", 70, &Game->SoundVolume, 60},
     };
     Open(OptionsScreen);
     for (const auto& c : cases) {

@@ -42,9 +42,18 @@ TEST_F(InventoryScreenTest, BarFractions) {
         TPlayer& p = *Player;
         p.maxhealth = 100;
         switch (c.row) {
-            case TECHNICAL: p.technicalskill = c.value; p.level = c.level; break;
-            case SOCIAL: p.socialskill = c.value; p.socialLevel = c.level; break;
-            case RENOWN: p.renown = c.value; p.renownlevel = c.level; break;
+            case TECHNICAL:
+                p.technicalskill = c.value;
+                p.level = c.level;
+                break;
+            case SOCIAL:
+                p.socialskill = c.value;
+                p.socialLevel = c.level;
+                break;
+            case RENOWN:
+                p.renown = c.value;
+                p.renownlevel = c.level;
+                break;
             default: p.Health = c.value; break;
         }
         EXPECT_NEAR(TInventoryScreen::BarFraction(c.row), c.fraction, 1e-5f) << c.what;

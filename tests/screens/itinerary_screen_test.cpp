@@ -66,8 +66,8 @@ TEST_F(ItineraryScreenTest, PlacesPicturesAndWhereOKTravels) {
         for (const char* picture : c.pictures) want.push_back(ImageBank->Find(picture));
         EXPECT_EQ(Pictures(), want);
         ClickButton("button_ok");
-        const ScreenPtr scene = std::string(c.first_destination) == "library" ? LibraryScreen.Base()
-                                                                              : MuseumScreen.Base();
+        const ScreenPtr scene =
+            std::string(c.first_destination) == "library" ? LibraryScreen.Base() : MuseumScreen.Base();
         EXPECT_TRUE(Game->DestinationTScreen == scene);
         EXPECT_TRUE(Game->GameFade->Channel) << "the music fades with the picture";
     }

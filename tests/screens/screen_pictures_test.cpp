@@ -49,9 +49,10 @@ protected:
 // (The title last: shown first from the loading screen, it was loaded with the data; its
 // Load loads it when it is come back to.)
 const char* const kScreens[] = {
-    "opening", "hub", "itinerary", "park", "library", "museum", "phone call", "tutorial",
-    "inventory", "job application result", "work result", "sleep result", "memory match", "craft game",
-    "writing topic", "writing game", "options", "gallery", "credits", "title",
+    "opening",      "hub",          "itinerary",    "park",       "library",
+    "museum",       "phone call",   "tutorial",     "inventory",  "job application result",
+    "work result",  "sleep result", "memory match", "craft game", "writing topic",
+    "writing game", "options",      "gallery",      "credits",    "title",
 };
 
 std::string Row(const std::string& screen, const TPictureRequest& r) {

@@ -64,7 +64,7 @@ TEST_F(WorkResultsTest, TheMeterRunsItsStepsByDayAndByNight) {
         const char* what;
         int turn;
         float needed;  // in turns of work
-        int ticks;  // bar 1 s, pause 0.5 s, bar 1 s, [pause, night bar, pause, catch-up,] wait 1 s
+        int ticks;     // bar 1 s, pause 0.5 s, bar 1 s, [pause, night bar, pause, catch-up,] wait 1 s
     } cases[] = {
         {"day", TGameTime::MORNING, 10.0f, 700},
         {"night", TGameTime::NIGHT, 10.0f, 1300},

@@ -20,9 +20,7 @@ protected:
         files.Add("Data/speech/line1.wav", WavBytes());
         files.Add("Data/speech/line2.wav", WavBytes());
     }
-    std::shared_ptr<TGameSound> Sound(const std::string& path) {
-        return TGameSound::Create("incbin::Data/" + path, 0);
-    }
+    std::shared_ptr<TGameSound> Sound(const std::string& path) { return TGameSound::Create("incbin::Data/" + path, 0); }
     float MusicVolume() { return Fake(Game->MusicChannel).Volume(); }
 };
 
@@ -349,9 +347,8 @@ TEST_F(AudioTest, SoundDriversByName) {
         const char* name;
         const char* result;
     };
-    for (const Case& c : {Case{"OpenAL Generic Software", "OpenAL Generic Software"},
-                          Case{"FreeAudio", "None"}, Case{"DirectSound", "None"},
-                          Case{"None", "None"}}) {
+    for (const Case& c : {Case{"OpenAL Generic Software", "OpenAL Generic Software"}, Case{"FreeAudio", "None"},
+                          Case{"DirectSound", "None"}, Case{"None", "None"}}) {
         Game->ChangeSoundDriver(c.name, 0);
         EXPECT_EQ(Game->SoundDriver, c.result) << c.name;
         EXPECT_EQ(game->lastIniFlag, 0);

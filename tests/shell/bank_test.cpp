@@ -87,8 +87,7 @@ TEST_F(BankTest, MissingNamesEndTheGameWithTheirMessages) {
         const char* message;
     };
     const Case cases[] = {
-        {[&] { images.Find("no_such_Picture"); },
-         "Image 'NO_SUCH_PICTURE' was Not found in the ImageBank"},
+        {[&] { images.Find("no_such_Picture"); }, "Image 'NO_SUCH_PICTURE' was Not found in the ImageBank"},
         {[&] { sounds.Find("quiet"); }, "Sound 'QUIET' was not found in the SoundBank"},
     };
     for (const Case& c : cases) {
@@ -138,8 +137,9 @@ TEST_F(BankTest, APictureThatFailsToDecodeWhenShownIsTheFailedLoad) {
             image->CellForTexture(0);
             FAIL() << "no report";
         } catch (const std::runtime_error& e) {
-            EXPECT_EQ(std::string(e.what()), std::string(strip ? "Error loading anim bitmap " : "Error loading bitmap ") +
-                                                 "incbin::Data/graphics/cut.png");
+            EXPECT_EQ(std::string(e.what()),
+                      std::string(strip ? "Error loading anim bitmap " : "Error loading bitmap ") +
+                          "incbin::Data/graphics/cut.png");
         }
     }
     platform::SetImageDecodeFailureHandler(nullptr);

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -130,7 +130,8 @@ TEST_F(ErrorLogTest, ACloseRequestEndsTheBoxAndReachesTheGame) {
         void PollSystem() override {
             FakeInput::PollSystem();
             if (Polls() == 2) Post({platform::EventKind::AppTerminate, 0, 0, 0});
-            if (Polls() == 50) Post({platform::EventKind::KeyDown, platform::KEY_RETURN, 0, 0});  // never waits for ever
+            if (Polls() == 50)
+                Post({platform::EventKind::KeyDown, platform::KEY_RETURN, 0, 0});  // never waits for ever
         }
     } closing;
     platform::SetInput(&closing);
@@ -223,7 +224,8 @@ TEST_F(ErrorLogTest, LoadersNameThePathInTheirReports) {
         std::function<void()> load;
         std::string message;
     } cases[] = {
-        {[] { LoadImageOrDie("incbin::Data/graphics/none.png"); }, "Error loading bitmap incbin::Data/graphics/none.png"},
+        {[] { LoadImageOrDie("incbin::Data/graphics/none.png"); },
+         "Error loading bitmap incbin::Data/graphics/none.png"},
         {[] { LoadAnimImageOrDie("none.png", 8, 8, 0, 2); }, "Error loading anim bitmap none.png"},
         {[] { ReadFileOrDie("/no/such/file"); }, "Error loading file /no/such/file"},
         {[] { LoadSoundOrDie("incbin::Data/sound/none.wav", 0); }, "Error loading sample incbin::Data/sound/none.wav"},
@@ -292,7 +294,8 @@ TEST(ErrorLogText, ExactLinesFromATime) {
 // installed locales.
 bool UseGermanLocale(const fs::path& where) {
     fs::create_directories(where);
-    const std::string command = "localedef -i de_DE -f UTF-8 '" + (where / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
+    const std::string command =
+        "localedef -i de_DE -f UTF-8 '" + (where / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0 && !fs::exists(where / "de_DE.UTF-8")) return false;
     setenv("LOCPATH", where.c_str(), 1);
     return std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;

@@ -366,8 +366,7 @@ TEST_F(FrameworkKeysTest, F12SavesAPrivateFileIntoTheDataFolderAndResetsTheTimer
     for (const auto& entry : fs::directory_iterator(folder)) {
         const std::string file = entry.path().filename().string();
         // "YYYY-MM-DD HHNNSS screenshot.png"
-        EXPECT_TRUE(std::regex_match(file, std::regex(R"(\d{4}-\d{2}-\d{2} \d{6} screenshot\.png)")))
-            << file;
+        EXPECT_TRUE(std::regex_match(file, std::regex(R"(\d{4}-\d{2}-\d{2} \d{6} screenshot\.png)"))) << file;
         EXPECT_EQ(entry.status().permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write)
             << file << " is private like every other file in the data folder";
         ++shots;

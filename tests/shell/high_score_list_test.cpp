@@ -39,8 +39,7 @@ TEST_F(HighScoreTest, CreateNamesTheFile) {
 
 TEST_F(HighScoreTest, LoadWithoutAFileMakesAndSavesTheDefaultTable) {
     scores->Load();
-    EXPECT_EQ(Scores(), (std::vector<int>{10000, 9000, 8000, 7000, 6000, 5000, 4000, 3000, 2000,
-                                          1000}));
+    EXPECT_EQ(Scores(), (std::vector<int>{10000, 9000, 8000, 7000, 6000, 5000, 4000, 3000, 2000, 1000}));
     int level = 10;
     for (const auto& e : scores->Items) {
         EXPECT_EQ(e->level, level--);
@@ -108,9 +107,9 @@ TEST_F(HighScoreTest, TruncatedRecordReadsZerosAndYieldsOneMoreEntry) {
         const char* name;
         int score;
     } cases[] = {
-        {first + 1, "C", 0},               // in the name
-        {first + 3 + 2, "Cy", 0x0304},     // in the score
-        {first + 3 + 4, "Cy", 0x01020304}, // before the level
+        {first + 1, "C", 0},                // in the name
+        {first + 3 + 2, "Cy", 0x0304},      // in the score
+        {first + 3 + 4, "Cy", 0x01020304},  // before the level
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keep);

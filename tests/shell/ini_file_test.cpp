@@ -63,10 +63,10 @@ TEST_F(IniFileTest, LoadMatchesKeysExactlyAndRewritesTheFileInListOrder) {
                "SOUND=7\n"
                "FADE\n");
     ini.Load();
-    EXPECT_EQ(Value("SOUND VOLUME"), "40");  // mixed-case key
-    EXPECT_EQ(Value("MUSIC VOLUME"), "100");   // blanks around "=": no match, default stays
-    EXPECT_EQ(Value("SOUND"), "7");            // the last duplicate wins
-    EXPECT_EQ(Value("FADE"), "");              // a known key without "=" reads empty
+    EXPECT_EQ(Value("SOUND VOLUME"), "40");   // mixed-case key
+    EXPECT_EQ(Value("MUSIC VOLUME"), "100");  // blanks around "=": no match, default stays
+    EXPECT_EQ(Value("SOUND"), "7");           // the last duplicate wins
+    EXPECT_EQ(Value("FADE"), "");             // a known key without "=" reads empty
     EXPECT_EQ(Value("PROFILE NAME"), "Ann=Lee");
     EXPECT_EQ(ReadWhole(folder / "options.ini"),
               "SOUND=7\r\nSOUND VOLUME=40\r\nMUSIC VOLUME=100\r\nFADE=\r\nPROFILE NAME=Ann=Lee\r\n");
@@ -100,7 +100,8 @@ TEST_F(IniFileTest, ReadIniValueTakesTheFirstMatchingLine) {
 
 TEST_F(IniFileTest, ReplaceIniValueCopiesWithTheKeyReplaced) {
     WriteWhole(folder / "default.ini", "SOUND=1\r\nprofile name=\r\nFOREIGN=kept\r\n");
-    EXPECT_EQ(ReplaceIniValue((folder / "default.ini").string(), (folder / "out.ini").string(), "profile name", "Cy"), 1);
+    EXPECT_EQ(ReplaceIniValue((folder / "default.ini").string(), (folder / "out.ini").string(), "profile name", "Cy"),
+              1);
     EXPECT_EQ(ReadWhole(folder / "out.ini"), "SOUND=1\r\nPROFILE NAME=Cy\r\nFOREIGN=kept\r\n");
     EXPECT_EQ(ReplaceIniValue((folder / "none.ini").string(), (folder / "out2.ini").string(), "k", "v"), 0);
     EXPECT_FALSE(fs::exists(folder / "out2.ini"));
@@ -150,10 +151,21 @@ TEST(IniHelpers, SafeProfileNameRefusesNamesThatAreNotPlainFileNames) {
     const struct {
         std::string name, expected;
     } cases[] = {
-        {"Ann", "Ann"},  {"Ann Lee", "Ann Lee"}, {"a=b", "a=b"},   {"", ""},   {".", ""},
-        {"..", ""},      {"../x", ""},           {"a/b", ""},      {"a\\b", ""}, {"a\tb", ""},
-        {"x\x7f", ""},   {"...", "..."},
-        {std::string(200, 'n'), std::string(200, 'n')}, {std::string(201, 'n'), ""}, {std::string(10000, 'n'), ""},
+        {"Ann", "Ann"},
+        {"Ann Lee", "Ann Lee"},
+        {"a=b", "a=b"},
+        {"", ""},
+        {".", ""},
+        {"..", ""},
+        {"../x", ""},
+        {"a/b", ""},
+        {"a\\b", ""},
+        {"a\tb", ""},
+        {"x\x7f", ""},
+        {"...", "..."},
+        {std::string(200, 'n'), std::string(200, 'n')},
+        {std::string(201, 'n'), ""},
+        {std::string(10000, 'n'), ""},
     };
     for (const auto& c : cases) EXPECT_EQ(SafeProfileName(c.name), c.expected) << c.name;
 }

@@ -5,15 +5,15 @@
 // that forgot them fails every audio test.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdint>
 #include <cstdio>
-#include <unistd.h>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "framework/shell/game.h"
 #include "framework/base/globals.h"
+#include "framework/shell/game.h"
 #include "platform/audio.h"
 #include "platform/fake/fake_audio.h"
 #include "platform/fake/fake_embedded.h"
@@ -41,8 +41,8 @@ inline std::string PngBytes(int w, int h) {
     }
     // Tests run in parallel processes: each writes a file of its own.
     static int made = 0;
-    const std::string path = ::testing::TempDir() + "media_fixture_" +
-                             std::to_string(::getpid()) + "_" + std::to_string(++made) + ".png";
+    const std::string path =
+        ::testing::TempDir() + "media_fixture_" + std::to_string(::getpid()) + "_" + std::to_string(++made) + ".png";
     EXPECT_TRUE(platform::SavePixmapPNG(pixmap, path));
     std::vector<unsigned char> bytes;
     EXPECT_TRUE(platform::LoadFileBytes(path, bytes));

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "framework/base/error_log.h"
-#include "framework/shell/game.h"
 #include "framework/base/globals.h"
+#include "framework/shell/game.h"
 #include "framework/shell/ini_file.h"
 #include "framework/shell/input.h"
 #include "platform/fake/fake_graphics.h"
@@ -64,9 +64,7 @@ protected:
     }
 
     fs::path Folder() const { return root / "home" / "Brackenfold" / "Quillmere"; }
-    fs::path OptionsFile() const {
-        return Folder() / (fs::path(ReleaseAppFile()).filename().string() + ".ini");
-    }
+    fs::path OptionsFile() const { return Folder() / (fs::path(ReleaseAppFile()).filename().string() + ".ini"); }
     fs::path DefaultFile() const { return root / "program" / "data" / "Default.ini"; }
     // Start-up's order: shared folder, exit markers, options.
     void Start() {

@@ -64,7 +64,7 @@ protected:
         TPictureRequest r;
         r.bank = false;
         // A screen's own picture loads masked and filtered.
-        r.file = {std::string("incbin::Data/graphics/") + file, 0, 0, 0, 1,
+        r.file = {std::string("incbin::Data/graphics/") + file,   0, 0, 0, 1,
                   platform::MASKEDIMAGE | platform::FILTEREDIMAGE};
         return r;
     }

@@ -13,8 +13,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "framework/shell/game.h"
 #include "framework/base/globals.h"
+#include "framework/shell/game.h"
 #include "framework/shell/profile.h"
 #include "platform/fake/fake_system.h"
 #include "platform/stream.h"
@@ -53,9 +53,8 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         ErrorsInGame = 0;  // a fatal report throws
-        folder = fs::temp_directory_path() /
-                 ("quillmere_profiles_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = fs::temp_directory_path() / ("quillmere_profiles_" + std::to_string(::getpid()) + "_" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
         Game->ProfilePath = folder.string() + "/";

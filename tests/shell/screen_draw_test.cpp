@@ -22,8 +22,7 @@ protected:
         std::vector<std::string> order;
         for (const auto& call : graphics.Draws()) {
             if (call.op == "Plot") order.push_back("pointer");
-            if (call.op == "DrawRect" && call.args.size() >= 4 && call.args[2] == 800 &&
-                call.args[3] == 600) {
+            if (call.op == "DrawRect" && call.args.size() >= 4 && call.args[2] == 800 && call.args[3] == 600) {
                 order.push_back("veil");
             }
         }

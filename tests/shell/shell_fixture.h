@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/shell/game.h"
 #include "framework/base/globals.h"
+#include "framework/shell/game.h"
 #include "framework/shell/input.h"
 #include "platform/clock.h"
 #include "platform/input.h"
@@ -83,9 +83,7 @@ protected:
         platform::SetClock(nullptr);
     }
 
-    void Press(int code) {
-        input.Post({platform::EventKind::KeyDown, code, 0, 0});
-    }
+    void Press(int code) { input.Post({platform::EventKind::KeyDown, code, 0, 0}); }
     void Release(int code) { input.Post({platform::EventKind::KeyUp, code, 0, 0}); }
     void Click(int button = 1) {
         input.Post({platform::EventKind::MouseDown, button, 0, 0});

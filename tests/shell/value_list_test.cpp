@@ -54,8 +54,7 @@ TEST_F(ValueListTest, ReadAppendsAndTakesThePathAsGiven) {
     list.Read(file.string());
     EXPECT_EQ(list.Items.size(), 3u);
     EXPECT_EQ(list.GetValueByName("x")->value, 1);
-    EXPECT_THROW(list.Read("more.txt"), std::runtime_error)
-        << "no folder is put in front of the name";
+    EXPECT_THROW(list.Read("more.txt"), std::runtime_error) << "no folder is put in front of the name";
 }
 
 TEST_F(ValueListTest, PrintWritesNameEqualsValue) {

@@ -17,10 +17,9 @@ TEST(SystemNames, WindowsVersionTable) {
         int id, major, minor;
         std::string name;
     } cases[] = {
-        {0, 3, 1, "Win32s"},        {1, 4, 0, "Windows 95"},   {1, 4, 10, "Windows 98"},
-        {1, 4, 90, "Windows ME"},   {1, 4, 5, ""},             {2, 4, 0, "Windows NT"},
-        {2, 5, 0, "Windows 2000"},  {2, 5, 1, "Windows XP"},   {2, 5, 2, "Windows NT"},
-        {2, 6, 1, "Windows Vista"}, {2, 10, 0, "Windows NT"},  {3, 1, 0, ""},
+        {0, 3, 1, "Win32s"},     {1, 4, 0, "Windows 95"},    {1, 4, 10, "Windows 98"},  {1, 4, 90, "Windows ME"},
+        {1, 4, 5, ""},           {2, 4, 0, "Windows NT"},    {2, 5, 0, "Windows 2000"}, {2, 5, 1, "Windows XP"},
+        {2, 5, 2, "Windows NT"}, {2, 6, 1, "Windows Vista"}, {2, 10, 0, "Windows NT"},  {3, 1, 0, ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(WindowsNameFromVersion(c.id, c.major, c.minor), c.name) << c.id << " " << c.major << "." << c.minor;
@@ -30,8 +29,12 @@ TEST(SystemNames, WindowsVersionTable) {
 TEST(SystemNames, DirectXVersionTable) {
     const struct {
         std::string registry, name;
-    } cases[] = {{"4.02.0095", "1.0"}, {"4.07.00.0716", "7.0a"}, {"4.09.0000.0904", "9.0c"},
-                 {"4.08.01.0810", "8.1"}, {"4.10", ""}, {"", ""}};
+    } cases[] = {{"4.02.0095", "1.0"},
+                 {"4.07.00.0716", "7.0a"},
+                 {"4.09.0000.0904", "9.0c"},
+                 {"4.08.01.0810", "8.1"},
+                 {"4.10", ""},
+                 {"", ""}};
     for (const auto& c : cases) EXPECT_EQ(DirectXVersionName(c.registry), c.name) << c.registry;
 }
 

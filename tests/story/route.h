@@ -47,10 +47,10 @@ struct RouteStep {
     StepKind kind = StepKind::Visit;
     std::string file;
     int line = 0;
-    std::string name;        // visit: the place; stat: the statistic; finish: the project
-    std::string entry;       // visit, call: the page that must open it (may be empty)
-    std::int32_t value = 0;  // money, stat value; calendar: weekday 0 to 6
-    std::int32_t turn = 0;   // calendar: part of the day
+    std::string name;               // visit: the place; stat: the statistic; finish: the project
+    std::string entry;              // visit, call: the page that must open it (may be empty)
+    std::int32_t value = 0;         // money, stat value; calendar: weekday 0 to 6
+    std::int32_t turn = 0;          // calendar: part of the day
     std::vector<ChoiceRule> rules;  // this visit's own choices
 };
 
@@ -61,7 +61,6 @@ struct Route {
     std::vector<ChoiceRule> rules;
     std::vector<RouteStep> steps;
     std::vector<std::string> errors;  // "file:line: reason"
-
 };
 
 template <typename Located>
@@ -259,7 +258,8 @@ inline void ParseInto(Route& route, const std::string& text, const std::string& 
                 parts >> day >> turn;
                 step.value = IndexOf(kWeekdays, day);
                 step.turn = IndexOf(kTurns, turn);
-                if (step.value < 0 || step.turn < 0) fail("prepare calendar wants a weekday (Sun ... Sat) and morning, afternoon or night");
+                if (step.value < 0 || step.turn < 0)
+                    fail("prepare calendar wants a weekday (Sun ... Sat) and morning, afternoon or night");
             } else if (what == "phone") {
                 step.kind = StepKind::Phone;
                 if (args != "due") fail("prepare phone wants \"due\"");

@@ -22,12 +22,20 @@ namespace story {
 
 // The counts that decide the ending and the lines that lead to them. They change only on the
 // pages; a count the route does not expect otherwise must stay at its new-game value.
-inline constexpr std::array<const char*, 14> kStoryKeys{
-    "Comic - NAMED",         "Tobias - Friendship",          "Player_Story",
-    "New to Gallery",        "Play Perfect Ending - Harly",  "Play Perfect Ending - Tobias",
-    "Play Perfect Ending - Isolde", "Comic - TYPE A",        "Comic - TYPE B",
-    "Comic - TYPE C",        "Comic - TYPE D",               "Know Odile",
-    "Tobias - Counter",      "Unlock Book"};
+inline constexpr std::array<const char*, 14> kStoryKeys{"Comic - NAMED",
+                                                        "Tobias - Friendship",
+                                                        "Player_Story",
+                                                        "New to Gallery",
+                                                        "Play Perfect Ending - Harly",
+                                                        "Play Perfect Ending - Tobias",
+                                                        "Play Perfect Ending - Isolde",
+                                                        "Comic - TYPE A",
+                                                        "Comic - TYPE B",
+                                                        "Comic - TYPE C",
+                                                        "Comic - TYPE D",
+                                                        "Know Odile",
+                                                        "Tobias - Counter",
+                                                        "Unlock Book"};
 inline constexpr const char* kGalleryKey = "New to Gallery";
 
 // The endings-seen entries each ending page marks.
@@ -36,11 +44,21 @@ struct EndingMarks {
     std::array<int, 2> entries;
 };
 inline constexpr std::array<EndingMarks, 16> kEndingMarks{{
-    {"Ending_Hartley01", {0, -1}},   {"Ending_Tobias01", {1, -1}},    {"Ending_Isolde01", {2, -1}},
-    {"Ending_Dressmaker01", {3, 13}}, {"Ending_Generic02", {4, -1}},  {"Ending_Generic03", {5, -1}},
-    {"Ending_Generic04", {6, -1}},   {"Ending_Generic05", {7, -1}},   {"Ending_Generic06", {8, -1}},
-    {"Ending_Generic07", {9, -1}},   {"Ending_Generic08", {10, -1}},  {"Ending_Generic09", {11, -1}},
-    {"Ending_Generic10", {12, -1}},  {"Ending_Generic11", {13, -1}},  {"Ending_Generic01", {14, -1}},
+    {"Ending_Hartley01", {0, -1}},
+    {"Ending_Tobias01", {1, -1}},
+    {"Ending_Isolde01", {2, -1}},
+    {"Ending_Dressmaker01", {3, 13}},
+    {"Ending_Generic02", {4, -1}},
+    {"Ending_Generic03", {5, -1}},
+    {"Ending_Generic04", {6, -1}},
+    {"Ending_Generic05", {7, -1}},
+    {"Ending_Generic06", {8, -1}},
+    {"Ending_Generic07", {9, -1}},
+    {"Ending_Generic08", {10, -1}},
+    {"Ending_Generic09", {11, -1}},
+    {"Ending_Generic10", {12, -1}},
+    {"Ending_Generic11", {13, -1}},
+    {"Ending_Generic01", {14, -1}},
     {"Ending_Generic12", {15, -1}},
 }};
 
@@ -206,7 +224,8 @@ private:
                 if (rule.page != name) continue;
                 rule.shown = true;
                 for (int k = 0; k < 4; ++k) {
-                    const bool match = rule.number ? k == rule.number - 1 : page.texts[k].find(rule.text) != std::string::npos;
+                    const bool match =
+                        rule.number ? k == rule.number - 1 : page.texts[k].find(rule.text) != std::string::npos;
                     if (match && page.active[k]) return k;
                 }
                 faults.push_back(Where(rule) + "the choice is not active on " + name);
@@ -217,9 +236,8 @@ private:
     }
 
     void Visit(RouteStep& step) {
-        static constexpr TItineraryScreen::Venue kVenues[] = {TItineraryScreen::Venue::Library,
-                                                              TItineraryScreen::Venue::Museum,
-                                                              TItineraryScreen::Venue::Park};
+        static constexpr TItineraryScreen::Venue kVenues[] = {
+            TItineraryScreen::Venue::Library, TItineraryScreen::Venue::Museum, TItineraryScreen::Venue::Park};
         const int place = detail::IndexOf(detail::kPlaces, step.name);
         TDialogScreen* scene = GoOut(kVenues[place]);
         if (!scene) {

@@ -96,11 +96,10 @@ TEST(StoryCheck, EachRuleCatchesItsFault) {
          "choice 1 link", "has no link"},
         {"an unlock key whose project is missing", Opening("> &ADDITEM Unlock Masterpiece,1&\n"), Rule::UnlockProject,
          "opening01", "line 1", "Paint My Masterpiece!"},
-        {"an unlock key as a reward", Opening("", "") , Rule::RewardKey, "open_end", "rewarditem[0]", "only through",
+        {"an unlock key as a reward", Opening("", ""), Rule::RewardKey, "open_end", "rewarditem[0]", "only through",
          [](datac::Content& c) { c.pages[1].record->rewarditem[0] = "Unlock Masterpiece"; }},
-        {"a portrait spelled out of the blink table's case", Opening(""),
-         Rule::Portrait, "opening01", "Speaker_addy", "write 'Corwin_smile05'",
-         [](datac::Content& c) { c.pages[0].record->Speaker_addy = "Corwin_Smile05"; }},
+        {"a portrait spelled out of the blink table's case", Opening(""), Rule::Portrait, "opening01", "Speaker_addy",
+         "write 'Corwin_smile05'", [](datac::Content& c) { c.pages[0].record->Speaker_addy = "Corwin_Smile05"; }},
         {"a two-person picture as the speaker", Opening(""), Rule::TwoPerson, "opening01", "Speaker_addy",
          "supportgraphic_addy", [](datac::Content& c) { c.pages[0].record->Speaker_addy = "Odile_Hartley01"; }},
         {"a cross-fade to a picture that does not exist",
@@ -109,11 +108,11 @@ TEST(StoryCheck, EachRuleCatchesItsFault) {
          Rule::CrossFadePicture, "open_x", "supportgraphic_addy", "Data/graphics/Moon.jpg"},
         {"a song the opening has not loaded", Opening("> &LOADMUSIC PARK&\n"), Rule::Music, "opening01", "line 1",
          "opening scene has not loaded"},
-        {"an unknown spoken line", Opening("> &PLAYSOUND hello&\n"), Rule::Sound, "opening01", "line 1",
-         "spoken line"},
+        {"an unknown spoken line", Opening("> &PLAYSOUND hello&\n"), Rule::Sound, "opening01", "line 1", "spoken line"},
         {"selling what is not sellable", Opening("> &SELL Tea,10,5&\n"), Rule::Sell, "opening01", "line 1",
          "five sellables"},
-        {"selling in a call", "=== page phone_prank01\n> &SELL Token - Crafts,10,5&\nchoice 1: Go.\n  link: call_end\n" + call_end,
+        {"selling in a call",
+         "=== page phone_prank01\n> &SELL Token - Crafts,10,5&\nchoice 1: Go.\n  link: call_end\n" + call_end,
          Rule::Sell, "phone_prank01", "line 1", "in a call"},
         {"the keypad", Opening("> &KEYPAD&\n"), Rule::Forbidden, "opening01", "text", "keypad"},
         {"the player's sound volume", Opening("> &SOUNDVOLUME 5&\n"), Rule::Forbidden, "opening01", "line 1",
@@ -130,7 +129,8 @@ TEST(StoryCheck, EachRuleCatchesItsFault) {
         {"an unknown command", Opening("> &DANCE&\n"), Rule::Token, "opening01", "line 1", "no command the game knows"},
         {"a word after a bare command", Opening("> &BLACK NOW&\n"), Rule::Token, "opening01", "line 1",
          "exactly \"&BLACK&\""},
-        {"twenty-one commands in a line", Opening(twenty_one), Rule::CommandCount, "opening01", "line 1", "more than 20"},
+        {"twenty-one commands in a line", Opening(twenty_one), Rule::CommandCount, "opening01", "line 1",
+         "more than 20"},
         {"a character the fonts lack", Opening("> Tea.\n"), Rule::Character, "opening01", "line 1", "code 127",
          [](datac::Content& c) { c.pages[0].record->Speakers_Lines[0] += '\x7f'; }},
         {"a word too long for any line", Opening("> " + std::string(60, 'W') + "\n"), Rule::Width, "opening01",
@@ -139,18 +139,20 @@ TEST(StoryCheck, EachRuleCatchesItsFault) {
          Rule::Width, "opening01", "choice 1 text", "past 760"},
         {"a name measured at its widest",
          "=== page opening01\nchoice 1: &PLAYERNAME& &PLAYERNAME& &PLAYERNAME& &PLAYERNAME& &PLAYERNAME&\n"
-         "  link: open_end\n" + kEnd,
+         "  link: open_end\n" +
+             kEnd,
          Rule::Width, "opening01", "choice 1 text", "past 760"},
         {"an ending line past the column's edge",
          "=== page Ending_Generic01\n> &ANYWHERE&\nchoice 1:\n  link: end_b\n=== page end_b\npagetype: end\n"
-         "> &ANYWHERE&" + std::string(35, 'a') + "\n",
+         "> &ANYWHERE&" +
+             std::string(35, 'a') + "\n",
          Rule::Width, "end_b", "line 1", "past 760"},
         {"a call line under the heroine's portrait",
          "=== page phone_prank01\n> " + std::string(40, 'a') + "\nchoice 1: Go.\n  link: call_end\n" + call_end,
          Rule::Width, "phone_prank01", "line 1", "past 600"},
         {"two visible rows next to each other", Opening("> Tea.\n"), Rule::Rows, "opening01", "lines 1 and 2",
          "next to each other", [](datac::Content& c) { c.pages[0].record->Speakers_Lines[1] = "More tea."; }},
-        {"a choice of two lines", Opening("", "") , Rule::ChoiceLine, "opening01", "choice 1 text 2", "one line",
+        {"a choice of two lines", Opening("", ""), Rule::ChoiceLine, "opening01", "choice 1 text 2", "one line",
          [](datac::Content& c) { c.pages[0].record->Selection1[1] = "and then some"; }},
         {"a mood out of range", "=== page phone_prank01\n> &AVATAR 7&\nchoice 1: Go.\n  link: call_end\n" + call_end,
          Rule::Argument, "phone_prank01", "line 1", "mood from 1 to 5"},
@@ -167,7 +169,8 @@ TEST(StoryCheck, EachRuleCatchesItsFault) {
         {"a visit that never ends",
          "=== page opening01\nchoice 1: On.\n  link: open_b\n=== page open_b\nchoice 1: Back.\n  link: opening01\n",
          Rule::EndReachable, "open_b", "", "never ends"},
-        {"an end page that leads on", "=== page opening01\nchoice 1: On.\n  link: open_b\n=== page open_b\npagetype: end\n"
+        {"an end page that leads on",
+         "=== page opening01\nchoice 1: On.\n  link: open_b\n=== page open_b\npagetype: end\n"
          "choice 1: On.\n  link: open_c\n=== page open_c\npagetype: end\n",
          Rule::Reachable, "open_c", "", "leads here"},
         {"an ending's first page that pays",
@@ -184,22 +187,27 @@ TEST(StoryCheck, EachRuleCatchesItsFault) {
          Rule::Ending, "end_b", "choice 2 text", "shows no choices"},
         {"a loop that pays",
          "=== page opening01\n> &MONEY 5&\nchoice 1: On.\n  link: open_b\n=== page open_b\nchoice 1: Again.\n"
-         "  link: opening01\nchoice 2: Stop.\n  link: open_end\n" + kEnd,
+         "  link: opening01\nchoice 2: Stop.\n  link: open_end\n" +
+             kEnd,
          Rule::PayingLoop, "opening01", "commands", "loop of links"},
         {"BACK after a page that pays",
          "=== page opening01\n> &ADDITEM Tea,1&\nchoice 1: On.\n  link: open_b\n=== page open_b\n> &BACK 1&\n"
-         "choice 1: Back.\nchoice 2: Stop.\n  link: open_end\n" + kEnd,
+         "choice 1: Back.\nchoice 2: Stop.\n  link: open_end\n" +
+             kEnd,
          Rule::PayingBack, "open_b", "line 1", "returns to opening01"},
         {"white into white",
          "=== page opening01\n> &WHITE 300&\nchoice 1: On.\n  link: open_b\n=== page open_b\n> &WHITE 300&\n"
-         "choice 1: On.\n  link: open_end\n" + kEnd,
+         "choice 1: On.\n  link: open_end\n" +
+             kEnd,
          Rule::Fade, "opening01", "line 1", "through white again"},
         {"black into black",
          "=== page opening01\n> &BLACK&\nchoice 1:\n  link: open_b\n=== page open_b\n> &BLACK&\n"
-         "choice 1:\n  link: open_end\n" + kEnd,
+         "choice 1:\n  link: open_end\n" +
+             kEnd,
          Rule::Fade, "opening01", "line 1", "fades to black again"},
-        {"white with click-anywhere", "=== page opening01\n> &WHITE 300&&ANYWHERE&\nchoice 1:\n  link: open_end\n" + kEnd,
-         Rule::Fade, "opening01", "line 1", "cannot share a page"},
+        {"white with click-anywhere",
+         "=== page opening01\n> &WHITE 300&&ANYWHERE&\nchoice 1:\n  link: open_end\n" + kEnd, Rule::Fade, "opening01",
+         "line 1", "cannot share a page"},
         {"a cross-fade target reached another way",
          "=== page opening01\n> &CROSSFADE 500&\nchoice 1:\n  link: open_x\nchoice 2: Skip.\n  link: open_x\n"
          "=== page open_x\nsupportgraphic_addy: BACKGROUNDS_PARK\npagetype: end\n",
@@ -219,12 +227,14 @@ TEST(StoryCheck, EachRuleCatchesItsFault) {
          "=== page A_Help_Opening_01\nweekday: Mon\nchoice 1: On.\n  link: open_end\n" + kEnd, Rule::StartPages,
          "A_Help_Opening_01", "time/weekday", "any moment"},
         {"a renown range upside down",
-         "=== page phone_renown01_easy\nrequirementstats[renown]: 31\n> Hi.\nchoice 1: Go.\n  link: call_end\n" + call_end,
+         "=== page phone_renown01_easy\nrequirementstats[renown]: 31\n> Hi.\nchoice 1: Go.\n  link: call_end\n" +
+             call_end,
          Rule::RenownRange, "phone_renown01_easy", "requirementstats[7]", "'31'"},
         {"a common page before the first visit",
          "=== page Common_Park_Day\n> &LOADMUSIC PARK&\nchoice 1: On.\n  link: open_end\n"
          "=== page New_to_Park_Day\nrequirementitem: New to Park, exactly 1\n> &LOADMUSIC PARK&\n"
-         "choice 1: On.\n  link: open_end\n" + kEnd,
+         "choice 1: On.\n  link: open_end\n" +
+             kEnd,
          Rule::FirstVisit, "Common_Park_Day", "requirementitem", "first-visit page New_to_Park_Day"},
         {"a short opening", Opening(""), Rule::Size, "opening01", "", "shortest way to an end page is 2 pages"},
     };
@@ -243,7 +253,8 @@ TEST(StoryCheck, EachRuleCatchesItsFault) {
 }
 
 TEST(StoryCheck, FindingsPointAtTheSourceLine) {
-    const Checked checked = Check("=== page opening01\n> Hi.\n> &SOUNDVOLUME 5&\nchoice 1: On.\n  link: open_end\n" + kEnd);
+    const Checked checked =
+        Check("=== page opening01\n> Hi.\n> &SOUNDVOLUME 5&\nchoice 1: On.\n  link: open_end\n" + kEnd);
     ASSERT_FALSE(checked.report.findings.empty());
     const Finding& f = checked.report.findings[0];
     EXPECT_EQ(f.where.file, "pages.txt");
@@ -252,10 +263,10 @@ TEST(StoryCheck, FindingsPointAtTheSourceLine) {
 }
 
 TEST(StoryCheck, WellWrittenCommandsPass) {
-    const Checked checked = Check(Opening(
-        "> &LOADMUSIC DAYBREAK&&MONEY -40&&STAT02 +3&&ADDITEM Tea,1&&SUBITEM Tea,ALL&&BACK&\n"
-        "> &FADEMUSICTO INTIMATE-WALK&&PLAYSOUND promo&&CHANGEBG BACKGROUNDS_PARK&&MUSICVOLUME 50&\n"
-        "> &playername& has &DAYS& and &PLAYERFUNDS&\n> of &MORTGAGE&; &COMICNAME&.\n"));
+    const Checked checked =
+        Check(Opening("> &LOADMUSIC DAYBREAK&&MONEY -40&&STAT02 +3&&ADDITEM Tea,1&&SUBITEM Tea,ALL&&BACK&\n"
+                      "> &FADEMUSICTO INTIMATE-WALK&&PLAYSOUND promo&&CHANGEBG BACKGROUNDS_PARK&&MUSICVOLUME 50&\n"
+                      "> &playername& has &DAYS& and &PLAYERFUNDS&\n> of &MORTGAGE&; &COMICNAME&.\n"));
     for (const Finding& f : checked.report.findings) {
         EXPECT_TRUE(f.rule != Rule::Token && f.rule != Rule::Argument && f.rule != Rule::Width) << f.Text();
     }
@@ -266,16 +277,17 @@ TEST(StoryCheck, PagesComeBackThroughTheGamesReader) {
     datac::Diagnostics d;
     datac::Content content;
     content.pages = datac::CompilePages(
-        datac::ParseSource("p.txt",
-                           "=== page Park_opening002\nSpeaker_addy: Wanda_smile01\nsupportgraphic_addy: avatar_opening1\n"
-                           "time: night\nweekday: not Sat\nrequirementmoney: 25\n"
-                           "requirementitem: Tea, exactly 2\nrequirementstats[renown]: at least 20\n"
-                           "> \xE2\x80\x9CHi,\xC2\xA0&PLAYERNAME&\xE2\x80\x9D\n>\n> third\n"
-                           "choice 2: Sit.\n  text: Or not.\n  link: Park_opening003\n"
-                           "choice 3: Ask.\n  ifmoney: 40\n  ifitem: Tea, at least 1\n  ifstat[social]: exactly 20\n"
-                           "  iflink: A\n  elselink: B\n"
-                           "rewardmoney: -7\nrewarditem: Tea, -1\nrewardstats[stress]: -5\npagetype: end\n",
-                           d),
+        datac::ParseSource(
+            "p.txt",
+            "=== page Park_opening002\nSpeaker_addy: Wanda_smile01\nsupportgraphic_addy: avatar_opening1\n"
+            "time: night\nweekday: not Sat\nrequirementmoney: 25\n"
+            "requirementitem: Tea, exactly 2\nrequirementstats[renown]: at least 20\n"
+            "> \xE2\x80\x9CHi,\xC2\xA0&PLAYERNAME&\xE2\x80\x9D\n>\n> third\n"
+            "choice 2: Sit.\n  text: Or not.\n  link: Park_opening003\n"
+            "choice 3: Ask.\n  ifmoney: 40\n  ifitem: Tea, at least 1\n  ifstat[social]: exactly 20\n"
+            "  iflink: A\n  elselink: B\n"
+            "rewardmoney: -7\nrewarditem: Tea, -1\nrewardstats[stress]: -5\npagetype: end\n",
+            d),
         d);
     datac::LayOutPagesPlainly(content.pages, d);
     ASSERT_TRUE(d.Ok()) << d.Problems()[0].Text();
@@ -541,7 +553,8 @@ TEST(StoryKeys, TheGamesStoryKeepsItsKeyRules) {
                 past.push_back(root);
             } else {
                 const auto open = Reached(model, {root}, tests_step);
-                for (const auto& key : keys) EXPECT_EQ(open.count(key), 0u) << root << " reaches " << key << " untested";
+                for (const auto& key : keys)
+                    EXPECT_EQ(open.count(key), 0u) << root << " reaches " << key << " untested";
                 for (const auto& name : Reached(model, {root})) {
                     const auto page = model.pages.find(name);
                     if (page == model.pages.end()) continue;
@@ -555,9 +568,8 @@ TEST(StoryKeys, TheGamesStoryKeepsItsKeyRules) {
                 if (std::none_of(keys.begin(), keys.end(), [&](const std::string& k) { return onward.count(k) > 0; })) {
                     continue;
                 }
-                const auto declined = Reached(model, {from}, [&](const PageModel&, const Link& link) {
-                    return keys.count(link.target) > 0;
-                });
+                const auto declined = Reached(
+                    model, {from}, [&](const PageModel&, const Link& link) { return keys.count(link.target) > 0; });
                 const bool ends = std::any_of(declined.begin(), declined.end(), [&](const std::string& name) {
                     const auto page = model.pages.find(name);
                     return page != model.pages.end() && page->second.end && !keys.count(name);

@@ -59,8 +59,8 @@ inline std::optional<Rgb> Ground(const std::vector<Rgb>& box, const Rgb& ink) {
 // What a text of that font must reach: large type (18 px and up) reads at 3:1, body text needs
 // 4.5:1.
 inline double Needed(const std::string& font) {
-    static const char* const kLarge[] = {"FontMenu18", "FontMenu18B", "FontMenu22", "FontMenu24",
-                                         "FontMenu24B", "FontMenu30", "Menu18", "Menu22", "Menu24", "Menu30"};
+    static const char* const kLarge[] = {"FontMenu18", "FontMenu18B", "FontMenu22", "FontMenu24", "FontMenu24B",
+                                         "FontMenu30", "Menu18",      "Menu22",     "Menu24",     "Menu30"};
     for (const char* large : kLarge) {
         if (font == large) return 3.0;
     }

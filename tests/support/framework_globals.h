@@ -37,11 +37,12 @@ private:
 };
 
 inline constexpr auto kIntGlobals = std::to_array<int*>({
-    &ScreenWidth, &ScreenHeight, &ErrorsInGame, &ErrorLogEnabled, &FlipSync, &DefaultFadeLength,
-    &BankErrorOnMissing, &InitCheckpoint, &PolledInputMode,
-    &KeyPause, &KeyVolumeDown, &KeyVolumeUp, &KeyQuit, &KeyFullScreen, &KeyBoss, &KeyMusic,
-    &KeySound, &KeyFast, &KeySlowMotion, &KeyScreenshot, &KeyFlipSync, &KeyNoTiming, &KeyVSync,
-    &KeyDriver, &KeySoundDriver, &KeyDebug,
+    &ScreenWidth,       &ScreenHeight,       &ErrorsInGame,   &ErrorLogEnabled, &FlipSync,
+    &DefaultFadeLength, &BankErrorOnMissing, &InitCheckpoint, &PolledInputMode, &KeyPause,
+    &KeyVolumeDown,     &KeyVolumeUp,        &KeyQuit,        &KeyFullScreen,   &KeyBoss,
+    &KeyMusic,          &KeySound,           &KeyFast,        &KeySlowMotion,   &KeyScreenshot,
+    &KeyFlipSync,       &KeyNoTiming,        &KeyVSync,       &KeyDriver,       &KeySoundDriver,
+    &KeyDebug,
 });
 inline constexpr auto kFloatGlobals =
     std::to_array<float*>({&TextShadowX, &TextShadowY, &TextShadowAlpha, &TextAlpha, &Delta});

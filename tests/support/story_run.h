@@ -42,10 +42,10 @@
 
 // What a chooser sees of the page on show once its lines are written.
 struct ShownPage {
-    std::string name;                   // the page's file name, e.g. "park_tobias01.dif"
-    std::array<bool, 4> active{};       // the choices that can be picked
-    std::array<std::string, 4> texts;   // their first lines
-    bool clickanywhere = false;         // the page is left by a click anywhere
+    std::string name;                  // the page's file name, e.g. "park_tobias01.dif"
+    std::array<bool, 4> active{};      // the choices that can be picked
+    std::array<std::string, 4> texts;  // their first lines
+    bool clickanywhere = false;        // the page is left by a click anywhere
 };
 // The choice to click, 0 to 3; any other value clicks outside the choices.
 using PageChooser = std::function<int(const ShownPage&)>;
@@ -198,9 +198,7 @@ protected:
     }
     // Out to the itinerary and straight back through its exit: a fresh arrival at the hub, with
     // its day events and its check for the win.
-    bool ComeHomeAgain() {
-        return ReachItinerary() && ClickButton("button_exit") && FramesUntilCurrent(MainScreen);
-    }
+    bool ComeHomeAgain() { return ReachItinerary() && ClickButton("button_exit") && FramesUntilCurrent(MainScreen); }
     // Answers the hub's ringing phone and waits for the call scene. False when the phone does
     // not ring within a few seconds of play.
     bool AnswerPhone() {

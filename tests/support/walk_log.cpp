@@ -22,11 +22,12 @@ void WalkLog::Merge(const WalkLog& other) {
 bool WriteWalkLog(const WalkLog& log, const std::string& path) {
     std::ofstream out(path, std::ios::trunc);
     if (!out) return false;
-    out << "games\t" << log.games << "\ndays\t" << log.days << "\nvisits\t" << log.visits << "\ncalls\t"
-        << log.calls << "\npages\t" << log.pages << "\nseconds\t" << log.seconds << "\n";
+    out << "games\t" << log.games << "\ndays\t" << log.days << "\nvisits\t" << log.visits << "\ncalls\t" << log.calls
+        << "\npages\t" << log.pages << "\nseconds\t" << log.seconds << "\n";
     for (const std::string& page : log.seen) out << "seen\t" << page << "\n";
     for (const std::string& page : log.opened) out << "opened\t" << page << "\n";
-    for (const WalkGame& game : log.routes) out << "game\t" << game.seed << "\t" << game.ending << "\t" << game.route << "\n";
+    for (const WalkGame& game : log.routes)
+        out << "game\t" << game.seed << "\t" << game.ending << "\t" << game.route << "\n";
     for (const std::string& problem : log.problems) out << "problem\t" << problem << "\n";
     out << "end\n";
     return static_cast<bool>(out);

@@ -18,11 +18,11 @@ struct WalkGame {
 
 struct WalkLog {
     int games = 0;
-    int days = 0;       // played, over all games
-    int visits = 0;     // venue visits
-    int calls = 0;      // phone calls answered
-    int pages = 0;      // pages shown, repeats counted
-    double seconds = 0; // wall time
+    int days = 0;                  // played, over all games
+    int visits = 0;                // venue visits
+    int calls = 0;                 // phone calls answered
+    int pages = 0;                 // pages shown, repeats counted
+    double seconds = 0;            // wall time
     std::set<std::string> seen;    // page files shown
     std::set<std::string> opened;  // directory pages that opened a visit or a call
     std::vector<WalkGame> routes;

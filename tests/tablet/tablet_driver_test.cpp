@@ -22,9 +22,7 @@ protected:
         UseMouseSimTablet();
     }
 
-    void Hold(int button, bool held) {
-        input.Post({held ? EventKind::MouseDown : EventKind::MouseUp, button, 0, 0});
-    }
+    void Hold(int button, bool held) { input.Post({held ? EventKind::MouseDown : EventKind::MouseUp, button, 0, 0}); }
 };
 
 // The pointer and buttons change between rows and every query must see the change at once.
@@ -93,8 +91,7 @@ TEST_F(MouseTabletTest, AScreenWithoutExtentGivesPositionZero) {
         int width, height;
         float expectX, expectY;
     };
-    const std::vector<Row> rows = {
-        {0, 600, 0.0f, 0.5f}, {800, 0, 0.5f, 0.0f}, {-800, -600, 0.0f, 0.0f}};
+    const std::vector<Row> rows = {{0, 600, 0.0f, 0.5f}, {800, 0, 0.5f, 0.0f}, {-800, -600, 0.0f, 0.0f}};
     for (const Row& row : rows) {
         platform::WindowSettings settings;
         settings.width = row.width;

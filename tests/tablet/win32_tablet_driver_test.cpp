@@ -99,25 +99,24 @@ TEST_F(WintabDriverTest, WithoutAContextEveryQueryAnswersZeroAndReadsNoPacket) {
     wintab.ScriptTablet(kExtentX, kExtentY, kExtentZ);
     wintab.queue = {Packet(5000, 2500)};
     auto driver = MakeWintabDriver();
-    const std::vector<std::function<double()>> queries = {
-        TabletX,
-        TabletY,
-        TabletZ,
-        TabletNormalPressure,
-        TabletTangentPressure,
-        TabletTiltX,
-        TabletTiltY,
-        TabletTiltZ,
-        TabletRotationX,
-        TabletRotationY,
-        TabletRotationZ,
-        TabletButtons,
-        TabletCursor,
-        [&] { return driver->GetContext(); },
-        [&] { return driver->GetStatus(); },
-        [&] { return driver->GetTime(); },
-        [&] { return driver->GetChanged(); },
-        [&] { return driver->GetSerialNumber(); }};
+    const std::vector<std::function<double()>> queries = {TabletX,
+                                                          TabletY,
+                                                          TabletZ,
+                                                          TabletNormalPressure,
+                                                          TabletTangentPressure,
+                                                          TabletTiltX,
+                                                          TabletTiltY,
+                                                          TabletTiltZ,
+                                                          TabletRotationX,
+                                                          TabletRotationY,
+                                                          TabletRotationZ,
+                                                          TabletButtons,
+                                                          TabletCursor,
+                                                          [&] { return driver->GetContext(); },
+                                                          [&] { return driver->GetStatus(); },
+                                                          [&] { return driver->GetTime(); },
+                                                          [&] { return driver->GetChanged(); },
+                                                          [&] { return driver->GetSerialNumber(); }};
     for (std::size_t i = 0; i < queries.size(); ++i) EXPECT_EQ(queries[i](), 0.0) << "query " << i;
     EXPECT_EQ(wintab.packetCalls, 0);
     EXPECT_EQ(TabletClose(), 0) << "nothing to close";
@@ -181,15 +180,12 @@ TEST_F(WintabDriverTest, EachFailureSaysWhyAndHandsOverToTheMouse) {
         int expect;
     };
     const std::vector<Row> rows = {
-        {"No tablets connected!", [](auto& w) { w.RemoveInfo(kCategoryInterface, 0); }, false,
-         TabletOpen, 0},
-        {"Failed to initialize tablet, no windows open!", [](auto& w) { w.activeWindow = 0; },
-         false, TabletOpen, 0},
-        {"Failed to examine tablet!", [](auto& w) { w.RemoveInfo(kCategoryDevice, kDeviceName); },
-         false, TabletOpen, 0},
-        {"Tablet failed to initialize!",
-         [](auto& w) { w.RemoveInfo(kCategoryDefaultContext, kContextWhole); }, false, TabletOpen,
+        {"No tablets connected!", [](auto& w) { w.RemoveInfo(kCategoryInterface, 0); }, false, TabletOpen, 0},
+        {"Failed to initialize tablet, no windows open!", [](auto& w) { w.activeWindow = 0; }, false, TabletOpen, 0},
+        {"Failed to examine tablet!", [](auto& w) { w.RemoveInfo(kCategoryDevice, kDeviceName); }, false, TabletOpen,
          0},
+        {"Tablet failed to initialize!", [](auto& w) { w.RemoveInfo(kCategoryDefaultContext, kContextWhole); }, false,
+         TabletOpen, 0},
         {"Tablet failed to initialize!", [](auto& w) { w.openResult = 0; }, false, TabletOpen, 0},
         // The report is still whole when reopening the context after it fails.
         {"Tablet failed to initialize!", [](auto& w) { w.openResult = 0; }, true,
@@ -272,12 +268,13 @@ TEST_F(WintabDriverTest, AScaleKeepsItsValueWhenItsQueryGivesNothingToUse) {
         {"normal pressure missing", device, kDeviceNormalPressure, {}, {&D::scaleNp}},
         {"normal pressure maximum 0", device, kDeviceNormalPressure, {0, 0, 0, 0}, {&D::scaleNp}},
         {"tangent pressure missing", device, kDeviceTangentPressure, {}, {&D::scaleTp}},
-        {"orientation missing", device, kDeviceOrientation, {},
-         {&D::scaleTiltX, &D::scaleTiltY, &D::scaleTiltZ}},
-        {"orientation answers one axis only", device, kDeviceOrientation, {0, 7200, 0, 0},
+        {"orientation missing", device, kDeviceOrientation, {}, {&D::scaleTiltX, &D::scaleTiltY, &D::scaleTiltZ}},
+        {"orientation answers one axis only",
+         device,
+         kDeviceOrientation,
+         {0, 7200, 0, 0},
          {&D::scaleTiltY, &D::scaleTiltZ}},
-        {"rotation missing", device, kDeviceRotation, {},
-         {&D::scaleRotX, &D::scaleRotY, &D::scaleRotZ}},
+        {"rotation missing", device, kDeviceRotation, {}, {&D::scaleRotX, &D::scaleRotY, &D::scaleRotZ}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

@@ -62,8 +62,7 @@ TEST_F(WintabEntryTest, EachEntryBindsByItsOrdinalOnceAndJoinsTheHeadOfTheList) 
     WTPacketsGet(7, 1, *bank);
     WTInfoA(0, 0, nullptr);
     EXPECT_EQ(wintab.lookups, (std::vector<int>{20, 21, 22, 23}));
-    EXPECT_EQ(BoundNames(),
-              (std::vector<std::string>{"WTPacketsGet", "WTClose", "WTOpenA", "WTInfoA"}));
+    EXPECT_EQ(BoundNames(), (std::vector<std::string>{"WTPacketsGet", "WTClose", "WTOpenA", "WTInfoA"}));
     EXPECT_EQ(wintab.closed, std::vector<WintabApi::Handle>{7}) << "arguments reach the entry";
 
     EXPECT_EQ(UnloadWintab(), 0);

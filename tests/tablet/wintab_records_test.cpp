@@ -46,7 +46,7 @@ TEST(LogContextTest, WritesTheFieldsAtTheirOffsets) {
         std::size_t offset;
         std::int32_t value;
     };
-    const std::vector<Row> rows = {{40, 11}, {52, 14}, {64, 17}, {80, 21}, {84, 22},
+    const std::vector<Row> rows = {{40, 11},  {52, 14},  {64, 17},  {80, 21},  {84, 22},
                                    {120, 32}, {128, 34}, {144, 38}, {168, -44}};
     for (const Row& row : rows) EXPECT_EQ(bank->PeekInt(row.offset), row.value) << row.offset;
 }
@@ -81,10 +81,9 @@ TEST(LogContextTest, ComesBackWholeFromItsBlock) {
 TEST(PacketTest, ListsEveryItemOnItsOwnLine) {
     tagPACKET p;
     std::int32_t v = 1;
-    for (std::int32_t* field :
-         {&p.pkContext, &p.pkStatus, &p.pkTime, &p.pkChanged, &p.pkSerialNumber, &p.pkCursor,
-          &p.pkButtons, &p.pkX, &p.pkY, &p.pkZ, &p.pkNormalPressure, &p.pkTangentPressure,
-          &p.pkOrAzimuth, &p.pkOrAltitude, &p.pkOrTwist, &p.pkRoPitch, &p.pkRoRoll, &p.pkRoYaw})
+    for (std::int32_t* field : {&p.pkContext, &p.pkStatus, &p.pkTime, &p.pkChanged, &p.pkSerialNumber, &p.pkCursor,
+                                &p.pkButtons, &p.pkX, &p.pkY, &p.pkZ, &p.pkNormalPressure, &p.pkTangentPressure,
+                                &p.pkOrAzimuth, &p.pkOrAltitude, &p.pkOrTwist, &p.pkRoPitch, &p.pkRoRoll, &p.pkRoYaw})
         *field = v++;
     p.pkOrTwist = -15;
     EXPECT_EQ(p.ToString(),

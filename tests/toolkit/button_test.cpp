@@ -2,11 +2,11 @@
 // growth and drawing.
 #include <gtest/gtest.h>
 
-#include "tests/base/font_fixture.h"
+#include "framework/base/color.h"
 #include "framework/shell/game_image.h"
 #include "framework/toolkit/button.h"
-#include "framework/base/color.h"
 #include "platform/keycodes.h"
+#include "tests/base/font_fixture.h"
 #include "widget_test_support.h"
 
 namespace {

@@ -58,7 +58,7 @@ TEST_F(CounterTest, AnimationPhaseEndsFollowTheFractionalLengths) {
         int ms;
         int extraPhase;  // 0: none
         int firstEnd;
-        int secondEnd;   // 0: finished after the first
+        int secondEnd;  // 0: finished after the first
     };
     const Case cases[] = {
         {"one phase of 600 ms", 600, 0, 120, 0},
@@ -159,10 +159,10 @@ TEST_F(CounterTest, AnimationFrameRunsForwardInTime) {
         anim->Manage();
     }
     EXPECT_EQ(frames[0], 0);
-    EXPECT_EQ(frames[24], 0);   // counter 76
-    EXPECT_EQ(frames[25], 1);   // counter 75
-    EXPECT_EQ(frames[74], 2);   // counter 26
-    EXPECT_EQ(frames[75], 3);   // counter 25
+    EXPECT_EQ(frames[24], 0);  // counter 76
+    EXPECT_EQ(frames[25], 1);  // counter 75
+    EXPECT_EQ(frames[74], 2);  // counter 26
+    EXPECT_EQ(frames[75], 3);  // counter 25
     EXPECT_EQ(frames[99], 3);
 }
 

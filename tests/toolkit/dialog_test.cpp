@@ -131,8 +131,7 @@ TEST_F(DialogTest, LongCaptionWrapsToAFixedWidthAndCentresVertically) {
     EXPECT_EQ(dialog->w, 300);
     EXPECT_EQ(dialog->Caption->WordWrap, 260);
     EXPECT_GT(dialog->Caption->TotalLines, 1);
-    EXPECT_FLOAT_EQ(dialog->Caption->Y,
-                    static_cast<float>(dialog->y + dialog->h / 2) - dialog->Caption->H / 2);
+    EXPECT_FLOAT_EQ(dialog->Caption->Y, static_cast<float>(dialog->y + dialog->h / 2) - dialog->Caption->H / 2);
 }
 
 TEST_F(DialogTest, SlideFromTheLeftStartsOffScreenAndArrives) {
@@ -165,8 +164,8 @@ TEST_F(DialogTest, DimmingFollowsTheOpening) {
         graphics_.ClearCalls();
         dialog->Draw();
         for (const auto& call : graphics_.Calls())
-            if (call.op == "DrawRect" && call.args.size() >= 4 && call.args[2] == 800 &&
-                call.args[3] == 600 && call.state.red == 0)
+            if (call.op == "DrawRect" && call.args.size() >= 4 && call.args[2] == 800 && call.args[3] == 600 &&
+                call.state.red == 0)
                 return call.state.alpha;
         return -1.0f;
     };

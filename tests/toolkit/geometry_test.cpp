@@ -109,16 +109,15 @@ TEST(GeometryTest, RectsOverlapOnlyWithSharedArea) {
         int x2, y2, w2, h2;
         int expected;
     } cases[] = {
-        {10, 0, 5, 5, 0},    // right edges touch
-        {9, 0, 5, 5, 1},     // one column shared
-        {0, 10, 5, 5, 0},    // bottom edges touch
-        {-5, -5, 5, 5, 0},   // corners touch
-        {2, 2, 2, 2, 1},     // inside
-        {-20, 0, 5, 5, 0},   // well apart
+        {10, 0, 5, 5, 0},   // right edges touch
+        {9, 0, 5, 5, 1},    // one column shared
+        {0, 10, 5, 5, 0},   // bottom edges touch
+        {-5, -5, 5, 5, 0},  // corners touch
+        {2, 2, 2, 2, 1},    // inside
+        {-20, 0, 5, 5, 0},  // well apart
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(RectsOverlap(0, 0, 10, 10, c.x2, c.y2, c.w2, c.h2), c.expected)
-            << c.x2 << "," << c.y2;
+        EXPECT_EQ(RectsOverlap(0, 0, 10, 10, c.x2, c.y2, c.w2, c.h2), c.expected) << c.x2 << "," << c.y2;
     }
 }
 
@@ -129,17 +128,13 @@ TEST(GeometryTest, CircleLineCollideIsInclusive) {
         double sx, sy, ex, ey;
         int expected;
     } cases[] = {
-        {"touching at x 5", 5, -10, 5, 10, 1},
-        {"just past at x 5.01", 5.01, -10, 5.01, 10, 0},
-        {"crossing", -10, 0, 10, 0, 1},
-        {"ends 3 pixels before the circle", 8, 0, 20, 0, 0},
-        {"ends on the circle", 5, 0, 20, 0, 1},
-        {"zero length inside", 1, 1, 1, 1, 1},
+        {"touching at x 5", 5, -10, 5, 10, 1},  {"just past at x 5.01", 5.01, -10, 5.01, 10, 0},
+        {"crossing", -10, 0, 10, 0, 1},         {"ends 3 pixels before the circle", 8, 0, 20, 0, 0},
+        {"ends on the circle", 5, 0, 20, 0, 1}, {"zero length inside", 1, 1, 1, 1, 1},
         {"zero length outside", 6, 0, 6, 0, 0},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(CircleLineCollide(*circle, *TLine::Create(c.sx, c.sy, c.ex, c.ey)), c.expected)
-            << c.what;
+        EXPECT_EQ(CircleLineCollide(*circle, *TLine::Create(c.sx, c.sy, c.ex, c.ey)), c.expected) << c.what;
     }
 }
 
@@ -149,12 +144,9 @@ TEST(GeometryTest, PointNearSegmentIsStrict) {
         double ax, ay, bx, by, px, py;
         int expected;
     } cases[] = {
-        {"exactly the radius away", 0, 0, 10, 0, 5, 3, 0},
-        {"inside the radius", 0, 0, 10, 0, 5, 2.99, 1},
-        {"beyond the end, measured from it", 0, 0, 10, 0, 12, 0, 1},
-        {"beyond the end, too far", 0, 0, 10, 0, 13, 0, 0},
-        {"zero-length segment, near", 4, 4, 4, 4, 5, 5, 1},
-        {"zero-length segment, far", 4, 4, 4, 4, 8, 4, 0},
+        {"exactly the radius away", 0, 0, 10, 0, 5, 3, 0},           {"inside the radius", 0, 0, 10, 0, 5, 2.99, 1},
+        {"beyond the end, measured from it", 0, 0, 10, 0, 12, 0, 1}, {"beyond the end, too far", 0, 0, 10, 0, 13, 0, 0},
+        {"zero-length segment, near", 4, 4, 4, 4, 5, 5, 1},          {"zero-length segment, far", 4, 4, 4, 4, 8, 4, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PointNearSegment(c.ax, c.ay, c.bx, c.by, c.px, c.py, 3), c.expected) << c.what;
@@ -230,8 +222,7 @@ TEST(GeometryTest, ImageRectCollideSeesOnlyOpaquePixels) {
         {"empty rectangle", 105, 105, 0, 3, 0},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ImageRectCollide(*picture, 100, 100, 0, c.rx, c.ry, c.rw, c.rh), c.expected)
-            << c.what;
+        EXPECT_EQ(ImageRectCollide(*picture, 100, 100, 0, c.rx, c.ry, c.rw, c.rh), c.expected) << c.what;
     }
     // The picture's handle applies: mid-handled, the picture spans 95..104.
     picture->MidHandle(1);

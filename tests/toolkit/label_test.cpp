@@ -45,14 +45,10 @@ TEST_F(LabelTest, WordWrapTable) {
 
 TEST_F(LabelTest, WrapWithTwoWidths) {
     const std::vector<std::string> in = {"ab cd ef gh"};
-    EXPECT_EQ(WrapTextTwoWidths(in, 45, 1000, 2, font, 1),
-              (std::vector<std::string>{"ab cd", "ef gh"}));
-    EXPECT_EQ(WrapTextTwoWidths(in, 45, 1000, 3, font, 1),
-              (std::vector<std::string>{"ab cd", "ef gh"}));
-    EXPECT_EQ(WrapTextTwoWidths(in, 20, 1000, 2, font, 1),
-              (std::vector<std::string>{"ab", "cd ef gh"}));
-    EXPECT_EQ(WrapTextTwoWidths(in, 20, 1000, 1, font, 1),
-              (std::vector<std::string>{"ab", "cd", "ef", "gh"}));
+    EXPECT_EQ(WrapTextTwoWidths(in, 45, 1000, 2, font, 1), (std::vector<std::string>{"ab cd", "ef gh"}));
+    EXPECT_EQ(WrapTextTwoWidths(in, 45, 1000, 3, font, 1), (std::vector<std::string>{"ab cd", "ef gh"}));
+    EXPECT_EQ(WrapTextTwoWidths(in, 20, 1000, 2, font, 1), (std::vector<std::string>{"ab", "cd ef gh"}));
+    EXPECT_EQ(WrapTextTwoWidths(in, 20, 1000, 1, font, 1), (std::vector<std::string>{"ab", "cd", "ef", "gh"}));
 }
 
 TEST_F(LabelTest, PreCalcWordWrapLinesAndHeight) {
@@ -143,8 +139,8 @@ TEST_F(LabelTest, ApplyScaleReplacesTheFontScaleUntilRestored) {
 }
 
 TEST_F(LabelTest, StyleApplySetsColourShadowAndTextAlpha) {
-    auto style = TFont::Create(nullptr, TColor::Create(10, 20, 30, 0.6f), TShadow::Create(3, 4, 0.2f),
-                               0, font, TColor::Create(200, 0, 0, 1), "style");
+    auto style = TFont::Create(nullptr, TColor::Create(10, 20, 30, 0.6f), TShadow::Create(3, 4, 0.2f), 0, font,
+                               TColor::Create(200, 0, 0, 1), "style");
     EXPECT_NEAR(style->H, 18.6f, 1e-4);
     style->Apply();
     EXPECT_EQ(gfx.State().red, 10);

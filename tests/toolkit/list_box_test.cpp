@@ -1,13 +1,13 @@
 // List box: rows, selection by mouse and keys, scrolling, double click and drawing.
 #include <gtest/gtest.h>
 
-#include "tests/base/font_fixture.h"
+#include "framework/base/font.h"
 #include "framework/shell/game_sound.h"
 #include "framework/toolkit/box.h"
-#include "framework/base/font.h"
 #include "framework/toolkit/key_repeat.h"
 #include "framework/toolkit/list_box.h"
 #include "platform/keycodes.h"
+#include "tests/base/font_fixture.h"
 #include "widget_test_support.h"
 
 namespace {

@@ -69,8 +69,10 @@ TEST_F(LoadingBarTest, EachModeDrawsItsBackgroundUnderTheGrowingBar) {
         std::vector<std::string> ops;
         int blend;  // of the bar itself
     } cases[] = {
-        {TLoadingBar::MODE_RECTANGLE, false,
-         {"DrawRect", "DrawRect", "DrawRect", "DrawRect", "DrawRect", "DrawSubImageRect"}, platform::SOLIDBLEND},
+        {TLoadingBar::MODE_RECTANGLE,
+         false,
+         {"DrawRect", "DrawRect", "DrawRect", "DrawRect", "DrawRect", "DrawSubImageRect"},
+         platform::SOLIDBLEND},
         {TLoadingBar::MODE_EMPTY_PICTURE, true, {"DrawImage", "DrawSubImageRect"}, platform::ALPHABLEND},
         {TLoadingBar::MODE_NOTHING, true, {"DrawSubImageRect"}, platform::ALPHABLEND},
     };
@@ -159,7 +161,8 @@ protected:
     }
     int ClickSounds() const {
         int n = 0;
-        for (const auto& line : audio.log) n += line.rfind("cue ", 0) == 0 && line.find("buttonclick") != std::string::npos;
+        for (const auto& line : audio.log)
+            n += line.rfind("cue ", 0) == 0 && line.find("buttonclick") != std::string::npos;
         return n;
     }
 
@@ -213,10 +216,7 @@ TEST_F(LoadingScreenTest, TheFinishedScreenLeadsOnWhenConfirmed) {
         bool leads_on;
         int click_sounds;
     } cases[] = {
-        {"click on the button", true, 1},
-        {"click elsewhere", true, 1},
-        {"Enter", true, 1},
-        {"Space", true, 1},
+        {"click on the button", true, 1}, {"click elsewhere", true, 1}, {"Enter", true, 1}, {"Space", true, 1},
         {"another key", false, 0},
     };
     for (const auto& c : cases) {

@@ -185,7 +185,10 @@ protected:
             Press(step.x, step.y);
         } else {
             MoveTo(step.x, step.y);
-            if (step.mouse == 2) Hold(); else Release();
+            if (step.mouse == 2)
+                Hold();
+            else
+                Release();
         }
         which->Manage();
         return tracker->Manage(which, 1);
@@ -197,11 +200,8 @@ protected:
 
 TEST_F(ButtonShiftTest, PressOnOneReleaseOnAnother) {
     const ShiftStep steps[] = {
-        {"press on A", 400, 110, 1, 0},
-        {"held on A", 400, 112, 2, 0},
-        {"held over to B", 400, 160, 2, 0},
-        {"released on B", 400, 160, 0, 1},
-        {"nothing more", 400, 160, 0, 0},
+        {"press on A", 400, 110, 1, 0},    {"held on A", 400, 112, 2, 0},    {"held over to B", 400, 160, 2, 0},
+        {"released on B", 400, 160, 0, 1}, {"nothing more", 400, 160, 0, 0},
     };
     for (const auto& step : steps) EXPECT_EQ(Step(menu, step), step.expected) << step.what;
     EXPECT_EQ(tracker->name, "A");

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/base/globals.h"
 #include "framework/shell/game.h"
 #include "framework/shell/game_image.h"
-#include "framework/base/globals.h"
 #include "framework/shell/mouse_pointer.h"
 #include "framework/toolkit/collision.h"
 #include "framework/toolkit/particle.h"
@@ -75,16 +75,20 @@ TEST_F(ParticleTest, AlphaEnvelopes) {
     } cases[] = {
         {"fade of 1000 ms falls from 1 to 0 over 200 ticks, then kills",
          [&] { return Still(1000); },
-         {{0, 1.0f, true}, {1, 199 / 200.0f, true}, {100, 0.5f, true}, {199, 1 / 200.0f, true},
-          {200, -1.0f, false}}},
+         {{0, 1.0f, true}, {1, 199 / 200.0f, true}, {100, 0.5f, true}, {199, 1 / 200.0f, true}, {200, -1.0f, false}}},
         {"200/300/1000: in over 40 ticks, held 60, out over 200",
          [&] {
              auto p = Still();
              p->SetFade(200, 300, 1000);
              return p;
          },
-         {{0, 0.0f, true}, {20, 0.5f, true}, {40, 1.0f, true}, {100, 1.0f, true},
-          {101, 199 / 200.0f, true}, {200, 0.5f, true}, {300, -1.0f, false}}},
+         {{0, 0.0f, true},
+          {20, 0.5f, true},
+          {40, 1.0f, true},
+          {100, 1.0f, true},
+          {101, 199 / 200.0f, true},
+          {200, 0.5f, true},
+          {300, -1.0f, false}}},
         {"a fade of 0 leaves the alpha alone and never kills",
          [&] { return Still(0); },
          {{0, 1.0f, true}, {1000, 1.0f, true}}},
@@ -264,11 +268,10 @@ TEST_F(ParticleTest, GeneratorsMakeTheirQuantityAtTheirInterval) {
         SCOPED_TRACE(c.what);
         TParticleGeneratorList generators;
         int made = 0;
-        auto generator = generators.Add(5, 6, c.quantity, c.interval,
-                                        [&](TParticleGenerator* g) {
-                                            EXPECT_EQ(g->x, 5.0f);
-                                            ++made;
-                                        });
+        auto generator = generators.Add(5, 6, c.quantity, c.interval, [&](TParticleGenerator* g) {
+            EXPECT_EQ(g->x, 5.0f);
+            ++made;
+        });
         EXPECT_EQ(made, c.made_per_tick[0]);
         EXPECT_EQ(generators.Count(), c.listed ? 1 : 0);
         for (std::size_t tick = 1; tick < c.made_per_tick.size(); ++tick) {
@@ -287,8 +290,8 @@ TEST_F(ParticleTest, GeneratorsMakeTheirQuantityAtTheirInterval) {
 
 TEST_F(ParticleTest, GeneratorMovesAndRidesAlongWithItsParticle) {
     int made = 0;
-    auto generator = TParticleGenerator::Create(0, 0, 0, 50, [&](TParticleGenerator*) { ++made; },
-                                                7, 8, 0);
+    auto generator = TParticleGenerator::Create(
+        0, 0, 0, 50, [&](TParticleGenerator*) { ++made; }, 7, 8, 0);
     EXPECT_EQ(made, 0) << "no make-first";
     EXPECT_EQ(generator->Data2, 8);
     generator->dx = 3;
@@ -423,7 +426,6 @@ TEST_F(ParticleTest, ListOperations) {
     EXPECT_EQ(front->x, 106.5f);
     EXPECT_EQ(back->y, 249.0f);
 
-
     list.Clear();
     EXPECT_TRUE(list.Items.empty());
     EXPECT_EQ(front->Particles, nullptr);
@@ -463,9 +465,7 @@ TEST_F(ParticleTest, PointerOwnsAnEmptyListThatDrawsUnderIt) {
     EXPECT_EQ(gfx.Count("DrawImage"), 0) << "an empty list draws nothing";
 
     // A test hook stands in for the game's (which never sets one).
-    mouse.ParticleFunc = [&] {
-        pointer_list->AddNew(mouse.x, mouse.y, Picture(), 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0);
-    };
+    mouse.ParticleFunc = [&] { pointer_list->AddNew(mouse.x, mouse.y, Picture(), 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0); };
     mouse.x = 40;
     mouse.y = 50;
     mouse.Manage();

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "framework/base/color.h"
 #include "framework/shell/game_channel.h"
 #include "framework/shell/game_image.h"
 #include "framework/shell/profile.h"
 #include "framework/toolkit/box.h"
 #include "framework/toolkit/button.h"
-#include "framework/base/color.h"
 #include "framework/toolkit/dialog_ok.h"
 #include "framework/toolkit/dialog_text_input.h"
 #include "framework/toolkit/dialog_yes_no.h"
@@ -151,7 +151,8 @@ protected:
     }
     int ClickSounds() const {
         int n = 0;
-        for (const auto& line : audio.log) n += line.rfind("cue ", 0) == 0 && line.find("buttonclick") != std::string::npos;
+        for (const auto& line : audio.log)
+            n += line.rfind("cue ", 0) == 0 && line.find("buttonclick") != std::string::npos;
         return n;
     }
 
@@ -270,7 +271,8 @@ TEST_F(PlayerManagerTest, DeletingKeepsTheHighlightInPlace) {
         fs::create_directories(profiles);
         Players({"Ann", "Bob", "Cleo"});
         // Saves killed half-way: each goes with its player.
-        for (const char* name : {"Ann", "Bob", "Cleo"}) std::ofstream(profiles / (std::string(name) + ".dat.tmp")) << "x";
+        for (const char* name : {"Ann", "Bob", "Cleo"})
+            std::ofstream(profiles / (std::string(name) + ".dat.tmp")) << "x";
         questions.clear();
         CurrentPlayer(c.highlighted);
         auto manager = Open();

@@ -18,8 +18,7 @@ protected:
         return TGameImage::CreateFromImage(platform::Image::Create(w, h, 1, 0), "PIC", 1);
     }
     // A centred slide with an in-memory picture.
-    static std::shared_ptr<TSlide> Slide(const std::shared_ptr<Effect>& in,
-                                         const std::shared_ptr<Effect>& hold,
+    static std::shared_ptr<TSlide> Slide(const std::shared_ptr<Effect>& in, const std::shared_ptr<Effect>& hold,
                                          const std::shared_ptr<Effect>& out) {
         auto slide = TSlide::Create("", 0, 1, in, hold, out);
         slide->Image = Picture();
@@ -29,8 +28,7 @@ protected:
     // The alpha of the black veil drawn in the last frame; -1 when there was none.
     float VeilAlpha() const {
         for (auto it = graphics_.Calls().rbegin(); it != graphics_.Calls().rend(); ++it) {
-            if (it->op == "DrawRect" && it->args == std::vector<float>{0, 0, 800, 600} &&
-                it->state.red == 0)
+            if (it->op == "DrawRect" && it->args == std::vector<float>{0, 0, 800, 600} && it->state.red == 0)
                 return it->state.alpha;
         }
         return -1.0f;
@@ -49,7 +47,7 @@ TEST_F(SlideTest, HoldOf2000MsEndsOnTick400) {
 }
 
 TEST_F(SlideTest, EffectsRunInOrderAndCarryTheOvershoot) {
-    auto in = Effect::Create(Effect::kPlain, 10);   // 2 ticks
+    auto in = Effect::Create(Effect::kPlain, 10);  // 2 ticks
     auto hold = Effect::Create(Effect::kPlain, 10);
     auto out = Effect::Create(Effect::kPlain, 10);
     auto slide = Slide(in, hold, out);
@@ -87,8 +85,7 @@ TEST_F(SlideTest, FromBlackClearsOver200TicksAndToBlackDarkens) {
     } cases[] = {{Effect::kFromBlack, 1.0f, 0.5f}, {Effect::kToBlack, 0.0f, 0.5f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
-        auto slide = Slide(Effect::Create(c.type, 1000), Effect::Create(Effect::kPlain, 1000),
-                           nullptr);
+        auto slide = Slide(Effect::Create(c.type, 1000), Effect::Create(Effect::kPlain, 1000), nullptr);
         EXPECT_EQ(FrameVeil(*slide), c.start);
         for (int i = 0; i < 100; ++i) slide->Manage();
         EXPECT_NEAR(FrameVeil(*slide), c.middle, 1e-5f);
@@ -209,8 +206,7 @@ TEST_F(SlideTest, ShowWithoutSlidesDoesNothing) {
 TEST_F(SlideTest, ShowLoadsItsPicturesAndKillReleasesThem) {
     Graphic("dawn", 200, 100);
     auto show = TSlideShow::Create();
-    auto slide = show->AddSlide(Game->ImagePath + "dawn.png", -1, 1, nullptr,
-                                Effect::Create(0, 1000), nullptr);
+    auto slide = show->AddSlide(Game->ImagePath + "dawn.png", -1, 1, nullptr, Effect::Create(0, 1000), nullptr);
     ASSERT_TRUE(slide->Image);
     EXPECT_EQ(slide->Image->image->HandleX(), 100.0f) << "centred slides are mid-handled";
     EXPECT_EQ(slide->x, 400.0f);

@@ -19,18 +19,14 @@ TEST_F(SpriteTest, AnimFrameFromTimeTable) {
         int length, frames, direction, frame;
     };
     const Case cases[] = {
-        {60, 60, 5, 0, 0},     // a full counter shows the first frame
-        {48, 60, 5, 0, 1},     // frame boundaries every 12 ticks hold exactly
-        {49, 60, 5, 0, 0},
-        {12, 60, 5, 0, 4},
-        {0.01f, 60, 5, 0, 4},  // just above 0 shows the last frame
-        {0, 60, 5, 0, 4},      // the upper clamp
-        {0, 60, 5, 1, 0},
-        {12, 60, 5, 1, 1},
-        {59.99f, 60, 5, 1, 4},
-        {60, 60, 5, 1, 4},     // a result of `frames` becomes the last frame
-        {30, 0, 5, 0, 0},      // no length: frame 0
-        {70, 60, 5, 0, -1},    // no lower clamp in the formula itself
+        {60, 60, 5, 0, 0},                                            // a full counter shows the first frame
+        {48, 60, 5, 0, 1},                                            // frame boundaries every 12 ticks hold exactly
+        {49, 60, 5, 0, 0},  {12, 60, 5, 0, 4}, {0.01f, 60, 5, 0, 4},  // just above 0 shows the last frame
+        {0, 60, 5, 0, 4},                                             // the upper clamp
+        {0, 60, 5, 1, 0},   {12, 60, 5, 1, 1}, {59.99f, 60, 5, 1, 4},
+        {60, 60, 5, 1, 4},   // a result of `frames` becomes the last frame
+        {30, 0, 5, 0, 0},    // no length: frame 0
+        {70, 60, 5, 0, -1},  // no lower clamp in the formula itself
     };
     for (const Case& c : cases) {
         EXPECT_EQ(AnimFrameFromTime(c.counter, c.length, c.frames, c.direction), c.frame)

@@ -31,9 +31,8 @@ protected:
 
 TEST_F(TallyTest, StepRule) {
     TFastTally tally;
-    const std::pair<int, int> cases[] = {{1, 1},   {0, 0},   {2, 1},    {9, 1},    {10, 1},
-                                         {12, 11}, {100, 11}, {101, 111}, {345, 111}, {1000, 111},
-                                         {1001, 1111}};
+    const std::pair<int, int> cases[] = {{1, 1},    {0, 0},     {2, 1},     {9, 1},      {10, 1},     {12, 11},
+                                         {100, 11}, {101, 111}, {345, 111}, {1000, 111}, {1001, 1111}};
     for (const auto& [n, step] : cases) EXPECT_EQ(tally.BunchaOnes(n), step) << n;
     tally.dif = -5;
     EXPECT_EQ(tally.BunchaOnes(1), -1);
@@ -110,11 +109,10 @@ struct SkipCase {
 
 TEST_F(TallyTest, LeadingSpaces) {
     const SkipCase cases[] = {
-        {"  ab", 3},    // both spaces and the first letter
-        {"   x", 3},    // every space shown, the last character hidden
-        {"x", 0},       // one character: nothing shown yet
-        {"ab", 1},
-        {" \tb", 2},    // only the space counts as a space
+        {"  ab", 3},               // both spaces and the first letter
+        {"   x", 3},               // every space shown, the last character hidden
+        {"x", 0},                  // one character: nothing shown yet
+        {"ab", 1},   {" \tb", 2},  // only the space counts as a space
     };
     for (const auto& c : cases) {
         auto line = TWritingAnimation::Create(c.text, 35, 1, nullptr, 0, 1);

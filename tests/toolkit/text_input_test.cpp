@@ -1,8 +1,8 @@
 // Text entry: typing rules of the field, and the prompt dialog's accept, cancel and refusal.
 #include <gtest/gtest.h>
 
-#include "framework/toolkit/button.h"
 #include "framework/base/color.h"
+#include "framework/toolkit/button.h"
 #include "framework/toolkit/dialog_ok.h"
 #include "framework/toolkit/dialog_text_input.h"
 #include "framework/toolkit/label.h"
@@ -153,10 +153,8 @@ protected:
         prompt->Gap = 38;
         prompt->MenuCreate(withCancel, 50);
         prompt->Shadow = TShadow::Create(3, 3, 0.4f);
-        prompt->SetupCaption(nullptr, TColor::Create(255, 255, 255, 1), TShadow::Create(1, 1, 0.6f),
-                             nullptr);
-        prompt->SetupText(nullptr, TColor::Create(255, 255, 255, 1), TShadow::Create(1, 1, 0.6f),
-                          0, nullptr);
+        prompt->SetupCaption(nullptr, TColor::Create(255, 255, 255, 1), TShadow::Create(1, 1, 0.6f), nullptr);
+        prompt->SetupText(nullptr, TColor::Create(255, 255, 255, 1), TShadow::Create(1, 1, 0.6f), 0, nullptr);
         prompt->BoxBorderH = 90;
         return prompt;
     }
@@ -342,8 +340,8 @@ TEST_F(PromptTest, LayoutPlacesTheTypedLineBelowTheCaption) {
     prompt->Start();
     EXPECT_EQ(prompt->TextInput->X, prompt->x + 90 + 10);
     EXPECT_EQ(prompt->TextInput->Y, static_cast<int>(prompt->Caption->Y + prompt->Caption->H + 38));
-    const int expectedH = static_cast<int>(prompt->Caption->CalcHeight() +
-                                           prompt->Text->CalcHeight() + 2 * 38 + 2 * 20 + 40);
+    const int expectedH =
+        static_cast<int>(prompt->Caption->CalcHeight() + prompt->Text->CalcHeight() + 2 * 38 + 2 * 20 + 40);
     EXPECT_EQ(prompt->h, expectedH);
     auto ok = prompt->Menu->FindButton("OK");
     auto cancel = prompt->Menu->FindButton("Cancel");

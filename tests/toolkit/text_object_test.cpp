@@ -12,11 +12,10 @@ namespace {
 class TextObjectTest : public widgets_test::WidgetTest {
 protected:
     // An object with the given picture path and the look arguments; text arguments fixed.
-    std::shared_ptr<Ttext_object> Add(const std::string& path, std::uint16_t frameWidth = 0,
-                                      int blend = 3, std::uint8_t visible = 1) {
-        return list.AddNew("Hello", 10, 20, "serif", 18, 1, 2, 3, 1, 500, 2, "blip", "bg.png",
-                           5, 6, path, 100, 200, frameWidth, 16, 0, 2, 1.5f, 2.0f, 45.0f,
-                           blend, visible, 255, 128, 0, 0.75f);
+    std::shared_ptr<Ttext_object> Add(const std::string& path, std::uint16_t frameWidth = 0, int blend = 3,
+                                      std::uint8_t visible = 1) {
+        return list.AddNew("Hello", 10, 20, "serif", 18, 1, 2, 3, 1, 500, 2, "blip", "bg.png", 5, 6, path, 100, 200,
+                           frameWidth, 16, 0, 2, 1.5f, 2.0f, 45.0f, blend, visible, 255, 128, 0, 0.75f);
     }
     std::string Graphics() const { return Game->ImagePath; }
 
@@ -112,8 +111,8 @@ TEST_F(TextObjectTest, DrawUsesEachObjectsBlendAndPutsTheStateBackAfterEvery) {
     // Between the objects (the invisible one included) the state goes back to rest.
     int resets = 0;
     for (const auto& call : graphics_.Calls()) {
-        if (call.op == "SetAlpha" && call.state.alpha == 1.0f && call.state.blend == 3 &&
-            call.state.scale_x == 1.0f && call.state.rotation == 0.0f && call.state.red == 255)
+        if (call.op == "SetAlpha" && call.state.alpha == 1.0f && call.state.blend == 3 && call.state.scale_x == 1.0f &&
+            call.state.rotation == 0.0f && call.state.red == 255)
             ++resets;
     }
     EXPECT_EQ(resets, 3);

@@ -2,10 +2,10 @@
 // plays its sound and when it takes a new text; and what its drawing leaves behind.
 #include <gtest/gtest.h>
 
+#include "framework/base/font.h"
 #include "framework/shell/game_channel.h"
 #include "framework/shell/game_image.h"
 #include "framework/shell/game_sound.h"
-#include "framework/base/font.h"
 #include "framework/toolkit/tool_tip.h"
 #include "platform/fake/fake_audio.h"
 #include "tests/base/font_fixture.h"
@@ -23,8 +23,7 @@ protected:
         Game->ChannelsCreate(16);
         Game->Mouse->h = kPointerH;
         tip.image = TGameImage::CreateFromImage(platform::Image::Create(kTipW, kTipH, 1, 0), "TIP", 0);
-        tip.font = TFont::Create(nullptr, TColor::Create(10, 20, 30, 1), nullptr, 0, Menu18Like(),
-                                 nullptr, "tip");
+        tip.font = TFont::Create(nullptr, TColor::Create(10, 20, 30, 1), nullptr, 0, Menu18Like(), nullptr, "tip");
         tip.ToolTipSound = TGameSound::Create(Game->SoundPath + "buttonMO.wav", 0);
         tip.SetText("A tip");
     }
@@ -157,8 +156,8 @@ TEST_F(ToolTipTest, DrawFadesPictureAndTextAndPutsTheColourAlphaBack) {
 }
 
 TEST_F(ToolTipTest, StyleWithoutBitmapFontDrawsOnlyThePicture) {
-    tip.font = TFont::Create(nullptr, TColor::Create(255, 255, 255, 1), nullptr, 0, nullptr,
-                             nullptr, "image font only");
+    tip.font =
+        TFont::Create(nullptr, TColor::Create(255, 255, 255, 1), nullptr, 0, nullptr, nullptr, "image font only");
     Ticks(51, 1);
     graphics_.ClearCalls();
     EXPECT_EQ(tip.Draw(), 1);

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "framework/base/error_log.h"
-#include "framework/shell/game.h"
-#include "framework/base/globals.h"
 #include "framework/base/color.h"
 #include "framework/base/draw_helpers.h"
+#include "framework/base/error_log.h"
+#include "framework/base/globals.h"
+#include "framework/shell/game.h"
 #include "platform/graphics.h"
 #include "tests/base/recording_graphics.h"
 

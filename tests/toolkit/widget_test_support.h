@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/base/globals.h"
 #include "framework/shell/fixed_rate_logic.h"
 #include "framework/shell/game.h"
 #include "framework/shell/game_fade.h"
-#include "framework/base/globals.h"
 #include "framework/shell/input.h"
 #include "framework/shell/mouse_pointer.h"
 #include "platform/audio.h"
@@ -61,9 +61,9 @@ inline void WriteSound(const std::filesystem::path& path) {
 class WidgetTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("quillmere_widgets_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ =
+            std::filesystem::temp_directory_path() / ("quillmere_widgets_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder_ / "menus");
         std::filesystem::create_directories(folder_ / "graphics");
         std::filesystem::create_directories(folder_ / "sound");
@@ -97,12 +97,8 @@ protected:
         WritePicture(folder_ / "menus" / (name + ".png"), w, h);
         WritePicture(folder_ / "menus" / (name + "MO.png"), w, h);
     }
-    void MenuOnly(const std::string& name, int w, int h) {
-        WritePicture(folder_ / "menus" / (name + ".png"), w, h);
-    }
-    void Graphic(const std::string& name, int w, int h) {
-        WritePicture(folder_ / "graphics" / (name + ".png"), w, h);
-    }
+    void MenuOnly(const std::string& name, int w, int h) { WritePicture(folder_ / "menus" / (name + ".png"), w, h); }
+    void Graphic(const std::string& name, int w, int h) { WritePicture(folder_ / "graphics" / (name + ".png"), w, h); }
 
     // ---- the pointer and keys as the event pump leaves them ----
     // The start of a tick: the clicks of the last tick are gone.

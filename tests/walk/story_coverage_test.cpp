@@ -48,7 +48,8 @@ std::map<std::string, TreePage> ReadTree(const std::string& folder, std::vector<
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string file = entry.path().filename().string();
         if (entry.path().extension() != ".dif") continue;
-        const auto page = platform::EmbeddedStore::Instance().Find(kPageFolder + file) ? TDIF_File::LoadDifFile(file) : nullptr;
+        const auto page =
+            platform::EmbeddedStore::Instance().Find(kPageFolder + file) ? TDIF_File::LoadDifFile(file) : nullptr;
         if (!page) {
             unreadable.push_back(file);
             continue;
@@ -134,9 +135,8 @@ TEST(StoryCoverage, TheWalkAndTheRoutesOpenEveryEntryAndShowNearlyEveryPage) {
     // How many pages of the tree a set of shown pages holds.
     const auto shown_of = [&tree](const std::set<std::string>& seen) {
         const std::set<std::string> folded = FoldedSet(seen);
-        return static_cast<std::size_t>(std::count_if(tree.begin(), tree.end(), [&](const auto& page) {
-            return folded.count(Folded(page.first)) != 0;
-        }));
+        return static_cast<std::size_t>(std::count_if(
+            tree.begin(), tree.end(), [&](const auto& page) { return folded.count(Folded(page.first)) != 0; }));
     };
     const std::set<std::string> seen_folded = FoldedSet(both.seen);
     std::vector<std::string> never;
@@ -162,11 +162,12 @@ TEST(StoryCoverage, TheWalkAndTheRoutesOpenEveryEntryAndShowNearlyEveryPage) {
     report << "The walk: " << walk.games << " games (" << walk.days << " days), " << walk.visits << " venue visits, "
            << walk.calls << " calls, " << walk.pages << " pages played, in " << shares.size()
            << " shares; the slowest took " << static_cast<int>(walk.seconds) << " s.\n";
-    report << "The playthroughs: " << routes.games << " route files, " << routes.visits << " venue visits, " << routes.calls
-           << " calls, " << routes.pages << " pages played.\n\n";
+    report << "The playthroughs: " << routes.games << " route files, " << routes.visits << " venue visits, "
+           << routes.calls << " calls, " << routes.pages << " pages played.\n\n";
     report << "Pages shown by the walk: " << Share(shown_of(walk.seen), tree.size()) << ".\n";
     report << "Pages shown by the playthroughs: " << Share(shown_of(routes.seen), tree.size()) << ".\n";
-    report << "Pages shown by either: " << Share(shown, tree.size()) << "; meant: at least " << kLeastCoverage * 100 << " %.\n";
+    report << "Pages shown by either: " << Share(shown, tree.size()) << "; meant: at least " << kLeastCoverage * 100
+           << " %.\n";
     report << "Directory pages of the venues and the phone never opened: " << closed.size() << ".\n";
     for (const std::string& entry : closed) report << "  never opened: " << entry << "\n";
     report << "Rules broken: " << both.problems.size() << ".\n";
@@ -205,9 +206,9 @@ TEST(StoryCoverage, TheWalkAndTheRoutesOpenEveryEntryAndShowNearlyEveryPage) {
     int behindchoice = 0;
     for (const std::string& file : never) {
         const auto from = leadsfrom.find(Folded(file));
-        if (from != leadsfrom.end() && std::any_of(from->second.begin(), from->second.end(), [&](const std::string& parent) {
-                return seen_folded.count(Folded(parent)) != 0;
-            })) {
+        if (from != leadsfrom.end() &&
+            std::any_of(from->second.begin(), from->second.end(),
+                        [&](const std::string& parent) { return seen_folded.count(Folded(parent)) != 0; })) {
             ++behindchoice;
         }
     }
@@ -219,15 +220,16 @@ TEST(StoryCoverage, TheWalkAndTheRoutesOpenEveryEntryAndShowNearlyEveryPage) {
         const auto from = leadsfrom.find(Folded(file));
         if (from == leadsfrom.end()) report << " (a directory page)";
         if (from != leadsfrom.end()) {
-            for (const std::string& parent : from->second) report << " " << parent << (seen_folded.count(Folded(parent)) ? "*" : "");
+            for (const std::string& parent : from->second)
+                report << " " << parent << (seen_folded.count(Folded(parent)) ? "*" : "");
         }
         report << "\n";
     }
     report.close();
-    std::printf("story coverage: the walk %zu, the playthroughs %zu, either %zu of %zu pages (%.1f %%), %zu entries "
-                "never opened; report %s\n",
-                shown_of(walk.seen), shown_of(routes.seen), shown, tree.size(), coverage * 100, closed.size(),
-                report_path);
+    std::printf(
+        "story coverage: the walk %zu, the playthroughs %zu, either %zu of %zu pages (%.1f %%), %zu entries "
+        "never opened; report %s\n",
+        shown_of(walk.seen), shown_of(routes.seen), shown, tree.size(), coverage * 100, closed.size(), report_path);
 
     EXPECT_TRUE(both.problems.empty()) << both.problems.size() << " rules broken, first: " << both.problems.front();
     EXPECT_TRUE(closed.empty()) << closed.size() << " directory pages never opened, first " << closed.front();

@@ -163,14 +163,16 @@ protected:
     // Plays the scene that is current to where it leads, writing its pages and choices into the
     // route; the destination, or none when the visit did not end.
     ScreenPtr Play(TDialogScreen& scene, const std::string& place) {
-        route_ += " | d" + std::to_string(day_ + 1) + kTurnLetters[std::clamp(GameTime->onturn, 0, 2)] + " " + place + ":";
+        route_ +=
+            " | d" + std::to_string(day_ + 1) + kTurnLetters[std::clamp(GameTime->onturn, 0, 2)] + " " + place + ":";
         std::vector<std::string> shown;
         const ScreenPtr next = PlayScene(
             scene,
             [&](const ShownPage& page) {
                 CloseJobList(scene);
                 const int k = Choose(scene, page);
-                route_ += " " + page.name.substr(0, page.name.size() - 4) + "(" + (k < 0 ? "*" : std::to_string(k + 1)) + ")";
+                route_ +=
+                    " " + page.name.substr(0, page.name.size() - 4) + "(" + (k < 0 ? "*" : std::to_string(k + 1)) + ")";
                 return k;
             },
             &shown, kPageLimit);
@@ -179,9 +181,10 @@ protected:
         }
         log_.pages += static_cast<int>(shown.size());
         if (!shown.empty() && IsDirectoryPage(shown.front())) log_.opened.insert(shown.front());
-        if (!next) Problem("a visit to the " + place + " did not end within " + std::to_string(kPageLimit) + " pages, at " +
-                           (shown.empty() ? std::string("its start") : shown.back()) + "; the route's end:" +
-                           route_.substr(route_.size() > 400 ? route_.size() - 400 : 0));
+        if (!next)
+            Problem("a visit to the " + place + " did not end within " + std::to_string(kPageLimit) + " pages, at " +
+                    (shown.empty() ? std::string("its start") : shown.back()) +
+                    "; the route's end:" + route_.substr(route_.size() > 400 ? route_.size() - 400 : 0));
         return next;
     }
 
@@ -314,7 +317,9 @@ protected:
             }
             if (!favourites.empty() && dice_.Below(100) < kFavouriteChance) projects = favourites;
             if (!projects.empty()) {
-                return Work(Player->personaltasks.at(projects[static_cast<std::size_t>(dice_.Below(static_cast<int>(projects.size())))]), true);
+                return Work(Player->personaltasks.at(
+                                projects[static_cast<std::size_t>(dice_.Below(static_cast<int>(projects.size())))]),
+                            true);
             }
         }
         return PassTurnThrough(SleepScreen, "sleep");
@@ -336,7 +341,8 @@ protected:
     // first as the hub takes it.
     bool ReadMailAndReceipt() {
         auto& hub = *MainScreen;
-        for (int letter = 0; letter < kArrivalFrames && hub.announcementdialogrunning != 0 && hub.AnnouncementDialog; ++letter) {
+        for (int letter = 0; letter < kArrivalFrames && hub.announcementdialogrunning != 0 && hub.AnnouncementDialog;
+             ++letter) {
             TDialog& mail = *hub.AnnouncementDialog;
             for (int i = 0; i < kArrivalFrames && mail.Transitioning != 0; ++i) FastFrame();
             const auto shown = std::find_if(mail.Menu->Buttons.begin(), mail.Menu->Buttons.end(),
@@ -348,7 +354,8 @@ protected:
             Problem("the mail cannot be read to its end");
             return false;
         }
-        if (hub.receiptdialogrunning == 1 && hub.ReceiptDialog && !Press(*hub.ReceiptDialog, "Close Dialog")) return false;
+        if (hub.receiptdialogrunning == 1 && hub.ReceiptDialog && !Press(*hub.ReceiptDialog, "Close Dialog"))
+            return false;
         return true;
     }
 
@@ -395,7 +402,9 @@ protected:
         Game->FadeToScreen(OpeningScreen, 1);
         if (!PlayThrough(*OpeningScreen, OpeningScreen, "opening", MainScreen)) return false;
         // The hub asks about the tutorial on the first visit: yes.
-        for (int i = 0; i < 200 && Game->DestinationTScreen != HelpScreen.Base() && Game->CurrentTScreen == MainScreen.Base(); ++i) {
+        for (int i = 0;
+             i < 200 && Game->DestinationTScreen != HelpScreen.Base() && Game->CurrentTScreen == MainScreen.Base();
+             ++i) {
             Key('Y');
         }
         return PlayThrough(*HelpScreen, HelpScreen, "tutorial", MainScreen);
@@ -423,9 +432,11 @@ protected:
         route_.clear();
         game_ = WalkGame{};
         game_.seed = seed;
-        for (int action = 0; action < ACTIONS; ++action) temperament_[action] = kActionWeights[action] << dice_.Below(3);
+        for (int action = 0; action < ACTIONS; ++action)
+            temperament_[action] = kActionWeights[action] << dice_.Below(3);
         avoids_ = dice_.Below(kAvoidChance) == 0 ? dice_.Below(3) : -1;
-        favourite_ = kFavouriteProjects[static_cast<std::size_t>(dice_.Below(static_cast<int>(kFavouriteProjects.size())))];
+        favourite_ =
+            kFavouriteProjects[static_cast<std::size_t>(dice_.Below(static_cast<int>(kFavouriteProjects.size())))];
         try {
             NewGame();
             bool going = Opening();

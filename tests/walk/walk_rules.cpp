@@ -47,8 +47,8 @@ int CountOf(const TPlayer& player, const char* name) {
 }
 
 const std::array<std::span<const std::string_view>, 6>& Directories() {
-    static const std::array<std::span<const std::string_view>, 6> all{OPENING_PAGES, HELP_PAGES,   LIBRARY_PAGES,
-                                                                      MUSEUM_PAGES,  PARK_PAGES,   PHONE_PAGES};
+    static const std::array<std::span<const std::string_view>, 6> all{OPENING_PAGES, HELP_PAGES, LIBRARY_PAGES,
+                                                                      MUSEUM_PAGES,  PARK_PAGES, PHONE_PAGES};
     return all;
 }
 

@@ -38,8 +38,10 @@ TEST_F(StoryRules, EachRuleBrokenIsNamed) {
         const char* reported;
     };
     const Case cases[] = {
-        {"two travel items", [] { SetCount("Library Travel Second", 1); }, "2 travel items held for Library Travel First"},
-        {"no travel item", [] { SetCount("Standard Park Description", 0); }, "0 travel items held for Standard Park Description"},
+        {"two travel items", [] { SetCount("Library Travel Second", 1); },
+         "2 travel items held for Library Travel First"},
+        {"no travel item", [] { SetCount("Standard Park Description", 0); },
+         "0 travel items held for Standard Park Description"},
         {"the comic named twice", [] { SetCount("Comic - NAMED", 2); }, "Comic - NAMED is 2"},
         {"friendship twice", [] { SetCount("Tobias - Friendship", 2); }, "Tobias - Friendship is 2"},
         {"her story a third time", [] { SetCount("Player_Story", 3); }, "Player_Story is 3"},

@@ -231,7 +231,8 @@ void WriteFontGlyphs(const std::string& name, const std::string& file) {
     const Rasterised& r = TableOf(table);
     std::string out;
     out += std::string("scaleF=") + spec.scale + "\r\n";
-    out += "common lineHeight=" + std::to_string(spec.lineHeight) + " base=0 scaleW=128 scaleH=256 pages=1 packed=0\r\n";
+    out +=
+        "common lineHeight=" + std::to_string(spec.lineHeight) + " base=0 scaleW=128 scaleH=256 pages=1 packed=0\r\n";
     out += "page id=0 file=\"" + table + ".png\"\r\n";
     out += "chars count=" + std::to_string(r.glyphs.size()) + "\r\n";
     for (const Glyph& g : r.glyphs) {

@@ -8,12 +8,12 @@
 namespace assetgen {
 
 struct FontSpec {
-    const char* name;       // "Menu18"
-    const char* source;     // font whose glyph table and page this one shares ("" for its own)
-    bool ownPage;           // a page of its own even when the glyph table is shared
-    bool heavy;             // the page is drawn a little heavier (same glyph places)
-    const char* scale;      // the four characters of the scale line
-    int lineHeight;         // Int(StringHeight("ABCXYZ")) the layouts rely on
+    const char* name;    // "Menu18"
+    const char* source;  // font whose glyph table and page this one shares ("" for its own)
+    bool ownPage;        // a page of its own even when the glyph table is shared
+    bool heavy;          // the page is drawn a little heavier (same glyph places)
+    const char* scale;   // the four characters of the scale line
+    int lineHeight;      // Int(StringHeight("ABCXYZ")) the layouts rely on
 };
 
 // All thirteen fonts, in the order the tree lists them.

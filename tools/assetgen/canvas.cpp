@@ -195,9 +195,7 @@ int Byte(double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0)
 
 }  // namespace
 
-WordsRecording::WordsRecording(const Canvas& canvas, const std::string& picture) {
-    recording = {&canvas, picture};
-}
+WordsRecording::WordsRecording(const Canvas& canvas, const std::string& picture) { recording = {&canvas, picture}; }
 WordsRecording::~WordsRecording() { recording = {}; }
 
 void Canvas::RecordWords(const std::string& text, const Colour& c) {

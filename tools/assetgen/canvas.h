@@ -54,7 +54,7 @@ public:
     void Ellipse(double cx, double cy, double rx, double ry);
     // Fills the current path with a vertical gradient from `top` to `bottom` and clears the path.
     void FillVertical(double y0, double y1, const Colour& top, const Colour& bottom);
-    void Fill(const Colour& c);                 // fills and clears the current path
+    void Fill(const Colour& c);                  // fills and clears the current path
     void Stroke(const Colour& c, double width);  // strokes and clears the current path
     // A panel: soft shadow, shaded body, light rim.
     void Panel(double x, double y, double w, double h, double r, const Colour& body, const Colour& rim);

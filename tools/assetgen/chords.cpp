@@ -31,12 +31,13 @@ struct Quality {
 // Longest names first, so that "maj7" is not read as "m".
 const std::vector<Quality>& Qualities() {
     static const std::vector<Quality> q = {
-        {"maj9", {0, 4, 7, 11, 2}}, {"maj7", {0, 4, 7, 11}}, {"m7b5", {0, 3, 6, 10}}, {"madd9", {0, 3, 7, 2}},
-        {"7sus4", {0, 5, 7, 10}},   {"dim7", {0, 3, 6, 9}},  {"add9", {0, 4, 7, 2}},    {"sus2", {0, 2, 7}},
-        {"sus4", {0, 5, 7}},        {"m11", {0, 3, 7, 10, 5}}, {"m9", {0, 3, 7, 10, 2}}, {"m7", {0, 3, 7, 10}},
-        {"m6", {0, 3, 7, 9}},       {"dim", {0, 3, 6}},      {"aug", {0, 4, 8}},        {"sus", {0, 5, 7}},
-        {"9", {0, 4, 7, 10, 2}},    {"7", {0, 4, 7, 10}},    {"6", {0, 4, 7, 9}},       {"m", {0, 3, 7}},
-        {"", {0, 4, 7}},
+        {"maj9", {0, 4, 7, 11, 2}}, {"maj7", {0, 4, 7, 11}},  {"m7b5", {0, 3, 6, 10}},
+        {"madd9", {0, 3, 7, 2}},    {"7sus4", {0, 5, 7, 10}}, {"dim7", {0, 3, 6, 9}},
+        {"add9", {0, 4, 7, 2}},     {"sus2", {0, 2, 7}},      {"sus4", {0, 5, 7}},
+        {"m11", {0, 3, 7, 10, 5}},  {"m9", {0, 3, 7, 10, 2}}, {"m7", {0, 3, 7, 10}},
+        {"m6", {0, 3, 7, 9}},       {"dim", {0, 3, 6}},       {"aug", {0, 4, 8}},
+        {"sus", {0, 5, 7}},         {"9", {0, 4, 7, 10, 2}},  {"7", {0, 4, 7, 10}},
+        {"6", {0, 4, 7, 9}},        {"m", {0, 3, 7}},         {"", {0, 4, 7}},
     };
     return q;
 }
@@ -45,7 +46,8 @@ const std::vector<Quality>& Qualities() {
 
 int ParsePitch(const std::string& token) {
     static const int letters[] = {9, 11, 0, 2, 4, 5, 7};  // A..G
-    if (token.empty() || token[0] < 'A' || token[0] > 'G') throw std::runtime_error("no note name in \"" + token + "\"");
+    if (token.empty() || token[0] < 'A' || token[0] > 'G')
+        throw std::runtime_error("no note name in \"" + token + "\"");
     // Accidentals may carry the note across the octave: Cb4 is B3 and B#3 is C4.
     int semitone = letters[token[0] - 'A'];
     std::size_t at = 1;
@@ -91,7 +93,8 @@ std::vector<int> VoiceChord(const ChordShape& chord, int voices, int low, int hi
     // goes first and then the root, which the bass carries anyway.
     std::vector<int> required = chord.tones;
     auto drop = [&](int pc) {
-        if (int(required.size()) > voices && pc >= 0) required.erase(std::remove(required.begin(), required.end(), pc), required.end());
+        if (int(required.size()) > voices && pc >= 0)
+            required.erase(std::remove(required.begin(), required.end(), pc), required.end());
     };
     drop(chord.fifth);
     drop(chord.root);

@@ -72,8 +72,8 @@ void WriteSheet(const std::string& dataDir, const std::vector<Cell>& cells, cons
             sheet.Text("(not in this build)", cell.width / 2.0, cell.height / 2.0, 40, Rgb(200, 190, 190));
         }
         cairo_restore(sheet.cr());
-        sheet.Text(cell.caption, x + thumbW / 2.0, y + thumbH + 13, sheet.FitSize(cell.caption, thumbW, 13, Face::Dialog),
-                   Rgb(246, 240, 226), 1, Face::Dialog);
+        sheet.Text(cell.caption, x + thumbW / 2.0, y + thumbH + 13,
+                   sheet.FitSize(cell.caption, thumbW, 13, Face::Dialog), Rgb(246, 240, 226), 1, Face::Dialog);
     }
     WritePng(file, sheet.ToImage());
 }
@@ -99,8 +99,9 @@ Cell Hub(bool night) {
 
 Cell Town(bool night) {
     const std::string t = night ? "night" : "day";
-    return {"the itinerary by " + t,
-            {{G + "eventsBG_" + t + ".jpg"}, {G + "eventsBG_" + t + "_overlay.png"}, {G + "location_park01.png", -10, 0}}};
+    return {
+        "the itinerary by " + t,
+        {{G + "eventsBG_" + t + ".jpg"}, {G + "eventsBG_" + t + "_overlay.png"}, {G + "location_park01.png", -10, 0}}};
 }
 
 }  // namespace
@@ -133,12 +134,14 @@ void WritePlacesSheet(const std::string& dataDir, const std::string& file) {
 
 void WriteWordsSheet(const std::string& dataDir, const std::string& file) {
     std::vector<Cell> cells;
-    for (const char* letter : {"task_yes", "task_no", "task_mod", "task_fail", "upgrade_premium", "upgrade_premium_notify",
-                               "upgrade_pro", "upgrade_pro_notify", "upgrade_complete", "upgrade_error"}) {
+    for (const char* letter :
+         {"task_yes", "task_no", "task_mod", "task_fail", "upgrade_premium", "upgrade_premium_notify", "upgrade_pro",
+          "upgrade_pro_notify", "upgrade_complete", "upgrade_error"}) {
         cells.push_back({letter, {{G + letter + ".png"}}, 375, 560});
     }
-    for (const char* panel : {"finish01", "finish02", "matching_outro_A", "matching_outro_B", "matching_outro_C",
-                              "tutorial_tasks", "tutorial_rest", "tutorial_stats", "tutorial_crafts", "tutorial_exit"}) {
+    for (const char* panel :
+         {"finish01", "finish02", "matching_outro_A", "matching_outro_B", "matching_outro_C", "tutorial_tasks",
+          "tutorial_rest", "tutorial_stats", "tutorial_crafts", "tutorial_exit"}) {
         cells.push_back({panel, {{G + panel + ".png"}}});
     }
     cells.push_back({"writing_outro", {{G + "writing_outro.png"}}, 400, 400});

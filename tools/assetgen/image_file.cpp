@@ -1,8 +1,8 @@
 #include "image_file.h"
 
+#include <jpeglib.h>
 #include <png.h>
 #include <cstdio>
-#include <jpeglib.h>
 #include <memory>
 #include <stdexcept>
 
@@ -11,7 +11,9 @@ namespace assetgen {
 namespace {
 
 struct FileCloser {
-    void operator()(std::FILE* f) const { if (f) std::fclose(f); }
+    void operator()(std::FILE* f) const {
+        if (f) std::fclose(f);
+    }
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
@@ -36,8 +38,7 @@ void WritePng(const std::string& file, const Image& image) {
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_compression_level(png, 6);
     png_write_info(png, info);
-    for (int y = 0; y < image.height; ++y)
-        png_write_row(png, const_cast<png_bytep>(image.At(0, y)));
+    for (int y = 0; y < image.height; ++y) png_write_row(png, const_cast<png_bytep>(image.At(0, y)));
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
 }

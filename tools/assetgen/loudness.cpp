@@ -27,7 +27,8 @@ Loudness MeasureLoudness(const Audio& audio) {
     const std::size_t frames = audio.samples.size() / audio.channels;
     if (frames == 0) return out;
     std::unique_ptr<ebur128_state, void (*)(ebur128_state*)> st(
-        ebur128_init(unsigned(audio.channels), unsigned(audio.rate), EBUR128_MODE_I | EBUR128_MODE_S | EBUR128_MODE_TRUE_PEAK),
+        ebur128_init(unsigned(audio.channels), unsigned(audio.rate),
+                     EBUR128_MODE_I | EBUR128_MODE_S | EBUR128_MODE_TRUE_PEAK),
         [](ebur128_state* s) { ebur128_destroy(&s); });
     if (!st) throw std::runtime_error("libebur128 cannot measure this audio");
     if (audio.channels == 2) {
@@ -50,7 +51,8 @@ Loudness MeasureLoudness(const Audio& audio) {
         }
     }
     double integrated;
-    if (ebur128_loudness_global(st.get(), &integrated) == EBUR128_SUCCESS && std::isfinite(integrated)) out.integrated = integrated;
+    if (ebur128_loudness_global(st.get(), &integrated) == EBUR128_SUCCESS && std::isfinite(integrated))
+        out.integrated = integrated;
     if (std::isfinite(loudest)) out.shortTermMax = loudest;
     double tp = 0, sp = 0;
     for (int c = 0; c < audio.channels; ++c) {
@@ -73,7 +75,8 @@ Seam MeasureSeam(const Audio& a) {
     std::size_t steps = 0;
     for (std::size_t i = 0; i + 1 < frames; ++i)
         for (int c = 0; c < ch; ++c, ++steps)
-            ++count[std::min<std::size_t>(65535, std::lround(std::fabs(a.samples[(i + 1) * ch + c] - a.samples[i * ch + c]) * 32768))];
+            ++count[std::min<std::size_t>(
+                65535, std::lround(std::fabs(a.samples[(i + 1) * ch + c] - a.samples[i * ch + c]) * 32768))];
     std::size_t below = 0, rank = steps * 999 / 1000, units = 0;
     while (below + count[units] <= rank) below += count[units++];
     out.usualStep = double(units) / 32768;

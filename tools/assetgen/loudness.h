@@ -6,18 +6,18 @@
 namespace assetgen {
 
 struct Loudness {
-    double integrated = -70;     // LUFS over the whole file, gated
-    double shortTermMax = -70;   // LUFS, the loudest 3 s (or the whole file when it is shorter)
-    double truePeak = -70;       // dBTP, four times oversampled
-    double samplePeak = -70;     // dBFS
+    double integrated = -70;    // LUFS over the whole file, gated
+    double shortTermMax = -70;  // LUFS, the loudest 3 s (or the whole file when it is shorter)
+    double truePeak = -70;      // dBTP, four times oversampled
+    double samplePeak = -70;    // dBFS
 };
 
 Loudness MeasureLoudness(const Audio& audio);
 
 // How a looping track joins its end to its start, as a listener would hear a click or a jump.
 struct Seam {
-    double step = 0;       // the largest step between the last and first sample of a channel
-    double usualStep = 0;  // the 99.9th percentile of the track's own sample-to-sample steps
+    double step = 0;                       // the largest step between the last and first sample of a channel
+    double usualStep = 0;                  // the 99.9th percentile of the track's own sample-to-sample steps
     double firstDb = -200, lastDb = -200;  // RMS of the first and last 50 ms, dBFS
 };
 // Steps are counted in 16-bit units, as the game plays them.

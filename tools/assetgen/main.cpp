@@ -21,11 +21,11 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
-#include <mutex>
 
 #include "bitmap_font.h"
 #include "canvas.h"
@@ -70,10 +70,14 @@ void Generate(const Entry& e, const std::string& file) {
         std::snprintf(lead, sizeof lead, "LEAD=%.4f", track.lead);
         return WriteOgg(file, track.audio, kMusicQuality, unsigned(StableHash(e.path)), {"FORM=" + track.form, lead});
     }
-    if (e.recipe == "sfx") audio = MakeEffect(e.Param("effect"));
-    else if (e.recipe == "speech") audio = MakeSpokenLine(DeliveryOf(e));
-    else if (e.recipe == "victory") audio = MakeVictoryLine(DeliveryOf(e));
-    else throw std::runtime_error(e.path + ": no recipe " + e.recipe);
+    if (e.recipe == "sfx")
+        audio = MakeEffect(e.Param("effect"));
+    else if (e.recipe == "speech")
+        audio = MakeSpokenLine(DeliveryOf(e));
+    else if (e.recipe == "victory")
+        audio = MakeVictoryLine(DeliveryOf(e));
+    else
+        throw std::runtime_error(e.path + ": no recipe " + e.recipe);
     if (e.kind == "wav") return WriteWav(file, audio);
     if (e.kind == "ogg") return WriteOgg(file, audio, quality, unsigned(StableHash(e.path)));
     throw std::runtime_error(e.path + ": unknown kind " + e.kind);
@@ -94,7 +98,8 @@ int RunGenerate(const std::map<std::string, std::string>& opt) {
     // Every line the group speaks, in one run of the synthesiser.
     std::vector<Delivery> lines;
     for (const Entry* e : mine)
-        if (Spoken(*e) && (overrides.empty() || !fs::is_regular_file(overrides / Relative(*e)))) lines.push_back(DeliveryOf(*e));
+        if (Spoken(*e) && (overrides.empty() || !fs::is_regular_file(overrides / Relative(*e))))
+            lines.push_back(DeliveryOf(*e));
     if (!lines.empty()) SpeakAhead(lines);
     std::atomic<int> made = 0, copied = 0;
     auto make = [&](const Entry& e) {
@@ -254,8 +259,9 @@ int RunExcerpts(const std::map<std::string, std::string>& opt) {
 int RunMeasure(const std::map<std::string, std::string>& opt) {
     auto entries = ReadManifest(opt.at("--manifest"));
     fs::path data = opt.at("--data");
-    std::printf("file\tseconds\tLUFS\tshort-term max LUFS\ttrue peak dBTP\tsample peak dBFS\tseam step\t"
-                "99.9th step\tfirst 50 ms dB\tlast 50 ms dB\tform\n");
+    std::printf(
+        "file\tseconds\tLUFS\tshort-term max LUFS\ttrue peak dBTP\tsample peak dBFS\tseam step\t"
+        "99.9th step\tfirst 50 ms dB\tlast 50 ms dB\tform\n");
     for (const Entry& e : entries) {
         if (e.recipe != "music" && !Spoken(e)) continue;
         const std::string file = (data / Relative(e)).string();

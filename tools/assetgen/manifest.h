@@ -8,8 +8,8 @@
 namespace assetgen {
 
 struct Entry {
-    std::string path;   // "Data/graphics/title.jpg"
-    std::string kind;   // png, jpg, fnt, wav, ogg
+    std::string path;  // "Data/graphics/title.jpg"
+    std::string kind;  // png, jpg, fnt, wav, ogg
     int width = 0, height = 0;
     int cellW = 0, cellH = 0, cells = 0;
     std::string group;
@@ -33,8 +33,8 @@ class Rng {
 public:
     explicit Rng(unsigned long long seed) : state_(seed) {}
     unsigned long long Next();
-    double Uniform();                      // [0, 1)
-    double Range(double lo, double hi);    // [lo, hi)
+    double Uniform();                    // [0, 1)
+    double Range(double lo, double hi);  // [lo, hi)
 private:
     unsigned long long state_;
 };

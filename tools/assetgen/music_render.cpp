@@ -33,7 +33,8 @@ void Quiet(int, const char*, void*) {}
 
 // The synthesiser's own messages would fill the build log; its failures come back as results.
 void SilenceSynthLog() {
-    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) fluid_set_log_function(level, Quiet, nullptr);
+    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
+        fluid_set_log_function(level, Quiet, nullptr);
 }
 
 // Keeps a key sounding while any line holds it: two lines on one channel may share a key.
@@ -74,8 +75,9 @@ void KeepSoundFontLoaded() {
 
 Audio RenderScore(const music::Piece& piece, const music::Score& score, bool loop, int rate) {
     if (!std::filesystem::exists(kSoundFont))
-        throw std::runtime_error(std::string("the sound font ") + kSoundFont +
-                                 " is missing (Debian package fluid-soundfont-gm; scripts/install-deps.sh installs it)");
+        throw std::runtime_error(
+            std::string("the sound font ") + kSoundFont +
+            " is missing (Debian package fluid-soundfont-gm; scripts/install-deps.sh installs it)");
     KeepSoundFontLoaded();
     std::unique_ptr<fluid_settings_t, SettingsDeleter> settings(new_fluid_settings());
     fluid_settings_t* s = settings.get();
@@ -113,8 +115,8 @@ Audio RenderScore(const music::Piece& piece, const music::Score& score, bool loo
         switch (e.kind) {
             case music::Event::Program:
                 if (fluid_synth_program_select(synth.get(), e.channel, font, e.a, e.b) != FLUID_OK)
-                    throw std::runtime_error(piece.name + ": the sound font has no preset " + std::to_string(e.a) + ":" +
-                                             std::to_string(e.b));
+                    throw std::runtime_error(piece.name + ": the sound font has no preset " + std::to_string(e.a) +
+                                             ":" + std::to_string(e.b));
                 break;
             case music::Event::Control: fluid_synth_cc(synth.get(), e.channel, e.a, e.b); break;
             case music::Event::NoteOn: channels.On(e.channel, e.a, e.b); break;

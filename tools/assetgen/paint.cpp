@@ -156,8 +156,10 @@ void Polygon(Canvas& c, std::initializer_list<double> xy) {
     cairo_t* cr = c.cr();
     bool first = true;
     for (auto it = xy.begin(); it != xy.end() && std::next(it) != xy.end(); it += 2) {
-        if (first) cairo_move_to(cr, *it, *std::next(it));
-        else cairo_line_to(cr, *it, *std::next(it));
+        if (first)
+            cairo_move_to(cr, *it, *std::next(it));
+        else
+            cairo_line_to(cr, *it, *std::next(it));
         first = false;
     }
     cairo_close_path(cr);

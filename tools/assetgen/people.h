@@ -12,20 +12,24 @@ enum class Hair { Waves, TopKnot, Bob, Curls, BluntBob, Floppy, Bald, Chignon, C
 enum class Hat { None, Beanie, Felt, Bobble };
 // The garment on the torso; the outfits of the heroine have their own.
 enum class Top {
-    Jumper,        // a knitted jumper
-    Shirt,         // a buttoned shirt with pockets
-    Uniform,       // a paramedic's green with reflective bands
-    Cardigan,      // a buttoned cardigan over a blouse or shirt
-    Layers,        // several open cardigans, one over the other
-    Plaid,         // an open checked overshirt over a T-shirt
-    PoloNeck,      // a close roll-neck jumper
-    Waistcoat,     // a waistcoat over a white shirt
-    Jacket,        // a tailored jacket over a high neck
-    Coat,          // a long wool overcoat
-    Pajamas,       // flannel with moons
-    Smock,         // a roomy canvas smock
-    SunDress, FloralDress, KimonoDress, ModDress, RuffleDress,
-    Tee,           // a plain top (the reactions)
+    Jumper,     // a knitted jumper
+    Shirt,      // a buttoned shirt with pockets
+    Uniform,    // a paramedic's green with reflective bands
+    Cardigan,   // a buttoned cardigan over a blouse or shirt
+    Layers,     // several open cardigans, one over the other
+    Plaid,      // an open checked overshirt over a T-shirt
+    PoloNeck,   // a close roll-neck jumper
+    Waistcoat,  // a waistcoat over a white shirt
+    Jacket,     // a tailored jacket over a high neck
+    Coat,       // a long wool overcoat
+    Pajamas,    // flannel with moons
+    Smock,      // a roomy canvas smock
+    SunDress,
+    FloralDress,
+    KimonoDress,
+    ModDress,
+    RuffleDress,
+    Tee,  // a plain top (the reactions)
 };
 enum class Neck { None, BowTie, Tie, Scarf, Lanyard, GlassesChain };
 enum class Legs { None, Jeans, Trousers, Skirt, PajamaBottoms, PencilSkirt, ALineSkirt };
@@ -51,8 +55,8 @@ struct Look {
     int age = 0;  // 0 young, 1 middle-aged, 2 old: lines at the eyes and the mouth
     // Body, in head radii: shoulders' half-width, waist and hips, neck length.
     double shoulders = 1.55, waist = 1.2, hips = 1.3, neckLength = 0.55;
-    int pattern = 0;  // an outfit's type: 0 A, 1 B, 2 C
-    bool book = false;   // an open book held in both hands (kept for older recipes: Prop::Book)
+    int pattern = 0;    // an outfit's type: 0 A, 1 B, 2 C
+    bool book = false;  // an open book held in both hands (kept for older recipes: Prop::Book)
     bool paintCuff = false;
     Prop prop = Prop::None;
     bool dog = false;       // Biscuit at his knee
@@ -72,27 +76,27 @@ enum class Eyes { Open, Half, Closed, Happy, Wide, Up, Aside, Angry, Sad, Down }
 enum class Mouth { Smile, Grin, Flat, Frown, Open, Pout, Smirk, Small, Laugh, Teeth, Talk, Wobble };
 // Where the arms are: each picture's pose says what the hands do.
 enum class Pose {
-    Rest,        // arms at the sides
-    Folded,      // arms crossed on the chest
-    Chin,        // a hand at the chin
-    Heart,       // a hand on the chest
-    Wave,        // a hand raised beside the head
-    Open,        // both hands open at the front, explaining
-    Hips,        // hands on the hips
-    Hair,        // both hands in the hair
-    Cheeks,      // both hands at the cheeks
-    Shrug,       // palms up at the sides
-    Point,       // a finger raised
-    Hold,        // both hands hold something at the chest (a book, a cup, a notebook)
-    Raise,       // the held thing raised to the face
-    Phone,       // a telephone at the ear
-    ThumbUp,     // a thumb up
-    Stop,        // a palm out: no
-    Cheer,       // both fists up
-    Mouth,       // fingers at the mouth
-    Pockets,     // hands in the trouser pockets, elbows out
-    Present,     // one hand up at the shoulder, palm up: presenting, telling a story
-    Palms,       // both palms up before the chest: "oh, my"
+    Rest,     // arms at the sides
+    Folded,   // arms crossed on the chest
+    Chin,     // a hand at the chin
+    Heart,    // a hand on the chest
+    Wave,     // a hand raised beside the head
+    Open,     // both hands open at the front, explaining
+    Hips,     // hands on the hips
+    Hair,     // both hands in the hair
+    Cheeks,   // both hands at the cheeks
+    Shrug,    // palms up at the sides
+    Point,    // a finger raised
+    Hold,     // both hands hold something at the chest (a book, a cup, a notebook)
+    Raise,    // the held thing raised to the face
+    Phone,    // a telephone at the ear
+    ThumbUp,  // a thumb up
+    Stop,     // a palm out: no
+    Cheer,    // both fists up
+    Mouth,    // fingers at the mouth
+    Pockets,  // hands in the trouser pockets, elbows out
+    Present,  // one hand up at the shoulder, palm up: presenting, telling a story
+    Palms,    // both palms up before the chest: "oh, my"
 };
 
 struct Expression {

@@ -265,8 +265,9 @@ void DrawArm(Canvas& c, const Look& l, const Expression& e, const Geometry& g, i
             c.Stroke(sleeve.dark.WithAlpha(0.6), g.line * 0.7);
         }
         P cuffA = lerp(a.elbow, a.wrist, 0.86);
-        const Colour cuff = l.top == Top::Layers ? l.accent : l.top == Top::Uniform ? sleeveColour.Darker(0.1)
-                                                                                     : sleeveColour.Darker(0.06);
+        const Colour cuff = l.top == Top::Layers    ? l.accent
+                            : l.top == Top::Uniform ? sleeveColour.Darker(0.1)
+                                                    : sleeveColour.Darker(0.06);
         PaintLimb(c, {cuffA, a.wrist}, {ww * 1.12, ww * 1.12}, ToneOf(cuff), g.line * 0.8);
         if (l.paintCuff) {
             c.Ellipse(a.wrist.x - 0.05 * r, a.wrist.y - 0.05 * r, 0.09 * r, 0.06 * r);
@@ -295,7 +296,9 @@ void Hand(Canvas& c, const Tone& skin, P at, double angle, double size, int shap
     cairo_rotate(cr, angle);
     cairo_scale(cr, size, size);
     cairo_new_path(cr);
-    auto piece = [&](double u0, double v0, double u1, double v1, double w) { Capsule(cr, {u0, m * v0}, {u1, m * v1}, w); };
+    auto piece = [&](double u0, double v0, double u1, double v1, double w) {
+        Capsule(cr, {u0, m * v0}, {u1, m * v1}, w);
+    };
     c.RoundRect(-0.05, -0.27, 0.62, 0.54, 0.2);
     switch (shape) {
         case 0:  // open

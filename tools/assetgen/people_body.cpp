@@ -24,7 +24,8 @@ void TorsoPath(cairo_t* cr, const Geometry& g, double grow, double to, double fl
     cairo_line_to(cr, hx + hw, g.hipY);
     cairo_curve_to(cr, hx + hw, g.hipY - 0.4 * r, hx + ww, g.waistY + 0.4 * r, hx + ww, g.waistY);
     cairo_curve_to(cr, hx + sw * 0.95, g.chestY + 0.3 * r, hx + sw + 0.05 * r, sy + 0.9 * r, hx + sw, sy + 0.4 * r);
-    cairo_curve_to(cr, hx + sw - 0.1 * r, sy + 0.02 * r, hx + 0.9 * r, sy - 0.02 * r, hx + 0.38 * r, sy - 0.06 * r - grow * 0.3);
+    cairo_curve_to(cr, hx + sw - 0.1 * r, sy + 0.02 * r, hx + 0.9 * r, sy - 0.02 * r, hx + 0.38 * r,
+                   sy - 0.06 * r - grow * 0.3);
     cairo_close_path(cr);
 }
 
@@ -177,7 +178,8 @@ void Legs(Canvas& c, const Look& l, const Geometry& g) {
         Rng rng(5);
         // On the legs, never in the space between them.
         for (int i = 0; i < 10; ++i)
-            Moon(c, hx + (i % 2 ? 1 : -1) * rng.Range(0.25, 0.6) * r, rng.Range(g.hipY + 0.3 * r, end - 0.6 * r), r, Cream);
+            Moon(c, hx + (i % 2 ? 1 : -1) * rng.Range(0.25, 0.6) * r, rng.Range(g.hipY + 0.3 * r, end - 0.6 * r), r,
+                 Cream);
     }
 }
 
@@ -202,8 +204,8 @@ void Skirt(Canvas& c, const Look& l, const Geometry& g, double flare) {
     const Tone t = ToneOf(l.clothes);
     for (int k = -2; k <= 2; ++k) {
         cairo_move_to(cr, hx + k * 0.3 * r, top + 0.3 * r);
-        cairo_curve_to(cr, hx + k * 0.45 * r, g.hipY, hx + k * 0.7 * r, hem - 0.8 * r, hx + k * (0.75 + flare / r * 0.3) * r,
-                       hem);
+        cairo_curve_to(cr, hx + k * 0.45 * r, g.hipY, hx + k * 0.7 * r, hem - 0.8 * r,
+                       hx + k * (0.75 + flare / r * 0.3) * r, hem);
         c.Stroke(t.dark.WithAlpha(0.45), g.line * 0.8);
     }
     cairo_restore(cr);
@@ -244,7 +246,8 @@ void Skirt(Canvas& c, const Look& l, const Geometry& g, double flare) {
     if (l.top == Top::FloralDress) {
         // Daisies embroidered along the hem.
         for (int k = 0; k < 9; ++k) {
-            double x = hx - g.hw - flare * 0.9 + k * (2 * (g.hw + flare * 0.9)) / 8, y = hem - 0.32 * r - (k % 2) * 0.12 * r;
+            double x = hx - g.hw - flare * 0.9 + k * (2 * (g.hw + flare * 0.9)) / 8,
+                   y = hem - 0.32 * r - (k % 2) * 0.12 * r;
             for (int p = 0; p < 6; ++p) {
                 double a = p * M_PI / 3;
                 c.Ellipse(x + std::cos(a) * 0.09 * r, y + std::sin(a) * 0.09 * r, 0.07 * r, 0.07 * r);
@@ -340,7 +343,8 @@ void Body(Canvas& c, const Look& l, const Geometry& g) {
                 if (side < 0) {
                     const Colour pencils[] = {Terracotta, Honey, Teal};
                     for (int k = 0; k < 3; ++k) {
-                        c.RoundRect(px - 0.22 * r + k * 0.15 * r, sy + 0.55 * r - k * 0.06 * r, 0.09 * r, 0.5 * r, 0.03 * r);
+                        c.RoundRect(px - 0.22 * r + k * 0.15 * r, sy + 0.55 * r - k * 0.06 * r, 0.09 * r, 0.5 * r,
+                                    0.03 * r);
                         PaintForm(c, ToneOf(pencils[k]), 0.03 * r, g.line * 0.6);
                     }
                 }
@@ -389,7 +393,8 @@ void Body(Canvas& c, const Look& l, const Geometry& g) {
         }
         case Top::Pajamas: {
             Rng rng(3);
-            for (int i = 0; i < 12; ++i) Moon(c, hx + rng.Range(-g.sw, g.sw), rng.Range(sy + 0.3 * r, hem), r, l.accent);
+            for (int i = 0; i < 12; ++i)
+                Moon(c, hx + rng.Range(-g.sw, g.sw), rng.Range(sy + 0.3 * r, hem), r, l.accent);
             cairo_move_to(cr, hx, sy + 0.2 * r);
             cairo_line_to(cr, hx, hem);
             c.Stroke(l.accent, g.line * 1.4);
@@ -405,7 +410,8 @@ void Body(Canvas& c, const Look& l, const Geometry& g) {
             c.Stroke(cloth.dark.WithAlpha(0.5), g.line * 0.7);
             const Colour brushes[] = {DarkWood, Terracotta, Wood};
             for (int k = 0; k < 3; ++k) {
-                c.RoundRect(hx - 0.35 * r + k * 0.25 * r, g.waistY - 0.55 * r - k * 0.08 * r, 0.08 * r, 0.7 * r, 0.03 * r);
+                c.RoundRect(hx - 0.35 * r + k * 0.25 * r, g.waistY - 0.55 * r - k * 0.08 * r, 0.08 * r, 0.7 * r,
+                            0.03 * r);
                 c.Fill(brushes[k]);
             }
             c.RoundRect(hx - 0.7 * r, g.waistY - 0.1 * r, 1.4 * r, 0.95 * r, 0.1 * r);
@@ -419,14 +425,16 @@ void Body(Canvas& c, const Look& l, const Geometry& g) {
             }
             break;
         }
-        default:
-            break;
+        default: break;
     }
     cairo_restore(cr);
 
     // Garments over the first layer.
     if (open) {
-        const double depth = l.top == Top::Waistcoat ? 1.6 : l.top == Top::Jacket ? 1.5 : l.top == Top::Coat ? 1.35 : 2.1;
+        const double depth = l.top == Top::Waistcoat ? 1.6
+                             : l.top == Top::Jacket  ? 1.5
+                             : l.top == Top::Coat    ? 1.35
+                                                     : 2.1;
         const int layers = l.top == Top::Layers ? 4 : 1;
         const Colour layerColours[4] = {l.clothes, l.accent, Sage.Darker(0.1), Rgb(96, 120, 170)};
         for (int k = layers - 1; k >= 0; --k) {
@@ -435,8 +443,8 @@ void Body(Canvas& c, const Look& l, const Geometry& g) {
             const double grow = k == 0 ? 0.04 * r : -0.01 * r * k;
             const double width = layers > 1 ? 0.72 - 0.12 * k : 0.42;
             double bottom = l.top == Top::Waistcoat ? g.waistY + 0.5 * r
-                           : l.top == Top::Jacket  ? g.hipY + 0.3 * r
-                                                   : hem + k * 0.16 * r;
+                            : l.top == Top::Jacket  ? g.hipY + 0.3 * r
+                                                    : hem + k * 0.16 * r;
             bottom = std::min(bottom, g.bottom + 4);
             const double flare = l.top == Top::Coat ? 0.3 * r : 0;
             TorsoPath(cr, g, grow, bottom, flare);
@@ -467,11 +475,13 @@ void Body(Canvas& c, const Look& l, const Geometry& g) {
             cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
             // Buttons down the edge and, on knits, a ribbed hem.
             const int buttons = l.top == Top::Waistcoat ? 4 : l.top == Top::Coat ? 3 : l.top == Top::Jacket ? 1 : 4;
-            const Colour buttonColour = l.top == Top::Waistcoat ? Honey : l.top == Top::Jacket ? Rgb(60, 60, 66)
-                                                                         : t.light;
+            const Colour buttonColour = l.top == Top::Waistcoat ? Honey
+                                        : l.top == Top::Jacket  ? Rgb(60, 60, 66)
+                                                                : t.light;
             for (int b = 0; b < buttons && k == 0; ++b) {
-                double by = l.top == Top::Jacket ? g.waistY - 0.1 * r
-                                                 : sy + (depth + 0.25) * r + b * (bottom - sy - (depth + 0.4) * r) / buttons;
+                double by = l.top == Top::Jacket
+                                ? g.waistY - 0.1 * r
+                                : sy + (depth + 0.25) * r + b * (bottom - sy - (depth + 0.4) * r) / buttons;
                 Button(c, hx - 0.2 * r, by, (l.top == Top::Coat ? 0.1 : 0.075) * r, buttonColour, g.line);
             }
             if (l.top == Top::Cardigan || l.top == Top::Layers) {
@@ -545,8 +555,10 @@ void Body(Canvas& c, const Look& l, const Geometry& g) {
             cairo_new_path(cr);
             for (int k = 0; k < 16; ++k) {
                 double a = k * M_PI / 8 - M_PI / 2, d = (k % 2 ? 0.2 : 0.38) * r;
-                if (k == 0) cairo_move_to(cr, cx + std::cos(a) * d, cy + std::sin(a) * d);
-                else cairo_line_to(cr, cx + std::cos(a) * d, cy + std::sin(a) * d);
+                if (k == 0)
+                    cairo_move_to(cr, cx + std::cos(a) * d, cy + std::sin(a) * d);
+                else
+                    cairo_line_to(cr, cx + std::cos(a) * d, cy + std::sin(a) * d);
             }
             cairo_close_path(cr);
             PaintForm(c, ToneOf(Honey), 0.05 * r, g.line * 0.7);
@@ -576,8 +588,11 @@ void Body(Canvas& c, const Look& l, const Geometry& g) {
             cairo_line_to(cr, hx + 0.55 * r, sy + 0.45 * r);
             c.Stroke(cloth.line, g.line * 0.8);
         }
-        Skirt(c, l, g, l.top == Top::SunDress ? 0.9 * r : l.top == Top::KimonoDress ? 0.15 * r
-                       : l.top == Top::ModDress ? 0.35 * r : 0.7 * r);
+        Skirt(c, l, g,
+              l.top == Top::SunDress      ? 0.9 * r
+              : l.top == Top::KimonoDress ? 0.15 * r
+              : l.top == Top::ModDress    ? 0.35 * r
+                                          : 0.7 * r);
         if (l.top == Top::KimonoDress) {
             c.RoundRect(hx - g.ww - 0.05 * r, g.waistY - 0.42 * r, 2 * g.ww + 0.1 * r, 0.62 * r, 0.08 * r);
             PaintForm(c, ToneOf(l.accent), 0.12 * r, g.line);
@@ -602,7 +617,9 @@ void Body(Canvas& c, const Look& l, const Geometry& g) {
     if (l.top == Top::Shirt || l.top == Top::Waistcoat || l.top == Top::Uniform || l.top == Top::Pajamas ||
         (l.top == Top::Cardigan && l.neck == Neck::Tie)) {
         // A shirt collar, two points.
-        const Colour collar = l.top == Top::Waistcoat || l.top == Top::Cardigan ? l.second : l.top == Top::Pajamas ? l.accent : l.clothes;
+        const Colour collar = l.top == Top::Waistcoat || l.top == Top::Cardigan ? l.second
+                              : l.top == Top::Pajamas                           ? l.accent
+                                                                                : l.clothes;
         for (int side = -1; side <= 1; side += 2) {
             cairo_new_path(cr);
             cairo_move_to(cr, hx + side * 0.4 * r, sy - 0.2 * r);
@@ -647,8 +664,8 @@ void Body(Canvas& c, const Look& l, const Geometry& g) {
             c.RoundRect(bx - 0.07 * r, by - 0.09 * r, 0.14 * r, 0.18 * r, 0.04 * r);
             PaintForm(c, ToneOf(l.accent.Darker(0.15)), 0.03 * r, g.line * 0.7);
             for (int k = 0; k < 4; ++k) {
-                c.Ellipse(bx + (k < 2 ? -1 : 1) * (0.16 + 0.1 * (k % 2)) * r, by + ((k % 2) ? 0.06 : -0.05) * r, 0.025 * r,
-                          0.025 * r);
+                c.Ellipse(bx + (k < 2 ? -1 : 1) * (0.16 + 0.1 * (k % 2)) * r, by + ((k % 2) ? 0.06 : -0.05) * r,
+                          0.025 * r, 0.025 * r);
                 c.Fill(Cream);
             }
             break;
@@ -724,8 +741,7 @@ void Body(Canvas& c, const Look& l, const Geometry& g) {
             }
             break;
         }
-        default:
-            break;
+        default: break;
     }
     cairo_path_destroy(torso);
 }

@@ -195,7 +195,8 @@ void Eye(Canvas& c, const Look& l, const Geometry& g, P at, Eyes state, bool lef
         cairo_curve_to(cr, x - out * 0.4 * s, y + 0.5 * s, x + out * 0.4 * s, y + 0.5 * s, outer.x, outer.y + 0.05 * s);
         c.Stroke(lash, s * 0.24);
         cairo_move_to(cr, x - out * 0.45 * s, y - 0.42 * s);
-        cairo_curve_to(cr, x - out * 0.1 * s, y - 0.55 * s, x + out * 0.35 * s, y - 0.5 * s, x + out * 0.7 * s, y - 0.3 * s);
+        cairo_curve_to(cr, x - out * 0.1 * s, y - 0.55 * s, x + out * 0.35 * s, y - 0.5 * s, x + out * 0.7 * s,
+                       y - 0.3 * s);
         c.Stroke(skin.dark.WithAlpha(0.6), s * 0.08);
         flick(outer.y + 0.05 * s);
         return;
@@ -205,7 +206,8 @@ void Eye(Canvas& c, const Look& l, const Geometry& g, P at, Eyes state, bool lef
         cairo_curve_to(cr, x - out * 0.45 * s, y - 0.62 * s, x + out * 0.45 * s, y - 0.62 * s, outer.x, y + 0.24 * s);
         c.Stroke(lash, s * 0.28);
         cairo_move_to(cr, x - out * 0.5 * s, y + 0.7 * s);
-        cairo_curve_to(cr, x - out * 0.2 * s, y + 0.55 * s, x + out * 0.2 * s, y + 0.55 * s, x + out * 0.5 * s, y + 0.7 * s);
+        cairo_curve_to(cr, x - out * 0.2 * s, y + 0.55 * s, x + out * 0.2 * s, y + 0.55 * s, x + out * 0.5 * s,
+                       y + 0.7 * s);
         c.Stroke(skin.dark.WithAlpha(0.7), s * 0.1);
         flick(y + 0.2 * s);
         return;
@@ -291,9 +293,7 @@ void PatchPath(Canvas& c, const Geometry& g, P eye) {
                 kPatchRound * s);
 }
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 void Brows(Canvas& c, const Look& l, const Expression& e, const Geometry& g) {
     cairo_t* cr = c.cr();
@@ -304,14 +304,28 @@ void Brows(Canvas& c, const Look& l, const Expression& e, const Geometry& g) {
         P eye = side < 0 ? g.eyeL : g.eyeR;
         double in = 0, outer = 0.08 * s;
         switch (e.brows) {
-            case -1: in = -0.72 * s; outer = 0.12 * s; break;
-            case 1: in = 0.12 * s; outer = -0.34 * s; break;
-            case 2: in = -0.56 * s; outer = -0.5 * s; break;
-            case 3:
-                if (side > 0) in = -0.6 * s, outer = -0.56 * s;
-                else in = 0.08 * s, outer = 0.1 * s;
+            case -1:
+                in = -0.72 * s;
+                outer = 0.12 * s;
                 break;
-            case 4: in = 0.12 * s; outer = 0.12 * s; break;
+            case 1:
+                in = 0.12 * s;
+                outer = -0.34 * s;
+                break;
+            case 2:
+                in = -0.56 * s;
+                outer = -0.5 * s;
+                break;
+            case 3:
+                if (side > 0)
+                    in = -0.6 * s, outer = -0.56 * s;
+                else
+                    in = 0.08 * s, outer = 0.1 * s;
+                break;
+            case 4:
+                in = 0.12 * s;
+                outer = 0.12 * s;
+                break;
             default: break;
         }
         const double xi = eye.x - side * 0.85 * s, xo = eye.x + side * 1.15 * s;
@@ -320,8 +334,8 @@ void Brows(Canvas& c, const Look& l, const Expression& e, const Geometry& g) {
         // A brow is thick at the nose and tapers toward the temple.
         cairo_new_path(cr);
         cairo_move_to(cr, xi, yi - thick * 0.5);
-        cairo_curve_to(cr, xi + side * 0.6 * s, (yi + yo) / 2 + arch - thick * 0.5, xo - side * 0.5 * s, yo + arch * 0.5 - thick * 0.3,
-                       xo, yo);
+        cairo_curve_to(cr, xi + side * 0.6 * s, (yi + yo) / 2 + arch - thick * 0.5, xo - side * 0.5 * s,
+                       yo + arch * 0.5 - thick * 0.3, xo, yo);
         cairo_curve_to(cr, xo - side * 0.5 * s, yo + arch * 0.5 + thick * 0.2, xi + side * 0.6 * s,
                        (yi + yo) / 2 + arch + thick * 0.5, xi, yi + thick * 0.5);
         cairo_close_path(cr);
@@ -339,7 +353,8 @@ void MouthShape(Canvas& c, const Look& l, const Expression& e, const Geometry& g
     auto openMouth = [&](double top, double depth, double width, bool teeth, bool tongue) {
         cairo_new_path(cr);
         cairo_move_to(cr, x - width, y + top);
-        cairo_curve_to(cr, x - width * 0.4, y + top - depth * 0.12, x + width * 0.4, y + top - depth * 0.12, x + width, y + top);
+        cairo_curve_to(cr, x - width * 0.4, y + top - depth * 0.12, x + width * 0.4, y + top - depth * 0.12, x + width,
+                       y + top);
         cairo_curve_to(cr, x + width * 0.8, y + top + depth, x - width * 0.8, y + top + depth, x - width, y + top);
         cairo_close_path(cr);
         cairo_path_t* mouth = cairo_copy_path(cr);
@@ -434,7 +449,8 @@ void MouthShape(Canvas& c, const Look& l, const Expression& e, const Geometry& g
         case Mouth::Wobble: {
             lowerLip(0.4 * w, 0.34 * w);
             cairo_move_to(cr, x - w * 0.75, y + 0.25 * w);
-            for (int k = 1; k <= 6; ++k) cairo_line_to(cr, x - w * 0.75 + k * w * 0.25, y + 0.25 * w + (k % 2 ? -0.16 : 0.08) * w);
+            for (int k = 1; k <= 6; ++k)
+                cairo_line_to(cr, x - w * 0.75 + k * w * 0.25, y + 0.25 * w + (k % 2 ? -0.16 : 0.08) * w);
             c.Stroke(line, lw * 1.05);
             break;
         }

@@ -60,7 +60,8 @@ void Cap(cairo_t* cr, double hx, double hy, double r, double width, double line,
     cairo_new_path(cr);
     cairo_move_to(cr, hx - width * r, hy + temple * r);
     cairo_curve_to(cr, hx - width * r * 1.04, hy - 0.7 * r, hx - 0.62 * r, hy - crown * r, hx, hy - crown * r);
-    cairo_curve_to(cr, hx + 0.62 * r, hy - crown * r, hx + width * r * 1.04, hy - 0.7 * r, hx + width * r, hy + temple * r);
+    cairo_curve_to(cr, hx + 0.62 * r, hy - crown * r, hx + width * r * 1.04, hy - 0.7 * r, hx + width * r,
+                   hy + temple * r);
     cairo_curve_to(cr, hx + width * r * 0.92, hy + (temple - 0.2) * r, hx + 0.7 * r, hy + line * r, hx + 0.45 * r,
                    hy + line * r);
     cairo_curve_to(cr, hx + 0.15 * r, hy + (line - 0.06) * r, hx - 0.15 * r, hy + (line - 0.06) * r, hx - 0.45 * r,
@@ -87,8 +88,8 @@ void HairBack(Canvas& c, const Look& l, const Geometry& g) {
             const double ends[][2] = {{1.05, 1.95}, {0.8, 1.8}, {0.5, 1.92}, {-0.5, 1.92}, {-0.8, 1.8}, {-1.05, 1.95}};
             double px = 1.28, py = 1.78;
             for (const auto& e : ends) {
-                cairo_curve_to(cr, hx + (px - 0.05) * r, hy + (py + 0.14) * r, hx + (e[0] + 0.1) * r, hy + (e[1] + 0.1) * r,
-                               hx + e[0] * r, hy + e[1] * r);
+                cairo_curve_to(cr, hx + (px - 0.05) * r, hy + (py + 0.14) * r, hx + (e[0] + 0.1) * r,
+                               hy + (e[1] + 0.1) * r, hx + e[0] * r, hy + e[1] * r);
                 px = e[0];
                 py = e[1];
             }
@@ -107,7 +108,8 @@ void HairBack(Canvas& c, const Look& l, const Geometry& g) {
             std::vector<Circle> knot;
             for (int i = 0; i < 9; ++i) {
                 double a = i * 2 * M_PI / 9;
-                knot.push_back({hx + 0.12 * r + std::cos(a) * 0.34 * r, hy - 1.36 * r + std::sin(a) * 0.27 * r, 0.2 * r});
+                knot.push_back(
+                    {hx + 0.12 * r + std::cos(a) * 0.34 * r, hy - 1.36 * r + std::sin(a) * 0.27 * r, 0.2 * r});
             }
             knot.push_back({hx + 0.12 * r, hy - 1.36 * r, 0.34 * r});
             Curls(cr, knot);
@@ -141,7 +143,8 @@ void HairBack(Canvas& c, const Look& l, const Geometry& g) {
             for (int i = 0; i <= 12; ++i) {
                 double a = M_PI * (0.92 + i * 1.16 / 12);
                 double rad = 1.02 + 0.12 * std::sin(i * 1.7);
-                cloud.push_back({hx + std::cos(a) * rad * r, hy - 0.18 * r + std::sin(a) * rad * 1.12 * r, (0.36 + 0.06 * (i % 3)) * r});
+                cloud.push_back({hx + std::cos(a) * rad * r, hy - 0.18 * r + std::sin(a) * rad * 1.12 * r,
+                                 (0.36 + 0.06 * (i % 3)) * r});
             }
             cloud.push_back({hx, hy - 0.75 * r, 0.9 * r});
             Curls(cr, cloud);
@@ -202,17 +205,16 @@ void HairBack(Canvas& c, const Look& l, const Geometry& g) {
             for (int side = -1; side <= 1; side += 2) {
                 cairo_new_path(cr);
                 cairo_move_to(cr, hx + side * 0.7 * r, hy - 0.65 * r);
-                cairo_curve_to(cr, hx + side * 1.2 * r, hy - 0.6 * r, hx + side * 1.12 * r, hy + 0.3 * r, hx + side * 1.02 * r,
-                               hy + 0.6 * r);
-                cairo_curve_to(cr, hx + side * 0.95 * r, hy + 0.3 * r, hx + side * 0.9 * r, hy - 0.2 * r, hx + side * 0.7 * r,
-                               hy - 0.65 * r);
+                cairo_curve_to(cr, hx + side * 1.2 * r, hy - 0.6 * r, hx + side * 1.12 * r, hy + 0.3 * r,
+                               hx + side * 1.02 * r, hy + 0.6 * r);
+                cairo_curve_to(cr, hx + side * 0.95 * r, hy + 0.3 * r, hx + side * 0.9 * r, hy - 0.2 * r,
+                               hx + side * 0.7 * r, hy - 0.65 * r);
                 cairo_close_path(cr);
                 PaintForm(c, t, r * 0.08, g.line * 0.8);
             }
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -230,7 +232,8 @@ void HairFront(Canvas& c, const Look& l, const Geometry& g, const Expression& e)
             cairo_curve_to(cr, hx + 0.92 * r, hy - 0.1 * r, hx + 0.88 * r, hy - 0.3 * r, hx + 0.82 * r, hy - 0.5 * r);
             cairo_curve_to(cr, hx + 0.55 * r, hy - 0.64 * r, hx + 0.1 * r, hy - 0.6 * r, hx - 0.3 * r, hy - 0.72 * r);
             cairo_curve_to(cr, hx - 0.56 * r, hy - 0.62 * r, hx - 0.82 * r, hy - 0.36 * r, hx - 0.86 * r, hy + 0.1 * r);
-            cairo_curve_to(cr, hx - 0.88 * r, hy + 0.45 * r, hx - 0.84 * r, hy + 0.75 * r, hx - 0.92 * r, hy + 0.95 * r);
+            cairo_curve_to(cr, hx - 0.88 * r, hy + 0.45 * r, hx - 0.84 * r, hy + 0.75 * r, hx - 0.92 * r,
+                           hy + 0.95 * r);
             cairo_curve_to(cr, hx - 1.1 * r, hy + 0.6 * r, hx - 1.12 * r, hy - 0.2 * r, hx - 1.0 * r, hy - 0.6 * r);
             cairo_curve_to(cr, hx - 0.85 * r, hy - 1.0 * r, hx - 0.6 * r, hy - 1.14 * r, hx - 0.3 * r, hy - 1.16 * r);
             cairo_close_path(cr);
@@ -388,8 +391,7 @@ void HairFront(Canvas& c, const Look& l, const Geometry& g, const Expression& e)
             CurlMarks(c, front, t, g.line * 0.55);
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -432,7 +434,8 @@ void FacialHair(Canvas& c, const Look& l, const Geometry& g, const Expression& e
     if (l.moustache || l.beard) {
         // Above the lip, so the mouth's mood still shows under it.
         const double w = l.beard ? 0.4 * r : 0.3 * r, y = my - 0.06 * r;
-        const double lift = e.mouth == Mouth::Smile || e.mouth == Mouth::Grin || e.mouth == Mouth::Laugh ? -0.04 * r : 0;
+        const double lift =
+            e.mouth == Mouth::Smile || e.mouth == Mouth::Grin || e.mouth == Mouth::Laugh ? -0.04 * r : 0;
         cairo_new_path(cr);
         cairo_move_to(cr, hx, y - 0.13 * r);
         cairo_curve_to(cr, hx + w * 0.5, y - 0.18 * r, hx + w, y - 0.1 * r + lift, hx + w * 1.05, y - 0.02 * r + lift);
@@ -526,8 +529,7 @@ void HatOn(Canvas& c, const Look& l, const Geometry& g) {
             PaintForm(c, ToneOf(l.second), r * 0.08, g.line);
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -108,8 +108,10 @@ void PaintLimb(Canvas& c, const std::vector<P>& pts, const std::vector<double>& 
             double oa = offset * wa, ob = offset * wb;
             P ca{a.x + nx * oa, a.y + ny * oa}, cb{b.x + nx * ob, b.y + ny * ob};
             double ha = (wa * scale + extra) / 2, hb = (wb * scale + extra) / 2;
-            P q[4] = {{ca.x + nx * ha, ca.y + ny * ha}, {cb.x + nx * hb, cb.y + ny * hb},
-                      {cb.x - nx * hb, cb.y - ny * hb}, {ca.x - nx * ha, ca.y - ny * ha}};
+            P q[4] = {{ca.x + nx * ha, ca.y + ny * ha},
+                      {cb.x + nx * hb, cb.y + ny * hb},
+                      {cb.x - nx * hb, cb.y - ny * hb},
+                      {ca.x - nx * ha, ca.y - ny * ha}};
             // Every piece turns the way cairo's arcs turn, so the winding rule joins them.
             double area = 0;
             for (int k = 0; k < 4; ++k) area += q[k].x * q[(k + 1) % 4].y - q[(k + 1) % 4].x * q[k].y;

@@ -42,13 +42,13 @@ struct Geometry {
     double bottom = 0;
     double shoulderY = 0, chestY = 0, waistY = 0, hipY = 0;
     double sw = 0, ww = 0, hw = 0;  // half-widths of shoulders, waist and hips
-    double line = 2;                 // the outline's width
-    P armL, armR;                    // the shoulder joints (L is the picture's left)
+    double line = 2;                // the outline's width
+    P armL, armR;                   // the shoulder joints (L is the picture's left)
     P eyeL, eyeR;
-    double s = 0;                    // an eye's size
+    double s = 0;  // an eye's size
     P mouth;
     double mouthW = 0;
-    bool body = false;               // false: the head alone
+    bool body = false;  // false: the head alone
 };
 Geometry GeometryOf(const Look& l, double hx, double hy, double r, double bottom);
 

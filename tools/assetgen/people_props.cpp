@@ -153,7 +153,8 @@ void HeldThing(Canvas& c, const Look& l, const Geometry& g, Prop prop, P at, dou
             for (int k = 0; k < 3; ++k) {
                 cairo_move_to(cr, x - 0.65 * r, y + (0.0 + k * 0.22) * r);
                 for (int j = 1; j <= 8; ++j)
-                    cairo_line_to(cr, x - 0.65 * r + j * 0.15 * r, y + (0.0 + k * 0.22) * r + ((j + k) % 2 ? -0.06 : 0.05) * r);
+                    cairo_line_to(cr, x - 0.65 * r + j * 0.15 * r,
+                                  y + (0.0 + k * 0.22) * r + ((j + k) % 2 ? -0.06 : 0.05) * r);
             }
             c.Stroke(Ink.WithAlpha(0.75), g.line * 0.8);
             break;
@@ -253,8 +254,10 @@ void Dog(Canvas& c, const Geometry& g) {
     for (int side = -1; side <= 1; side += 2) {
         cairo_new_path(cr);
         cairo_move_to(cr, x + side * 0.45 * r, y - 0.5 * r);
-        cairo_curve_to(cr, x + side * 1.0 * r, y - 0.55 * r, x + side * 1.0 * r, y + 0.4 * r, x + side * 0.75 * r, y + 0.55 * r);
-        cairo_curve_to(cr, x + side * 0.55 * r, y + 0.4 * r, x + side * 0.5 * r, y - 0.1 * r, x + side * 0.45 * r, y - 0.5 * r);
+        cairo_curve_to(cr, x + side * 1.0 * r, y - 0.55 * r, x + side * 1.0 * r, y + 0.4 * r, x + side * 0.75 * r,
+                       y + 0.55 * r);
+        cairo_curve_to(cr, x + side * 0.55 * r, y + 0.4 * r, x + side * 0.5 * r, y - 0.1 * r, x + side * 0.45 * r,
+                       y - 0.5 * r);
         cairo_close_path(cr);
         PaintForm(c, ToneOf(Rgb(150, 104, 64)), 0.12 * r, g.line);
     }

@@ -15,8 +15,8 @@ namespace assetgen {
 void DrawIcon(Canvas& c, const std::string& icon, double cx, double cy, double s, const Colour& ink, bool lit);
 // A panel in one of the styles "dark", "night", "wood", "light" or "paper", with its title
 // (the middle of its capitals `titleY` below the top) and "text@x@y@align|..." labels.
-void DrawPanel(Canvas& c, const std::string& title, const std::string& style, double x, double y, double w,
-               double h, const std::string& labels = "", double titleY = 27);
+void DrawPanel(Canvas& c, const std::string& title, const std::string& style, double x, double y, double w, double h,
+               const std::string& labels = "", double titleY = 27);
 // The backdrop the name asks for (a room, the park, the title page, an ending...).
 void DrawScene(Canvas& c, const std::string& name);
 // The number at the end of a name, 0 when none.

@@ -78,8 +78,10 @@ void Tab(Canvas& c, const Entry& e) {
     cairo_arc(cr, w - 11, 10, 10, 1.5 * M_PI, 2 * M_PI);
     cairo_line_to(cr, w - 1, h);
     cairo_close_path(cr);
-    if (lit) c.FillVertical(0, h, Paper.Lighter(0.3), Paper);
-    else c.FillVertical(0, h, Rgb(200, 170, 130), Rgb(170, 136, 100));
+    if (lit)
+        c.FillVertical(0, h, Paper.Lighter(0.3), Paper);
+    else
+        c.FillVertical(0, h, Rgb(200, 170, 130), Rgb(170, 136, 100));
     cairo_move_to(cr, 1, h);
     cairo_line_to(cr, 1, 10);
     cairo_arc(cr, 11, 10, 10, M_PI, 1.5 * M_PI);
@@ -106,7 +108,7 @@ void IconButton(Canvas& c, const Entry& e) {
 // Styles: "dark" (the game writes white text over it), "night" (the goodnight box), "wood", and
 // "light"/"paper" (dark text over it).
 void DrawPanel(Canvas& c, const std::string& title, const std::string& style, double x, double y, double w, double h,
-           const std::string& labels, double titleY) {
+               const std::string& labels, double titleY) {
     cairo_t* cr = c.cr();
     bool darkText = style == "light" || style == "paper";
     if (style == "wood") {
@@ -210,8 +212,12 @@ void Bar(Canvas& c, const Entry& e) {
         c.Stroke(Cream, 2);
         return;
     }
-    Colour fill = colour == "bar" ? Teal : colour == "bar_red" ? Red : colour == "bar_yellow" ? Honey
-                : colour == "bar_progress_oil" ? Plum : colour == "loading" ? Honey : Green;
+    Colour fill = colour == "bar"                ? Teal
+                  : colour == "bar_red"          ? Red
+                  : colour == "bar_yellow"       ? Honey
+                  : colour == "bar_progress_oil" ? Plum
+                  : colour == "loading"          ? Honey
+                                                 : Green;
     c.RoundRect(2, 2, w - 4, h - 4, (h - 4) / 2);
     c.FillVertical(2, h - 2, fill.Lighter(0.3), fill.Darker(0.15));
     c.RoundRect(6, 4, w - 12, (h - 4) * 0.35, (h - 4) * 0.2);
@@ -269,13 +275,15 @@ void ProgressFrame(Canvas& c, const Entry& e) {
 
 void PopupText(Canvas& c, const Entry& e) {
     double w = e.width, h = e.height;
-    c.Text(e.Param("text"), w / 2, h / 2, c.FitSize(e.Param("text"), w - 6, 28), Honey.Lighter(0.3), 1, Face::Menu, 2.5, DarkWood);
+    c.Text(e.Param("text"), w / 2, h / 2, c.FitSize(e.Param("text"), w - 6, 28), Honey.Lighter(0.3), 1, Face::Menu, 2.5,
+           DarkWood);
 }
 
 void Sign(Canvas& c, const Entry& e) {
     double w = e.width, h = e.height;
     c.Panel(0, 10, w, h - 20, 20, Terracotta.Darker(0.3), Cream);
-    c.Text(e.Param("text"), (w - 4) / 2, h / 2 - 2, c.FitSize(e.Param("text"), w - 30, 44), Cream, 1, Face::Menu, 2, DarkWood);
+    c.Text(e.Param("text"), (w - 4) / 2, h / 2 - 2, c.FitSize(e.Param("text"), w - 30, 44), Cream, 1, Face::Menu, 2,
+           DarkWood);
 }
 
 void Label(Canvas& c, const Entry& e) {

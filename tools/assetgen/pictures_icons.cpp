@@ -74,7 +74,8 @@ void DrawIcon(Canvas& c, const std::string& icon, double cx, double cy, double s
         cairo_arc(cr, cx, cy - s * 0.2, s * 0.55, M_PI, 2 * M_PI);
         c.Stroke(Rgb(150, 150, 150), s * 0.22);
         c.RoundRect(cx - s * 0.85, cy - s * 0.2, s * 1.7, s * 1.25, s * 0.15);
-        c.FillVertical(cy - s * 0.2, cy + s, (lit ? Honey : Rgb(190, 150, 80)).Lighter(0.2), lit ? Honey.Darker(0.2) : Rgb(150, 110, 60));
+        c.FillVertical(cy - s * 0.2, cy + s, (lit ? Honey : Rgb(190, 150, 80)).Lighter(0.2),
+                       lit ? Honey.Darker(0.2) : Rgb(150, 110, 60));
         c.Ellipse(cx, cy + s * 0.3, s * 0.16, s * 0.16);
         c.Fill(Ink);
     } else if (icon == "envelope") {
@@ -132,9 +133,13 @@ void IconPicture(Canvas& c, const Entry& e) {
     double w = e.width, h = e.height;
     std::string icon = e.Param("icon");
     bool lit = e.IntParam("lit") != 0 || icon.back() == '2';
-    std::string kind = icon == "lock" ? "lock" : icon == "main_bank" ? "piggy"
-                      : icon.rfind("message", 0) == 0 ? "envelope" : icon.rfind("phone", 0) == 0 ? "phone"
-                      : icon.rfind("please_wait", 0) == 0 ? "hourglass" : icon == "icon_happy" ? "happy" : "unhappy";
+    std::string kind = icon == "lock"                      ? "lock"
+                       : icon == "main_bank"               ? "piggy"
+                       : icon.rfind("message", 0) == 0     ? "envelope"
+                       : icon.rfind("phone", 0) == 0       ? "phone"
+                       : icon.rfind("please_wait", 0) == 0 ? "hourglass"
+                       : icon == "icon_happy"              ? "happy"
+                                                           : "unhappy";
     if (kind != "lock" && kind != "piggy" && kind != "happy" && kind != "unhappy") {
         c.Ellipse(w / 2, h / 2, w / 2 - 2, h / 2 - 2);
         c.Fill(lit ? Honey : Teal);

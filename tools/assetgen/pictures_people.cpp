@@ -38,8 +38,8 @@ namespace {
 const std::map<std::string, Place>& StoryPlaces() {
     static const std::map<std::string, Place> places = {
         {"Cassius", {98, 76.5, 56}},  {"MrPemberton", {104, 77.7, 54}}, {"Tobias", {108, 97, 54}},
-        {"Isolde", {112, 123.7, 54}},  {"Hartley", {114, 113.5, 56}},    {"Corwin", {100, 153.7, 54}},
-        {"Wanda", {100, 146.5, 56}},   {"Odile", {112, 240, 50}},        {"Mom", {108, 150, 56}},
+        {"Isolde", {112, 123.7, 54}}, {"Hartley", {114, 113.5, 56}},    {"Corwin", {100, 153.7, 54}},
+        {"Wanda", {100, 146.5, 56}},  {"Odile", {112, 240, 50}},        {"Mom", {108, 150, 56}},
         {"Brigid", {112, 160, 56}},
     };
     return places;
@@ -210,18 +210,19 @@ void TwoPerson(Canvas& c, const std::string& name, int picture) {
     const Place hp = kHartleyInPair[HartleyGroup(picture)], op = kOdileInPair[OdileGroup(picture)];
     // Hartley stands behind the chair; the chair stays put while Odile leans.
     // Ten moments of the two of them: each picture its own pair of faces.
-    static const std::pair<const char*, int> hartleyFaces[] = {{"smile", 1}, {"listen", 1}, {"smile", 2}, {"happy", 1},
-                                                               {"smile", 5}, {"happy", 3}, {"listen", 1}, {"happy", 2},
+    static const std::pair<const char*, int> hartleyFaces[] = {{"smile", 1}, {"listen", 1}, {"smile", 2},  {"happy", 1},
+                                                               {"smile", 5}, {"happy", 3},  {"listen", 1}, {"happy", 2},
                                                                {"smile", 7}, {"smile", 9}};
-    static const std::pair<const char*, int> odileFaces[] = {{"smile", 2}, {"quiet", 1}, {"ponder", 1}, {"smile", 5},
-                                                             {"adore", 1}, {"ponder", 3}, {"smile", 8}, {"read", 3},
+    static const std::pair<const char*, int> odileFaces[] = {{"smile", 2}, {"quiet", 1},  {"ponder", 1}, {"smile", 5},
+                                                             {"adore", 1}, {"ponder", 3}, {"smile", 8},  {"read", 3},
                                                              {"smile", 1}, {"adore", 2}};
     const int k = std::clamp(picture, 1, 10) - 1;
     Expression he = ExpressionOf(hartleyFaces[k].first, hartleyFaces[k].second);
     if (he.pose != Pose::Rest && he.pose != Pose::Heart && he.pose != Pose::Chin) he.pose = Pose::Folded;
     DrawBesideText(c, h, he, hp);
     o.armchair = false;
-    const figure::Geometry chair = figure::GeometryOf(o, kOdileInPair[0].hx, kOdileInPair[0].hy, kOdileInPair[0].r, 600);
+    const figure::Geometry chair =
+        figure::GeometryOf(o, kOdileInPair[0].hx, kOdileInPair[0].hy, kOdileInPair[0].r, 600);
     figure::Armchair(c, chair, false);
     Expression oe = ExpressionOf(odileFaces[k].first, odileFaces[k].second);
     oe.pose = oe.pose == Pose::Chin ? Pose::Chin : Pose::Hold;
@@ -297,7 +298,8 @@ StripFace StripFaceOf(const std::string& strip) {
         if (n == 1) return {LookOf("Odile"), StoryPlaces().at("Odile")};
         return {LookOf("Odile"), kOdileInPair[n == 3 ? 0 : n == 4 ? 1 : 2]};
     }
-    if (strip.rfind("Avatar_blink", 0) == 0) return {HeroineLook(1, 'A'), HeroinePlace(strip == "Avatar_blink02" ? 'C' : 'A')};
+    if (strip.rfind("Avatar_blink", 0) == 0)
+        return {HeroineLook(1, 'A'), HeroinePlace(strip == "Avatar_blink02" ? 'C' : 'A')};
     if (strip.rfind("Avatar_Blink", 0) == 0 || strip == "Brigid_blink01") return OpeningStripFace(strip);
     const std::string who = Canonical(strip.substr(0, strip.find('_')));
     return {LookOf(who), StoryPlaces().at(who)};

@@ -53,13 +53,15 @@ void Motif(Canvas& c, int face, double cx, double cy, double s) {
         case 2:  // a teacup and its steam
             c.Ellipse(cx, cy + s * 0.55, s, s * 0.22);
             c.Fill(Cream.Darker(0.1));
-            Polygon(c, {cx - s * 0.7, cy - s * 0.15, cx + s * 0.7, cy - s * 0.15, cx + s * 0.45, cy + s * 0.5, cx - s * 0.45, cy + s * 0.5});
+            Polygon(c, {cx - s * 0.7, cy - s * 0.15, cx + s * 0.7, cy - s * 0.15, cx + s * 0.45, cy + s * 0.5,
+                        cx - s * 0.45, cy + s * 0.5});
             c.Fill(Teal);
             c.Ellipse(cx + s * 0.78, cy + s * 0.12, s * 0.22, s * 0.25);
             line(Teal.Darker(0.2), s * 0.1);
             for (double dx : {-0.25, 0.2}) {
                 cairo_move_to(cr, cx + dx * s, cy - s * 0.3);
-                cairo_curve_to(cr, cx + (dx - 0.2) * s, cy - s * 0.6, cx + (dx + 0.2) * s, cy - s * 0.8, cx + dx * s, cy - s * 1.1);
+                cairo_curve_to(cr, cx + (dx - 0.2) * s, cy - s * 0.6, cx + (dx + 0.2) * s, cy - s * 0.8, cx + dx * s,
+                               cy - s * 1.1);
                 line(Sky.Darker(0.2), s * 0.08);
             }
             break;
@@ -144,13 +146,15 @@ void Motif(Canvas& c, int face, double cx, double cy, double s) {
             c.Fill(Honey.Lighter(0.4));
             cairo_rectangle(cr, cx - s * 0.07, cy - s * 0.3, s * 0.14, s * 1.3);
             c.Fill(Rgb(44, 56, 54));
-            Polygon(c, {cx - s * 0.25, cy - s * 0.85, cx + s * 0.25, cy - s * 0.85, cx + s * 0.18, cy - s * 0.35, cx - s * 0.18, cy - s * 0.35});
+            Polygon(c, {cx - s * 0.25, cy - s * 0.85, cx + s * 0.25, cy - s * 0.85, cx + s * 0.18, cy - s * 0.35,
+                        cx - s * 0.18, cy - s * 0.35});
             c.Fill(Rgb(255, 226, 150));
             Polygon(c, {cx - s * 0.32, cy - s * 0.85, cx, cy - s * 1.1, cx + s * 0.32, cy - s * 0.85});
             c.Fill(Rgb(44, 56, 54));
             break;
         case 10:  // Gerald in his pot
-            Polygon(c, {cx - s * 0.5, cy + s * 0.2, cx + s * 0.5, cy + s * 0.2, cx + s * 0.35, cy + s, cx - s * 0.35, cy + s});
+            Polygon(c, {cx - s * 0.5, cy + s * 0.2, cx + s * 0.5, cy + s * 0.2, cx + s * 0.35, cy + s, cx - s * 0.35,
+                        cy + s});
             c.Fill(Terracotta);
             for (int i = 0; i < 5; ++i) {
                 double a = -M_PI / 2 + (i - 2) * 0.5;
@@ -170,7 +174,8 @@ void Motif(Canvas& c, int face, double cx, double cy, double s) {
             c.Ellipse(cx, cy, s * 0.9, s * 0.9);
             c.Fill(Rgb(196, 176, 140));
             cairo_move_to(cr, cx, cy);
-            for (double a = 0; a < 5 * M_PI; a += 0.25) cairo_line_to(cr, cx + std::cos(a) * a * s * 0.055, cy + std::sin(a) * a * s * 0.055);
+            for (double a = 0; a < 5 * M_PI; a += 0.25)
+                cairo_line_to(cr, cx + std::cos(a) * a * s * 0.055, cy + std::sin(a) * a * s * 0.055);
             line(Rgb(110, 86, 60), s * 0.07);
             break;
         case 13:  // a kite and its tail
@@ -246,7 +251,7 @@ const Image& BoardPicture(int board) {
         double x, y, size;  // the square of the 800 x 600 place the postcard shows
     };
     static const View views[] = {
-        {"park", 0, 0, 600},      {"library", 100, 0, 600}, {"museum", 0, 0, 600},     {"studio", 150, 0, 600},
+        {"park", 0, 0, 600},      {"library", 100, 0, 600},    {"museum", 0, 0, 600},     {"studio", 150, 0, 600},
         {"town", 0, 0, 600},      {"town night", 200, 0, 600}, {"seafront", 100, 0, 500}, {"park", 200, 150, 360},
         {"museum", 80, 140, 380}, {"library", 420, 220, 380},
     };
@@ -254,9 +259,12 @@ const Image& BoardPicture(int board) {
     const std::string place = v.place;
     Canvas own(800, 600);
     const Canvas* source = &own;
-    if (place == "town" || place == "town night") PaintTown(own, place == "town night");
-    else if (place == "seafront") PaintSeafront(own, false, false);
-    else source = &PaintedPlace(place);
+    if (place == "town" || place == "town night")
+        PaintTown(own, place == "town night");
+    else if (place == "seafront")
+        PaintSeafront(own, false, false);
+    else
+        source = &PaintedPlace(place);
     Canvas c(440, 440);
     cairo_t* cr = c.cr();
     cairo_save(cr);
@@ -321,8 +329,10 @@ void Strip(Canvas& c, const Entry& e) {
             Rng rng(StableHash(s));
             for (int i = 0; i < 9; ++i) {
                 double a = i * 2 * M_PI / 9, rr = rng.Range(16, 24);
-                if (i == 0) cairo_move_to(cr, rr * std::cos(a), rr * std::sin(a));
-                else cairo_line_to(cr, rr * std::cos(a), rr * std::sin(a));
+                if (i == 0)
+                    cairo_move_to(cr, rr * std::cos(a), rr * std::sin(a));
+                else
+                    cairo_line_to(cr, rr * std::cos(a), rr * std::sin(a));
             }
             cairo_close_path(cr);
             c.Fill(Cream.Darker(0.05));

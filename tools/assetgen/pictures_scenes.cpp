@@ -56,7 +56,8 @@ void DrawScene(Canvas& c, const std::string& name) {
     if (name.rfind("results_", 0) == 0 && name.find('.') == std::string::npos && name != "results_background")
         return PaintWorkScene(c, name.substr(8));
     if (name == "crafting_background") return PaintCraftBoard(c);
-    if (name == "background_writing_game" || name == "Writing_Choice") return PaintWritingDesk(c, name == "Writing_Choice");
+    if (name == "background_writing_game" || name == "Writing_Choice")
+        return PaintWritingDesk(c, name == "Writing_Choice");
     SceneLook s = SceneOf(name);
     Rng rng(StableHash(name));
     double w = c.Width(), h = c.Height();
@@ -78,10 +79,11 @@ void DrawScene(Canvas& c, const std::string& name) {
         }
         c.RoundRect(4, 4, w - 8, h - 8, 10);
         c.Stroke(Honey.Lighter(0.2), 3);
-        for (double x : {14.0, w - 14}) for (double y : {14.0, h - 14}) {
-            c.Ellipse(x, y, 4, 4);
-            c.Fill(Honey.Lighter(0.3));
-        }
+        for (double x : {14.0, w - 14})
+            for (double y : {14.0, h - 14}) {
+                c.Ellipse(x, y, 4, 4);
+                c.Fill(Honey.Lighter(0.3));
+            }
     } else if (f == "desk") {
         c.RoundRect(100, ground - 30, 600, 40, 6);
         c.Fill(Wood);
@@ -167,12 +169,14 @@ void Overlay(Canvas& c, const Entry& e) {
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
         c.RoundRect(150, 20, 302, 560, 150);
         c.RoundRect(172, 42, 258, 516, 130);
-        c.FillVertical(20, 580, Honey.Darker(what == "frame_night" ? 0.5 : 0.1), Wood.Darker(what == "frame_night" ? 0.5 : 0.1));
+        c.FillVertical(20, 580, Honey.Darker(what == "frame_night" ? 0.5 : 0.1),
+                       Wood.Darker(what == "frame_night" ? 0.5 : 0.1));
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     } else if (what == "shadow_blend01" || what == "shadow_blend02") {
         PaintMirrorShade(c, what == "shadow_blend01" ? 1 : 2);
     } else if (what.rfind("shadow_blend", 0) == 0) {
-        cairo_pattern_t* p = cairo_pattern_create_radial(w / 2, h / 2, 120, w / 2, h / 2, what == "shadow_blend01" ? 520 : 440);
+        cairo_pattern_t* p =
+            cairo_pattern_create_radial(w / 2, h / 2, 120, w / 2, h / 2, what == "shadow_blend01" ? 520 : 440);
         cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 1);
         cairo_pattern_add_color_stop_rgba(p, 1, 0.55, 0.5, 0.55, 1);
         cairo_set_source(cr, p);
@@ -265,9 +269,12 @@ void PhoneProp(Canvas& c, const Entry& e) {
     std::string prop = e.Param("prop");
     c.Ellipse(120, 250, 86, 86);
     c.Fill(Cream.WithAlpha(0.85));
-    if (prop == "dollar") c.Text("$", 120, 250, 106, Green.Darker(0.2));
-    else if (prop == "question") c.Text("?", 120, 250, 106, Terracotta);
-    else DrawIcon(c, "phone", 120, 250, 58, Ink.Lighter(0.2), false);
+    if (prop == "dollar")
+        c.Text("$", 120, 250, 106, Green.Darker(0.2));
+    else if (prop == "question")
+        c.Text("?", 120, 250, 106, Terracotta);
+    else
+        DrawIcon(c, "phone", 120, 250, 58, Ink.Lighter(0.2), false);
 }
 
 }  // namespace assetgen

@@ -14,9 +14,9 @@ using namespace palette;
 namespace {
 
 // Ink and grounds of the words below (each pair checked at 4.5:1 or more).
-const Colour kNoteInk = Rgb(60, 44, 40);     // on the note paper: about 11:1
+const Colour kNoteInk = Rgb(60, 44, 40);  // on the note paper: about 11:1
 const Colour kNotePaper = Rgb(250, 240, 200);
-const Colour kNoteRed = Rgb(170, 50, 44);    // on the note paper: about 6:1
+const Colour kNoteRed = Rgb(170, 50, 44);  // on the note paper: about 6:1
 
 // The five status rows, as the "bars" help card shows them.
 void Bars(Canvas& c, double cx, double cy, double s) {
@@ -54,8 +54,10 @@ void HelpCard(Canvas& c, const Entry& e) {
     FillLinear(c, 0, -78, 0, 34, {{0, Teal.Lighter(0.15)}, {1, Teal.Darker(0.15)}});
     c.Ellipse(0, -22, 56, 56);
     c.Stroke(Cream, 3);
-    if (icon == "bars") Bars(c, 0, -22, 64);
-    else DrawIcon(c, icon, 0, -22, 60, Cream, false);
+    if (icon == "bars")
+        Bars(c, 0, -22, 64);
+    else
+        DrawIcon(c, icon, 0, -22, 60, Cream, false);
     if (icon == "shoes") {
         // This page is about two buttons: the shoes and the box.
         c.Ellipse(62, 30, 26, 26);
@@ -120,8 +122,8 @@ void PaintCredits(Canvas& c) {
         ty += 22;
     }
     ty += 24;
-    c.Text("Every picture, tune and sound is made for this game; nothing is taken from another.", 400, ty, 14, soft,
-           1, Face::Dialog);
+    c.Text("Every picture, tune and sound is made for this game; nothing is taken from another.", 400, ty, 14, soft, 1,
+           Face::Dialog);
     c.Text("Thank you for playing!", 400, y + h - 36, 26, head, 1, Face::Menu);
 }
 

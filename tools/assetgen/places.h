@@ -20,7 +20,7 @@ constexpr double Left = 230, Right = 760, Top = 55, Bottom = 545;
 namespace lamps {
 constexpr double LeftX = 112, LeftY = 168;
 constexpr double RightX = 772, RightY = 112;
-}
+}  // namespace lamps
 
 // ---- venues (places_park.cpp, places_library.cpp, places_museum.cpp; overlays in
 // places_venues.cpp) ----

@@ -19,9 +19,9 @@ namespace {
 constexpr double kFrameX = 34, kFrameY = 88, kFrameW = 420, kFrameH = 400;
 
 struct EndingLook {
-    const char* name;     // "Ending_..." without the prefix
-    const char* caption;  // what the plaque says
-    const char* place;    // the place painted behind them: park, library, museum or studio
+    const char* name;        // "Ending_..." without the prefix
+    const char* caption;     // what the plaque says
+    const char* place;       // the place painted behind them: park, library, museum or studio
     const char* friendName;  // who stands with her ("" for nobody)
 };
 
@@ -107,7 +107,8 @@ void Scene(Canvas& c, const EndingLook& e) {
     cairo_restore(cr);
     // A warm evening light over it all: every ending is a happy one.
     cairo_rectangle(cr, kFrameX, kFrameY, kFrameW, kFrameH);
-    FillLinear(c, kFrameX, kFrameY, kFrameX + kFrameW, kFrameY + kFrameH, {{0, Rgb(255, 220, 160, 0.25)}, {1, Rgb(120, 60, 90, 0.15)}});
+    FillLinear(c, kFrameX, kFrameY, kFrameX + kFrameW, kFrameY + kFrameH,
+               {{0, Rgb(255, 220, 160, 0.25)}, {1, Rgb(120, 60, 90, 0.15)}});
     const bool pair = e.friendName[0] != 0;
     const double floor = kFrameY + kFrameH + 30;
     if (pair) DrawPerson(c, LookOf(e.friendName), ExpressionOf("smile", 1), kFrameX + 290, kFrameY + 170, 44, floor);

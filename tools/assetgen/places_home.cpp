@@ -22,8 +22,10 @@ void RoofsView(Canvas& c, double x, double y, double w, double h, bool night) {
     cairo_rectangle(cr, x, y, w, h);
     cairo_clip(cr);
     cairo_rectangle(cr, x, y, w, h);
-    if (night) FillLinear(c, 0, y, 0, y + h, {{0, Rgb(30, 36, 80)}, {1, Rgb(70, 70, 120)}});
-    else FillLinear(c, 0, y, 0, y + h, {{0, Rgb(140, 190, 226)}, {1, Rgb(246, 232, 200)}});
+    if (night)
+        FillLinear(c, 0, y, 0, y + h, {{0, Rgb(30, 36, 80)}, {1, Rgb(70, 70, 120)}});
+    else
+        FillLinear(c, 0, y, 0, y + h, {{0, Rgb(140, 190, 226)}, {1, Rgb(246, 232, 200)}});
     Rng rng(StableHash("roofs"));
     ClockTower(c, x + w * 0.7, y + h * 0.78, h / 260, night ? Rgb(60, 60, 90) : Rgb(190, 160, 140),
                night ? Rgb(60, 60, 100) : Rgb(240, 230, 210), 4);
@@ -230,7 +232,8 @@ void PaintStudio(Canvas& c) {
         double bx = 420, by = 560;
         GlowEllipse(c, bx - 8, by + 20, 40, 7, Rgb(40, 24, 14, 0.5));
         Polygon(c, {bx - 26, by - 30, bx + 26, by - 30, bx + 20, by + 16, bx - 20, by + 16});
-        FillLinear(c, bx - 26, 0, bx + 26, 0, {{0, Rgb(170, 178, 186)}, {0.3, Rgb(200, 208, 214)}, {1, Rgb(140, 150, 160)}});
+        FillLinear(c, bx - 26, 0, bx + 26, 0,
+                   {{0, Rgb(170, 178, 186)}, {0.3, Rgb(200, 208, 214)}, {1, Rgb(140, 150, 160)}});
         c.Ellipse(bx, by - 30, 26, 6);
         c.Fill(Rgb(120, 150, 170));
         c.Ellipse(bx, by - 30, 26, 6);
@@ -274,7 +277,8 @@ void PaintHubRoom(Canvas& c, bool night, bool withMirror) {
     cairo_rectangle(cr, 0, 58, 800, 6);
     c.Fill(night ? Rgb(60, 50, 60) : Rgb(170, 124, 84));
     cairo_rectangle(cr, 0, skirting, 800, 600 - skirting);
-    FillLinear(c, 0, skirting, 0, 600, {{0, night ? Rgb(76, 60, 64) : Rgb(168, 116, 74)}, {1, night ? Rgb(50, 40, 46) : Rgb(120, 78, 46)}});
+    FillLinear(c, 0, skirting, 0, 600,
+               {{0, night ? Rgb(76, 60, 64) : Rgb(168, 116, 74)}, {1, night ? Rgb(50, 40, 46) : Rgb(120, 78, 46)}});
     for (double x = -400; x < 1300; x += 60) {
         cairo_move_to(cr, 320 + (x - 320) * 0.55, skirting);
         cairo_line_to(cr, x, 600);
@@ -324,7 +328,8 @@ void PaintHubRoom(Canvas& c, bool night, bool withMirror) {
     // The wardrobe at the left, in the room's shade: the hub's buttons stand on it.
     {
         cairo_rectangle(cr, -10, 0, 160, 600);
-        FillLinear(c, -10, 0, 150, 0, {{0, night ? Rgb(30, 24, 30) : Rgb(60, 38, 26)}, {1, night ? Rgb(50, 40, 48) : Rgb(100, 64, 42)}});
+        FillLinear(c, -10, 0, 150, 0,
+                   {{0, night ? Rgb(30, 24, 30) : Rgb(60, 38, 26)}, {1, night ? Rgb(50, 40, 48) : Rgb(100, 64, 42)}});
         for (double y : {40.0, 300.0}) {
             c.RoundRect(14, y, 116, 230, 4);
             c.Stroke(night ? Rgb(70, 56, 64) : Rgb(124, 82, 52), 3);
@@ -351,7 +356,9 @@ void PaintHubRoom(Canvas& c, bool night, bool withMirror) {
         c.Fill(night ? Rgb(96, 76, 70) : Rgb(150, 104, 64));
         if (withMirror) HubMoneyPlateOnRoom(c);
         cairo_rectangle(cr, 472, 152, 188, 352);
-        FillLinear(c, 472, 0, 660, 0, {{0, night ? Rgb(120, 96, 80) : Rgb(196, 150, 100)}, {1, night ? Rgb(140, 112, 92) : Rgb(220, 176, 124)}});
+        FillLinear(
+            c, 472, 0, 660, 0,
+            {{0, night ? Rgb(120, 96, 80) : Rgb(196, 150, 100)}, {1, night ? Rgb(140, 112, 92) : Rgb(220, 176, 124)}});
         for (int i = 0; i < 900; ++i) {
             c.Ellipse(rng.Range(474, 658), rng.Range(154, 502), 0.9, 0.9);
             c.Fill(Rgb(120, 80, 50, 0.35));
@@ -362,7 +369,9 @@ void PaintHubRoom(Canvas& c, bool night, bool withMirror) {
         cairo_translate(cr, 620, 196);
         cairo_rotate(cr, 0.06);
         cairo_rectangle(cr, -34, -24, 68, 48);
-        FillLinear(c, 0, -24, 0, 24, {{0, Rgb(250, 190, 140)}, {0.55, Rgb(250, 220, 170)}, {0.56, Rgb(70, 130, 150)}, {1, Rgb(50, 100, 120)}});
+        FillLinear(
+            c, 0, -24, 0, 24,
+            {{0, Rgb(250, 190, 140)}, {0.55, Rgb(250, 220, 170)}, {0.56, Rgb(70, 130, 150)}, {1, Rgb(50, 100, 120)}});
         c.Ellipse(0, -24, 2.5, 2.5);
         c.Fill(Teal);
         cairo_restore(cr);
@@ -385,11 +394,12 @@ void PaintHubRoom(Canvas& c, bool night, bool withMirror) {
         double x = 150 + i * 33 + 16, y = 78;
         if (night) Glow(c, x, y + 4, 16, Rgb(255, 214, 140, 0.5));
         c.Ellipse(x, y + 4, 3, 4);
-        c.Fill(night ? Rgb(255, 236, 170) : std::vector<Colour>{Honey.Lighter(0.4), Rose.Lighter(0.3), Teal.Lighter(0.4)}[i % 3]);
+        c.Fill(night ? Rgb(255, 236, 170)
+                     : std::vector<Colour>{Honey.Lighter(0.4), Rose.Lighter(0.3), Teal.Lighter(0.4)}[i % 3]);
     }
 
     if (withMirror) {
-    // In the mirror: the room behind us, softly, with her bed and a lamp; the glass's sheen.
+        // In the mirror: the room behind us, softly, with her bed and a lamp; the glass's sheen.
         cairo_save(cr);
         MirrorGlass(c);
         cairo_clip(cr);
@@ -397,8 +407,11 @@ void PaintHubRoom(Canvas& c, bool night, bool withMirror) {
             Canvas reflection(800, 600);
             cairo_t* rc = reflection.cr();
             cairo_rectangle(rc, 0, 0, 800, 600);
-            FillLinear(reflection, 0, 0, 0, 600, {{0, night ? Rgb(64, 66, 100) : Rgb(222, 206, 180)}, {0.78, night ? Rgb(54, 54, 84) : Rgb(206, 186, 160)},
-                                                  {0.781, night ? Rgb(70, 56, 60) : Rgb(160, 112, 74)}, {1, night ? Rgb(50, 40, 44) : Rgb(130, 88, 56)}});
+            FillLinear(reflection, 0, 0, 0, 600,
+                       {{0, night ? Rgb(64, 66, 100) : Rgb(222, 206, 180)},
+                        {0.78, night ? Rgb(54, 54, 84) : Rgb(206, 186, 160)},
+                        {0.781, night ? Rgb(70, 56, 60) : Rgb(160, 112, 74)},
+                        {1, night ? Rgb(50, 40, 44) : Rgb(130, 88, 56)}});
             reflection.RoundRect(180, 330, 260, 140, 10);
             reflection.Fill(night ? Rgb(80, 90, 130) : Rgb(150, 176, 200));
             reflection.RoundRect(180, 300, 70, 80, 10);
@@ -413,7 +426,9 @@ void PaintHubRoom(Canvas& c, bool night, bool withMirror) {
             cairo_paint(cr);
         }
         cairo_rectangle(cr, 0, 0, 800, 600);
-        FillLinear(c, 150, 40, 450, 560, {{0, Rgb(255, 255, 255, night ? 0.05 : 0.18)}, {0.5, Rgb(200, 220, 230, 0.1)}, {1, Rgb(40, 60, 80, 0.15)}});
+        FillLinear(
+            c, 150, 40, 450, 560,
+            {{0, Rgb(255, 255, 255, night ? 0.05 : 0.18)}, {0.5, Rgb(200, 220, 230, 0.1)}, {1, Rgb(40, 60, 80, 0.15)}});
         Polygon(c, {330, 42, 380, 42, 200, 560, 176, 560});
         c.Fill(Rgb(255, 255, 255, night ? 0.05 : 0.14));
         cairo_restore(cr);
@@ -522,7 +537,8 @@ void PaintCurtain(Canvas& c) {
 
 void PaintMirrorFrame(Canvas& c, bool night) {
     cairo_t* cr = c.cr();
-    const Colour wood = night ? Rgb(96, 64, 48) : Rgb(150, 98, 56), woodLit = night ? Rgb(140, 100, 70) : Rgb(214, 156, 96),
+    const Colour wood = night ? Rgb(96, 64, 48) : Rgb(150, 98, 56),
+                 woodLit = night ? Rgb(140, 100, 70) : Rgb(214, 156, 96),
                  woodDark = night ? Rgb(60, 40, 32) : Rgb(96, 60, 34);
     // The stand: two turned posts and their feet, behind the frame's sides.
     for (double x : {136.0, 456.0}) {

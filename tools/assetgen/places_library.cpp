@@ -25,7 +25,7 @@ void WallShelves(Canvas& c, const Room& room, double lateral, double z0, double 
     Polygon(c, {room.X(lateral, z0), room.Y(0, z0), room.X(lateral, z0), room.Y(top, z0), room.X(lateral, z1),
                 room.Y(top, z1), room.X(lateral, z1), room.Y(0, z1)});
     c.Fill(Rgb(70, 44, 30));
-    const Colour spines[] = {Rgb(150, 60, 50), Rgb(50, 100, 110), Rgb(96, 120, 70), Rgb(190, 140, 60),
+    const Colour spines[] = {Rgb(150, 60, 50),  Rgb(50, 100, 110), Rgb(96, 120, 70), Rgb(190, 140, 60),
                              Rgb(110, 70, 100), Rgb(170, 110, 90), Rgb(60, 70, 110), Rgb(200, 180, 140)};
     for (int row = 0; row < rows; ++row) {
         double h0 = top * row / rows + 0.012, h1 = top * (row + 1) / rows - 0.03;
@@ -35,7 +35,8 @@ void WallShelves(Canvas& c, const Room& room, double lateral, double z0, double 
             double bh = h0 + (h1 - h0) * rng.Range(0.7, 0.98);
             double xa = room.X(lateral, z), xb = room.X(lateral, std::min(z + dz * 0.85, z1));
             Colour col = spines[rng.Next() % 8].Darker(rng.Range(0, 0.25));
-            Polygon(c, {xa, room.Y(h0, z), xa, room.Y(bh, z), xb, room.Y(bh, z + dz * 0.85), xb, room.Y(h0, z + dz * 0.85)});
+            Polygon(c, {xa, room.Y(h0, z), xa, room.Y(bh, z), xb, room.Y(bh, z + dz * 0.85), xb,
+                        room.Y(h0, z + dz * 0.85)});
             c.Fill(col);
             z += dz;
         }
@@ -162,7 +163,7 @@ void PaintLibrary(Canvas& c) {
     WallShelves(c, room, left, 1.95, far, 0.62, 6, rng);
     // The roof's ironwork: ribs to the far end, trusses across.
     for (double lat = left; lat <= right + 1; lat += 100) {
-        cairo_move_to(cr, room.X(lat, 1) , room.Y(1, 1));
+        cairo_move_to(cr, room.X(lat, 1), room.Y(1, 1));
         cairo_line_to(cr, room.X(lat, far), room.Y(1, far));
     }
     c.Stroke(Rgb(70, 84, 86), 3);
@@ -206,8 +207,9 @@ void PaintLibrary(Canvas& c) {
         };
         // Outside: the sunlit houses across the street above the top step.
         wallQuad(z0, z1, 0, top);
-        FillLinear(c, 0, room.Y(top, z0), 0, room.Y(0, z0), {{0, Rgb(200, 222, 236)}, {0.35, Rgb(244, 228, 196)},
-                                                             {0.7, Rgb(236, 214, 176)}, {1, Rgb(214, 204, 186)}});
+        FillLinear(
+            c, 0, room.Y(top, z0), 0, room.Y(0, z0),
+            {{0, Rgb(200, 222, 236)}, {0.35, Rgb(244, 228, 196)}, {0.7, Rgb(236, 214, 176)}, {1, Rgb(214, 204, 186)}});
         for (int i = 0; i < 3; ++i) {
             double za = z0 + 0.02 + i * 0.08, zb = za + 0.05;
             wallQuad(za, zb, top * 0.45, top * 0.62);
@@ -253,14 +255,14 @@ void PaintLibrary(Canvas& c) {
     // Mr Pemberton's desk by the door: a long oak counter with the bell he asks you to ring once.
     {
         double z0 = 1.5, z1 = 1.9, lat0 = left, lat1 = left + 110, h = 0.2;
-        Polygon(c, {room.X(lat1, z0), room.Y(0, z0), room.X(lat1, z0), room.Y(h, z0), room.X(lat1, z1),
-                    room.Y(h, z1), room.X(lat1, z1), room.Y(0, z1)});
+        Polygon(c, {room.X(lat1, z0), room.Y(0, z0), room.X(lat1, z0), room.Y(h, z0), room.X(lat1, z1), room.Y(h, z1),
+                    room.X(lat1, z1), room.Y(0, z1)});
         FillLinear(c, room.X(lat1, z0), 0, room.X(lat1, z1), 0, {{0, Rgb(110, 68, 40)}, {1, Rgb(140, 92, 56)}});
-        Polygon(c, {room.X(lat0, z0), room.Y(0, z0), room.X(lat0, z0), room.Y(h, z0), room.X(lat1, z0),
-                    room.Y(h, z0), room.X(lat1, z0), room.Y(0, z0)});
+        Polygon(c, {room.X(lat0, z0), room.Y(0, z0), room.X(lat0, z0), room.Y(h, z0), room.X(lat1, z0), room.Y(h, z0),
+                    room.X(lat1, z0), room.Y(0, z0)});
         FillLinear(c, 0, room.Y(h, z0), 0, room.Y(0, z0), {{0, Rgb(150, 98, 58)}, {1, Rgb(100, 62, 36)}});
-        Polygon(c, {room.X(lat0, z0), room.Y(h, z0), room.X(lat1, z0), room.Y(h, z0), room.X(lat1, z1),
-                    room.Y(h, z1), room.X(lat0, z1), room.Y(h, z1)});
+        Polygon(c, {room.X(lat0, z0), room.Y(h, z0), room.X(lat1, z0), room.Y(h, z0), room.X(lat1, z1), room.Y(h, z1),
+                    room.X(lat0, z1), room.Y(h, z1)});
         c.Fill(Rgb(176, 124, 80));
         double bx = room.X(lat1 - 20, z0 + 0.05), by = room.Y(h, z0 + 0.05);
         c.Ellipse(bx, by - 5, 8, 6);
@@ -294,7 +296,8 @@ void PaintLibrary(Canvas& c) {
             double z = z0 + (i + 0.2) * (z1 - z0) / 7, zb = z + (z1 - z0) / 7 * 0.7;
             Polygon(c, {room.X(right, z), room.Y(0.05, z), room.X(right, z), room.Y(0.15, z), room.X(right, zb),
                         room.Y(0.15, zb), room.X(right, zb), room.Y(0.05, zb)});
-            c.Fill(std::vector<Colour>{Honey, Teal.Lighter(0.2), Rose, Sage.Lighter(0.1), Cream, Plum.Lighter(0.2), Sky}[i]);
+            c.Fill(std::vector<Colour>{Honey, Teal.Lighter(0.2), Rose, Sage.Lighter(0.1), Cream, Plum.Lighter(0.2),
+                                       Sky}[i]);
         }
         // The hand-painted sign hangs from the shelf top.
         double sx = room.X(right, 1.3), sy = room.Y(0.45, 1.3);
@@ -321,8 +324,9 @@ void PaintLibrary(Canvas& c) {
         c.Fill(Rgb(90, 90, 96));
         c.RoundRect(tx, ty + 36, 70, 6, 2);
         c.Fill(Rgb(90, 90, 96));
-        for (int i = 0; i < 8; ++i) BookSpine(c, tx + 4 + i * 8, ty - 24 + (i % 3) * 2, 7, 24 - (i % 3) * 2,
-                                              std::vector<Colour>{Terracotta, Teal, Honey, Plum}[i % 4], rng);
+        for (int i = 0; i < 8; ++i)
+            BookSpine(c, tx + 4 + i * 8, ty - 24 + (i % 3) * 2, 7, 24 - (i % 3) * 2,
+                      std::vector<Colour>{Terracotta, Teal, Honey, Plum}[i % 4], rng);
         for (double wx : {tx + 6, tx + 62}) {
             c.Ellipse(wx, ty + 58, 5, 5);
             c.Fill(Rgb(50, 50, 56));
@@ -334,8 +338,8 @@ void PaintLibrary(Canvas& c) {
         c.Stroke(Rgb(90, 90, 96), 3);
     }
     // A rug runs down the middle to the reading room.
-    Polygon(c, {room.X(-200, 1.25), room.Y(0, 1.25), room.X(-40, far), room.Y(0, far), room.X(20, far),
-                room.Y(0, far), room.X(130, 1.25), room.Y(0, 1.25)});
+    Polygon(c, {room.X(-200, 1.25), room.Y(0, 1.25), room.X(-40, far), room.Y(0, far), room.X(20, far), room.Y(0, far),
+                room.X(130, 1.25), room.Y(0, 1.25)});
     FillLinear(c, 0, room.Y(0, far), 0, room.Y(0, 1.25), {{0, Rgb(120, 50, 46, 0.7)}, {1, Rgb(150, 60, 50, 0.85)}});
     Grain(c, 0.03, StableHash("library grain"));
 }

@@ -40,7 +40,8 @@ void WallPainting(Canvas& c, double x, double height, double w, double h, int ki
     const double fw = w * k, fh = h * k, b = 6 * k;
     GlowEllipse(c, cx + 4 * k, cy + 6 * k, fw * 0.6, fh * 0.6, Rgb(20, 30, 30, 0.4));
     c.RoundRect(cx - fw / 2, cy - fh / 2, fw, fh, 2);
-    FillLinear(c, cx - fw / 2, cy - fh / 2, cx + fw / 2, cy + fh / 2, {{0, Rgb(150, 110, 40)}, {0.5, Rgb(226, 186, 96)}, {1, Rgb(140, 100, 36)}});
+    FillLinear(c, cx - fw / 2, cy - fh / 2, cx + fw / 2, cy + fh / 2,
+               {{0, Rgb(150, 110, 40)}, {0.5, Rgb(226, 186, 96)}, {1, Rgb(140, 100, 36)}});
     const double ix = cx - fw / 2 + b, iy = cy - fh / 2 + b, iw = fw - 2 * b, ih = fh - 2 * b;
     cairo_t* cr = c.cr();
     cairo_save(cr);
@@ -49,7 +50,9 @@ void WallPainting(Canvas& c, double x, double height, double w, double h, int ki
     switch (kind % 5) {
         case 0:  // a sea at evening
             cairo_rectangle(cr, ix, iy, iw, ih);
-            FillLinear(c, 0, iy, 0, iy + ih, {{0, Rgb(240, 170, 110)}, {0.55, Rgb(250, 214, 160)}, {0.56, Rgb(60, 100, 130)}, {1, Rgb(40, 70, 96)}});
+            FillLinear(
+                c, 0, iy, 0, iy + ih,
+                {{0, Rgb(240, 170, 110)}, {0.55, Rgb(250, 214, 160)}, {0.56, Rgb(60, 100, 130)}, {1, Rgb(40, 70, 96)}});
             c.Ellipse(ix + iw * 0.65, iy + ih * 0.5, iw * 0.1, iw * 0.1);
             c.Fill(Rgb(255, 240, 200));
             break;
@@ -84,7 +87,8 @@ void WallPainting(Canvas& c, double x, double height, double w, double h, int ki
             FillLinear(c, 0, iy, 0, iy + ih, {{0, Rgb(80, 90, 110)}, {0.6, Rgb(130, 150, 160)}, {1, Rgb(40, 70, 90)}});
             for (int i = 0; i < 4; ++i) {
                 cairo_move_to(cr, ix, iy + ih * (0.6 + 0.1 * i));
-                cairo_curve_to(cr, ix + iw * 0.3, iy + ih * (0.5 + 0.1 * i), ix + iw * 0.6, iy + ih * (0.7 + 0.1 * i), ix + iw, iy + ih * (0.58 + 0.1 * i));
+                cairo_curve_to(cr, ix + iw * 0.3, iy + ih * (0.5 + 0.1 * i), ix + iw * 0.6, iy + ih * (0.7 + 0.1 * i),
+                               ix + iw, iy + ih * (0.58 + 0.1 * i));
                 c.Stroke(Rgb(220, 230, 236, 0.6), 1.2 * k);
             }
     }
@@ -114,7 +118,8 @@ void Gregory(Canvas& c, double x, double feet, double s) {
     // Arms raised, claws up.
     for (int side = -1; side <= 1; side += 2) {
         cairo_move_to(cr, x + side * 34 * s, feet - 170 * s);
-        cairo_curve_to(cr, x + side * 62 * s, feet - 190 * s, x + side * 70 * s, feet - 220 * s, x + side * 64 * s, feet - 250 * s);
+        cairo_curve_to(cr, x + side * 62 * s, feet - 190 * s, x + side * 70 * s, feet - 220 * s, x + side * 64 * s,
+                       feet - 250 * s);
         c.Stroke(side < 0 ? furLit : fur, 24 * s);
         for (int k = -1; k <= 1; ++k) {
             cairo_move_to(cr, x + side * 64 * s + k * 6 * s, feet - 258 * s);
@@ -152,7 +157,8 @@ void Gregory(Canvas& c, double x, double feet, double s) {
 void Plinth(Canvas& c, double x, double top, double w, double h) {
     GlowEllipse(c, x - w * 0.3, top + h + 4, w * 0.9, 14, Rgb(30, 24, 20, 0.5));
     cairo_rectangle(c.cr(), x - w / 2, top, w, h);
-    FillLinear(c, x - w / 2, 0, x + w / 2, 0, {{0, Rgb(238, 232, 220)}, {0.3, Rgb(222, 214, 198)}, {1, Rgb(170, 160, 146)}});
+    FillLinear(c, x - w / 2, 0, x + w / 2, 0,
+               {{0, Rgb(238, 232, 220)}, {0.3, Rgb(222, 214, 198)}, {1, Rgb(170, 160, 146)}});
     c.RoundRect(x - w / 2 - 6, top - 8, w + 12, 10, 2);
     c.Fill(Rgb(236, 230, 216));
     c.RoundRect(x - w / 2 - 6, top + h - 8, w + 12, 10, 2);
@@ -173,7 +179,9 @@ void PaintMuseum(Canvas& c) {
         TraceAlong(c, -10, 810, ringY);
         c.Stroke(Rgb(176, 150, 116), 3);
         for (double x = -20; x < 820; x += 46) {
-            double y0 = ringY(x), y1 = ring ? WallTop(x) - 26 - (ring - 1) * 36 * (1 + (ring - 1) * 0.25) * Nearness(x) * 0.55 : WallTop(x) - 6;
+            double y0 = ringY(x),
+                   y1 = ring ? WallTop(x) - 26 - (ring - 1) * 36 * (1 + (ring - 1) * 0.25) * Nearness(x) * 0.55
+                             : WallTop(x) - 6;
             double cx = kRotundaCentre + (x - kRotundaCentre) * (1 - ring * 0.12);
             c.RoundRect(cx - 14 + ring * 2, y0 + 5, 28 - ring * 4, std::max(4.0, y1 - y0 - 10), 3);
             c.Fill(Rgb(196, 176, 142, 0.7));
@@ -194,12 +202,17 @@ void PaintMuseum(Canvas& c) {
     c.Stroke(Rgb(196, 178, 146), 5);
     for (double x = -30; x < 830; x += 0) {
         double k = Nearness(x), pw = 16 * k;
-        Polygon(c, {x - pw / 2, WallTop(x) + 8, x + pw / 2, WallTop(x) + 8, x + pw / 2, WallFoot(x), x - pw / 2, WallFoot(x)});
+        Polygon(c, {x - pw / 2, WallTop(x) + 8, x + pw / 2, WallTop(x) + 8, x + pw / 2, WallFoot(x), x - pw / 2,
+                    WallFoot(x)});
         FillLinear(c, x - pw / 2, 0, x + pw / 2, 0, {{0, Rgb(240, 234, 220)}, {1, Rgb(200, 190, 170)}});
         x += 150 / k;
     }
     // Paintings between the pilasters, hung at eye height.
-    const double spots[][5] = {{338, 0.5, 56, 42, 0}, {408, 0.55, 36, 50, 1}, {530, 0.5, 60, 40, 2}, {636, 0.52, 40, 54, 3}, {100, 0.5, 40, 56, 4}};
+    const double spots[][5] = {{338, 0.5, 56, 42, 0},
+                               {408, 0.55, 36, 50, 1},
+                               {530, 0.5, 60, 40, 2},
+                               {636, 0.52, 40, 54, 3},
+                               {100, 0.5, 40, 56, 4}};
     for (const auto& p : spots) WallPainting(c, p[0], p[1], p[2], p[3], int(p[4]), rng);
     // The Lantern Room through an arch in the far wall, warmly lit, its name above.
     {
@@ -272,7 +285,8 @@ void PaintMuseum(Canvas& c) {
         c.Ellipse(x + 45, y + 26, 16, 14);
         c.Fill(Rgb(190, 170, 136));
         cairo_move_to(cr, x + 45, y + 26);
-        for (double a = 0; a < 4 * M_PI; a += 0.3) cairo_line_to(cr, x + 45 + std::cos(a) * a * 1.2, y + 26 + std::sin(a) * a * 1.05);
+        for (double a = 0; a < 4 * M_PI; a += 0.3)
+            cairo_line_to(cr, x + 45 + std::cos(a) * a * 1.2, y + 26 + std::sin(a) * a * 1.05);
         c.Stroke(Rgb(120, 96, 70), 1.3);
         c.Ellipse(x + 18, y + 32, 8, 5);
         c.Fill(Rgb(170, 160, 140));
@@ -325,7 +339,9 @@ void PaintMuseum(Canvas& c) {
     {
         double x0 = 700, x1 = 800, top = 40, foot = 560;
         cairo_rectangle(cr, x0, top, x1 - x0, foot - top);
-        FillLinear(c, 0, top, 0, foot, {{0, Rgb(196, 220, 236)}, {0.55, Rgb(240, 232, 212)}, {0.7, Rgb(206, 200, 186)}, {1, Rgb(186, 178, 164)}});
+        FillLinear(
+            c, 0, top, 0, foot,
+            {{0, Rgb(196, 220, 236)}, {0.55, Rgb(240, 232, 212)}, {0.7, Rgb(206, 200, 186)}, {1, Rgb(186, 178, 164)}});
         for (int i = 0; i < 6; ++i) {
             cairo_move_to(cr, x0, 420 + i * 24);
             cairo_line_to(cr, x1, 410 + i * 26);

@@ -77,7 +77,8 @@ void Bandstand(Canvas& c, double cx, double base, double s, double haze) {
     // The roof: a green cone with a cream trim, lit from the left.
     const double ry = base - 12 * s - postH;
     Polygon(c, {cx - w / 2 - 14 * s, ry, cx, ry - roofH, cx + w / 2 + 14 * s, ry});
-    FillLinear(c, cx - w / 2, 0, cx + w / 2, 0, {{0, h(Rgb(104, 170, 140))}, {0.4, h(Rgb(70, 142, 120))}, {1, h(Rgb(46, 104, 92))}});
+    FillLinear(c, cx - w / 2, 0, cx + w / 2, 0,
+               {{0, h(Rgb(104, 170, 140))}, {0.4, h(Rgb(70, 142, 120))}, {1, h(Rgb(46, 104, 92))}});
     c.RoundRect(cx - w / 2 - 14 * s, ry - 2 * s, w + 28 * s, 6 * s, 2);
     c.Fill(h(Rgb(240, 230, 206)));
     c.RoundRect(cx - 2 * s, ry - roofH - 12 * s, 4 * s, 14 * s, 1);
@@ -251,7 +252,8 @@ void PaintPark(Canvas& c) {
         c.Stroke(Rgb(110, 130, 70).Darker(rng.Range(0, 0.2)), 1.5);
     }
     Heron(c, 566, 342);
-    const double ducks[][4] = {{180, 372, 1.0, 1}, {236, 392, 1.1, 0}, {300, 360, 0.8, 1}, {420, 402, 1.2, 0}, {630, 378, 0.9, 1}};
+    const double ducks[][4] = {
+        {180, 372, 1.0, 1}, {236, 392, 1.1, 0}, {300, 360, 0.8, 1}, {420, 402, 1.2, 0}, {630, 378, 0.9, 1}};
     for (const auto& d : ducks) Duck(c, d[0], d[1], d[2], int(d[0]) % 3 != 0, d[3] != 0);
 
     // The near lawn, lit from the left.

@@ -99,8 +99,8 @@ void LampPost(Canvas& c, double x, double lanternY, double ground, double s) {
     cairo_t* cr = c.cr();
     const Colour iron = Rgb(44, 56, 54), ironLit = Rgb(84, 104, 98);
     // The post: a fluted column wider at the foot, lit along its left edge.
-    Polygon(c, {x - 4 * s, lanternY + 26 * s, x + 4 * s, lanternY + 26 * s, x + 5 * s, ground - 30 * s,
-                x - 5 * s, ground - 30 * s});
+    Polygon(c, {x - 4 * s, lanternY + 26 * s, x + 4 * s, lanternY + 26 * s, x + 5 * s, ground - 30 * s, x - 5 * s,
+                ground - 30 * s});
     c.Fill(iron);
     cairo_move_to(cr, x - 2.5 * s, lanternY + 28 * s);
     cairo_line_to(cr, x - 3.5 * s, ground - 30 * s);
@@ -112,14 +112,15 @@ void LampPost(Canvas& c, double x, double lanternY, double ground, double s) {
     // Cross arm and the lantern: glass panes under a cap.
     c.RoundRect(x - 14 * s, lanternY + 22 * s, 28 * s, 4 * s, 1.5);
     c.Fill(iron);
-    Polygon(c, {x - 11 * s, lanternY - 16 * s, x + 11 * s, lanternY - 16 * s, x + 8 * s, lanternY + 20 * s,
-                x - 8 * s, lanternY + 20 * s});
-    FillLinear(c, x - 11 * s, 0, x + 11 * s, 0, {{0, Rgb(250, 246, 230)}, {0.4, Rgb(236, 232, 214)}, {1, Rgb(200, 206, 200)}});
+    Polygon(c, {x - 11 * s, lanternY - 16 * s, x + 11 * s, lanternY - 16 * s, x + 8 * s, lanternY + 20 * s, x - 8 * s,
+                lanternY + 20 * s});
+    FillLinear(c, x - 11 * s, 0, x + 11 * s, 0,
+               {{0, Rgb(250, 246, 230)}, {0.4, Rgb(236, 232, 214)}, {1, Rgb(200, 206, 200)}});
     cairo_move_to(cr, x, lanternY - 16 * s);
     cairo_line_to(cr, x, lanternY + 20 * s);
     c.Stroke(iron, 1.5 * s);
-    Polygon(c, {x - 11 * s, lanternY - 16 * s, x + 11 * s, lanternY - 16 * s, x + 8 * s, lanternY + 20 * s,
-                x - 8 * s, lanternY + 20 * s});
+    Polygon(c, {x - 11 * s, lanternY - 16 * s, x + 11 * s, lanternY - 16 * s, x + 8 * s, lanternY + 20 * s, x - 8 * s,
+                lanternY + 20 * s});
     c.Stroke(iron, 2 * s);
     Polygon(c, {x - 15 * s, lanternY - 15 * s, x, lanternY - 28 * s, x + 15 * s, lanternY - 15 * s});
     c.Fill(iron);
@@ -165,8 +166,8 @@ void Signpost(Canvas& c, double x, double ground, const std::string& top, const 
     auto board = [&](double y, const std::string& text, double dir) {
         double w = c.TextWidth(text, 11) + 22;
         double bx = dir > 0 ? x - 6 : x + 6 - w;
-        Polygon(c, {bx, y - 9, bx + w - (dir > 0 ? 8 : 0), y - 9, bx + w, y, bx + w - (dir > 0 ? 8 : 0), y + 9,
-                    bx, y + 9});
+        Polygon(
+            c, {bx, y - 9, bx + w - (dir > 0 ? 8 : 0), y - 9, bx + w, y, bx + w - (dir > 0 ? 8 : 0), y + 9, bx, y + 9});
         c.Fill(Rgb(60, 92, 70));
         c.Text(text, bx + (w - (dir > 0 ? 6 : -6)) / 2, y, 11, Rgb(246, 238, 214), 1, Face::Menu);
     };

@@ -27,8 +27,7 @@ void Crown(Canvas& c, double x, double y, double r, const Colour& base, Rng& rng
 // A weeping willow whose trunk stands at (x, ground), `h` tall, hanging over to the right.
 void Willow(Canvas& c, double x, double ground, double h, Rng& rng);
 // Quillmere's leaning clock tower standing on (x, base); `lean` in degrees.
-void ClockTower(Canvas& c, double x, double base, double scale, const Colour& stone, const Colour& haze,
-                double lean);
+void ClockTower(Canvas& c, double x, double base, double scale, const Colour& stone, const Colour& haze, double lean);
 // A cast-iron lamp post with its lantern centred at (x, lanternY), standing on `ground`.
 void LampPost(Canvas& c, double x, double lanternY, double ground, double scale);
 // An iron park bench with wooden slats, seat at `seatY`, from x to x + w.

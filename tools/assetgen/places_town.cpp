@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "paint.h"
-#include "places.h"
 #include "people.h"
+#include "places.h"
 #include "places_parts.h"
 
 namespace assetgen {
@@ -24,7 +24,7 @@ struct SkyColours {
 void HouseRow(Canvas& c, double ground, double minH, double maxH, double scale, bool night, double haze,
               const Colour& hazeColour, Rng& rng, bool shops) {
     cairo_t* cr = c.cr();
-    const Colour fronts[] = {Rgb(206, 110, 80), Rgb(236, 214, 170), Rgb(90, 146, 150), Rgb(226, 176, 90),
+    const Colour fronts[] = {Rgb(206, 110, 80),  Rgb(236, 214, 170), Rgb(90, 146, 150), Rgb(226, 176, 90),
                              Rgb(214, 140, 140), Rgb(160, 170, 120), Rgb(240, 232, 214)};
     double x = -20 * scale;
     int n = 0;
@@ -39,7 +39,8 @@ void HouseRow(Canvas& c, double ground, double minH, double maxH, double scale, 
         FillLinear(c, x, 0, x + w, 0, {{0, front.Lighter(0.06)}, {0.75, front}, {1, front.Darker(0.14)}});
         const Colour roof = Mix(night ? Rgb(50, 40, 56) : Rgb(120, 70, 60), hazeColour, haze);
         const bool gable = rng.Uniform() < 0.6;
-        if (gable) Polygon(c, {x - 3 * scale, top + 1, x + w / 2, top - w * 0.45, x + w + 3 * scale, top + 1});
+        if (gable)
+            Polygon(c, {x - 3 * scale, top + 1, x + w / 2, top - w * 0.45, x + w + 3 * scale, top + 1});
         else {
             cairo_rectangle(cr, x - 3 * scale, top - 10 * scale, w + 6 * scale, 12 * scale);
         }
@@ -101,7 +102,8 @@ void Narrowboat(Canvas& c, double x, double water, double w, bool night) {
 void PaintTown(Canvas& c, bool night) {
     cairo_t* cr = c.cr();
     Rng rng(StableHash("town"));  // the same houses by day and by night
-    const SkyColours sky = night ? SkyColours{Rgb(18, 22, 56), Rgb(70, 70, 120)} : SkyColours{Rgb(110, 164, 214), Rgb(240, 228, 200)};
+    const SkyColours sky =
+        night ? SkyColours{Rgb(18, 22, 56), Rgb(70, 70, 120)} : SkyColours{Rgb(110, 164, 214), Rgb(240, 228, 200)};
     const double quay = 388, water = 406;
     cairo_rectangle(cr, 0, 0, 800, 600);
     FillLinear(c, 0, 0, 0, quay, {{0, sky.top}, {1, sky.horizon}});
@@ -140,7 +142,8 @@ void PaintTown(Canvas& c, bool night) {
     c.Fill(night ? Rgb(100, 96, 120) : Rgb(230, 220, 200));
     // The canal: the houses upside down in it, broken by ripples.
     cairo_rectangle(cr, 0, water, 800, 600 - water);
-    FillLinear(c, 0, water, 0, 600, {{0, night ? Rgb(24, 30, 60) : Rgb(90, 130, 140)}, {1, night ? Rgb(14, 18, 40) : Rgb(60, 100, 116)}});
+    FillLinear(c, 0, water, 0, 600,
+               {{0, night ? Rgb(24, 30, 60) : Rgb(90, 130, 140)}, {1, night ? Rgb(14, 18, 40) : Rgb(60, 100, 116)}});
     {
         Canvas mirror(800, 600);
         Rng again(StableHash("town"));
@@ -201,8 +204,8 @@ void PaintSeafront(Canvas& c, bool titleScreen, bool withHeroine) {
     // Evening over the estuary: the sun going down at the left, the sky deepening to the right,
     // where the title screen writes its welcome and lists its menu.
     cairo_rectangle(cr, 0, 0, 800, horizon);
-    FillLinear(c, 0, horizon, 800, 0, {{0, Rgb(252, 206, 140)}, {0.3, Rgb(236, 150, 130)}, {0.6, Rgb(120, 84, 130)},
-                                       {1, Rgb(40, 40, 86)}});
+    FillLinear(c, 0, horizon, 800, 0,
+               {{0, Rgb(252, 206, 140)}, {0.3, Rgb(236, 150, 130)}, {0.6, Rgb(120, 84, 130)}, {1, Rgb(40, 40, 86)}});
     Glow(c, 300, horizon - 20, 300, Rgb(255, 214, 150, 0.6));
     Glow(c, 300, horizon - 20, 60, Rgb(255, 240, 200, 0.9));
     c.Ellipse(300, horizon - 14, 30, 30);
@@ -239,7 +242,8 @@ void PaintSeafront(Canvas& c, bool titleScreen, bool withHeroine) {
     }
     // The sea, with the sun's path across it toward us.
     cairo_rectangle(cr, 0, horizon, 800, 110);
-    FillLinear(c, 0, horizon, 0, horizon + 110, {{0, Rgb(210, 140, 130)}, {0.4, Rgb(110, 100, 140)}, {1, Rgb(60, 80, 120)}});
+    FillLinear(c, 0, horizon, 0, horizon + 110,
+               {{0, Rgb(210, 140, 130)}, {0.4, Rgb(110, 100, 140)}, {1, Rgb(60, 80, 120)}});
     for (int i = 0; i < 70; ++i) {
         double y = rng.Range(horizon + 3, horizon + 108), spread = 10 + (y - horizon) * 1.1;
         double x = 300 + rng.Range(-spread, spread), len = rng.Range(6, 20) * (y - horizon + 20) / 60;

@@ -19,10 +19,14 @@ const Canvas& PaintedPlace(const std::string& place) {
     auto& slot = painted[place];
     if (!slot) {
         slot = std::make_unique<Canvas>(800, 600);
-        if (place == "park") PaintPark(*slot);
-        else if (place == "library") PaintLibrary(*slot);
-        else if (place == "museum") PaintMuseum(*slot);
-        else PaintStudio(*slot);
+        if (place == "park")
+            PaintPark(*slot);
+        else if (place == "library")
+            PaintLibrary(*slot);
+        else if (place == "museum")
+            PaintMuseum(*slot);
+        else
+            PaintStudio(*slot);
     }
     return *slot;
 }
@@ -38,7 +42,8 @@ void ReadingPanel(Canvas& c, const Colour& top, const Colour& bottom) {
     SoftLayer(c, 14, 1.0, [&](Canvas& l) {
         l.RoundRect(textcolumn::Left - 26, textcolumn::Top - 24, textcolumn::Right - textcolumn::Left + 52,
                     textcolumn::Bottom - textcolumn::Top + 48, 30);
-        FillLinear(l, 0, textcolumn::Top, 0, textcolumn::Bottom, {{0, top}, {0.45, Mix(top, bottom, 0.6)}, {1, bottom}});
+        FillLinear(l, 0, textcolumn::Top, 0, textcolumn::Bottom,
+                   {{0, top}, {0.45, Mix(top, bottom, 0.6)}, {1, bottom}});
     });
 }
 
@@ -55,7 +60,9 @@ void PaintStoryOverlay(Canvas& c, bool night) {
     // text keeps its contrast next to a lamp.
     cairo_rectangle(cr, 0, 0, 800, 600);
     FillLinear(c, 0, 0, 0, 600, {{0, Rgb(6, 10, 42, 0.76)}, {0.5, Rgb(8, 10, 36, 0.72)}, {1, Rgb(6, 6, 24, 0.78)}});
-    const struct { double x, y, floorX, floorY; } lights[] = {
+    const struct {
+        double x, y, floorX, floorY;
+    } lights[] = {
         {lamps::LeftX, lamps::LeftY, lamps::LeftX + 40, 540},
         {lamps::RightX, lamps::RightY, lamps::RightX - 30, 575},
     };

@@ -47,8 +47,10 @@ void StudioBackdrop(Canvas& c, double floorY, double windowX, double windowW) {
         c.Fill(Rgb(236, 226, 206));
         // Its light falls down to the right across the wall.
         SoftLayer(c, 14, 1.0, [&](Canvas& l) {
-            Polygon(l, {windowX, y0, windowX + windowW, y0, windowX + windowW + 300, floorY + 60, windowX + 200, floorY + 60});
-            FillLinear(l, windowX, y0, windowX + 200, floorY, {{0, Rgb(255, 244, 210, 0.4)}, {1, Rgb(255, 244, 210, 0)}});
+            Polygon(l, {windowX, y0, windowX + windowW, y0, windowX + windowW + 300, floorY + 60, windowX + 200,
+                        floorY + 60});
+            FillLinear(l, windowX, y0, windowX + 200, floorY,
+                       {{0, Rgb(255, 244, 210, 0.4)}, {1, Rgb(255, 244, 210, 0)}});
         });
     }
 }
@@ -64,7 +66,8 @@ void TableTop(Canvas& c, double x0, double y0, double x1, double y1, const Colou
     Rng rng(StableHash("grain"));
     for (double y = y0 + 8; y < y1 - 4; y += rng.Range(6, 14)) {
         cairo_move_to(c.cr(), x0 + 6, y);
-        cairo_curve_to(c.cr(), x0 + (x1 - x0) * 0.3, y + rng.Range(-3, 3), x0 + (x1 - x0) * 0.7, y + rng.Range(-3, 3), x1 - 6, y);
+        cairo_curve_to(c.cr(), x0 + (x1 - x0) * 0.3, y + rng.Range(-3, 3), x0 + (x1 - x0) * 0.7, y + rng.Range(-3, 3),
+                       x1 - 6, y);
         c.Stroke(wood.Darker(0.2).WithAlpha(0.35), 1);
     }
 }
@@ -103,7 +106,8 @@ void DeskLamp(Canvas& c, double x, double base, double s) {
     cairo_line_to(cr, x + 10 * s, base - 70 * s);
     cairo_line_to(cr, x + 46 * s, base - 90 * s);
     c.Stroke(Rgb(60, 90, 86), 4 * s);
-    Polygon(c, {x + 36 * s, base - 104 * s, x + 70 * s, base - 84 * s, x + 60 * s, base - 70 * s, x + 30 * s, base - 90 * s});
+    Polygon(c, {x + 36 * s, base - 104 * s, x + 70 * s, base - 84 * s, x + 60 * s, base - 70 * s, x + 30 * s,
+                base - 90 * s});
     c.Fill(Rgb(70, 120, 110));
 }
 
@@ -428,11 +432,16 @@ void WritingWork(Canvas& c) {
 void PaintWorkScene(Canvas& c, const std::string& kind) {
     StudioBackdrop(c, 440, 30, 150);
     // The meter is drawn over the floor at the bottom left; the heroine stands at the right.
-    if (kind == "comics") ComicWork(c);
-    else if (kind == "dresses") DressWork(c);
-    else if (kind == "painting") PaintingWork(c);
-    else if (kind == "writing") WritingWork(c);
-    else TaskWork(c);
+    if (kind == "comics")
+        ComicWork(c);
+    else if (kind == "dresses")
+        DressWork(c);
+    else if (kind == "painting")
+        PaintingWork(c);
+    else if (kind == "writing")
+        WritingWork(c);
+    else
+        TaskWork(c);
     Grain(c, 0.03, StableHash("work " + kind));
 }
 

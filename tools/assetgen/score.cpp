@@ -68,7 +68,9 @@ Line Once(Line line, int atBar) {
 
 namespace {
 
-std::runtime_error Fault(const std::string& where, const std::string& what) { return std::runtime_error(where + ": " + what); }
+std::runtime_error Fault(const std::string& where, const std::string& what) {
+    return std::runtime_error(where + ": " + what);
+}
 
 std::vector<std::string> SplitWords(const std::string& text) {
     std::vector<std::string> words;
@@ -98,11 +100,12 @@ int Mod12(int v) { return ((v % 12) + 12) % 12; }
 
 int DrumKey(const std::string& name) {
     static const std::map<std::string, int> keys = {
-        {"kick", 36}, {"kick2", 35}, {"snare", 38}, {"snare2", 40}, {"rim", 37}, {"clap", 39}, {"hat", 42},
-        {"pedal", 44}, {"ohat", 46}, {"ride", 51}, {"bell", 53}, {"crash", 49}, {"splash", 55}, {"tamb", 54},
-        {"cowbell", 56}, {"shaker", 70}, {"cabasa", 69}, {"floortom", 41}, {"tomlo", 45}, {"tommid", 47},
-        {"tomhi", 50}, {"bongohi", 60}, {"bongolo", 61}, {"congamute", 62}, {"congahi", 63}, {"congalo", 64},
-        {"claves", 75}, {"woodhi", 76}, {"woodlo", 77}, {"triangle", 81}, {"mutetri", 80}, {"chimes", 84},
+        {"kick", 36},    {"kick2", 35},   {"snare", 38},   {"snare2", 40},  {"rim", 37},     {"clap", 39},
+        {"hat", 42},     {"pedal", 44},   {"ohat", 46},    {"ride", 51},    {"bell", 53},    {"crash", 49},
+        {"splash", 55},  {"tamb", 54},    {"cowbell", 56}, {"shaker", 70},  {"cabasa", 69},  {"floortom", 41},
+        {"tomlo", 45},   {"tommid", 47},  {"tomhi", 50},   {"bongohi", 60}, {"bongolo", 61}, {"congamute", 62},
+        {"congahi", 63}, {"congalo", 64}, {"claves", 75},  {"woodhi", 76},  {"woodlo", 77},  {"triangle", 81},
+        {"mutetri", 80}, {"chimes", 84},
     };
     auto it = keys.find(name);
     if (it == keys.end()) throw std::runtime_error("unknown drum \"" + name + "\"");
@@ -230,8 +233,10 @@ struct Builder {
             double on = TimeOf(onBeat), off = TimeOf(offBeat);
             double length = off - on;
             // A note still sounding at the loop's end is held to it: the start follows at once.
-            if (drums) off = on + 0.12;
-            else if (offBeat < loopBeats - 1e-9) off = on + std::max(0.03, length * gate);
+            if (drums)
+                off = on + 0.12;
+            else if (offBeat < loopBeats - 1e-9)
+                off = on + std::max(0.03, length * gate);
             double delay = drums ? rng.Range(0, 0.003) : rng.Range(0, 0.008);
             delay += strumSeconds;
             int velocity = std::clamp(n.velocity + int(std::lround(rng.Range(-5, 5))), 1, 127);
@@ -257,7 +262,8 @@ struct Builder {
 
     // The bars a line plays: either once from its bar, or repeated through the section.
     template <typename F>
-    void ForEachBar(const Line& line, int sectionBars, const std::vector<std::vector<std::string>>& bars, F each) const {
+    void ForEachBar(const Line& line, int sectionBars, const std::vector<std::vector<std::string>>& bars,
+                    F each) const {
         int n = int(bars.size());
         if (line.once) {
             for (int b = 0; b < n; ++b) each(line.atBar + b, bars[b], b == n - 1);
@@ -290,7 +296,8 @@ struct Builder {
                 double beat = bar * bpb + i * step;
                 std::string token = tokens[i];
                 if (token == "-") {
-                    if (current.keys.empty()) throw Fault(where, "\"-\" holds nothing in bar " + std::to_string(bar + 1));
+                    if (current.keys.empty())
+                        throw Fault(where, "\"-\" holds nothing in bar " + std::to_string(bar + 1));
                     continue;
                 }
                 close(beat);
@@ -320,7 +327,8 @@ struct Builder {
     }
 
     // A bass step's key: roots sit in the octave from `low` up; ">" leads into the next chord.
-    static int BassKey(const std::string& token, const std::vector<ChordSpan>& chart, double beat, int lastBass, int low) {
+    static int BassKey(const std::string& token, const std::vector<ChordSpan>& chart, double beat, int lastBass,
+                       int low) {
         int span = SpanAt(chart, beat);
         const ChordShape& c = chart[span].shape;
         auto place = [&](int pc) { return low + Mod12(pc - low); };
@@ -354,7 +362,8 @@ struct Builder {
         return key + octave;
     }
     std::vector<Note> ChordsOf(const Line& line, int sectionBars, const std::vector<std::vector<std::string>>& bars,
-                               const std::vector<ChordSpan>& chart, const std::string& where, std::vector<int>& voicing) {
+                               const std::vector<ChordSpan>& chart, const std::string& where,
+                               std::vector<int>& voicing) {
         const int bpb = piece.beatsPerBar;
         std::vector<Note> out;
         bool sounding = false;
@@ -431,7 +440,8 @@ struct Builder {
                 int accent;
                 std::string token = t;
                 SplitMarks(token, accent);
-                if (token.size() != 1 || token[0] < '0' || token[0] > '9') throw Fault(where, "bad arpeggio step \"" + t + "\"");
+                if (token.size() != 1 || token[0] < '0' || token[0] > '9')
+                    throw Fault(where, "bad arpeggio step \"" + t + "\"");
                 int span = SpanAt(chart, beat);
                 if (span != voicedSpan) {
                     try {
@@ -472,8 +482,10 @@ struct Builder {
             // Each character is one step; "|" ends a bar.
             std::vector<std::vector<std::string>> bars(1);
             for (char c : pattern) {
-                if (c == '|') bars.emplace_back();
-                else bars.back().push_back(std::string(1, c));
+                if (c == '|')
+                    bars.emplace_back();
+                else
+                    bars.back().push_back(std::string(1, c));
             }
             while (!bars.empty() && bars.back().empty()) bars.pop_back();
             Line shaped = line;
@@ -492,7 +504,10 @@ struct Builder {
                 for (std::size_t i = 0; i < tokens.size(); ++i) {
                     char c = tokens[i][0];
                     if (c == '.') continue;
-                    int v = c == 'X' ? line.velocity + 25 : c == 'x' ? line.velocity : c == 'o' ? line.velocity - 35 : -1;
+                    int v = c == 'X'   ? line.velocity + 25
+                            : c == 'x' ? line.velocity
+                            : c == 'o' ? line.velocity - 35
+                                       : -1;
                     if (v < 0) throw Fault(where, std::string("bad drum hit '") + c + "'");
                     double beat = bar * bpb + i * step;
                     out.push_back({beat, beat + step, key, v});
@@ -530,7 +545,8 @@ struct Builder {
                 if (line.style == Style::Notes || line.style == Style::Bass) {
                     notes = NotesOf(line, sectionBars, bars, chart, lw);
                 } else {
-                    if (line.voices < 1 || line.low >= line.high) throw Fault(lw, "a voicing needs voices and a register");
+                    if (line.voices < 1 || line.low >= line.high)
+                        throw Fault(lw, "a voicing needs voices and a register");
                     auto& voicing = voicings[line.instrument + "/" + std::to_string(li)];
                     notes = line.style == Style::Chords ? ChordsOf(line, sectionBars, bars, chart, lw, voicing)
                                                         : ArpOf(line, sectionBars, bars, chart, lw, voicing);
@@ -539,7 +555,8 @@ struct Builder {
             for (Note& n : notes) {
                 n.key += line.transpose;
                 if (n.key < 0 || n.key > 127) throw Fault(lw, "a note outside the keyboard");
-                score.notes.push_back({int(score.sections.size()) - 1, int(li), startBeat + n.start, startBeat + n.end, n.key});
+                score.notes.push_back(
+                    {int(score.sections.size()) - 1, int(li), startBeat + n.start, startBeat + n.end, n.key});
             }
             double sectionEnd = startBeat + sectionBars * piece.beatsPerBar;
             if (line.style == Style::Chords && line.strum > 0) {
@@ -566,7 +583,8 @@ struct Builder {
         double beat = 0;
         std::map<std::string, std::vector<int>> voicings;
         for (const std::string& label : piece.form) {
-            auto s = std::find_if(piece.sections.begin(), piece.sections.end(), [&](const Section& x) { return x.label == label; });
+            auto s = std::find_if(piece.sections.begin(), piece.sections.end(),
+                                  [&](const Section& x) { return x.label == label; });
             if (s == piece.sections.end()) throw Fault(piece.name, "the form names no section " + label);
             BuildSection(*s, beat, voicings);
             beat += double(SplitBars(s->chords).size()) * piece.beatsPerBar;

@@ -25,13 +25,13 @@ namespace assetgen::music {
 enum class Style { Notes, Bass, Chords, Arp, Drums };
 
 struct Instrument {
-    std::string name;      // what the lines call it
-    int bank = 0;          // 128 is a drum kit
-    int program = 0;       // General MIDI program (from 0)
-    int volume = 100;      // channel volume, 0..127
-    int pan = 64;          // 0 left .. 127 right
-    int reverb = 40;       // send, 0..127
-    int chorus = 0;        // send, 0..127
+    std::string name;  // what the lines call it
+    int bank = 0;      // 128 is a drum kit
+    int program = 0;   // General MIDI program (from 0)
+    int volume = 100;  // channel volume, 0..127
+    int pan = 64;      // 0 left .. 127 right
+    int reverb = 40;   // send, 0..127
+    int chorus = 0;    // send, 0..127
 };
 
 struct Line {
@@ -50,8 +50,8 @@ struct Line {
 };
 
 struct Section {
-    std::string label;      // "A", "B", "A'"
-    std::string chords;     // the chord chart, one bar per "|"
+    std::string label;   // "A", "B", "A'"
+    std::string chords;  // the chord chart, one bar per "|"
     std::vector<Line> lines;
 };
 
@@ -63,7 +63,7 @@ struct Piece {
     std::string name;
     double bpm = 100;
     int beatsPerBar = 4;
-    double swing = 0.5;     // where the off-beat eighth falls within the beat
+    double swing = 0.5;  // where the off-beat eighth falls within the beat
     Room room;
     std::vector<Instrument> instruments;
     std::vector<Section> sections;
@@ -84,7 +84,7 @@ Line Transposed(Line line, int semitones);
 
 struct Event {
     enum Kind { NoteOff, Control, Program, NoteOn };  // at equal times: notes end before new ones start
-    double time = 0;  // seconds from the start of the loop
+    double time = 0;                                  // seconds from the start of the loop
     Kind kind = NoteOn;
     int channel = 0;
     int a = 0, b = 0;  // key and velocity, controller and value, bank and program
@@ -99,24 +99,24 @@ struct SectionSpan {
 
 // A note as the score plays it, for reading the music back: which line played it and when.
 struct PlayedNote {
-    int section = 0;      // index into Score::sections
-    int line = 0;         // index into that section's lines
+    int section = 0;            // index into Score::sections
+    int line = 0;               // index into that section's lines
     double start = 0, end = 0;  // beats from the start of the loop
     int key = 0;
 };
 
 struct Score {
-    std::vector<Event> events;           // sorted by time
-    std::vector<PlayedNote> notes;       // every note, line by line
-    std::vector<SectionSpan> sections;   // in playing order
-    double seconds = 0;                  // the loop's length
+    std::vector<Event> events;          // sorted by time
+    std::vector<PlayedNote> notes;      // every note, line by line
+    std::vector<SectionSpan> sections;  // in playing order
+    double seconds = 0;                 // the loop's length
 };
 
 // A chord symbol as pitch classes from its root, and the bass's pitch class ("G/B" -> B).
 struct ChordShape {
     int root = 0;
     int bass = 0;
-    std::vector<int> tones;  // pitch classes, root first, each 0..11
+    std::vector<int> tones;                    // pitch classes, root first, each 0..11
     int third = -1, fifth = -1, seventh = -1;  // pitch classes of those degrees, -1 when absent
 };
 ChordShape ParseChord(const std::string& symbol);

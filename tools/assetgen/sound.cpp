@@ -79,20 +79,24 @@ double Noise(Rng& rng) { return rng.Uniform() * 2 - 1; }
 // A struck wooden bar: a few damped partials.
 auto WoodTap(double freq, double decay) {
     return [=](double t) {
-        return Env(t, 0.001, decay) * (std::sin(kTau * freq * t) + 0.5 * std::sin(kTau * freq * 2.9 * t) * std::exp(-t / (decay * 0.4)) +
-                                       0.25 * std::sin(kTau * freq * 4.1 * t) * std::exp(-t / (decay * 0.2)));
+        return Env(t, 0.001, decay) *
+               (std::sin(kTau * freq * t) + 0.5 * std::sin(kTau * freq * 2.9 * t) * std::exp(-t / (decay * 0.4)) +
+                0.25 * std::sin(kTau * freq * 4.1 * t) * std::exp(-t / (decay * 0.2)));
     };
 }
 
 auto Bell(double freq, double decay) {
     return [=](double t) {
-        return Env(t, 0.002, decay) * (std::sin(kTau * freq * t) + 0.6 * std::sin(kTau * freq * 2.76 * t) * std::exp(-t / decay) +
-                                       0.35 * std::sin(kTau * freq * 5.4 * t) * std::exp(-t / (decay * 0.5)));
+        return Env(t, 0.002, decay) *
+               (std::sin(kTau * freq * t) + 0.6 * std::sin(kTau * freq * 2.76 * t) * std::exp(-t / decay) +
+                0.35 * std::sin(kTau * freq * 5.4 * t) * std::exp(-t / (decay * 0.5)));
     };
 }
 
 auto Blip(double freq, double decay) {
-    return [=](double t) { return Env(t, 0.003, decay) * std::sin(kTau * freq * t + 0.5 * std::sin(kTau * freq * 0.5 * t)); };
+    return [=](double t) {
+        return Env(t, 0.003, decay) * std::sin(kTau * freq * t + 0.5 * std::sin(kTau * freq * 0.5 * t));
+    };
 }
 
 double NoteFreq(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
@@ -125,7 +129,8 @@ void WriteOgg(const std::string& file, const Audio& audio, float quality, unsign
     if (!f) throw std::runtime_error("cannot write " + file);
     vorbis_info vi;
     vorbis_info_init(&vi);
-    if (vorbis_encode_init_vbr(&vi, audio.channels, audio.rate, quality)) throw std::runtime_error("vorbis setup failed");
+    if (vorbis_encode_init_vbr(&vi, audio.channels, audio.rate, quality))
+        throw std::runtime_error("vorbis setup failed");
     vorbis_comment vc;
     vorbis_comment_init(&vc);
     for (const std::string& c : comments) vorbis_comment_add(&vc, c.c_str());
@@ -206,7 +211,8 @@ Audio ReadOgg(const std::string& file) {
             throw std::runtime_error("damaged Ogg Vorbis stream: " + file);
         }
         if (got == 0) break;
-        if (audio.samples.size() < at + std::size_t(got) * audio.channels) audio.samples.resize(at + std::size_t(got) * audio.channels);
+        if (audio.samples.size() < at + std::size_t(got) * audio.channels)
+            audio.samples.resize(at + std::size_t(got) * audio.channels);
         // As the game hears it: 16-bit samples.
         float* out = audio.samples.data() + at;
         for (long i = 0; i < got; ++i)
@@ -244,7 +250,9 @@ Audio MakeEffect(const std::string& name) {
     if (name == "buttonclick") {
         Mixer m(0.1);
         Rng n(7);
-        m.Add(0, 0.1, [&](double t) { return Env(t, 0.0005, 0.008) * Noise(n) * 0.7 + Env(t, 0.001, 0.02) * std::sin(kTau * 1900 * t); });
+        m.Add(0, 0.1, [&](double t) {
+            return Env(t, 0.0005, 0.008) * Noise(n) * 0.7 + Env(t, 0.001, 0.02) * std::sin(kTau * 1900 * t);
+        });
         return m.Finish(0.7);
     }
     if (name == "bell_positive_25") {
@@ -272,7 +280,9 @@ Audio MakeEffect(const std::string& name) {
     }
     if (name == "message_28") {
         Mixer m(0.45);
-        m.Add(0, 0.45, [](double t) { return Env(t, 0.002, 0.09) * std::sin(kTau * (600 + 900 * std::min(t, 0.05) / 0.05) * t); });
+        m.Add(0, 0.45, [](double t) {
+            return Env(t, 0.002, 0.09) * std::sin(kTau * (600 + 900 * std::min(t, 0.05) / 0.05) * t);
+        });
         m.Add(0.06, 0.39, Bell(1175, 0.1));
         return m.Finish(0.7);
     }
@@ -325,7 +335,8 @@ Audio MakeEffect(const std::string& name) {
         }
         for (int n : {60, 64, 67, 72, 76})
             m.Add(0.8, 2.8, [f = NoteFreq(n)](double t) {
-                return Env(t, 0.02, 0.9) * (std::sin(kTau * f * t) + 0.3 * std::sin(kTau * 2 * f * t)) * (1 + 0.1 * std::sin(kTau * 5 * t));
+                return Env(t, 0.02, 0.9) * (std::sin(kTau * f * t) + 0.3 * std::sin(kTau * 2 * f * t)) *
+                       (1 + 0.1 * std::sin(kTau * 5 * t));
             });
         return m.Finish();
     }
@@ -333,7 +344,8 @@ Audio MakeEffect(const std::string& name) {
         Mixer m(1.2);
         m.Add(0, 1.2, [](double t) {
             double gate = t < 1.1 ? (std::sin(kTau * 20 * t) > 0 ? 1.0 : 0.15) : 0.0;
-            return gate * std::min(1.0, (1.2 - t) * 20) * (std::sin(kTau * 440 * t) + std::sin(kTau * 480 * t) + 0.3 * std::sin(kTau * 1320 * t));
+            return gate * std::min(1.0, (1.2 - t) * 20) *
+                   (std::sin(kTau * 440 * t) + std::sin(kTau * 480 * t) + 0.3 * std::sin(kTau * 1320 * t));
         });
         return m.Finish(0.6);
     }

@@ -130,8 +130,9 @@ void RunFestival(const fs::path& program, const fs::path& folder) {
     int status = 0;
     waitpid(pid, &status, 0);
     if (WIFEXITED(status) && WEXITSTATUS(status) == 127)
-        throw std::runtime_error("festival is not installed (Debian packages festival and festvox-us-slt-hts; "
-                                 "scripts/install-deps.sh installs them)");
+        throw std::runtime_error(
+            "festival is not installed (Debian packages festival and festvox-us-slt-hts; "
+            "scripts/install-deps.sh installs them)");
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::ifstream in(log);
         std::string text((std::istreambuf_iterator<char>(in)), {});
@@ -201,12 +202,14 @@ Delivery DeliveryOf(const std::string& text, const std::string& pace, const std:
     if (!pace.empty()) {
         char* end = nullptr;
         d.pace = std::strtod(pace.c_str(), &end);
-        if (*end != '\0' || !(d.pace >= 0.5 && d.pace <= 2.0)) throw std::runtime_error("pace \"" + pace + "\" is not 0.5 to 2");
+        if (*end != '\0' || !(d.pace >= 0.5 && d.pace <= 2.0))
+            throw std::runtime_error("pace \"" + pace + "\" is not 0.5 to 2");
     }
     if (!lift.empty()) {
         char* end = nullptr;
         d.lift = std::strtod(lift.c_str(), &end);
-        if (*end != '\0' || !(d.lift >= -4 && d.lift <= 4)) throw std::runtime_error("lift \"" + lift + "\" is not -4 to 4");
+        if (*end != '\0' || !(d.lift >= -4 && d.lift <= 4))
+            throw std::runtime_error("lift \"" + lift + "\" is not -4 to 4");
     }
     d.stress = Words(stress, "stress");
     return d;
@@ -353,11 +356,13 @@ Audio MakeVictoryLine(const Delivery& line) {
     Audio bed = MonoRender(music::VictoryFlourish(), rate);
     bed.samples.resize(length, 0.f);
     const Audio bells = MonoRender(music::VictoryBells(), rate);
-    for (std::size_t i = 0; i < bells.samples.size() && spoken + i < length; ++i) bed.samples[spoken + i] += bells.samples[i];
+    for (std::size_t i = 0; i < bells.samples.size() && spoken + i < length; ++i)
+        bed.samples[spoken + i] += bells.samples[i];
     // Kept well under the voice.
     NormaliseLine(bed, -27.0, -6.0);
     Audio out = bed;
-    for (std::size_t i = 0; i < voice.samples.size() && lead + i < length; ++i) out.samples[lead + i] += voice.samples[i];
+    for (std::size_t i = 0; i < voice.samples.size() && lead + i < length; ++i)
+        out.samples[lead + i] += voice.samples[i];
     // The bells fade over the last half of their ring.
     const std::size_t fade = ring / 2;
     for (std::size_t i = 0; i < fade; ++i)

@@ -14,9 +14,9 @@ namespace assetgen {
 
 struct Delivery {
     std::string text;
-    double pace = 1.0;                  // the voice's speed: below 1 slower, above 1 quicker
-    std::vector<std::string> stress;    // words that carry an accent
-    double lift = 0;                    // semitones the whole line is raised (or lowered, below 0)
+    double pace = 1.0;                // the voice's speed: below 1 slower, above 1 quicker
+    std::vector<std::string> stress;  // words that carry an accent
+    double lift = 0;                  // semitones the whole line is raised (or lowered, below 0)
 };
 
 // Reads a manifest line's "text", "pace", "stress" and "lift"; throws on a word list or number

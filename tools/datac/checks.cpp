@@ -35,9 +35,7 @@ const TaskTableSource* Table(const Content& content, std::size_t index) {
 }
 
 // Where a table's problem is reported when no record is at fault.
-Where TableWhere(const TaskTableSource& table) {
-    return table.total ? table.total_where : Where{table.path, 1};
-}
+Where TableWhere(const TaskTableSource& table) { return table.total ? table.total_where : Where{table.path, 1}; }
 
 // A page text that may carry commands: a source text line or a choice line.
 struct PageText {
@@ -190,10 +188,9 @@ void CheckRequiredNames(const Content& content, Diagnostics& diagnostics) {
         const CompiledItem& item = *found->second;
         const std::int32_t maxcount = item.record->maxcount;
         if (maxcount < required.min_maxcount || (required.exactly && maxcount != required.min_maxcount)) {
-            diagnostics.Error(item.lines.LineOf("maxcount"),
-                              std::string("'") + required.name + "' needs maxcount " +
-                                  (required.exactly ? "exactly " : "of at least ") +
-                                  std::to_string(required.min_maxcount));
+            diagnostics.Error(item.lines.LineOf("maxcount"), std::string("'") + required.name + "' needs maxcount " +
+                                                                 (required.exactly ? "exactly " : "of at least ") +
+                                                                 std::to_string(required.min_maxcount));
         }
     }
     const auto* personal = Table(content, kPersonal);
@@ -224,9 +221,9 @@ void CheckRewardRows(const Content& content, Diagnostics& diagnostics) {
                 for (int j = 0; j < TTask::REWARD_ENTRIES; ++j) {
                     const std::string& item = task.record->rewarditems[k][j];
                     if (!item.empty() && !items.count(item)) {
-                        diagnostics.Error(task.lines.LineOf("rewarditems", k, j),
-                                          "row " + std::to_string(k) + " gives '" + item +
-                                              "', which is not in the item table");
+                        diagnostics.Error(
+                            task.lines.LineOf("rewarditems", k, j),
+                            "row " + std::to_string(k) + " gives '" + item + "', which is not in the item table");
                     }
                 }
             }
@@ -253,8 +250,9 @@ void CheckPageLinks(const Content& content, Diagnostics& diagnostics) {
                 if (command.kind != CommandKind::RandomLink) continue;
                 for (const std::string& name : command.names) {
                     if (!pages.count(name)) {
-                        diagnostics.Error(text.where, "\"&RANDIF\" names the page '" + name +
-                                                          "', which does not exist (its file name must be in capitals)");
+                        diagnostics.Error(text.where,
+                                          "\"&RANDIF\" names the page '" + name +
+                                              "', which does not exist (its file name must be in capitals)");
                     }
                 }
             }
@@ -283,38 +281,39 @@ void CheckPageNames(const Content& content, const AssetNames& assets, Diagnostic
             item(record.rewarditem[i], page.lines.LineOf("rewarditem", -1, i));
         }
         for (int k = 0; k < TDIF_File::CHOICES; ++k) {
-            for (int m = 0; m < TDIF_File::CHOICE_TESTS; ++m) item(record.ifitem[k][m], page.lines.LineOf("ifitem", k, m));
+            for (int m = 0; m < TDIF_File::CHOICE_TESTS; ++m)
+                item(record.ifitem[k][m], page.lines.LineOf("ifitem", k, m));
         }
         for (const PageText& text : PageTexts(page)) {
             for (const PageCommand& command : ScanPageCommands(*text.text)) {
                 for (const std::string& name : command.names) {
                     switch (command.kind) {
-                    case CommandKind::AddItem:
-                    case CommandKind::SubItem:
-                    case CommandKind::Sell:
-                        if (!items.count(name)) {
-                            diagnostics.Error(text.where, "\"" + command.token + "\" names the item '" + name +
-                                                              "', which is not in the item table");
-                        }
-                        break;
-                    case CommandKind::LoadMusic:
-                    case CommandKind::FadeMusicTo:
-                        if (std::none_of(std::begin(kMusicKeys), std::end(kMusicKeys),
-                                         [&](const char* key) { return name == key; })) {
-                            diagnostics.Error(text.where, "\"" + command.token + "\" names no song key");
-                        }
-                        break;
-                    case CommandKind::PlaySound:
-                        if (!assets.speech.count(name)) {
-                            diagnostics.Error(text.where, "\"" + command.token + "\" names no spoken line");
-                        }
-                        break;
-                    case CommandKind::ChangeBackground:
-                        if (!assets.files.count("Data/graphics/" + name + ".jpg")) {
-                            diagnostics.Error(text.where, "\"" + command.token + "\" names no background picture");
-                        }
-                        break;
-                    default: break;
+                        case CommandKind::AddItem:
+                        case CommandKind::SubItem:
+                        case CommandKind::Sell:
+                            if (!items.count(name)) {
+                                diagnostics.Error(text.where, "\"" + command.token + "\" names the item '" + name +
+                                                                  "', which is not in the item table");
+                            }
+                            break;
+                        case CommandKind::LoadMusic:
+                        case CommandKind::FadeMusicTo:
+                            if (std::none_of(std::begin(kMusicKeys), std::end(kMusicKeys),
+                                             [&](const char* key) { return name == key; })) {
+                                diagnostics.Error(text.where, "\"" + command.token + "\" names no song key");
+                            }
+                            break;
+                        case CommandKind::PlaySound:
+                            if (!assets.speech.count(name)) {
+                                diagnostics.Error(text.where, "\"" + command.token + "\" names no spoken line");
+                            }
+                            break;
+                        case CommandKind::ChangeBackground:
+                            if (!assets.files.count("Data/graphics/" + name + ".jpg")) {
+                                diagnostics.Error(text.where, "\"" + command.token + "\" names no background picture");
+                            }
+                            break;
+                        default: break;
                     }
                 }
             }

@@ -102,11 +102,15 @@ void ApplyTaskField(TTask& task, TaskSection section, int k, FieldContext& f) {
     } else if (key == "rewardtask") {
         if (in_row()) f.Text(task.rewardtask[k]);
     } else if (key == "rewarditems") {
-        if (in_row()) f.Pair(task.rewarditems[k], task.rewarditemamounts[k], "rewarditemamounts", kNoMin, kNoMax, ValueKind::Plain);
+        if (in_row())
+            f.Pair(task.rewarditems[k], task.rewarditemamounts[k], "rewarditemamounts", kNoMin, kNoMax,
+                   ValueKind::Plain);
     } else if (key == "rewarditemamounts") {
         if (in_row()) f.Numbers(task.rewarditemamounts[k], kNoMin, kNoMax, IndexKind::Plain, ValueKind::Plain);
     } else if (key == "rewardskills") {
-        if (in_row()) f.Pair(task.rewardskills[k], task.rewardskillbonuses[k], "rewardskillbonuses", kNoMin, kNoMax, ValueKind::Plain);
+        if (in_row())
+            f.Pair(task.rewardskills[k], task.rewardskillbonuses[k], "rewardskillbonuses", kNoMin, kNoMax,
+                   ValueKind::Plain);
     } else if (key == "rewardskillbonuses") {
         if (in_row()) f.Numbers(task.rewardskillbonuses[k], kNoMin, kNoMax, IndexKind::Plain, ValueKind::Plain);
     } else if (key == "rewardstatbonuses") {
@@ -187,7 +191,8 @@ TaskTableSource CompileTasks(TaskTable table, const SourceFile& file, Diagnostic
                 } else if (line.key == "result" && n >= 0 && n < TTask::RESULT_TYPES && line.value.empty()) {
                     section = TaskSection::Result;
                 } else {
-                    diagnostics.Error(line.where, "a task's sections are \"row 0\", \"row 1\" and \"result 0\" to \"result 4\"");
+                    diagnostics.Error(line.where,
+                                      "a task's sections are \"row 0\", \"row 1\" and \"result 0\" to \"result 4\"");
                     section = TaskSection::None;
                     continue;
                 }

@@ -67,9 +67,9 @@ void ApplyChoiceField(TDIF_File& page, int k, PageExtras& extras, FieldContext& 
 }
 
 bool IsChoiceField(const std::string& key) {
-    static constexpr const char* kChoiceFields[] = {"text",         "link",       "iflink",  "elselink",
-                                                    "ifmoney",      "ifitem",     "ifitemamount",
-                                                    "ifitemtype",   "ifskill",    "ifskillamount", "ifstat"};
+    static constexpr const char* kChoiceFields[] = {"text",    "link",          "iflink",       "elselink",
+                                                    "ifmoney", "ifitem",        "ifitemamount", "ifitemtype",
+                                                    "ifskill", "ifskillamount", "ifstat"};
     return std::any_of(std::begin(kChoiceFields), std::end(kChoiceFields),
                        [&](const char* name) { return key == name; });
 }
@@ -170,9 +170,7 @@ void ApplyPageField(TDIF_File& page, PageExtras& extras, FieldContext& f) {
     }
 }
 
-bool ValidPageName(const std::string& name) {
-    return !name.empty() && name.find_first_of("/\\") == std::string::npos;
-}
+bool ValidPageName(const std::string& name) { return !name.empty() && name.find_first_of("/\\") == std::string::npos; }
 
 }  // namespace
 
@@ -260,8 +258,7 @@ Content CompileContent(const std::string& folder, Diagnostics& diagnostics) {
     Content content;
     content.items_path = folder + "/items.txt";
     content.items = CompileItems(ReadSource(content.items_path, diagnostics), diagnostics);
-    static constexpr const char* kTableFiles[] = {"basic.txt", "premium.txt", "professional.txt",
-                                                  "personal.txt"};
+    static constexpr const char* kTableFiles[] = {"basic.txt", "premium.txt", "professional.txt", "personal.txt"};
     for (std::size_t t = 0; t < std::size(kTaskTables); ++t) {
         const std::string path = folder + "/tasks/" + kTableFiles[t];
         content.tables.push_back(CompileTasks(kTaskTables[t], ReadSource(path, diagnostics), diagnostics));

@@ -35,8 +35,8 @@ struct CompiledPage : Compiled<TDIF_File> {
 };
 
 enum class TaskTable { Basic, Premium, Professional, Personal };
-inline constexpr TaskTable kTaskTables[] = {TaskTable::Basic, TaskTable::Premium,
-                                           TaskTable::Professional, TaskTable::Personal};
+inline constexpr TaskTable kTaskTables[] = {TaskTable::Basic, TaskTable::Premium, TaskTable::Professional,
+                                            TaskTable::Personal};
 
 struct TaskTableSource {
     TaskTable table;

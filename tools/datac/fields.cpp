@@ -44,20 +44,20 @@ std::optional<long long> ParseComparison(const std::string& raw, bool unsigned_f
             return std::nullopt;
         }
         switch (word.form) {
-        case 0:
-            if (*n > kLargestAtLeast) {
-                why = "\"at least\" can be written up to 999";
-                return std::nullopt;
-            }
-            return *n;
-        case 1:
-            if (*n == 0) return kExactlyBase;  // at most none is exactly none
-            if (unsigned_field) {
-                why = "\"at most\" cannot be written here (the amount is unsigned)";
-                return std::nullopt;
-            }
-            return -*n;
-        default: return kExactlyBase + *n;
+            case 0:
+                if (*n > kLargestAtLeast) {
+                    why = "\"at least\" can be written up to 999";
+                    return std::nullopt;
+                }
+                return *n;
+            case 1:
+                if (*n == 0) return kExactlyBase;  // at most none is exactly none
+                if (unsigned_field) {
+                    why = "\"at most\" cannot be written here (the amount is unsigned)";
+                    return std::nullopt;
+                }
+                return -*n;
+            default: return kExactlyBase + *n;
         }
     }
     const auto n = ParseNumber(text);
@@ -66,8 +66,8 @@ std::optional<long long> ParseComparison(const std::string& raw, bool unsigned_f
 }
 
 std::optional<int> ParseStatIndex(const std::string& text) {
-    static constexpr std::pair<const char*, int> kStats[] = {
-        {"technical", 0}, {"social", 1}, {"health", 2}, {"stress", 3}, {"inspiration", 5}, {"renown", 7}};
+    static constexpr std::pair<const char*, int> kStats[] = {{"technical", 0}, {"social", 1},      {"health", 2},
+                                                             {"stress", 3},    {"inspiration", 5}, {"renown", 7}};
     for (const auto& [word, index] : kStats) {
         if (text == word) return index;
     }
@@ -125,15 +125,15 @@ int FieldContext::Index(std::size_t size, IndexKind kind) {
     if (!index || *index < 0 || static_cast<std::size_t>(*index) >= size) {
         Error("index '" + line_.index + "' of '" + line_.key + "' must be " +
               (kind == IndexKind::Stat ? "a statistic (technical, social, health, stress, "
-                                         "inspiration, renown) or " : std::string()) +
+                                         "inspiration, renown) or "
+                                       : std::string()) +
               "0 to " + std::to_string(size - 1));
         return -1;
     }
     return static_cast<int>(*index);
 }
 
-bool FieldContext::Value(const std::string& text, long long lo, long long hi, ValueKind kind,
-                         long long& out) {
+bool FieldContext::Value(const std::string& text, long long lo, long long hi, ValueKind kind, long long& out) {
     std::string why;
     std::optional<long long> value;
     if (kind == ValueKind::Comparison) {
@@ -147,8 +147,8 @@ bool FieldContext::Value(const std::string& text, long long lo, long long hi, Va
         return false;
     }
     if (*value < lo || *value > hi) {
-        Error("'" + line_.key + "': " + std::to_string(*value) + " is outside " + std::to_string(lo) +
-              " to " + std::to_string(hi));
+        Error("'" + line_.key + "': " + std::to_string(*value) + " is outside " + std::to_string(lo) + " to " +
+              std::to_string(hi));
         return false;
     }
     out = *value;

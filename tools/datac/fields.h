@@ -67,13 +67,12 @@ public:
     void Texts(std::array<std::string, N>& target);
     // A number array: by index (a statistic word where IndexKind::Stat), or a comma list.
     template <typename T, std::size_t N>
-    void Numbers(std::array<T, N>& target, long long lo, long long hi, IndexKind index_kind,
-                 ValueKind value_kind);
+    void Numbers(std::array<T, N>& target, long long lo, long long hi, IndexKind index_kind, ValueKind value_kind);
     // "name, amount" into the next free entry of both arrays (or the name alone by index);
     // `amount_field` is the key of the amount array, under which its entries count as set.
     template <typename T, std::size_t N>
-    void Pair(std::array<std::string, N>& names, std::array<T, N>& amounts,
-              const std::string& amount_field, long long lo, long long hi, ValueKind value_kind);
+    void Pair(std::array<std::string, N>& names, std::array<T, N>& amounts, const std::string& amount_field,
+              long long lo, long long hi, ValueKind value_kind);
 
 private:
     bool NoIndex();
@@ -110,8 +109,8 @@ void FieldContext::Texts(std::array<std::string, N>& target) {
 }
 
 template <typename T, std::size_t N>
-void FieldContext::Numbers(std::array<T, N>& target, long long lo, long long hi,
-                           IndexKind index_kind, ValueKind value_kind) {
+void FieldContext::Numbers(std::array<T, N>& target, long long lo, long long hi, IndexKind index_kind,
+                           ValueKind value_kind) {
     if (line_.has_index) {
         const int index = Index(N, index_kind);
         long long value = 0;
@@ -139,9 +138,8 @@ void FieldContext::Numbers(std::array<T, N>& target, long long lo, long long hi,
 }
 
 template <typename T, std::size_t N>
-void FieldContext::Pair(std::array<std::string, N>& names, std::array<T, N>& amounts,
-                        const std::string& amount_field, long long lo, long long hi,
-                        ValueKind value_kind) {
+void FieldContext::Pair(std::array<std::string, N>& names, std::array<T, N>& amounts, const std::string& amount_field,
+                        long long lo, long long hi, ValueKind value_kind) {
     if (line_.has_index) {
         Texts(names);
         return;

@@ -35,19 +35,19 @@ bool CheckStory(const storycheck::Story& story, const datac::AssetNames& assets,
     }
     for (const auto& finding : report.findings) std::fprintf(stderr, "%s\n", finding.Text().c_str());
     const auto& f = report.figures;
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-    std::printf("datac: story of %d pages, %d words; from the %d entries to an end page %.2f pages on average "
-                "(shortest ways %.2f); shortest opening %d, tutorial %d, ending %d; %d error(s), %d warning(s) in "
-                "%.0f ms\n",
-                f.pages, f.words, f.entries, f.entry_path, f.entry_shortest, f.opening_path, f.tutorial_path,
-                f.shortest_ending,
-                report.Count(storycheck::Severity::Error), report.Count(storycheck::Severity::Warning), ms);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    std::printf(
+        "datac: story of %d pages, %d words; from the %d entries to an end page %.2f pages on average "
+        "(shortest ways %.2f); shortest opening %d, tutorial %d, ending %d; %d error(s), %d warning(s) in "
+        "%.0f ms\n",
+        f.pages, f.words, f.entries, f.entry_path, f.entry_shortest, f.opening_path, f.tutorial_path, f.shortest_ending,
+        report.Count(storycheck::Severity::Error), report.Count(storycheck::Severity::Warning), ms);
     std::string dropped;
     for (const std::string& page : layout.paragraph_rows_dropped) dropped += (dropped.empty() ? "" : ", ") + page;
-    std::printf("datac: layout: most rows %d (%s), widest line to x %.1f (%s); %zu page(s) without paragraph rows%s%s\n",
-                layout.most_rows, layout.most_rows_page.c_str(), layout.widest_end, layout.widest_page.c_str(),
-                layout.paragraph_rows_dropped.size(), dropped.empty() ? "" : ": ", dropped.c_str());
+    std::printf(
+        "datac: layout: most rows %d (%s), widest line to x %.1f (%s); %zu page(s) without paragraph rows%s%s\n",
+        layout.most_rows, layout.most_rows_page.c_str(), layout.widest_end, layout.widest_page.c_str(),
+        layout.paragraph_rows_dropped.size(), dropped.empty() ? "" : ": ", dropped.c_str());
     return report.Count(storycheck::Severity::Error) == 0;
 }
 

@@ -13,7 +13,6 @@ std::map<std::string, std::string> BuildDataFiles(const Content& content);
 // Writes the files below data_folder, rewriting only those whose bytes changed, and removes
 // page files the content no longer has. Returns how many files were written; -1 (with the
 // reason in `error`) when one cannot be written.
-int WriteDataFiles(const std::map<std::string, std::string>& files, const std::string& data_folder,
-                   std::string& error);
+int WriteDataFiles(const std::map<std::string, std::string>& files, const std::string& data_folder, std::string& error);
 
 }  // namespace datac

@@ -8,15 +8,15 @@ namespace {
 
 CommandKind KindOf(PageCommandKind kind) {
     switch (kind) {
-    case PageCommandKind::AddItem: return CommandKind::AddItem;
-    case PageCommandKind::SubItem: return CommandKind::SubItem;
-    case PageCommandKind::Sell: return CommandKind::Sell;
-    case PageCommandKind::LoadMusic: return CommandKind::LoadMusic;
-    case PageCommandKind::FadeMusicTo: return CommandKind::FadeMusicTo;
-    case PageCommandKind::PlaySound: return CommandKind::PlaySound;
-    case PageCommandKind::ChangeBackground: return CommandKind::ChangeBackground;
-    case PageCommandKind::RandIf: return CommandKind::RandomLink;
-    default: return CommandKind::Other;
+        case PageCommandKind::AddItem: return CommandKind::AddItem;
+        case PageCommandKind::SubItem: return CommandKind::SubItem;
+        case PageCommandKind::Sell: return CommandKind::Sell;
+        case PageCommandKind::LoadMusic: return CommandKind::LoadMusic;
+        case PageCommandKind::FadeMusicTo: return CommandKind::FadeMusicTo;
+        case PageCommandKind::PlaySound: return CommandKind::PlaySound;
+        case PageCommandKind::ChangeBackground: return CommandKind::ChangeBackground;
+        case PageCommandKind::RandIf: return CommandKind::RandomLink;
+        default: return CommandKind::Other;
     }
 }
 

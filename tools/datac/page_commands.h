@@ -7,7 +7,17 @@
 
 namespace datac {
 
-enum class CommandKind { AddItem, SubItem, Sell, LoadMusic, FadeMusicTo, PlaySound, ChangeBackground, RandomLink, Other };
+enum class CommandKind {
+    AddItem,
+    SubItem,
+    Sell,
+    LoadMusic,
+    FadeMusicTo,
+    PlaySound,
+    ChangeBackground,
+    RandomLink,
+    Other
+};
 
 struct PageCommand {
     CommandKind kind = CommandKind::Other;

@@ -47,21 +47,19 @@ std::vector<Block> Blocks(const std::vector<PageSourceText>& text) {
     bool in_paragraph = false;
     for (const PageSourceText& line : text) {
         switch (KindOf(line.text)) {
-        case TextKind::Blank:
-            in_paragraph = false;
-            break;
-        case TextKind::Commands:
-            if (blocks.empty() || !blocks.back().commands) blocks.push_back({true, false, {}});
-            blocks.back().lines.push_back(&line);
-            break;
-        case TextKind::Words:
-            // After commands inside a paragraph its text goes on without opening a new one.
-            if (blocks.empty() || blocks.back().commands || !in_paragraph) {
-                blocks.push_back({false, !in_paragraph, {}});
-            }
-            blocks.back().lines.push_back(&line);
-            in_paragraph = true;
-            break;
+            case TextKind::Blank: in_paragraph = false; break;
+            case TextKind::Commands:
+                if (blocks.empty() || !blocks.back().commands) blocks.push_back({true, false, {}});
+                blocks.back().lines.push_back(&line);
+                break;
+            case TextKind::Words:
+                // After commands inside a paragraph its text goes on without opening a new one.
+                if (blocks.empty() || blocks.back().commands || !in_paragraph) {
+                    blocks.push_back({false, !in_paragraph, {}});
+                }
+                blocks.back().lines.push_back(&line);
+                in_paragraph = true;
+                break;
         }
     }
     return blocks;
@@ -131,8 +129,8 @@ Placed Place(const std::vector<Block>& blocks, bool paragraph_rows, const TextMe
         if (static_cast<int>(placed.rows.size()) <= row) placed.rows.resize(row + 1, Line{"", nullptr});
         placed.rows[row] = line;
     };
-    int next_free = 0;     // the first row not used yet
-    int last_line = -1;    // the row of the last visible line
+    int next_free = 0;   // the first row not used yet
+    int last_line = -1;  // the row of the last visible line
     bool any_paragraph = false;
     for (const Block& block : blocks) {
         if (block.commands) {
@@ -186,7 +184,8 @@ PageLayout LayOutPage(CompiledPage& page, const TextMeasure* measure, double roo
         const Where where = past != placed.rows.end() ? *past->where : page.lines.Header();
         diagnostics.Error(where, "page " + record.dif_addy + " needs " + std::to_string(layout.rows) +
                                      " rows with a line on every other row, and a page has " +
-                                     std::to_string(kPageRows) + ": this line falls past the last; "
+                                     std::to_string(kPageRows) +
+                                     ": this line falls past the last; "
                                      "shorten the page or split it");
     }
     return layout;

@@ -20,9 +20,9 @@ inline constexpr int kPageRows = TDIF_File::LINES;
 inline constexpr const char* kParagraphIndent = "\xA0\xA0";
 
 struct PageLayout {
-    int rows = 0;                          // rows used, empty gaps between lines included
-    bool paragraph_rows_dropped = false;   // paragraphs stand one empty row apart, indented
-    bool fits = true;                      // the text fits the page's rows
+    int rows = 0;                         // rows used, empty gaps between lines included
+    bool paragraph_rows_dropped = false;  // paragraphs stand one empty row apart, indented
+    bool fits = true;                     // the text fits the page's rows
 };
 
 // Lays the page's source text into `Speakers_Lines` and records each row's source line. With a

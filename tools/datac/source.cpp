@@ -5,9 +5,7 @@
 
 namespace datac {
 
-std::string Problem::Text() const {
-    return where.file + ":" + std::to_string(where.line) + ": " + message;
-}
+std::string Problem::Text() const { return where.file + ":" + std::to_string(where.line) + ": " + message; }
 
 namespace {
 
@@ -19,13 +17,13 @@ constexpr std::uint8_t kNoBreakSpaceByte = 160;
 std::uint8_t GameByte(std::uint32_t cp) {
     if (cp >= 0x20 && cp <= 0x7E && cp != kBackquote) return static_cast<std::uint8_t>(cp);
     switch (cp) {
-    case 0x2018: return 145;  // left single quote
-    case 0x2019: return 146;  // right single quote
-    case 0x201C: return 147;  // left double quote
-    case 0x201D: return 148;  // right double quote
-    case 0x2022: return 149;  // bullet
-    case kNoBreakSpace: return kNoBreakSpaceByte;
-    default: return 0;
+        case 0x2018: return 145;  // left single quote
+        case 0x2019: return 146;  // right single quote
+        case 0x201C: return 147;  // left double quote
+        case 0x201D: return 148;  // right double quote
+        case 0x2022: return 149;  // bullet
+        case kNoBreakSpace: return kNoBreakSpaceByte;
+        default: return 0;
     }
 }
 
@@ -86,8 +84,7 @@ bool SplitField(const std::string& line, SourceLine& out) {
 
 }  // namespace
 
-bool Utf8ToGameBytes(const std::string& utf8, std::string& out, int& bad_column,
-                     std::uint32_t& bad_code_point) {
+bool Utf8ToGameBytes(const std::string& utf8, std::string& out, int& bad_column, std::uint32_t& bad_code_point) {
     out.clear();
     const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
     const std::size_t n = utf8.size();
@@ -153,8 +150,7 @@ SourceFile ParseSource(const std::string& path, const std::string& utf8, Diagnos
         std::uint32_t cp = 0;
         if (!Utf8ToGameBytes(trimmed, line, column, cp)) {
             const int lead = static_cast<int>(raw.find_first_not_of(" \t"));
-            diagnostics.Error(where, "character " + Hex(cp) + " at column " +
-                                         std::to_string(lead + column) +
+            diagnostics.Error(where, "character " + Hex(cp) + " at column " + std::to_string(lead + column) +
                                          " is not one the game's fonts can show");
             continue;
         }
@@ -166,8 +162,9 @@ SourceFile ParseSource(const std::string& path, const std::string& utf8, Diagnos
             record.kind = space == std::string::npos ? rest : rest.substr(0, space);
             record.name = space == std::string::npos ? "" : Trim(rest.substr(space + 1));
             if (record.kind != "item" && record.kind != "task" && record.kind != "page") {
-                diagnostics.Error(where, "a record header is \"=== item NAME\", \"=== task NAME\" or "
-                                         "\"=== page NAME\"");
+                diagnostics.Error(where,
+                                  "a record header is \"=== item NAME\", \"=== task NAME\" or "
+                                  "\"=== page NAME\"");
             }
             file.records.push_back(std::move(record));
             continue;
@@ -183,8 +180,9 @@ SourceFile ParseSource(const std::string& path, const std::string& utf8, Diagnos
             source.kind = LineKind::Text;
             source.value = converted;
         } else if (!SplitField(line, source)) {
-            diagnostics.Error(where, "expected \"field: value\", a section line such as "
-                                     "\"choice 1\", or a page text line starting with \">\"");
+            diagnostics.Error(where,
+                              "expected \"field: value\", a section line such as "
+                              "\"choice 1\", or a page text line starting with \">\"");
             continue;
         }
         if (file.records.empty()) {

@@ -12,8 +12,7 @@ namespace datac {
 // Converts UTF-8 to the characters the game's fonts hold: printable ASCII but the backquote,
 // the curly quotes (145 to 148), the bullet (149) and the no-break space (160). On a character
 // outside that set (or bad UTF-8) returns false with its 1-based column and code point.
-bool Utf8ToGameBytes(const std::string& utf8, std::string& out, int& bad_column,
-                     std::uint32_t& bad_code_point);
+bool Utf8ToGameBytes(const std::string& utf8, std::string& out, int& bad_column, std::uint32_t& bad_code_point);
 
 enum class LineKind { Field, Section, Text };
 
@@ -21,15 +20,15 @@ enum class LineKind { Field, Section, Text };
 struct SourceLine {
     Where where;
     LineKind kind = LineKind::Field;
-    std::string key;      // field or section name ("choice", "row", "result")
+    std::string key;  // field or section name ("choice", "row", "result")
     bool has_index = false;
-    std::string index;    // text between the brackets; for a section its number
-    std::string value;    // the value (text lines: the page text)
+    std::string index;  // text between the brackets; for a section its number
+    std::string value;  // the value (text lines: the page text)
 };
 
 struct RecordSource {
-    Where where;          // the header line
-    std::string kind;     // "item", "task" or "page"
+    Where where;       // the header line
+    std::string kind;  // "item", "task" or "page"
     std::string name;
     std::vector<SourceLine> lines;
 };

@@ -37,12 +37,12 @@ std::string TextMeasure::Shown(const std::string& text) const {
     TPageTextActions actions;
     actions.inlineValue = [&](PageInlineToken token, const std::string&) -> std::string {
         switch (token) {
-        case PageInlineToken::PlayerName: return name_;
-        case PageInlineToken::ComicName: return comic_;
-        case PageInlineToken::PlayerFunds: return std::string(kFundsStandin);
-        case PageInlineToken::Mortgage: return std::string(kMortgageStandin);
-        case PageInlineToken::Days: return std::string(kDaysStandin);
-        default: return "";
+            case PageInlineToken::PlayerName: return name_;
+            case PageInlineToken::ComicName: return comic_;
+            case PageInlineToken::PlayerFunds: return std::string(kFundsStandin);
+            case PageInlineToken::Mortgage: return std::string(kMortgageStandin);
+            case PageInlineToken::Days: return std::string(kDaysStandin);
+            default: return "";
         }
     };
     return ScanPageText(text, actions);

@@ -147,16 +147,15 @@ std::string Assembly(const std::vector<Entry>& entries, const std::string& symbo
     s << "\t.hidden " << symbol << "_table\n";
     s << symbol << "_table:\n";
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        s << "\t.quad .L" << symbol << "_n" << i << ", .L" << symbol << "_d" << i << ", .L"
-          << symbol << "_e" << i << " - .L" << symbol << "_d" << i << "\n";
+        s << "\t.quad .L" << symbol << "_n" << i << ", .L" << symbol << "_d" << i << ", .L" << symbol << "_e" << i
+          << " - .L" << symbol << "_d" << i << "\n";
     }
     s << "\t.quad 0, 0, 0\n";
     s << "\t.section .note.GNU-stack,\"\",@progbits\n";
     return s.str();
 }
 
-std::string Registration(const std::vector<Entry>& entries, const std::string& function,
-                         const std::string& symbol) {
+std::string Registration(const std::vector<Entry>& entries, const std::string& function, const std::string& symbol) {
     std::vector<std::string> parts;
     for (std::size_t at = 0;;) {
         std::size_t next = function.find("::", at);
@@ -199,13 +198,20 @@ int main(int argc, char** argv) {
             return true;
         };
         bool ok = true;
-        if (a == "--asm") ok = value(asm_path);
-        else if (a == "--cpp") ok = value(cpp_path);
-        else if (a == "--function") ok = value(function);
-        else if (a == "--symbol") ok = value(symbol);
-        else if (a == "--override") ok = value(override_dir);
-        else if (!a.empty() && a[0] != '-' && data_dir.empty()) data_dir = a;
-        else ok = false;
+        if (a == "--asm")
+            ok = value(asm_path);
+        else if (a == "--cpp")
+            ok = value(cpp_path);
+        else if (a == "--function")
+            ok = value(function);
+        else if (a == "--symbol")
+            ok = value(symbol);
+        else if (a == "--override")
+            ok = value(override_dir);
+        else if (!a.empty() && a[0] != '-' && data_dir.empty())
+            data_dir = a;
+        else
+            ok = false;
         if (!ok) return Usage();
     }
     if (asm_path.empty() || cpp_path.empty() || data_dir.empty()) return Usage();
@@ -216,8 +222,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!Collect(data_dir, files)) return 1;
-    if (!override_dir.empty() && fs::is_directory(override_dir) && !Collect(override_dir, files))
-        return 1;
+    if (!override_dir.empty() && fs::is_directory(override_dir) && !Collect(override_dir, files)) return 1;
 
     std::vector<Entry> entries;
     for (auto& [rel, e] : files) entries.push_back(e);

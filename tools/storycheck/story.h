@@ -71,8 +71,7 @@ struct Story {
     std::map<std::string, std::shared_ptr<TItem>> items;
     std::set<std::string> projects;
 
-    datac::Where Locate(const std::string& page, const std::string& field, int section = -1,
-                        int index = -1) const;
+    datac::Where Locate(const std::string& page, const std::string& field, int section = -1, int index = -1) const;
 };
 // `content` must outlive the story.
 Story ReadStory(const datac::Content& content);

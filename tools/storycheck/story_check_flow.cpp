@@ -96,17 +96,16 @@ void CheckEndings(const Story& story, const StoryModel& model, Findings& finding
         if (first->second.pays) {
             const PageCommandAt* at = nullptr;
             for (const PageCommandAt& c : first->second.commands) {
-                if (!at && c.command.valid && (c.command.kind == PageCommandKind::Money ||
-                                               c.command.kind == PageCommandKind::AddItem ||
-                                               c.command.kind == PageCommandKind::SubItem ||
-                                               c.command.kind == PageCommandKind::Stat ||
-                                               c.command.kind == PageCommandKind::Sell)) {
+                if (!at && c.command.valid &&
+                    (c.command.kind == PageCommandKind::Money || c.command.kind == PageCommandKind::AddItem ||
+                     c.command.kind == PageCommandKind::SubItem || c.command.kind == PageCommandKind::Stat ||
+                     c.command.kind == PageCommandKind::Sell)) {
                     at = &c;
                 }
             }
-            findings.Add(Rule::Ending, first->first, first->second.texts[at->text].field,
-                         first->second.texts[at->text].where,
-                         "an ending's first page is laid out twice, so it changes no money, items, statistics or sales");
+            findings.Add(
+                Rule::Ending, first->first, first->second.texts[at->text].field, first->second.texts[at->text].where,
+                "an ending's first page is laid out twice, so it changes no money, items, statistics or sales");
         }
         std::vector<std::string> work{first->first};
         std::set<std::string> seen;
@@ -120,8 +119,9 @@ void CheckEndings(const Story& story, const StoryModel& model, Findings& finding
             for (const Link& link : page.links) work.push_back(link.target);
             if (!page.end || !reported.insert(name).second) continue;
             if (!page.Has(PageCommandKind::Anywhere)) {
-                findings.Add(Rule::Ending, name, "text", story.Locate(name, ""),
-                             "the closing's end page is left by \"&ANYWHERE&\", the only way to the end-of-game choice");
+                findings.Add(
+                    Rule::Ending, name, "text", story.Locate(name, ""),
+                    "the closing's end page is left by \"&ANYWHERE&\", the only way to the end-of-game choice");
             }
             for (int k = 0; k < TDIF_File::CHOICES; ++k) {
                 if (!page.page->Selection(k)[0].empty() || !page.page->Selection(k)[1].empty()) {
@@ -226,7 +226,8 @@ void CheckFades(const StoryModel& model, Findings& findings) {
                                  "its choice leads to " + link.target + ", which fades through white again");
                 }
             }
-            for (PageCommandKind other : {PageCommandKind::Anywhere, PageCommandKind::Black, PageCommandKind::CrossFade}) {
+            for (PageCommandKind other :
+                 {PageCommandKind::Anywhere, PageCommandKind::Black, PageCommandKind::CrossFade}) {
                 if (page.Has(other)) {
                     findings.Add(Rule::Fade, name, field, where,
                                  "a white fade cannot share a page with click-anywhere, BLACK or CROSSFADE");
@@ -245,8 +246,7 @@ void CheckFades(const StoryModel& model, Findings& findings) {
     }
 }
 
-void CheckCrossFades(const Story& story, const StoryModel& model, const datac::AssetNames& assets,
-                     Findings& findings) {
+void CheckCrossFades(const Story& story, const StoryModel& model, const datac::AssetNames& assets, Findings& findings) {
     for (const auto& [name, page] : model.pages) {
         if (!page.Has(PageCommandKind::CrossFade) || page.end) continue;
         const std::string target = LinkTarget(page.page->Selection(0)[2]);
@@ -254,9 +254,9 @@ void CheckCrossFades(const Story& story, const StoryModel& model, const datac::A
         if (found == model.pages.end()) continue;
         const std::string& picture = found->second.page->supportgraphic_addy;
         if (!assets.files.count("Data/graphics/" + picture + ".jpg")) {
-            findings.Add(Rule::CrossFadePicture, target, "supportgraphic_addy", story.Locate(target, "supportgraphic_addy"),
-                         "the cross-fade from " + name + " shows \"Data/graphics/" + picture +
-                             ".jpg\", which does not exist");
+            findings.Add(
+                Rule::CrossFadePicture, target, "supportgraphic_addy", story.Locate(target, "supportgraphic_addy"),
+                "the cross-fade from " + name + " shows \"Data/graphics/" + picture + ".jpg\", which does not exist");
         }
         if (found->second.root) {
             findings.Add(Rule::CrossFadeTarget, target, "", story.Locate(target, ""),

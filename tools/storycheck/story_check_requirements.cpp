@@ -55,7 +55,8 @@ bool Overlaps(const TDIF_File& a, const TDIF_File& b) {
 const std::string* FirstVisitItem(const TDIF_File& page) {
     for (int i = 0; i < TDIF_File::ENTRIES; ++i) {
         const std::string& item = page.requirementitem[i];
-        const bool marks = std::find(FIRST_VISIT_ITEMS.begin(), FIRST_VISIT_ITEMS.end(), item) != FIRST_VISIT_ITEMS.end();
+        const bool marks =
+            std::find(FIRST_VISIT_ITEMS.begin(), FIRST_VISIT_ITEMS.end(), item) != FIRST_VISIT_ITEMS.end();
         if (marks && !Passes(page.requirementitembonus[i], 0) && Passes(page.requirementitembonus[i], 1)) return &item;
     }
     return nullptr;
@@ -84,8 +85,9 @@ void CheckVenues(const Story& story, const StoryModel& model, Findings& findings
             if (found == story.pages.end()) continue;
             pages.push_back(found->second.get());
             if (!model.pages.at(name).Has(PageCommandKind::LoadMusic)) {
-                findings.Add(Rule::EntryMusic, name, "text", story.Locate(name, "Speakers_Lines", -1, 0),
-                             "a " + place + " entry starts its music with \"&LOADMUSIC ...&\", or the hub's track plays on");
+                findings.Add(
+                    Rule::EntryMusic, name, "text", story.Locate(name, "Speakers_Lines", -1, 0),
+                    "a " + place + " entry starts its music with \"&LOADMUSIC ...&\", or the hub's track plays on");
             }
         }
         if (pages.empty()) continue;
@@ -254,30 +256,31 @@ Figures MeasureStory(const Story& story, const StoryModel& model, Findings& find
                              std::to_string(target) + " or more");
         };
         switch (scene) {
-        case Scene::Opening:
-            figures.opening_path = path;
-            warn(kOpeningPathTarget);
-            break;
-        case Scene::Tutorial:
-            figures.tutorial_path = path;
-            warn(kTutorialPathTarget);
-            break;
-        case Scene::Closing:
-            figures.shortest_ending = figures.shortest_ending < 0 ? path : std::min(figures.shortest_ending, path);
-            warn(kEndingPathTarget);
-            break;
-        default:
-            total += expected.at(root);
-            figures.entry_shortest += path;
-            ++figures.entries;
-            break;
+            case Scene::Opening:
+                figures.opening_path = path;
+                warn(kOpeningPathTarget);
+                break;
+            case Scene::Tutorial:
+                figures.tutorial_path = path;
+                warn(kTutorialPathTarget);
+                break;
+            case Scene::Closing:
+                figures.shortest_ending = figures.shortest_ending < 0 ? path : std::min(figures.shortest_ending, path);
+                warn(kEndingPathTarget);
+                break;
+            default:
+                total += expected.at(root);
+                figures.entry_shortest += path;
+                ++figures.entries;
+                break;
         }
     }
     figures.shortest_ending = std::max(figures.shortest_ending, 0);
     figures.entry_path = figures.entries ? total / figures.entries : 0;
     figures.entry_shortest = figures.entries ? figures.entry_shortest / figures.entries : 0;
     if (figures.entries && figures.entry_path < kEntryPathTarget) {
-        findings.Add(Rule::Size, "(all entries)", "", {}, "the average path from an entry to an end page is below 3 pages");
+        findings.Add(Rule::Size, "(all entries)", "", {},
+                     "the average path from an entry to an end page is below 3 pages");
     }
     return figures;
 }

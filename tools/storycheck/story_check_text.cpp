@@ -81,8 +81,8 @@ std::string FormProblem(const TPageCommand& command) {
     }
     if (form->argument == ArgumentForm::OptionalChoice) {
         const bool bare = upper == word + "&";
-        const bool numbered = upper.size() == word.size() + 3 && upper[word.size()] == ' ' &&
-                              IsDigits(upper.substr(word.size() + 1, 1));
+        const bool numbered =
+            upper.size() == word.size() + 3 && upper[word.size()] == ' ' && IsDigits(upper.substr(word.size() + 1, 1));
         return bare || numbered ? "" : "write \"&BACK&\" or \"&BACK n&\" with one digit";
     }
     std::size_t start = word.size();
@@ -97,37 +97,35 @@ std::string FormProblem(const TPageCommand& command) {
     const std::string argument = command.written.substr(start + 1, command.written.size() - start - 2);
     if (!Trimmed(argument)) return "the argument of \"" + shown_word + "\" has blanks around it or is empty";
     switch (form->argument) {
-    case ArgumentForm::Integer:
-        return IsInteger(argument) ? "" : "\"" + argument + "\" is not a whole number";
-    case ArgumentForm::Digit:
-        return IsDigits(argument) && argument.size() == 1 ? "" : "\"" + argument + "\" is not one digit";
-    case ArgumentForm::Decimal:
-        return IsDecimal(argument) ? "" : "\"" + argument + "\" is not a number of milliseconds";
-    case ArgumentForm::ItemAmount: {
-        const std::size_t comma = argument.find(',');
-        if (comma == std::string::npos) return "write the item, a comma and the amount";
-        const std::string amount = argument.substr(comma + 1);
-        const bool all = command.kind == PageCommandKind::SubItem && amount == "ALL";
-        if (!Trimmed(argument.substr(0, comma))) return "no blanks around the item name";
-        return all || IsInteger(amount) ? "" : "\"" + amount + "\" is not an amount";
-    }
-    case ArgumentForm::Sale: {
-        const std::size_t first = argument.find(',');
-        const std::size_t second = argument.find(',', first == std::string::npos ? first : first + 1);
-        if (second == std::string::npos) return "write the item, the chance and the price, with commas";
-        if (!Trimmed(argument.substr(0, first))) return "no blanks around the item name";
-        const bool numbers = IsDigits(argument.substr(first + 1, second - first - 1)) &&
-                             IsDigits(argument.substr(second + 1));
-        return numbers ? "" : "the chance and the price are whole numbers";
-    }
-    case ArgumentForm::Pages: {
-        if (argument.size() < 3 || !IsDigits(argument.substr(0, 1)) || argument[1] != ' ') {
-            return "write the choice digit, then the page names";
+        case ArgumentForm::Integer: return IsInteger(argument) ? "" : "\"" + argument + "\" is not a whole number";
+        case ArgumentForm::Digit:
+            return IsDigits(argument) && argument.size() == 1 ? "" : "\"" + argument + "\" is not one digit";
+        case ArgumentForm::Decimal:
+            return IsDecimal(argument) ? "" : "\"" + argument + "\" is not a number of milliseconds";
+        case ArgumentForm::ItemAmount: {
+            const std::size_t comma = argument.find(',');
+            if (comma == std::string::npos) return "write the item, a comma and the amount";
+            const std::string amount = argument.substr(comma + 1);
+            const bool all = command.kind == PageCommandKind::SubItem && amount == "ALL";
+            if (!Trimmed(argument.substr(0, comma))) return "no blanks around the item name";
+            return all || IsInteger(amount) ? "" : "\"" + amount + "\" is not an amount";
         }
-        return argument.find("  ") == std::string::npos ? "" : "page names are parted by single spaces";
-    }
-    default:
-        return "";
+        case ArgumentForm::Sale: {
+            const std::size_t first = argument.find(',');
+            const std::size_t second = argument.find(',', first == std::string::npos ? first : first + 1);
+            if (second == std::string::npos) return "write the item, the chance and the price, with commas";
+            if (!Trimmed(argument.substr(0, first))) return "no blanks around the item name";
+            const bool numbers =
+                IsDigits(argument.substr(first + 1, second - first - 1)) && IsDigits(argument.substr(second + 1));
+            return numbers ? "" : "the chance and the price are whole numbers";
+        }
+        case ArgumentForm::Pages: {
+            if (argument.size() < 3 || !IsDigits(argument.substr(0, 1)) || argument[1] != ' ') {
+                return "write the choice digit, then the page names";
+            }
+            return argument.find("  ") == std::string::npos ? "" : "page names are parted by single spaces";
+        }
+        default: return "";
     }
 }
 
@@ -169,7 +167,8 @@ void CheckWidths(const Story& story, const StoryModel& model, const StoryFonts& 
         const TextColumn column = ColumnOf(page.scenes);
         for (const PageText& text : page.texts) {
             const bool choice = text.choice >= 0;
-            const double end = (choice ? column.choice_x : column.line_x) + (choice ? choices : lines).Width(*text.text);
+            const double end =
+                (choice ? column.choice_x : column.line_x) + (choice ? choices : lines).Width(*text.text);
             if (end > column.right) {
                 findings.Add(Rule::Width, name, text.field, text.where,
                              "runs to x " + std::to_string(static_cast<int>(end)) + ", past " +
@@ -238,51 +237,51 @@ void CheckCommand(const Story& story, const PageModel& page, const PageCommandAt
     }
     const bool call_only = page.OnlyIn(Scene::Phone);
     switch (c.kind) {
-    case PageCommandKind::Avatar:
-        if (c.number < 1 || c.number > kLastAvatarMood) add(Rule::Argument, "takes a mood from 1 to 5");
-        break;
-    case PageCommandKind::RandIf:
-        if (c.number < 1 || c.number > kChoices) add(Rule::Argument, "names a choice from 1 to 4");
-        break;
-    case PageCommandKind::SpendTurns:
-        if (!call_only) add(Rule::Argument, "works only in calls");
-        break;
-    case PageCommandKind::SoundVolume:
-        add(Rule::Forbidden, "would change the player's own sound setting");
-        break;
-    case PageCommandKind::PlaySound: {
-        const bool known = std::any_of(SPOKEN_LINES.begin(), SPOKEN_LINES.end(),
-                                       [&](std::string_view line) { return EqualsIgnoringCase(line, c.name); });
-        if (!known) add(Rule::Sound, "names no spoken line of the speech bank");
-        break;
-    }
-    case PageCommandKind::Sell:
-        if (!Contains(SELLABLES, c.name)) add(Rule::Sell, "sells '" + c.name + "', which is not one of the five sellables");
-        if (page.In(Scene::Phone)) add(Rule::Sell, "sells in a call, which has no market");
-        break;
-    case PageCommandKind::LoadMusic:
-    case PageCommandKind::FadeMusicTo:
-        for (int s = 0; s < SCENE_COUNT; ++s) {
-            if (!page.scenes.test(s)) continue;
-            bool loaded = Contains(ALWAYS_LOADED, c.name);
-            for (const SceneMusic& venue : VENUE_MUSIC) {
-                if (static_cast<int>(venue.scene) == s) loaded = loaded || Contains(VENUE_LOADED, c.name) || Contains(venue.own, c.name);
-            }
-            if (!loaded) add(Rule::Music, "plays a song the " + std::string(SCENE_NAMES[s]) + " scene has not loaded");
+        case PageCommandKind::Avatar:
+            if (c.number < 1 || c.number > kLastAvatarMood) add(Rule::Argument, "takes a mood from 1 to 5");
+            break;
+        case PageCommandKind::RandIf:
+            if (c.number < 1 || c.number > kChoices) add(Rule::Argument, "names a choice from 1 to 4");
+            break;
+        case PageCommandKind::SpendTurns:
+            if (!call_only) add(Rule::Argument, "works only in calls");
+            break;
+        case PageCommandKind::SoundVolume: add(Rule::Forbidden, "would change the player's own sound setting"); break;
+        case PageCommandKind::PlaySound: {
+            const bool known = std::any_of(SPOKEN_LINES.begin(), SPOKEN_LINES.end(),
+                                           [&](std::string_view line) { return EqualsIgnoringCase(line, c.name); });
+            if (!known) add(Rule::Sound, "names no spoken line of the speech bank");
+            break;
         }
-        break;
-    case PageCommandKind::AddItem:
-        if (const UnlockKey* key = UnlockKeyOf(c.name)) {
-            for (std::string_view project : key->projects) {
-                if (!story.projects.count(std::string(project))) {
-                    add(Rule::UnlockProject, "switches the project '" + std::string(project) +
-                                                 "', which the personal table lacks");
+        case PageCommandKind::Sell:
+            if (!Contains(SELLABLES, c.name))
+                add(Rule::Sell, "sells '" + c.name + "', which is not one of the five sellables");
+            if (page.In(Scene::Phone)) add(Rule::Sell, "sells in a call, which has no market");
+            break;
+        case PageCommandKind::LoadMusic:
+        case PageCommandKind::FadeMusicTo:
+            for (int s = 0; s < SCENE_COUNT; ++s) {
+                if (!page.scenes.test(s)) continue;
+                bool loaded = Contains(ALWAYS_LOADED, c.name);
+                for (const SceneMusic& venue : VENUE_MUSIC) {
+                    if (static_cast<int>(venue.scene) == s)
+                        loaded = loaded || Contains(VENUE_LOADED, c.name) || Contains(venue.own, c.name);
+                }
+                if (!loaded)
+                    add(Rule::Music, "plays a song the " + std::string(SCENE_NAMES[s]) + " scene has not loaded");
+            }
+            break;
+        case PageCommandKind::AddItem:
+            if (const UnlockKey* key = UnlockKeyOf(c.name)) {
+                for (std::string_view project : key->projects) {
+                    if (!story.projects.count(std::string(project))) {
+                        add(Rule::UnlockProject,
+                            "switches the project '" + std::string(project) + "', which the personal table lacks");
+                    }
                 }
             }
-        }
-        break;
-    default:
-        break;
+            break;
+        default: break;
     }
 }
 
@@ -332,9 +331,9 @@ void CheckPortraits(const Story& story, const StoryModel& model, Findings& findi
             for (const TPortraitBlink& blink : PORTRAIT_BLINKS) {
                 const std::string_view blinking = blink.portrait;
                 if (EqualsIgnoringCase(blinking, looked_up)) {
-                    findings.Add(Rule::Portrait, name, field, story.Locate(name, field),
-                                 "write '" + std::string(blinking) + "': spelled '" + picture +
-                                     "' the portrait never blinks");
+                    findings.Add(
+                        Rule::Portrait, name, field, story.Locate(name, field),
+                        "write '" + std::string(blinking) + "': spelled '" + picture + "' the portrait never blinks");
                 }
             }
         }

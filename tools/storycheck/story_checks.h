@@ -20,8 +20,8 @@ private:
 };
 
 // Tokens, characters, widths, command arguments and the names commands and pictures use.
-void CheckTexts(const Story& story, const StoryModel& model, const datac::AssetNames& assets,
-                const StoryFonts& fonts, Findings& findings);
+void CheckTexts(const Story& story, const StoryModel& model, const datac::AssetNames& assets, const StoryFonts& fonts,
+                Findings& findings);
 // Reachability, dead ends, endings, paying loops, fades and cross-fades.
 void CheckFlow(const Story& story, const StoryModel& model, const datac::AssetNames& assets, Findings& findings);
 // When directory pages open: calendar fields, music, fallbacks, first visits, renown ranges.

@@ -105,7 +105,8 @@ std::vector<Finding> CheckPageFiles(const std::string& folder) {
             continue;
         }
         for (int row : AdjacentRows(*page)) {
-            findings.push_back({Rule::Rows, name,
+            findings.push_back({Rule::Rows,
+                                name,
                                 "lines " + std::to_string(row + 1) + " and " + std::to_string(row + 2),
                                 "stand next to each other: leave an empty row between two visible lines",
                                 {path.string(), 0}});

@@ -104,8 +104,8 @@ std::string Finding::Text() const {
 }
 
 int Report::Count(Severity severity) const {
-    return static_cast<int>(std::count_if(findings.begin(), findings.end(),
-                                          [&](const Finding& f) { return f.Level() == severity; }));
+    return static_cast<int>(
+        std::count_if(findings.begin(), findings.end(), [&](const Finding& f) { return f.Level() == severity; }));
 }
 
 StoryFonts LoadStoryFonts(const std::string& folder, std::string& error) {

@@ -17,8 +17,8 @@ struct PageText {
     std::string field;  // "line 3", "choice 2 text"
     datac::Where where;
     const std::string* text = nullptr;
-    int choice = -1;  // 0 to 3 for a choice line
-    int line = 0;     // the line within the page (0 to 26) or the choice (0, 1)
+    int choice = -1;       // 0 to 3 for a choice line
+    int line = 0;          // the line within the page (0 to 26) or the choice (0, 1)
     int commands_run = 0;  // commands the scan ran (one past the limit when it stopped)
 };
 

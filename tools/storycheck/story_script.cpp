@@ -11,7 +11,7 @@ namespace storycheck {
 namespace {
 
 constexpr const char* kRule = "======================================================================";
-constexpr const char* kStatNames[] = {"technical", "social", "health", "stress", "stat 4",
+constexpr const char* kStatNames[] = {"technical",   "social", "health", "stress", "stat 4",
                                       "inspiration", "stat 6", "renown", "stat 8", "stat 9"};
 constexpr const char* kWeekdays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 constexpr int kRenownIndex = 7;
@@ -32,13 +32,13 @@ std::string Readable(const std::string& text) {
     std::string out;
     for (unsigned char c : text) {
         switch (c) {
-        case 145: out += "\xE2\x80\x98"; break;
-        case 146: out += "\xE2\x80\x99"; break;
-        case 147: out += "\xE2\x80\x9C"; break;
-        case 148: out += "\xE2\x80\x9D"; break;
-        case 149: out += "\xE2\x80\xA2"; break;
-        case 160: out += "\xC2\xA0"; break;
-        default: out += static_cast<char>(c); break;
+            case 145: out += "\xE2\x80\x98"; break;
+            case 146: out += "\xE2\x80\x99"; break;
+            case 147: out += "\xE2\x80\x9C"; break;
+            case 148: out += "\xE2\x80\x9D"; break;
+            case 149: out += "\xE2\x80\xA2"; break;
+            case 160: out += "\xC2\xA0"; break;
+            default: out += static_cast<char>(c); break;
         }
     }
     return out;
@@ -55,7 +55,8 @@ std::string Opens(const TDIF_File& page, bool phone) {
     parts.push_back(page.reqTOD == 0 ? "by day" : page.reqTOD == 1 ? "at night" : "any time");
     if (page.reqDOW < 7) parts.push_back(std::string(page.reqDOWI == 1 ? "not " : "on ") + kWeekdays[page.reqDOW]);
     if (page.requirementmoney != 0) {
-        parts.push_back(std::string("money ") + (phone ? "at most " : "at least ") + std::to_string(page.requirementmoney));
+        parts.push_back(std::string("money ") + (phone ? "at most " : "at least ") +
+                        std::to_string(page.requirementmoney));
     }
     for (int i = 0; i < TDIF_File::ENTRIES; ++i) {
         if (!page.requirementitem[i].empty()) {
@@ -78,7 +79,8 @@ std::string Condition(const TDIF_File& page, int k) {
     std::vector<std::string> parts;
     if (page.ifmoney[k] != 0) parts.push_back("money at least " + std::to_string(page.ifmoney[k]));
     for (int m = 0; m < TDIF_File::CHOICE_TESTS; ++m) {
-        if (!page.ifitem[k][m].empty()) parts.push_back(Readable(page.ifitem[k][m]) + " " + Comparison(page.ifitemamount[k][m]));
+        if (!page.ifitem[k][m].empty())
+            parts.push_back(Readable(page.ifitem[k][m]) + " " + Comparison(page.ifitemamount[k][m]));
     }
     for (int i = 0; i < TDIF_File::ENTRIES; ++i) {
         if (page.ifstat[k][i] != 0) parts.push_back(std::string(kStatNames[i]) + " " + Comparison(page.ifstat[k][i]));
@@ -102,7 +104,8 @@ std::string Destination(const PageModel& page, int k) {
         for (const std::string& name : at.command.pages) names += (names.empty() ? "" : " ") + name;
         return "one of: " + names;
     }
-    if (!record.Selection(k)[2].empty()) return LinkTarget(record.Selection(k)[2]) + (page.end ? " (the visit ends)" : "");
+    if (!record.Selection(k)[2].empty())
+        return LinkTarget(record.Selection(k)[2]) + (page.end ? " (the visit ends)" : "");
     return page.end ? "(the visit ends)" : "(nothing)";
 }
 

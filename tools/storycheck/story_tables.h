@@ -97,8 +97,8 @@ constexpr const RuleInfo& InfoOf(Rule rule) {
 // The scenes a page can be played in.
 enum class Scene { Opening, Tutorial, Library, Museum, Park, Phone, Closing };
 inline constexpr int SCENE_COUNT = 7;
-inline constexpr std::array<std::string_view, SCENE_COUNT> SCENE_NAMES{
-    "opening", "tutorial", "library", "museum", "park", "phone", "closing"};
+inline constexpr std::array<std::string_view, SCENE_COUNT> SCENE_NAMES{"opening", "tutorial", "library", "museum",
+                                                                       "park",    "phone",    "closing"};
 
 // Where the scenes lay text out, and how far it may run: the text column ends at x 760, and in
 // calls at x 600, where the heroine's phone portrait starts.
@@ -128,14 +128,38 @@ inline constexpr std::array<SceneMusic, 3> VENUE_MUSIC{{
 
 // The spoken lines "&PLAYSOUND" may name (any case).
 inline constexpr std::array<std::string_view, 32> SPOKEN_LINES{
-    "jobs_easy01",         "jobs_easy02",         "jobs_easy03",         "jobs_hard01",
-    "jobs_hard02",         "jobs_no_chance01",    "jobs_no_chance02",    "PROMO",
-    "sleep01",             "sleep02",             "sleep03",             "sleep04",
-    "sleep05",             "sleep06",             "task_complete01",     "task_complete02",
-    "task_complete03",     "task_complete04",     "task_work_average01", "task_work_average02",
-    "task_work_average03", "task_work_average04", "task_work_good01",    "task_work_good02",
-    "task_work_good03",    "task_work_good04",    "task_work_good05",    "task_work_poor01",
-    "task_work_poor02",    "task_work_poor03",    "task_work_poor04",    "task_work_poor05",
+    "jobs_easy01",
+    "jobs_easy02",
+    "jobs_easy03",
+    "jobs_hard01",
+    "jobs_hard02",
+    "jobs_no_chance01",
+    "jobs_no_chance02",
+    "PROMO",
+    "sleep01",
+    "sleep02",
+    "sleep03",
+    "sleep04",
+    "sleep05",
+    "sleep06",
+    "task_complete01",
+    "task_complete02",
+    "task_complete03",
+    "task_complete04",
+    "task_work_average01",
+    "task_work_average02",
+    "task_work_average03",
+    "task_work_average04",
+    "task_work_good01",
+    "task_work_good02",
+    "task_work_good03",
+    "task_work_good04",
+    "task_work_good05",
+    "task_work_poor01",
+    "task_work_poor02",
+    "task_work_poor03",
+    "task_work_poor04",
+    "task_work_poor05",
 };
 
 // The only items a market sells and a sale journal records.
@@ -144,10 +168,10 @@ inline constexpr std::array<std::string_view, 5> SELLABLES{"Comic Prints - A", "
 
 // The closing scene's first pages, chosen by the ending rules at the win.
 inline constexpr std::array<std::string_view, 16> ENDING_PAGES{
-    "Ending_Hartley01",   "Ending_Tobias01",    "Ending_Isolde01",    "Ending_Dressmaker01",
-    "Ending_Generic01",   "Ending_Generic02",   "Ending_Generic03",   "Ending_Generic04",
-    "Ending_Generic05",   "Ending_Generic06",   "Ending_Generic07",   "Ending_Generic08",
-    "Ending_Generic09",   "Ending_Generic10",   "Ending_Generic11",   "Ending_Generic12",
+    "Ending_Hartley01", "Ending_Tobias01",  "Ending_Isolde01",  "Ending_Dressmaker01",
+    "Ending_Generic01", "Ending_Generic02", "Ending_Generic03", "Ending_Generic04",
+    "Ending_Generic05", "Ending_Generic06", "Ending_Generic07", "Ending_Generic08",
+    "Ending_Generic09", "Ending_Generic10", "Ending_Generic11", "Ending_Generic12",
 };
 
 // Keys whose "&ADDITEM" opens projects, and the projects they switch.
@@ -165,12 +189,11 @@ inline constexpr std::array<UnlockKey, 6> UNLOCK_KEYS{{
 }};
 
 // Items a new game holds one of; everything else starts at 0.
-inline constexpr std::array<std::string_view, 6> NEW_GAME_ITEMS{
-    "New to Park", "Standard Park Description", "New to Library", "Library Travel First", "New to Museum",
-    "New to Gallery"};
+inline constexpr std::array<std::string_view, 6> NEW_GAME_ITEMS{"New to Park",    "Standard Park Description",
+                                                                "New to Library", "Library Travel First",
+                                                                "New to Museum",  "New to Gallery"};
 // Items whose being held marks a place's first visit.
-inline constexpr std::array<std::string_view, 3> FIRST_VISIT_ITEMS{"New to Library", "New to Museum",
-                                                                   "New to Park"};
+inline constexpr std::array<std::string_view, 3> FIRST_VISIT_ITEMS{"New to Library", "New to Museum", "New to Park"};
 
 // Two-person pictures: shown as the support picture, their copy fills the speaker's place.
 inline constexpr std::string_view TWO_PERSON_PREFIX = "Odile_Hartley";

@@ -79,8 +79,7 @@ std::string LeadingZeroBy(int value, int short_number) {
 // One of the crafter's faces: its five frames cut from the faces strip.
 std::shared_ptr<TSprite> Face(int first) {
     auto face = TSprite::CreateFromFile(kFaces, kFacesX, kFacesY, 0, kAutoFlags);
-    face->image->LoadAnim(Game->ImagePath + kFaces + ".png", kFaceW, kFaceH, first, kFaceFrames,
-                          kAutoFlags, kCentred);
+    face->image->LoadAnim(Game->ImagePath + kFaces + ".png", kFaceW, kFaceH, first, kFaceFrames, kAutoFlags, kCentred);
     return face;
 }
 
@@ -104,8 +103,8 @@ int TCraftGameScreen::Load() {
     blinkstate = 0;
 
     Crafters_Hands = TSprite::CreateFromFile(kHands, kHandsX, kHandsY, 0, kAutoFlags);
-    Crafters_Hands->image->LoadAnim(Game->ImagePath + kHands + ".png", kHandW, kHandH, 0,
-                                    kHandFrames, kAutoFlags, kTopLeft);
+    Crafters_Hands->image->LoadAnim(Game->ImagePath + kHands + ".png", kHandW, kHandH, 0, kHandFrames, kAutoFlags,
+                                    kTopLeft);
 
     TileLoad();
     AssignTileMatchTechBonus();
@@ -150,8 +149,7 @@ int TCraftGameScreen::TileLoad() {
         const float hx = kHomeX + kStep * static_cast<float>(i % kColumns);
         const float hy = kHomeY + kStep * static_cast<float>(i / kColumns);
         auto& tile = Tile[i];
-        tile = TGameObject::Create(ImageBank->Find("board" + TwoDigits(level) + "_" + TwoDigits(i + 1)),
-                                   hx, hy);
+        tile = TGameObject::Create(ImageBank->Find("board" + TwoDigits(level) + "_" + TwoDigits(i + 1)), hx, hy);
         tile->ox = hx;
         tile->oy = hy;
         tile->Alpha = kTileAlpha;
@@ -169,14 +167,11 @@ std::string TCraftGameScreen::ChooseTileLevel() {
     int top = std::clamp(Player->level, kLowestLevel, kHighestLevel);
     int bottom = kLowestLevel;
     if (Player->inspiration != 0) {
-        const float inspired =
-            1.0f + static_cast<float>(top) *
-                       Ratio(static_cast<float>(Player->inspiration),
-                             static_cast<float>(Player->maxinspiration));
+        const float inspired = 1.0f + static_cast<float>(top) * Ratio(static_cast<float>(Player->inspiration),
+                                                                      static_cast<float>(Player->maxinspiration));
         bottom = std::min(static_cast<int>(inspired), kHighestLevel);
-        bottom = static_cast<int>(
-            static_cast<float>(bottom) *
-            Ratio(static_cast<float>(Player->Health), static_cast<float>(Player->maxhealth)));
+        bottom = static_cast<int>(static_cast<float>(bottom) *
+                                  Ratio(static_cast<float>(Player->Health), static_cast<float>(Player->maxhealth)));
         bottom = std::clamp(bottom, kLowestLevel, kHighestLevel);
     }
     if (Player->Health < kTiredHealth) top = kTiredLevel;

@@ -94,8 +94,7 @@ std::uint16_t TCraftGameScreen::ScanTiles(int) {
         // The tile's own size, whatever its scale; halves are whole pixels.
         const float half_w = static_cast<float>(tile.w / 2);
         const float half_h = static_cast<float>(tile.h / 2);
-        if (mx >= tile.x - half_w && mx <= tile.x + half_w && my >= tile.y - half_h &&
-            my <= tile.y + half_h) {
+        if (mx >= tile.x - half_w && mx <= tile.x + half_w && my >= tile.y - half_h && my <= tile.y + half_h) {
             return i;
         }
     }
@@ -212,16 +211,14 @@ int TCraftGameScreen::ManageBlinkingAnimation() {
     if (blinkstate == 0) {
         if (blinkcounter->Manage() == 1) {
             blinkcounter->Stop();
-            Crafters_Face->SetupAnim(kFaceFrames, platform::Rand(kFaceMinMs, kFaceMaxMs), kForward,
-                                     0, 0, 0, 0);
+            Crafters_Face->SetupAnim(kFaceFrames, platform::Rand(kFaceMinMs, kFaceMaxMs), kForward, 0, 0, 0, 0);
             blinkstate = 1;
         }
         return 0;
     }
     // A face put up by a lock or a wrong turn while another played starts its own animation.
     if (Crafters_Face->FramesTotal <= 1) {
-        Crafters_Face->SetupAnim(kFaceFrames, platform::Rand(kFaceMinMs, kFaceMaxMs), kForward, 0,
-                                 0, 0, 0);
+        Crafters_Face->SetupAnim(kFaceFrames, platform::Rand(kFaceMinMs, kFaceMaxMs), kForward, 0, 0, 0, 0);
         return 0;
     }
     if (Crafters_Face->ManageAnim() == 1) {

@@ -26,9 +26,7 @@ constexpr float kGradedTokensX = 510, kGradedTokensY = 344;
 
 platform::Graphics& Gfx() { return platform::GetGraphics(); }
 
-void Text(TBitmapFont& font, const std::string& text, float x, float y) {
-    font.Draw(text, x, y, 0, 0, 0, 0, 0);
-}
+void Text(TBitmapFont& font, const std::string& text, float x, float y) { font.Draw(text, x, y, 0, 0, 0, 0, 0); }
 
 // A number behind its mark (":", "X "), appended rather than glued in front of a temporary.
 std::string Marked(const char* mark, int value) {
@@ -77,13 +75,11 @@ int TMemoryMatchScreen::MainDraw() {
         if (rewardgiven == 0) {
             Text(*FontMenu14, std::to_string(score), kScoreX, kScoreY);
             if (time > 0) {
-                Text(*FontMenu14, std::to_string(InspireReward), kUngradedInspirationX,
-                     kUngradedInspirationY);
+                Text(*FontMenu14, std::to_string(InspireReward), kUngradedInspirationX, kUngradedInspirationY);
             }
         } else if (matchesmade == PAIRS) {
             Text(*FontMenu14, std::to_string(score), kGradedScoreX, kGradedScoreY);
-            Text(*FontMenu14, std::to_string(InspireReward), kGradedInspirationX,
-                 kGradedInspirationY);
+            Text(*FontMenu14, std::to_string(InspireReward), kGradedInspirationX, kGradedInspirationY);
             Text(*FontMenu14, Marked("X", picswon), kGradedTokensX, kGradedTokensY);
         } else {
             Text(*FontMenu14, std::to_string(score), kScoreX, kScoreY);

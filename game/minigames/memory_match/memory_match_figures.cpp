@@ -46,8 +46,8 @@ int TMemoryMatchScreen::ManageAvatarFacialAnimations() {
             if (blinkcounter->Manage() == 1) {
                 blinkcounter->Stop();
                 // The blink runs from closed eyes back to open ones.
-                avatarcalm->SetupAnim(kBlinkFrames, platform::Rand(kBlinkMinMs, kBlinkMaxMs),
-                                      kForward, kOn, kOff, kOff, kOff);
+                avatarcalm->SetupAnim(kBlinkFrames, platform::Rand(kBlinkMinMs, kBlinkMaxMs), kForward, kOn, kOff, kOff,
+                                      kOff);
                 avs = FACE_BLINKING;
             }
             break;
@@ -106,23 +106,16 @@ int TMemoryMatchScreen::ManageAvatarDrawingBoardAnimations() {
                 dbs = HAND_IDLE;
             }
             break;
-        default:
-            break;
+        default: break;
     }
     return 0;
 }
 
 int TMemoryMatchScreen::DrawAvatarFacialAnimations() {
     switch (avs) {
-        case FACE_PLEASED:
-            avataroo->Draw();
-            break;
-        case FACE_UPSET:
-            avatarnuts->Draw();
-            break;
-        default:
-            avatarcalm->Draw();
-            break;
+        case FACE_PLEASED: avataroo->Draw(); break;
+        case FACE_UPSET: avatarnuts->Draw(); break;
+        default: avatarcalm->Draw(); break;
     }
     return 0;
 }
@@ -130,15 +123,9 @@ int TMemoryMatchScreen::DrawAvatarFacialAnimations() {
 int TMemoryMatchScreen::DrawDrawingBoardAnimations() {
     switch (dbs) {
         case HAND_PENCIL_TURN:
-        case HAND_PENCIL_BACK:
-            pencilflip->Draw();
-            break;
-        case HAND_ERASING:
-            erasing->Draw();
-            break;
-        default:
-            drawing->Draw();
-            break;
+        case HAND_PENCIL_BACK: pencilflip->Draw(); break;
+        case HAND_ERASING: erasing->Draw(); break;
+        default: drawing->Draw(); break;
     }
     return 0;
 }

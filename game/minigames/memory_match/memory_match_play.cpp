@@ -162,8 +162,7 @@ void TMemoryMatchScreen::Match() {
         drawtechpoint = 1;
         const float x = secondpick->sp->x, y = secondpick->sp->y;
         auto point = TGameObject::Create(ImageBank->Find("techpoint01"), x, y);
-        techpoint = TGOPopUp::Create(point, x, y - kTechPointRise, kTechPointMs, 0, 0, 0, kWhite,
-                                     kWhite, kWhite);
+        techpoint = TGOPopUp::Create(point, x, y - kTechPointRise, kTechPointMs, 0, 0, 0, kWhite, kWhite, kWhite);
         techpoint->Start();
         techpointlist.push_back(techpoint);
         ++score;

@@ -46,8 +46,7 @@ int TMemoryMatchScreen::DetermineTokenBonus() {
     std::uint16_t grade = 0;
     for (const auto& row : kGrades) {
         if (level < row.first_level || level > row.last_level) continue;
-        const std::uint16_t c_tokens =
-            row.c_tokens != 0 ? row.c_tokens : static_cast<std::uint16_t>(level);
+        const std::uint16_t c_tokens = row.c_tokens != 0 ? row.c_tokens : static_cast<std::uint16_t>(level);
         if (!row.rolled || platform::Rand(1, kRollMax) <= kCRollMax) {
             grade = GRADE_C;
             picswon = c_tokens;
@@ -87,8 +86,8 @@ int TMemoryMatchScreen::DetermineInspirationReward() {
 
 int TMemoryMatchScreen::CreateFinishDialog() {
     if (rewardgiven >= GRADE_C && rewardgiven <= GRADE_A) {
-        FinishDialog = TActionDialog::Create(kPrizes[rewardgiven].outro, "button_ok", "", "", 1,
-                                             kPrizes[rewardgiven].prize);
+        FinishDialog =
+            TActionDialog::Create(kPrizes[rewardgiven].outro, "button_ok", "", "", 1, kPrizes[rewardgiven].prize);
     } else {
         FinishDialog = TActionDialog::CreateMiniGameOuttroActionDialog();
     }

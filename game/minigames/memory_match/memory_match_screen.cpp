@@ -35,8 +35,7 @@ constexpr const char* kClickSound = "incbin::Data/sound/buttonclick.wav";
 constexpr const char* kPauseSound = "incbin::Data/sound/message_28.wav";
 constexpr const char* kMatchSound = "incbin::Data/sound/wood_positive.wav";
 constexpr const char* kMissSound = "incbin::Data/sound/wood_negative.wav";
-constexpr std::array<const char*, 4> kBackboards{"backboards_NONE", "backboards_C",
-                                                 "backboards_B", "backboards_A"};
+constexpr std::array<const char*, 4> kBackboards{"backboards_NONE", "backboards_C", "backboards_B", "backboards_A"};
 constexpr float kBackboardX = 274.0f, kBackboardY = 298.2f;
 constexpr float kMaskX = 503.0f;
 constexpr float kTimerButtonX = 517.0f, kTimerButtonY = 14.0f;
@@ -61,8 +60,8 @@ std::shared_ptr<TGameObject> Panel(const std::string& picture, float x, float y)
     return panel;
 }
 
-std::shared_ptr<TButton> AddButton(TMenu& menu, const std::string& picture, const std::string& name,
-                                   float x, float y, bool clicks) {
+std::shared_ptr<TButton> AddButton(TMenu& menu, const std::string& picture, const std::string& name, float x, float y,
+                                   bool clicks) {
     auto button = menu.AddNew(picture, picture + "_mo", name, 0, 0, 1);
     button->x = x;
     button->y = y;
@@ -193,8 +192,7 @@ int TMemoryMatchScreen::LoadCards() {
 }
 
 int TMemoryMatchScreen::CopyCard(std::uint16_t slot, std::uint16_t face) {
-    const auto& model =
-        face < kFirstFaces ? CardFaces[face] : LevelCardFaces[face - kFirstFaces];
+    const auto& model = face < kFirstFaces ? CardFaces[face] : LevelCardFaces[face - kFirstFaces];
     auto& target = *card[slot];
     if (model && model->sp) {
         target.sp->image = model->sp->image;

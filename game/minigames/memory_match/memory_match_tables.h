@@ -19,7 +19,11 @@ struct LevelFace {
     int replacement;
 };
 inline constexpr std::array<LevelFace, 5> kLevelFaces{{
-    {3, 3, 10}, {5, 0, 13}, {5, 5, 12}, {8, 1, 11}, {8, 4, 14},
+    {3, 3, 10},
+    {5, 0, 13},
+    {5, 5, 12},
+    {8, 1, 11},
+    {8, 4, 14},
 }};
 
 // Seconds to play, from the heroine's health. Exactly 75 falls through to the shortest time.
@@ -57,8 +61,8 @@ inline constexpr int kForcedBVisit = 11;
 inline constexpr std::uint16_t kForcedBTokens = 1;
 
 // Inspiration by seconds left when the board was cleared.
-inline constexpr int kKeep = -1;         // the reward keeps its value
-inline constexpr int kTheSeconds = -2;   // as many as the seconds left
+inline constexpr int kKeep = -1;        // the reward keeps its value
+inline constexpr int kTheSeconds = -2;  // as many as the seconds left
 struct SecondsRow {
     int first, last;
     int inspiration;

@@ -45,10 +45,7 @@ int TWordBoard::FindPadding() const {
 }
 
 std::uint16_t TWordBoard::CorrectGuess(const std::string& letter) const {
-    return std::any_of(Items.begin(), Items.end(),
-                       [&](const auto& tile) { return tile->letter == letter; })
-               ? 1
-               : 0;
+    return std::any_of(Items.begin(), Items.end(), [&](const auto& tile) { return tile->letter == letter; }) ? 1 : 0;
 }
 
 int TWordBoard::Kill() {

@@ -7,14 +7,16 @@
 inline constexpr int WORD_SLOTS = 11;
 
 inline constexpr std::array<std::string_view, 20> WordList{
-    "acrylic",  "stanza",   "mortgage",  "sidewalk",    "exhibit",    "screentone", "hot dogs",
-    "souvenir", "terrazzo", "gesso",     "illustrator", "hemline",    "research",   "sketching",
-    "doodling", "line art", "stylization", "paintbrush", "pattern",   "accessories",
+    "acrylic",  "stanza",   "mortgage",    "sidewalk",    "exhibit", "screentone",  "hot dogs",
+    "souvenir", "terrazzo", "gesso",       "illustrator", "hemline", "research",    "sketching",
+    "doodling", "line art", "stylization", "paintbrush",  "pattern", "accessories",
 };
 
-static_assert([] {
-    for (auto word : WordList) {
-        if (word.empty() || word.size() > WORD_SLOTS) return false;
-    }
-    return true;
-}(), "every word fits the board");
+static_assert(
+    [] {
+        for (auto word : WordList) {
+            if (word.empty() || word.size() > WORD_SLOTS) return false;
+        }
+        return true;
+    }(),
+    "every word fits the board");

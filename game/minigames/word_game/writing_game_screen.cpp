@@ -73,8 +73,8 @@ struct Ball {
     const char* strip;
     int frames;
 };
-constexpr std::array<Ball, TWritingGameScreen::BALLS> kBalls{{
-    {"tumble01_260x600x7", 7}, {"tumble02_260x600x11", 11}, {"tumble03_260x600x6", 6}}};
+constexpr std::array<Ball, TWritingGameScreen::BALLS> kBalls{
+    {{"tumble01_260x600x7", 7}, {"tumble02_260x600x11", 11}, {"tumble03_260x600x6", 6}}};
 constexpr int kBallW = 260, kBallH = 600, kBallMs = 500;
 constexpr int kForward = 1;
 
@@ -83,13 +83,11 @@ constexpr int kForward = 1;
 constexpr int kWinStress = 35, kMaxLossStress = 35, kLeaveStress = 10;
 
 constexpr std::array<const char*, 3> kSubjects{"Technical Skill", "Social Skill", "Inspiration"};
-constexpr std::array<int, 3> kBonusPerTry{TWritingGameScreen::TECH_BONUS,
-                                          TWritingGameScreen::SOCIAL_BONUS,
+constexpr std::array<int, 3> kBonusPerTry{TWritingGameScreen::TECH_BONUS, TWritingGameScreen::SOCIAL_BONUS,
                                           TWritingGameScreen::INSPIRE_BONUS};
 
-std::shared_ptr<TButton> PlaceButton(TMenu& menu, const std::string& picture,
-                                     const std::string& mouse_over, const std::string& name,
-                                     float x, float y) {
+std::shared_ptr<TButton> PlaceButton(TMenu& menu, const std::string& picture, const std::string& mouse_over,
+                                     const std::string& name, float x, float y) {
     auto button = menu.AddNew(picture, mouse_over, name, 0, 0, 1);
     button->x = x;
     button->y = y;
@@ -106,8 +104,8 @@ int TWritingGameScreen::Load() {
     StressReduction = kLeaveStress;
 
     for (int slot = 0; slot < SLOTS; ++slot) {
-        Letter[slot] = TGameObject::Create(ImageBank->Find(kSlots),
-                                           kSlotsX + kSlotStep * static_cast<float>(slot), kSlotsY);
+        Letter[slot] =
+            TGameObject::Create(ImageBank->Find(kSlots), kSlotsX + kSlotStep * static_cast<float>(slot), kSlotsY);
         Letter[slot]->ImageFrame = kEmptySlot;
     }
 
@@ -136,8 +134,8 @@ int TWritingGameScreen::Load() {
 
     WordBoard = std::make_shared<TWordBoard>();
     platform::SeedRandomFromClock();
-    WordBoard->AddWord(std::string(WordList[static_cast<std::size_t>(
-        platform::Rand(0, static_cast<int>(WordList.size()) - 1))]));
+    WordBoard->AddWord(
+        std::string(WordList[static_cast<std::size_t>(platform::Rand(0, static_cast<int>(WordList.size()) - 1))]));
     Subject = kSubjects[static_cast<std::size_t>(std::clamp(category, 0, 2))];
 
     quitsound = TGameSound::Create(kQuitSound, 0);
@@ -160,8 +158,8 @@ int TWritingGameScreen::Load() {
 int TWritingGameScreen::LoadPaperBalls() {
     for (std::size_t i = 0; i < PaperBall.size(); ++i) {
         const Ball& ball = kBalls[i];
-        auto strip = TGameImage::CreateAuto(Game->ImagePath + ball.strip + ".png", kBallW, kBallH, 0,
-                                            ball.frames, kAutoFlags, kTopLeft);
+        auto strip = TGameImage::CreateAuto(Game->ImagePath + ball.strip + ".png", kBallW, kBallH, 0, ball.frames,
+                                            kAutoFlags, kTopLeft);
         PaperBall[i] = TSprite::Create(strip, 0, 0);
         PaperBall[i]->SetupAnim(ball.frames, kBallMs, kForward, 0, 0, 0, 0);
         PaperBall[i]->active = 0;
