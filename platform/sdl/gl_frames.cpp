@@ -21,19 +21,19 @@ GLGraphics::Rect GLGraphics::CurrentClip() const {
     return {0, 0, logical_w_, logical_h_};
 }
 
-// Makes the last recorded command ready to take triangles with this texture under the current
-// blend and viewport; a new command starts only when one of the three changes.
-void GLGraphics::Use(GLuint texture) {
+// A new command starts only when the texture, the blend or the viewport changes.
+void GLGraphics::Use(GLuint texture, int blend) {
+    if (blend < 0) blend = state_.blend;
     Rect clip = CurrentClip();
     if (!commands_.empty()) {
         const Command& c = commands_.back();
-        if (!c.clear && c.texture == texture && c.blend == state_.blend && c.clip.x == clip.x && c.clip.y == clip.y &&
+        if (!c.clear && c.texture == texture && c.blend == blend && c.clip.x == clip.x && c.clip.y == clip.y &&
             c.clip.w == clip.w && c.clip.h == clip.h && commands_.size() > executed_)
             return;
     }
     Command c;
     c.texture = texture;
-    c.blend = state_.blend;
+    c.blend = blend;
     c.clip = clip;
     c.first = indices_.size();
     commands_.push_back(c);

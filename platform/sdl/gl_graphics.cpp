@@ -50,8 +50,8 @@ GLGraphics::TexRect InSlot(const GLGraphics::TextureSlot& slot, const GLGraphics
 }  // namespace
 
 void GLGraphics::Quad(GLuint texture, float x, float y, float hx, float hy, float x0, float y0, float x1, float y1,
-                      const TexRect& uv) {
-    Use(texture);
+                      const TexRect& uv, int blend) {
+    Use(texture, blend);
     const Placement place(state_, x, y, hx, hy);
     const float corner_x[4] = {x0, x1, x1, x0};
     const float corner_y[4] = {y0, y0, y1, y1};
@@ -77,9 +77,32 @@ void GLGraphics::Triangle(float ax, float ay, float bx, float by, float cx, floa
     commands_.back().count += 3;
 }
 
+bool GLGraphics::DrawInPieces(Image& image, const TextureSlot& slot, int frame, float x, float y) {
+    if (slot.tiles.Empty() || state_.scale_x != 1.0f || state_.scale_y != 1.0f || state_.rotation != 0.0f) return false;
+    if (image.Width() != slot.tiles.width || image.Height() != slot.tiles.height) return false;
+    const TexRect& tc = image.TexCoords(frame);
+    if (tc[0] != 0.0f || tc[1] != 0.0f || tc[2] != 1.0f || tc[3] != 1.0f) return false;
+    // Only at whole pixels does each screen pixel take its texel alone, so that a tile left out
+    // gave nothing to its neighbours' pixels.
+    const float left = x + state_.origin_x - image.HandleX();
+    const float top = y + state_.origin_y - image.HandleY();
+    if (left != std::floor(left) || top != std::floor(top)) return false;
+    const std::vector<TilePiece> pieces = PiecesOf(slot.tiles, state_.blend, VertexColor());
+    if (pieces.size() == 1 && pieces[0].blend == state_.blend) return false;
+    const float w = static_cast<float>(slot.tiles.width), h = static_cast<float>(slot.tiles.height);
+    for (const TilePiece& p : pieces) {
+        const float x0 = static_cast<float>(p.x), y0 = static_cast<float>(p.y);
+        const float x1 = static_cast<float>(p.x + p.w), y1 = static_cast<float>(p.y + p.h);
+        Quad(slot.texture, x, y, image.HandleX(), image.HandleY(), x0, y0, x1, y1,
+             InSlot(slot, {x0 / w, y0 / h, x1 / w, y1 / h}), p.blend);
+    }
+    return true;
+}
+
 void GLGraphics::DrawImage(Image& image, float x, float y, int frame) {
     const TextureSlot* slot = TextureFor(image, frame);
     if (!slot) return;
+    if (DrawInPieces(image, *slot, frame, x, y)) return;
     Quad(slot->texture, x, y, image.HandleX(), image.HandleY(), 0, 0, static_cast<float>(image.Width()),
          static_cast<float>(image.Height()), InSlot(*slot, image.TexCoords(frame)));
 }

@@ -25,6 +25,7 @@
 
 #include "platform/graphics.h"
 #include "platform/sdl/frame_record.h"
+#include "platform/sdl/picture_tiles.h"
 #include "platform/sdl/shelf_packer.h"
 #include "platform/sdl/texture_ledger.h"
 #include "platform/texture_memory.h"
@@ -88,6 +89,7 @@ public:
         float uv[4] = {0.0f, 0.0f, 1.0f, 1.0f};
         std::uint32_t generation = 0;  // of its page: a page let go and made again is another
         std::uint64_t serial = 0;      // a texture of its own: which one
+        PictureTiles tiles;            // of a big cell, for drawing it 1:1 in pieces
     };
     // The slot's texture is still there (its page or own texture was not let go since).
     bool Holds(const TextureSlot& slot) const;
@@ -141,7 +143,9 @@ private:
     // that shapes and pictures share a batch.
     void WhiteSpot(GLuint& texture, float& u, float& v) const;
     Rect CurrentClip() const;
-    void Use(GLuint texture);
+    // Makes the last command ready to take triangles with this texture under the blend mode
+    // (the drawing state's when negative).
+    void Use(GLuint texture, int blend = -1);
     void ApplyClip(const Rect& clip);
     void ApplyBlend(int blend);
     // Sends the commands not sent yet, drawing only inside `area` (the whole screen when empty).
@@ -151,7 +155,10 @@ private:
     std::uint32_t VertexColor() const;
     // One quad from four local corners (before handle, scale and rotation) around (x, y).
     void Quad(GLuint texture, float x, float y, float hx, float hy, float x0, float y0, float x1, float y1,
-              const TexRect& uv);
+              const TexRect& uv, int blend = -1);
+    // Draws a big picture's whole cell 1:1 at whole pixels tile by tile (see picture_tiles.h);
+    // false when it is not drawn that way and must be drawn whole.
+    bool DrawInPieces(Image& image, const TextureSlot& slot, int frame, float x, float y);
     void Triangle(float ax, float ay, float bx, float by, float cx, float cy, float u, float v);
     void WaitFramePeriod();
 

@@ -168,6 +168,7 @@ void GLGraphics::Upload(const Pixmap& cell, bool filtered, TextureSlot& slot, bo
     }
     bool atlas = cell.width <= kAtlasMaxCell && cell.height <= kAtlasMaxCell;
     if (fresh) slot = TextureSlot{};
+    slot.tiles = TilesOf(cell);
     if (fresh && atlas) {
         int pw = cell.width + 2, ph = cell.height + 2;
         bool placed = false;

@@ -255,6 +255,54 @@ TEST_F(GLBackend, ABigPictureReplacingAnotherShowsItsOwnPixels) {
     }
 }
 
+// A big picture is drawn in tiles by what its pixels are (clear ones left out, opaque ones
+// without blending): what reaches the frame must be what drawing it whole gives, in its order
+// among the other draws, at any ink and position.
+TEST_F(GLBackend, BigPicturesDrawnInTilesMixAsWhenDrawnWhole) {
+    // Four bands of 80 columns: clear, opaque (200, 50, 0), the same at alpha 0.5, and white at
+    // alpha 0.5.
+    Pixmap p(320, 256);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 320; ++x) {
+            const std::uint32_t band[4] = {0x00000000u, 0xFFC83200u, 0x80C83200u, 0x80FFFFFFu};
+            p.WritePixel(x, y, band[x / 80]);
+        }
+    auto big = Image::FromPixmap(p, 0, 0, 0, 1, FILTEREDIMAGE);
+    auto under = Solid(320, 256, 0xFF0000FFu);
+    struct Case {
+        const char* name;
+        int blend;
+        float alpha;
+        float x;
+        std::uint32_t want[4];  // at the middle of each band, over blue (0, 0, 255)
+    };
+    constexpr std::uint32_t kAny = 0xFFFFFFFFu;
+    const Case cases[] = {
+        {"alpha", ALPHABLEND, 1.0f, 40, {0x0000FF, 0xC83200, 0x64197F, 0x7F7FFF}},
+        {"alpha at half ink", ALPHABLEND, 0.5f, 40, {0x0000FF, 0x64197F, 0x320CBF, 0x4040FF}},
+        {"alpha between pixels", ALPHABLEND, 1.0f, 40.5f, {0x0000FF, 0xC83200, 0x64197F, 0x7F7FFF}},
+        // Half alpha is too near the alpha test's threshold to be told.
+        {"mask", MASKBLEND, 1.0f, 40, {0x0000FF, 0xC83200, kAny, kAny}},
+        {"light", LIGHTBLEND, 1.0f, 40, {0x0000FF, 0xC832FF, 0x6419FF, 0x7F7FFF}},
+        {"shade", SHADEBLEND, 1.0f, 40, {0x000000, 0x000000, 0x000000, 0x0000FF}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        G().SetBlend(SOLIDBLEND);
+        G().SetAlpha(1);
+        G().DrawImage(*under, 40, 40);
+        G().SetBlend(c.blend);
+        G().SetAlpha(c.alpha);
+        G().DrawImage(*big, c.x, 40);
+        G().Flip(0);
+        for (int band = 0; band < 4; ++band)
+            if (c.want[band] != kAny) ExpectNear(At(80 + band * 80, 160), c.want[band]);
+        // The picture's edges stay where drawing it whole puts them.
+        ExpectNear(At(39, 160), 0x646464);
+        if (c.x == 40) ExpectNear(At(40 + 320, 160), 0x646464);
+    }
+}
+
 TEST_F(GLBackend, FullScreenAndBackKeepsTextures) {
     auto img = Solid(6, 6, 0xFF123456u, FILTEREDIMAGE);
     G().Precache(*img);
