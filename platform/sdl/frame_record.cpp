@@ -36,7 +36,7 @@ bool SameStep(const FrameView& fa, const Step& a, const FrameView& fb, const Ste
     const FrameCommand& cb = *b.command;
     if (ca.clear != cb.clear || ca.clip != cb.clip) return false;
     if (ca.clear) return ca.clear_color == cb.clear_color;
-    if (ca.texture != cb.texture || ca.blend != cb.blend) return false;
+    if (ca.texture != cb.texture || ca.blend != cb.blend || ca.exact != cb.exact) return false;
     for (std::size_t k = 0; k < 3; ++k) {
         if (!SameVertex(fa.vertices[fa.indices[a.first + k]], fb.vertices[fb.indices[b.first + k]])) return false;
     }

@@ -31,6 +31,7 @@ struct FrameCommand {
     int blend = 0;
     FrameRect clip;
     std::uint32_t clear_color = 0;
+    bool exact = false;     // a filtered texture drawn texel for pixel, so sampled without filtering
     std::size_t first = 0;  // first index
     std::size_t count = 0;  // number of indices
 };

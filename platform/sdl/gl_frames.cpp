@@ -1,5 +1,6 @@
 // A frame as a list of commands over one vertex array: recording them with their texture, blend
 // and clip, sending them to GL, and presenting the frame (or not, when it repeats the last).
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -22,18 +23,20 @@ GLGraphics::Rect GLGraphics::CurrentClip() const {
 }
 
 // A new command starts only when the texture, the blend or the viewport changes.
-void GLGraphics::Use(GLuint texture, int blend) {
+void GLGraphics::Use(GLuint texture, int blend, int exact) {
     if (blend < 0) blend = state_.blend;
     Rect clip = CurrentClip();
     if (!commands_.empty()) {
         const Command& c = commands_.back();
-        if (!c.clear && c.texture == texture && c.blend == blend && c.clip.x == clip.x && c.clip.y == clip.y &&
-            c.clip.w == clip.w && c.clip.h == clip.h && commands_.size() > executed_)
+        if (exact < 0) exact = c.texture == texture && c.exact ? 1 : 0;
+        if (!c.clear && c.texture == texture && c.blend == blend && c.exact == (exact == 1) && c.clip.x == clip.x &&
+            c.clip.y == clip.y && c.clip.w == clip.w && c.clip.h == clip.h && commands_.size() > executed_)
             return;
     }
     Command c;
     c.texture = texture;
     c.blend = blend;
+    c.exact = exact == 1;
     c.clip = clip;
     c.first = indices_.size();
     commands_.push_back(c);
@@ -117,10 +120,29 @@ void GLGraphics::Execute(const Rect& area) {
             glBindTexture(GL_TEXTURE_2D, c.texture);
             applied_texture_ = c.texture;
         }
+        SetFiltering(c);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.count), GL_UNSIGNED_INT, indices_.data() + c.first);
         ++batches_;
     }
     executed_ = commands_.size();
+}
+
+void GLGraphics::SetFiltering(const Command& c) {
+    const auto now = std::find(unfiltered_now_.begin(), unfiltered_now_.end(), c.texture);
+    const bool unfiltered = now != unfiltered_now_.end();
+    if (c.exact == unfiltered) return;
+    const GLint filter = c.exact ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    if (c.exact) {
+        unfiltered_now_.push_back(c.texture);
+    } else {
+        unfiltered_now_.erase(now);
+    }
+}
+
+void GLGraphics::ForgetFiltering(GLuint texture) {
+    unfiltered_now_.erase(std::remove(unfiltered_now_.begin(), unfiltered_now_.end(), texture), unfiltered_now_.end());
 }
 
 void GLGraphics::ExecutePending() {

@@ -50,8 +50,20 @@ GLGraphics::TexRect InSlot(const GLGraphics::TextureSlot& slot, const GLGraphics
 }  // namespace
 
 void GLGraphics::Quad(GLuint texture, float x, float y, float hx, float hy, float x0, float y0, float x1, float y1,
-                      const TexRect& uv, int blend) {
-    Use(texture, blend);
+                      const TexRect& uv, int blend, const TextureSlot* slot) {
+    // Texel for pixel: unturned, unscaled, at a whole pixel and as many pixels as texels.
+    int exact = slot ? 0 : -1;
+    if (slot && slot->filtered && state_.rotation == 0.0f && state_.scale_x == 1.0f && state_.scale_y == 1.0f) {
+        const float left = x + state_.origin_x + x0 - hx, top = y + state_.origin_y + y0 - hy;
+        const float texels_w = static_cast<float>(slot->page >= 0 ? kAtlasSize : slot->w);
+        const float texels_h = static_cast<float>(slot->page >= 0 ? kAtlasSize : slot->h);
+        exact = left == std::floor(left) && top == std::floor(top) &&
+                        std::fabs((uv[2] - uv[0]) * texels_w - (x1 - x0)) < 1e-3f &&
+                        std::fabs((uv[3] - uv[1]) * texels_h - (y1 - y0)) < 1e-3f
+                    ? 1
+                    : 0;
+    }
+    Use(texture, blend, exact);
     const Placement place(state_, x, y, hx, hy);
     const float corner_x[4] = {x0, x1, x1, x0};
     const float corner_y[4] = {y0, y0, y1, y1};
@@ -94,7 +106,7 @@ bool GLGraphics::DrawInPieces(Image& image, const TextureSlot& slot, int frame, 
         const float x0 = static_cast<float>(p.x), y0 = static_cast<float>(p.y);
         const float x1 = static_cast<float>(p.x + p.w), y1 = static_cast<float>(p.y + p.h);
         Quad(slot.texture, x, y, image.HandleX(), image.HandleY(), x0, y0, x1, y1,
-             InSlot(slot, {x0 / w, y0 / h, x1 / w, y1 / h}), p.blend);
+             InSlot(slot, {x0 / w, y0 / h, x1 / w, y1 / h}), p.blend, &slot);
     }
     return true;
 }
@@ -104,7 +116,7 @@ void GLGraphics::DrawImage(Image& image, float x, float y, int frame) {
     if (!slot) return;
     if (DrawInPieces(image, *slot, frame, x, y)) return;
     Quad(slot->texture, x, y, image.HandleX(), image.HandleY(), 0, 0, static_cast<float>(image.Width()),
-         static_cast<float>(image.Height()), InSlot(*slot, image.TexCoords(frame)));
+         static_cast<float>(image.Height()), InSlot(*slot, image.TexCoords(frame)), -1, slot);
 }
 
 void GLGraphics::DrawImageRect(Image& image, float x, float y, float w, float h, int frame) {
@@ -123,7 +135,7 @@ void GLGraphics::DrawSubImageRect(Image& image, float x, float y, float w, float
     float iw = static_cast<float>(image.Width()), ih = static_cast<float>(image.Height());
     const TexRect part = {Lerp(tc[0], tc[2], sx / iw), Lerp(tc[1], tc[3], sy / ih), Lerp(tc[0], tc[2], (sx + sw) / iw),
                           Lerp(tc[1], tc[3], (sy + sh) / ih)};
-    Quad(slot->texture, x, y, hx, hy, 0, 0, w, h, InSlot(*slot, part));
+    Quad(slot->texture, x, y, hx, hy, 0, 0, w, h, InSlot(*slot, part), -1, slot);
 }
 
 void GLGraphics::DrawRect(float x, float y, float w, float h) {

@@ -144,8 +144,9 @@ private:
     void WhiteSpot(GLuint& texture, float& u, float& v) const;
     Rect CurrentClip() const;
     // Makes the last command ready to take triangles with this texture under the blend mode
-    // (the drawing state's when negative).
-    void Use(GLuint texture, int blend = -1);
+    // (the drawing state's when negative), sampled texel for pixel (`exact` 1) or filtered as
+    // the texture is (0); shapes, which sample one white spot, take either (-1).
+    void Use(GLuint texture, int blend = -1, int exact = -1);
     void ApplyClip(const Rect& clip);
     void ApplyBlend(int blend);
     // Sends the commands not sent yet, drawing only inside `area` (the whole screen when empty).
@@ -155,7 +156,7 @@ private:
     std::uint32_t VertexColor() const;
     // One quad from four local corners (before handle, scale and rotation) around (x, y).
     void Quad(GLuint texture, float x, float y, float hx, float hy, float x0, float y0, float x1, float y1,
-              const TexRect& uv, int blend = -1);
+              const TexRect& uv, int blend = -1, const TextureSlot* slot = nullptr);
     // Draws a big picture's whole cell 1:1 at whole pixels tile by tile (see picture_tiles.h);
     // false when it is not drawn that way and must be drawn whole.
     bool DrawInPieces(Image& image, const TextureSlot& slot, int frame, float x, float y);
@@ -190,6 +191,12 @@ private:
     int applied_blend_ = 0;
     Rect applied_clip_;
     GLuint white_texture_ = 0;
+    // Filtered textures switched to unfiltered sampling for a draw that is texel for pixel (the
+    // same picture at a fraction of the cost under software rendering); switched back when a
+    // draw needs the filtering.
+    std::vector<GLuint> unfiltered_now_;
+    void SetFiltering(const Command& c);
+    void ForgetFiltering(GLuint texture);
     std::vector<AtlasPage> pages_;
     // Textures of their own that were let go, kept to take the next cell of the same size:
     // making a texture anew touches fresh memory, which costs far more than filling one (a

@@ -101,6 +101,7 @@ int GLGraphics::NewPage(bool filtered) {
     page.filtered = filtered;
     if (gone != pages_.end()) page.generation = gone->generation;
     glGenTextures(1, &page.texture);
+    ForgetFiltering(page.texture);
     glBindTexture(GL_TEXTURE_2D, page.texture);
     GLint filter = filtered ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
@@ -178,6 +179,7 @@ void GLGraphics::Upload(const Pixmap& cell, bool filtered, TextureSlot& slot, bo
                 placed = PlaceOnPage(i, pw, ph, slot);
         if (!placed) placed = PlaceOnPage(NewPage(filtered), pw, ph, slot);
         if (!placed) atlas = false;
+        slot.filtered = filtered;
         const float s = static_cast<float>(kAtlasSize);
         slot.uv[0] = static_cast<float>(slot.x + 1) / s;
         slot.uv[1] = static_cast<float>(slot.y + 1) / s;
@@ -211,6 +213,7 @@ void GLGraphics::Upload(const Pixmap& cell, bool filtered, TextureSlot& slot, bo
                             cell.rgba.data());
         } else {
             slot.texture = MakeTexture(cell, filtered);
+            ForgetFiltering(slot.texture);
             own_texture_bytes_ += 4u * static_cast<std::size_t>(cell.width * cell.height);
         }
         slot.w = cell.width;

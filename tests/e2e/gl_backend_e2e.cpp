@@ -303,6 +303,31 @@ TEST_F(GLBackend, BigPicturesDrawnInTilesMixAsWhenDrawnWhole) {
     }
 }
 
+// A filtered picture drawn texel for pixel is sampled without filtering, which must give the
+// same pixels and must not stay so for its next draw, scaled, in the same frame or the next.
+TEST_F(GLBackend, FilteredPicturesFilterWhenScaledAfterAnExactDraw) {
+    Pixmap p(4, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) p.WritePixel(x, y, x < 2 ? 0xFFFF0000u : 0xFF0000FFu);
+    auto img = Image::FromPixmap(p, 0, 0, 0, 1, FILTEREDIMAGE);
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE(frame);
+        G().Cls();
+        G().SetScale(1, 1);
+        G().DrawImage(*img, 10, 10);
+        G().SetScale(8, 8);
+        G().DrawImage(*img, 100, 100);
+        G().SetScale(1, 1);
+        ExpectNear(At(11, 10), 0xFF0000);
+        ExpectNear(At(12, 10), 0x0000FF);
+        // Scaled 8 times the edge between the two colours is a ramp: mixed in the middle.
+        const std::uint32_t mid = At(100 + 16, 104);
+        EXPECT_GT((mid >> 16) & 255, 40u) << std::hex << mid;
+        EXPECT_GT(mid & 255, 40u) << std::hex << mid;
+        G().Flip(0);
+    }
+}
+
 TEST_F(GLBackend, FullScreenAndBackKeepsTextures) {
     auto img = Solid(6, 6, 0xFF123456u, FILTEREDIMAGE);
     G().Precache(*img);

@@ -73,8 +73,8 @@ TEST(PictureTiles, TraitsOfEachTile) {
     const PictureTiles tiles = TilesOf(Picture(kColumns));
     ASSERT_EQ(tiles.columns, 9);
     ASSERT_EQ(tiles.rows, 8);
-    const std::uint8_t expected[9] = {kTileClear, kTileClear, kTileOpaque, kTileOpaque, 0, kTileWhite, 0,
-                                      kTileClear, kTileOpaque};
+    const std::uint8_t expected[9] = {kTileClear, kTileClear, kTileOpaque, kTileOpaque, 0,
+                                      kTileWhite, 0,          kTileClear,  kTileOpaque};
     for (int r = 0; r < tiles.rows; ++r)
         for (int c = 0; c < tiles.columns; ++c)
             EXPECT_EQ(tiles.traits[static_cast<std::size_t>(r * tiles.columns + c)], expected[c])
@@ -108,14 +108,16 @@ TEST(PictureTiles, PiecesByBlendAndColour) {
         EXPECT_FALSE(cover.overlap) << c.name;
         for (int y = 0; y < kH; ++y)
             for (int x = 0; x < kW; ++x)
-                ASSERT_EQ(cover.blend[static_cast<std::size_t>(y * kW + x)], c.columns[static_cast<std::size_t>(x / kTileSize)])
+                ASSERT_EQ(cover.blend[static_cast<std::size_t>(y * kW + x)],
+                          c.columns[static_cast<std::size_t>(x / kTileSize)])
                     << c.name << " at " << x << ", " << y;
     }
 }
 
 TEST(PictureTiles, NeighboursDrawnAlikeAreJoined) {
     // The whole picture opaque: one piece without blending, as big as the picture.
-    const std::vector<TilePiece> one = PiecesOf(TilesOf(Picture(std::vector<Fill>(9, kOpaque))), ALPHABLEND, 0xFFFFFFFFu);
+    const std::vector<TilePiece> one =
+        PiecesOf(TilesOf(Picture(std::vector<Fill>(9, kOpaque))), ALPHABLEND, 0xFFFFFFFFu);
     ASSERT_EQ(one.size(), 1u);
     EXPECT_EQ(one[0].w, kW);
     EXPECT_EQ(one[0].h, kH);
