@@ -103,6 +103,15 @@ TEST(FrameRecord, TheChangedAreaHoldsWhatEitherFrameDrawsDifferently) {
              return f;
          }(),
          {0, 0, kW, kH}},
+        {"the portrait sampled another way (filtered, then texel for pixel)", Page(),
+         [] {
+             Frame f;
+             f.Clear(0).Quad(0, 0, 800, 600, 1).Quad(20, 100, 180, 210, 2);
+             f.commands.back().exact = true;
+             for (int line = 0; line < 3; ++line) f.Quad(230, 60.0f + 24 * line, 400, 16, 3);
+             return f;
+         }(),
+         Around(20, 100, 180, 210)},
         {"another clear colour",
          Page(),
          [] {
