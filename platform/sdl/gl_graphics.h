@@ -13,7 +13,10 @@
 // A frame is recorded as a list of commands over one vertex array: quads that share texture,
 // blend mode and clipping rectangle form one command, sent as one GL draw. The list is sent at
 // the flip; a frame that repeats the previous one exactly is not sent again, since the screen
-// already shows it (this is what keeps a still screen cheap under software rendering).
+// already shows it (this is what keeps a still screen cheap under software rendering). Under
+// software rendering every pixel costs, so a big picture drawn 1:1 goes in tiles that leave out
+// what changes nothing and skip blending where it is opaque (picture_tiles.h), and a filtered
+// picture drawn texel for pixel is sampled without filtering: the same frame, drawn for less.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_opengl.h>
 
