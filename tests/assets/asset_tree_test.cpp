@@ -10,6 +10,7 @@
 
 #include "asset_paths.h"
 #include "image_file.h"
+#include "tests/support/files.h"
 
 using namespace assettest;
 using assetgen::Image;
@@ -52,11 +53,6 @@ const assetgen::Entry* Find(const std::string& path) {
 Image Load(const assetgen::Entry& e) {
     std::string file = FileOf(e.path);
     return e.kind == "jpg" ? assetgen::ReadJpeg(file) : assetgen::ReadPng(file);
-}
-
-std::string Bytes(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 Image Cell(const Image& strip, int cw, int ch, int k) {
@@ -108,7 +104,7 @@ TEST(AssetTree, EveryPictureHasItsFormatSizeAndCells) {
         if (e.kind != "png" && e.kind != "jpg") continue;
         std::string file = FileOf(e.path);
         ASSERT_TRUE(std::filesystem::is_regular_file(file)) << file;
-        std::string head = Bytes(file).substr(0, 8);
+        std::string head = ReadWhole(file).substr(0, 8);
         if (e.kind == "png") {
             EXPECT_EQ(head, std::string("\x89PNG\r\n\x1a\n", 8)) << e.path;
         } else {
@@ -178,8 +174,8 @@ TEST(AssetPictures, MouseOverPicturesMatchTheirButtonInSizeAndDiffer) {
 
 TEST(AssetPictures, CaseTwinsAreSeparateFiles) {
     for (auto [upper, lower] : {std::pair{"Yes", "yes"}, std::pair{"No", "no"}}) {
-        std::string a = Bytes(DataDir() + "/menus/" + upper + ".png");
-        std::string b = Bytes(DataDir() + "/menus/" + lower + ".png");
+        std::string a = ReadWhole(DataDir() + "/menus/" + upper + ".png");
+        std::string b = ReadWhole(DataDir() + "/menus/" + lower + ".png");
         ASSERT_FALSE(a.empty());
         ASSERT_FALSE(b.empty());
         EXPECT_NE(a, b) << upper;

@@ -7,18 +7,10 @@
 #include <fstream>
 
 #include "asset_paths.h"
+#include "tests/support/files.h"
 
 using namespace assettest;
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string Bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-}  // namespace
 
 namespace {
 
@@ -62,7 +54,7 @@ TEST(AssetGeneration, RunningAgainGivesTheSameBytes) {
         if (!inSubset) continue;
         fs::path again = scratch / "Data" / e.path.substr(5);
         ASSERT_TRUE(fs::exists(again)) << again;
-        EXPECT_EQ(Bytes(again), Bytes(FileOf(e.path))) << e.path << " differs between two runs";
+        EXPECT_EQ(ReadWhole(again), ReadWhole(FileOf(e.path))) << e.path << " differs between two runs";
         ++compared;
     }
     EXPECT_GT(compared, 200);
@@ -97,8 +89,8 @@ TEST(AssetGeneration, AHandMadeFileReplacesTheGeneratedOne) {
     fs::create_directories(s.dir / "own" / "sound");
     std::ofstream(s.dir / "own" / "sound" / "buttonMO.wav", std::ios::binary) << "hand made";
     ASSERT_EQ(RunGenerator(s.dir / "manifest.tsv", s.dir / "Data", "sound", s.dir / "own"), 0);
-    EXPECT_EQ(Bytes(s.dir / "Data" / "sound" / "buttonMO.wav"), "hand made");
-    EXPECT_EQ(Bytes(s.dir / "Data" / "sound" / "buttonclick.wav"), Bytes(FileOf("Data/sound/buttonclick.wav")));
+    EXPECT_EQ(ReadWhole(s.dir / "Data" / "sound" / "buttonMO.wav"), "hand made");
+    EXPECT_EQ(ReadWhole(s.dir / "Data" / "sound" / "buttonclick.wav"), ReadWhole(FileOf("Data/sound/buttonclick.wav")));
 }
 
 TEST(AssetGeneration, RefusesBrokenManifestsWithoutLeavingHalfFiles) {
@@ -135,7 +127,7 @@ TEST(AssetGeneration, AFreshHomeSpeaksTheSameLine) {
                                 (s.dir / "manifest.tsv").string() + "\" --data \"" + (s.dir / "Data").string() +
                                 "\" --group speech 2>/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    EXPECT_TRUE(Bytes(s.dir / "Data" / "speech" / "PROMO.ogg") == Bytes(FileOf("Data/speech/PROMO.ogg")))
+    EXPECT_TRUE(ReadWhole(s.dir / "Data" / "speech" / "PROMO.ogg") == ReadWhole(FileOf("Data/speech/PROMO.ogg")))
         << "the line spoken in a fresh home differs from the build's";
     EXPECT_FALSE(fs::exists(s.dir / "home" / ".config")) << "the synthesiser wrote settings into the home folder";
 }

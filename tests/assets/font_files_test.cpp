@@ -12,6 +12,7 @@
 #include "framework/base/bitmap_font.h"
 #include "framework/base/globals.h"
 #include "image_file.h"
+#include "tests/support/files.h"
 
 using namespace assettest;
 
@@ -85,11 +86,6 @@ void ExpectTheReaderAgrees(const std::string& name, const Font& f) {
     EXPECT_EQ(f.reader->NumChars, glyphLines) << name;
 }
 
-std::string Bytes(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 struct FontCase {
     const char* name;
     double scale;
@@ -103,8 +99,6 @@ const FontCase kFonts[] = {
     {"Menu10", 1, 10},    {"Menu12", 1, 12},      {"Menu14", 1, 14},    {"Menu16", 1, 16},   {"Menu18", 1, 18},
     {"Menu22", 1.23, 22}, {"Menu24", 1.34, 24},   {"Menu30", 1.45, 26},
 };
-
-}  // namespace
 
 class FontFile : public ::testing::TestWithParam<FontCase> {};
 
@@ -167,8 +161,8 @@ TEST(FontFiles, GlyphsDoNotOverlapOnThePage) {
 }
 
 TEST(FontFiles, SharedTablesAndPagesAreSharedExactly) {
-    auto fnt = [](const char* n) { return Bytes(DataDir() + "/fonts/" + std::string(n) + ".fnt"); };
-    auto png = [](const char* n) { return Bytes(DataDir() + "/fonts/" + std::string(n) + ".png"); };
+    auto fnt = [](const char* n) { return ReadWhole(DataDir() + "/fonts/" + std::string(n) + ".fnt"); };
+    auto png = [](const char* n) { return ReadWhole(DataDir() + "/fonts/" + std::string(n) + ".png"); };
     EXPECT_EQ(fnt("Dialog14"), fnt("Dialog14new"));
     EXPECT_NE(png("Dialog14"), png("Dialog14new"));
     EXPECT_EQ(png("Dialog22"), png("Dialog18"));
@@ -183,3 +177,5 @@ TEST(FontFiles, SharedTablesAndPagesAreSharedExactly) {
         for (std::size_t i = 4; i < a.lines.size(); ++i) EXPECT_EQ(a.lines[i], b.lines[i]) << scaled;
     }
 }
+
+}  // namespace

@@ -63,7 +63,7 @@ std::string Describe(const Area& a) {
 
 // ---- the built pictures and fonts ----
 
-TBitmapFont& Font(const std::string& name) {
+TBitmapFont& BuiltFont(const std::string& name) {
     static std::map<std::string, std::shared_ptr<TBitmapFont>> loaded;
     auto& font = loaded[name];
     if (!font) {
@@ -75,7 +75,7 @@ TBitmapFont& Font(const std::string& name) {
 
 // The area a text covers when the game writes it with its top-left corner at x, y.
 Area TextArea(const std::string& font, const std::string& text, double x, double y) {
-    TBitmapFont& f = Font(font);
+    TBitmapFont& f = BuiltFont(font);
     double foot = 0;
     for (unsigned char c : text) {
         const int slot = f.ID[c];
@@ -88,7 +88,8 @@ Area TextArea(const std::string& font, const std::string& text, double x, double
 std::string WidestRun(const std::string& font, int count) {
     std::string widest = "A";
     for (char c : std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789")) {
-        if (Font(font).StringWidth(std::string(1, c)) > Font(font).StringWidth(widest)) widest = std::string(1, c);
+        if (BuiltFont(font).StringWidth(std::string(1, c)) > BuiltFont(font).StringWidth(widest))
+            widest = std::string(1, c);
     }
     return std::string(static_cast<std::size_t>(count), widest[0]);
 }
@@ -242,7 +243,7 @@ std::vector<Rule> Rules() {
     std::vector<Area> written;
     for (int volume = 0; volume <= 100; volume += 10) {
         const std::string number = std::to_string(volume);
-        const double width = Font("Menu30").StringWidth(number);
+        const double width = BuiltFont("Menu30").StringWidth(number);
         written.push_back(TextArea("Menu30", number, 603 + leftArrow + (76 - width) / 2, 250));
     }
     for (const char* name :

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kTicksPerSecond = 200;
-
 class CraftTest : public MiniGameTest {
 protected:
     TCraftGameScreen& Screen() { return *CraftGameScreen; }

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int kTicksPerSecond = 200;
-
 class MemoryMatchTest : public MiniGameTest {
 protected:
     TMemoryMatchScreen& Screen() { return *MemoryMatchScreen; }

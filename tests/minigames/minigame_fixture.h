@@ -31,6 +31,9 @@
 #include "platform/keycodes.h"
 #include "tests/support/game_on_fakes.h"
 
+// The main loop's logic ticks in a second of game time.
+inline constexpr int kTicksPerSecond = 200;
+
 class MiniGameTest : public GameOnFakes {
 protected:
     MiniGameTest() : GameOnFakes("minigame-test") {}

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int kTicksPerSecond = 200;
-
 int IndexOf(const char* word) {
     for (std::size_t i = 0; i < WordList.size(); ++i) {
         if (WordList[i] == word) return static_cast<int>(i);

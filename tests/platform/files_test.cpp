@@ -12,6 +12,7 @@
 #include "platform/fake/fake_system.h"
 #include "platform/stream.h"
 #include "platform/system.h"
+#include "tests/support/files.h"
 #include "tests/support/scoped_env.h"
 
 namespace platform {
@@ -22,13 +23,6 @@ namespace fs = std::filesystem;
 mode_t ModeOf(const std::string& path) {
     struct stat st;
     return stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
-}
-
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 TEST(SharedDataFolder, IsCreatedPrivateUnderXdgDataHome) {
@@ -76,7 +70,7 @@ TEST(Folders, CreateListRenameDelete) {
     EXPECT_FALSE(DiskFileExists(profiles));  // a folder is not a file
     EXPECT_FALSE(FolderExists(profiles + "/a.dat"));
     EXPECT_TRUE(RenameDiskFile(profiles + "/a.dat", profiles + "/c.dat"));
-    EXPECT_EQ(Slurp(profiles + "/c.dat"), "a.dat");
+    EXPECT_EQ(ReadWhole(profiles + "/c.dat"), "a.dat");
     EXPECT_TRUE(DeleteDiskFile(profiles + "/c.dat"));
     EXPECT_FALSE(DeleteDiskFile(profiles + "/c.dat"));
     EXPECT_FALSE(RenameDiskFile(profiles + "/c.dat", profiles + "/d.dat"));
@@ -86,11 +80,11 @@ TEST(WriteFileAtomically, ReplacesTheFileAndLeavesNoTemporaryBehind) {
     TempDir tmp;
     const std::string path = tmp.File("Ann.dat");
     ASSERT_TRUE(WriteFileAtomically(path, std::string("first\0bytes", 11)));
-    EXPECT_EQ(Slurp(path), std::string("first\0bytes", 11));
+    EXPECT_EQ(ReadWhole(path), std::string("first\0bytes", 11));
     EXPECT_EQ(ModeOf(path), 0600u);
     chmod(path.c_str(), 0640);
     ASSERT_TRUE(WriteFileAtomically(path, "second"));
-    EXPECT_EQ(Slurp(path), "second");
+    EXPECT_EQ(ReadWhole(path), "second");
     EXPECT_EQ(ModeOf(path), 0640u);  // the old file's mode is kept
     EXPECT_EQ(ListFolder(tmp.Path()), std::vector<std::string>{"Ann.dat"});
 }
@@ -135,7 +129,7 @@ TEST(RefusedWrites, FailAtTheirStepAndLeaveTheOldFileAlone) {
                 EXPECT_FALSE(writer.write(path, std::string(4096, 'n'))) << writer.how << " " << static_cast<int>(step);
                 EXPECT_TRUE(writer.write(other, "fine")) << writer.how;
             }
-            EXPECT_EQ(Slurp(path), "old") << writer.how << " " << static_cast<int>(step);
+            EXPECT_EQ(ReadWhole(path), "old") << writer.how << " " << static_cast<int>(step);
             EXPECT_EQ(ListFolder(refused_folder), std::vector<std::string>{"Ann.dat"}) << writer.how;
         }
     }

@@ -12,15 +12,9 @@
 #include "framework/shell/profile.h"
 #include "game/model/profile_hooks.h"
 #include "tests/screens/screen_fixture.h"
+#include "tests/support/files.h"
 
 namespace {
-
-std::string FileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 class EndSaveOptionTest : public ScreenTest {
 protected:
@@ -34,7 +28,7 @@ protected:
         Player->has_premium_membership = 1;
         CreateProfile("Ann");
         path = Game->ProfilePath + "Ann.dat";
-        saved = FileBytes(path);
+        saved = ReadWhole(path);
         // The ending just played was marked as it was chosen, after the last save.
         Player->endingsviewed[2] = 1;
         Enter(EndSaveOptionScreen);
@@ -69,7 +63,7 @@ TEST_F(EndSaveOptionTest, EachChoiceWritesWhatItSays) {
         Player->money = 99;
         ClickButton(c.button);
         EXPECT_TRUE(TitleScreen == Game->DestinationTScreen);
-        EXPECT_EQ(FileBytes(path) != saved, c.rewrites);
+        EXPECT_EQ(ReadWhole(path) != saved, c.rewrites);
         if (!c.rewrites) {
             EXPECT_EQ(Player->money, 51000) << "the heroine of the last save is back";
         }
@@ -101,7 +95,7 @@ TEST_F(EndSaveOptionTest, AChoiceTheDiskRefusesGoesOnToTheTitleWithTheOldFile) {
         EXPECT_EQ(LastErrorReport(), "Could not create file '" + path + "'");
         EXPECT_TRUE(TitleScreen == Game->DestinationTScreen);
         ASSERT_TRUE(ReachScreen(TitleScreen));
-        EXPECT_EQ(FileBytes(path), saved);
+        EXPECT_EQ(ReadWhole(path), saved);
         EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
     }
 }
@@ -109,7 +103,7 @@ TEST_F(EndSaveOptionTest, AChoiceTheDiskRefusesGoesOnToTheTitleWithTheOldFile) {
 TEST_F(EndSaveOptionTest, OnlyTheFirstClickCounts) {
     ClickButton(TEndSaveOptionScreen::DO_NOT_SAVE);
     ClickButton(TEndSaveOptionScreen::NEW_GAME);
-    EXPECT_EQ(FileBytes(path), saved) << "the second click during the fade wrote nothing";
+    EXPECT_EQ(ReadWhole(path), saved) << "the second click during the fade wrote nothing";
 }
 
 TEST_F(EndSaveOptionTest, EscapeEndsTheProgramWithoutSaving) {
@@ -117,7 +111,7 @@ TEST_F(EndSaveOptionTest, EscapeEndsTheProgramWithoutSaving) {
     Tick();
     EXPECT_TRUE(Game->ExitScreen == Game->DestinationTScreen);
     Ticks(150);  // the fade to the end
-    EXPECT_EQ(FileBytes(path), saved);
+    EXPECT_EQ(ReadWhole(path), saved);
 }
 
 }  // namespace

@@ -23,17 +23,11 @@
 #include "game/music_tracks.h"
 #include "game/screens/title_screen.h"
 #include "tests/screens/screen_fixture.h"
+#include "tests/support/files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string FileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 class TitleScreenTest : public ScreenTest {
 protected:
@@ -127,7 +121,7 @@ TEST_F(TitleScreenTest, AFirstNameNoFileCanBearKeepsThePromptOpen) {
     ASSERT_TRUE(Title().EnterName);
     ASSERT_TRUE(TickUntil([&] { return Title().EnterName->Active != 0; }, 200));
     const std::string options = Game->Ini->FileName + ".ini";
-    const std::string options_before = FileBytes(options);
+    const std::string options_before = ReadWhole(options);
     for (const std::string name : {".", ".."}) {
         Type(name);
         ASSERT_TRUE(Title().EnterName) << name;
@@ -137,7 +131,7 @@ TEST_F(TitleScreenTest, AFirstNameNoFileCanBearKeepsThePromptOpen) {
         EXPECT_FALSE(Game->CurrentProfile) << name;
         EXPECT_EQ(Game->ProfileName, "") << name;
         EXPECT_TRUE(fs::is_empty(Game->ProfilePath)) << name;
-        EXPECT_EQ(FileBytes(options), options_before) << name;
+        EXPECT_EQ(ReadWhole(options), options_before) << name;
         // The box goes with a key, and the prompt takes a new name.
         Key(platform::KEY_RETURN);
         ASSERT_TRUE(TickUntil([&] { return !Title().EnterName->DialogOK; }, 200)) << name;
@@ -179,7 +173,7 @@ TEST_F(TitleScreenTest, ASeenOpeningGoesStraightToTheHub) {
 
 TEST_F(TitleScreenTest, ACancelledHeroineNameFadesBackAndWritesNothing) {
     FirstPlayer();
-    const std::string before = FileBytes(ProfileFile("Ann"));
+    const std::string before = ReadWhole(ProfileFile("Ann"));
     ClickButton("playgame");
     ASSERT_TRUE(TickUntil([&] { return Title().DialogHerosName->Active != 0; }, 150));
     ClickButton("playgame");  // the menu takes no clicks while the prompt is up
@@ -188,7 +182,7 @@ TEST_F(TitleScreenTest, ACancelledHeroineNameFadesBackAndWritesNothing) {
     ASSERT_TRUE(TickUntil([&] { return Title().dofadetoblack == 0; }, 200));
     EXPECT_FLOAT_EQ(Title().blackalpha, 1.0f);
     EXPECT_FALSE(Game->DestinationTScreen && Game->GameFade->Active);
-    EXPECT_EQ(FileBytes(ProfileFile("Ann")), before);
+    EXPECT_EQ(ReadWhole(ProfileFile("Ann")), before);
 }
 
 TEST_F(TitleScreenTest, WithoutAChosenPlayerPlayOpensTheManagerAgain) {
@@ -224,7 +218,7 @@ TEST_F(TitleScreenTest, AChoiceInTheManagerRewritesTheOptions) {
     ASSERT_TRUE(TickUntil([&] { return !Title().PlayerManager; }, 300));
     EXPECT_EQ(Game->CurrentProfile->Name, "Bob");
     EXPECT_EQ(Title().Welcome->Text, "Welcome Bob");
-    const std::string options = FileBytes(Game->Ini->FileName + ".ini");
+    const std::string options = ReadWhole(Game->Ini->FileName + ".ini");
     EXPECT_NE(options.find("Bob"), std::string::npos) << options;
 }
 
@@ -236,7 +230,7 @@ TEST_F(TitleScreenTest, ACreationTheDiskRefusesMakesNoPlayer) {
     ASSERT_EQ(Game->CurrentProfile->Save(), 0);
     Player->money = 5;  // played on since, unsaved: the file is what comes back
     const std::string options = Game->Ini->FileName + ".ini";
-    const std::string options_before = FileBytes(options);
+    const std::string options_before = ReadWhole(options);
     ClickButton("changeplayer");
     ASSERT_TRUE(Title().PlayerManager);
     auto& manager = *Title().PlayerManager;
@@ -258,7 +252,7 @@ TEST_F(TitleScreenTest, ACreationTheDiskRefusesMakesNoPlayer) {
     EXPECT_EQ(manager.ListBox->Strings, (std::vector<std::string>{"Ann"}));
     EXPECT_FALSE(fs::exists(ProfileFile("Bob")));
     EXPECT_FALSE(fs::exists(ProfileFile("Bob") + ".tmp"));
-    EXPECT_EQ(FileBytes(options), options_before);
+    EXPECT_EQ(ReadWhole(options), options_before);
     EXPECT_EQ(Game->ProfileName, "Ann");
     ASSERT_TRUE(Game->CurrentProfile);
     EXPECT_EQ(Game->CurrentProfile->Name, "Ann");

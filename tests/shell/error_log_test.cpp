@@ -21,6 +21,7 @@
 #include "platform/fake/fake_input.h"
 #include "platform/fake/fake_system.h"
 #include "platform/keycodes.h"
+#include "tests/support/files.h"
 #include "tests/support/framework_globals.h"
 #include "tests/support/scoped_env.h"
 
@@ -51,13 +52,6 @@ bool MatchesPattern(const std::string& text, const std::string& pattern) {
         }
     }
     return true;
-}
-
-std::string ReadWhole(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 class ErrorLogTest : public ::testing::Test {

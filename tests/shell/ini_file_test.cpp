@@ -11,18 +11,12 @@
 #include <vector>
 
 #include "framework/base/error_log.h"
+#include "tests/support/files.h"
 #include "tests/support/scoped_env.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadWhole(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 void WriteWhole(const fs::path& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary);

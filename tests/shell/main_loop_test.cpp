@@ -15,7 +15,7 @@ public:
 };
 
 // A game whose ticks only record their step factor.
-class RecordingGame : public TGame {
+class StepRecordingGame : public TGame {
 public:
     std::vector<float> deltas;
     int fail_on_tick = 0;  // 1-based; 0: never
@@ -33,7 +33,7 @@ struct SplitCase {
 class TickSplitTest : public ShellTest, public ::testing::WithParamInterface<SplitCase> {};
 
 TEST_P(TickSplitTest, WholeTicksThenTheFraction) {
-    auto game = std::make_shared<RecordingGame>();
+    auto game = std::make_shared<StepRecordingGame>();
     auto timer = std::make_shared<ScriptedTimer>();
     timer->Create();
     timer->Init();
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Table, TickSplitTest,
                          });
 
 TEST_F(ShellTest, EndOnTheFirstTickEndsTheFrameAtOnce) {
-    auto game = std::make_shared<RecordingGame>();
+    auto game = std::make_shared<StepRecordingGame>();
     auto timer = std::make_shared<ScriptedTimer>();
     timer->Create();
     timer->Init();
@@ -68,7 +68,7 @@ TEST_F(ShellTest, EndOnTheFirstTickEndsTheFrameAtOnce) {
 }
 
 TEST_F(ShellTest, NoTimingRunsAFixedNumberOfTicks) {
-    auto game = std::make_shared<RecordingGame>();
+    auto game = std::make_shared<StepRecordingGame>();
     auto timer = std::make_shared<ScriptedTimer>();
     timer->Create();
     timer->Init();

@@ -19,17 +19,11 @@
 #include "platform/fake/fake_graphics.h"
 #include "platform/fake/fake_input.h"
 #include "platform/fake/fake_system.h"
+#include "tests/support/files.h"
 #include "tests/support/framework_globals.h"
 #include "tests/support/scoped_env.h"
 
 namespace fs = std::filesystem;
-
-inline std::string ReadWhole(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 inline void WriteWhole(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());

@@ -19,15 +19,11 @@
 #include "platform/fake/fake_system.h"
 #include "platform/stream.h"
 #include "shell_fixture.h"
+#include "tests/support/files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 void WriteBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -85,7 +81,7 @@ protected:
 
 TEST_F(ProfileTest, FreshProfileWritesTheHeaderThenTheBlock) {
     WithBlock("Ann")->Save();
-    const std::string bytes = ReadBytes(File("Ann"));
+    const std::string bytes = ReadWhole(File("Ann"));
     ASSERT_EQ(bytes.size(), 440u + 5 + 4);
     // Rows 1 to 5 carry constants of their own: none reads as its plain value, no two alike.
     const int plain[5] = {1, 2, 0, 3, 0};
@@ -160,7 +156,7 @@ TEST_F(ProfileTest, FileCutInsideTheHintsFillsWhatItHoldsAndStillCallsTheHook) {
     full.Init("Cut");
     for (int i = 0; i < TProfile::MAX_HINTS; ++i) full.HintsShown[i] = 1;
     full.Save();
-    WriteBytes(File("Cut"), ReadBytes(File("Cut")).substr(0, 40 + 10 * 4));
+    WriteBytes(File("Cut"), ReadWhole(File("Cut")).substr(0, 40 + 10 * 4));
 
     auto profile = WithBlock("Cut");
     profile->HintsSet(5);
@@ -174,7 +170,7 @@ TEST_F(ProfileTest, ShowHintSavesOnlyTheFirstTime) {
     auto profile = WithBlock("Hint");
     EXPECT_EQ(profile->ShowHint(5, 1), 1);
     ASSERT_TRUE(fs::exists(File("Hint")));
-    EXPECT_EQ(IntAt(ReadBytes(File("Hint")), 40 + 5 * 4), 1);
+    EXPECT_EQ(IntAt(ReadWhole(File("Hint")), 40 + 5 * 4), 1);
     fs::remove(File("Hint"));
     EXPECT_EQ(profile->ShowHint(5, 1), 0);
     EXPECT_FALSE(fs::exists(File("Hint"))) << "no second save";
@@ -222,7 +218,7 @@ TEST_F(ProfileTest, AFailedSaveIsReportedAndTheOldFileStays) {
     auto profile = WithBlock("Ann");
     profile->Score = 11;
     ASSERT_EQ(profile->Save(), 0);
-    const std::string before = ReadBytes(File("Ann"));
+    const std::string before = ReadWhole(File("Ann"));
     const std::string message = "Could not create file '" + File("Ann").string() + "'";
     profile->Score = 22;
     for (auto step : {platform::WriteFailure::Create, platform::WriteFailure::Write, platform::WriteFailure::Flush,
@@ -234,7 +230,7 @@ TEST_F(ProfileTest, AFailedSaveIsReportedAndTheOldFileStays) {
         }
         ASSERT_EQ(system.Notifications().size(), reports + 1) << static_cast<int>(step);
         EXPECT_EQ(system.Notifications().back().text, message);
-        EXPECT_EQ(ReadBytes(File("Ann")), before) << static_cast<int>(step);
+        EXPECT_EQ(ReadWhole(File("Ann")), before) << static_cast<int>(step);
         EXPECT_FALSE(fs::exists(folder / "Ann.dat.tmp")) << static_cast<int>(step);
     }
     // A folder that is not there fails at its first step, for real.
@@ -256,8 +252,8 @@ TEST_F(ProfileTest, ADamagedFileThatCannotBeRewrittenKeepsItsCopyAndLoads) {
         EXPECT_EQ(profile->Load(), 1);
     }
     EXPECT_EQ(system.Notifications().size(), 1u);
-    EXPECT_EQ(ReadBytes(folder / "Ann.dat.bad"), "short");
-    EXPECT_EQ(ReadBytes(File("Ann")), "short");
+    EXPECT_EQ(ReadWhole(folder / "Ann.dat.bad"), "short");
+    EXPECT_EQ(ReadWhole(File("Ann")), "short");
     platform::SetSystem(nullptr);
 }
 
@@ -272,7 +268,7 @@ TEST_F(ProfileTest, AKillDuringTheSaveLeavesTheOldFileWhole) {
     auto old_profile = WithBlock("Ann");
     old_profile->Score = 11;
     old_profile->Save();
-    const std::string before = ReadBytes(File("Ann"));
+    const std::string before = ReadWhole(File("Ann"));
 
     const pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -292,7 +288,7 @@ TEST_F(ProfileTest, AKillDuringTheSaveLeavesTheOldFileWhole) {
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), SIGKILL);
-    EXPECT_EQ(ReadBytes(File("Ann")), before);
+    EXPECT_EQ(ReadWhole(File("Ann")), before);
 }
 
 TEST_F(ProfileTest, ShortOrDamagedFilesAreKeptAsideAndRewritten) {
@@ -312,7 +308,7 @@ TEST_F(ProfileTest, ShortOrDamagedFilesAreKeptAsideAndRewritten) {
         fs::remove_all(folder);
         fs::create_directories(folder);
         WithBlock("Ann")->Save();
-        const std::string original = ReadBytes(File("Ann")).substr(0, c.keep);
+        const std::string original = ReadWhole(File("Ann")).substr(0, c.keep);
         WriteBytes(File("Ann"), original);
 
         TProfile profile;
@@ -332,9 +328,9 @@ TEST_F(ProfileTest, ShortOrDamagedFilesAreKeptAsideAndRewritten) {
         const bool damaged = c.keep < 440 || c.hook_result > 0;
         EXPECT_EQ(fs::exists(folder / "Ann.dat.bad"), damaged) << c.label;
         if (damaged) {
-            EXPECT_EQ(ReadBytes(folder / "Ann.dat.bad"), original) << c.label;
+            EXPECT_EQ(ReadWhole(folder / "Ann.dat.bad"), original) << c.label;
         }
-        const std::string now = ReadBytes(File("Ann"));
+        const std::string now = ReadWhole(File("Ann"));
         if (c.rewritten) {
             EXPECT_EQ(now.size(), 449u) << c.label;
             EXPECT_EQ(now.substr(440), "BLOCK" + std::string("\x4d\0\0\0", 4)) << c.label;
@@ -350,7 +346,7 @@ TEST_F(ProfileTest, AnOlderDamagedCopyIsReplaced) {
     TProfile profile;
     profile.Init("Ann");
     profile.Load();
-    EXPECT_EQ(ReadBytes(folder / "Ann.dat.bad"), "short");
+    EXPECT_EQ(ReadWhole(folder / "Ann.dat.bad"), "short");
 }
 
 // The framework saves the current profile on Ctrl+X only on a screen named "game".
