@@ -54,7 +54,8 @@ endfunction()
 
 # quillmere_test(NAME DIRS dir... DEPS target... LABELS label... [PROPERTIES name value...])
 # One GoogleTest executable from every *_test.cpp in the given folders; PROPERTIES are further
-# test properties of every test found in it.
+# test properties of every test found in it. Each test is a test of its own for CTest, unless
+# QUILLMERE_TEST_SHARDS asks for the program to run in that many shares.
 function(quillmere_test name)
   cmake_parse_arguments(ARG "" "" "DIRS;DEPS;LABELS;PROPERTIES" ${ARGN})
   set(sources)
@@ -66,9 +67,24 @@ function(quillmere_test name)
     return()
   endif()
   add_executable(${name} ${sources})
+  if(QUILLMERE_UNITY_TESTS)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} quillmere_test_support GTest::gtest
                         GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}" ${ARG_PROPERTIES})
+  if(QUILLMERE_TEST_SHARDS GREATER 0)
+    # The program runs whole, in that many shares (gtest's sharding): one process start per share
+    # instead of one per test, which is what a sanitizer run spends most of its time on.
+    math(EXPR last "${QUILLMERE_TEST_SHARDS} - 1")
+    foreach(shard RANGE ${last})
+      add_test(NAME ${name}_share${shard} COMMAND ${name})
+      set_tests_properties(${name}_share${shard} PROPERTIES LABELS "${ARG_LABELS}" ${ARG_PROPERTIES})
+      set_property(TEST ${name}_share${shard} APPEND PROPERTY ENVIRONMENT
+                   "GTEST_TOTAL_SHARDS=${QUILLMERE_TEST_SHARDS}" "GTEST_SHARD_INDEX=${shard}")
+    endforeach()
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}" ${ARG_PROPERTIES})
+  endif()
   if("unit" IN_LIST ARG_LABELS)
     quillmere_unit_program(${name})
   endif()

@@ -16,6 +16,12 @@ std::uint32_t Clamp32(std::uint64_t v) { return v > 0xFFFFFFFFull ? 0xFFFFFFFFu 
 
 bool IsGameWindow(int window) { return window == 1 && platform::GetGraphics().IsOpen(); }
 
+// Lives as long as the process, like the lock it holds.
+platform::InstanceLock& GuardLock() {
+    static platform::InstanceLock lock;
+    return lock;
+}
+
 }  // namespace
 
 std::string GetSpecialFolder(int csidl) {
@@ -29,14 +35,15 @@ int GrantFolderFullAccess(const std::string& path) { return GrantUsersFullAccess
 int GrantUsersFullAccess(const std::string& path) { return platform::FolderExists(path) ? 1 : 0; }
 
 int SingleInstanceGuard(const std::string& name, const std::string& folder) {
-    // Lives as long as the process, like the lock it holds.
-    static platform::InstanceLock lock;
+    platform::InstanceLock& lock = GuardLock();
     if (!lock.Held() && !lock.Acquire(name, folder)) {
         std::cout.flush();
         std::_Exit(0);
     }
     return 0;
 }
+
+void ReleaseSingleInstanceGuard() { GuardLock().Release(); }
 
 int GetActiveWindow() { return platform::GetGraphics().IsOpen() ? 1 : 0; }
 

@@ -88,6 +88,9 @@ int GrantUsersFullAccess(const std::string& path);
 // `folder`, the shared data folder that every copy writes to. The lock (an flock) is held until
 // the process ends.
 int SingleInstanceGuard(const std::string& name, const std::string& folder);
+// Lets that lock go before the process ends, for a process that runs the start-up more than once
+// (the start-up's tests do, each with a data folder of its own).
+void ReleaseSingleInstanceGuard();
 
 // The game's window handle: 1 while the window is open, else 0 (there is one window).
 int GetActiveWindow();

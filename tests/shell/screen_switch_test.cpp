@@ -140,7 +140,7 @@ TEST_F(ScreenSwitchTest, MissingDestinationIsFatal) {
             } catch (const std::exception& e) {
                 std::fprintf(stderr, "%s\n", e.what());
             }
-            std::exit(255);
+            std::_Exit(255);  // no clean-up in the forked child: it would wait for threads it lacks
         },
         ::testing::ExitedWithCode(255), "Screen 'a' does not have a destination screen set!");
 }

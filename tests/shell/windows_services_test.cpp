@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -140,14 +141,16 @@ TEST(SingleInstance, ASecondCopyEndsSilently) {
     EXPECT_EXIT(
         {
             SingleInstanceGuard(name, folder.Path());
-            std::exit(5);  // reached only when the guard let a second copy through
+            // Reached only when the guard let a second copy through. The forked child ends
+            // without the process's clean-up, which would wait for threads it does not have.
+            std::_Exit(5);
         },
         ::testing::ExitedWithCode(0), "^$");
     first.Release();
     EXPECT_EXIT(
         {
             SingleInstanceGuard(name, folder.Path());
-            std::exit(5);
+            std::_Exit(5);
         },
         ::testing::ExitedWithCode(5), "");
 }

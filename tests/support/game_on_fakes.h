@@ -12,6 +12,7 @@
 #include "framework/base/globals.h"
 #include "framework/shell/game.h"
 #include "framework/shell/profile.h"
+#include "framework/shell/windows_services.h"
 #include "platform/fake/fake_audio.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_graphics.h"
@@ -62,6 +63,7 @@ protected:
         platform::SetAudio(nullptr);
         platform::SetSystem(nullptr);
         ErrorsInGame = 1;
+        ReleaseSingleInstanceGuard();  // the next start-up in this process takes it in its own folder
         xdg.reset();
         home.reset();
     }
