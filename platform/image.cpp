@@ -4,6 +4,9 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <map>
+#include <mutex>
+#include <tuple>
 
 #include "platform/decode_pool.h"
 #include "platform/texture_memory.h"
@@ -28,7 +31,35 @@ bool TexturesKept(const Image& image, int decodes) {
     const TextureMemory* memory = GetTextureMemory();
     return !memory || !memory->Lost(const_cast<Image&>(image));
 }
+
+std::atomic<std::uint64_t> g_picture_decodes{0};
 }  // namespace
+
+// One decode of a whole picture for every part of it loaded as its own strip (a figure's
+// poses cut from one long strip), so the parts decoded ahead together decode it once. It lives
+// as long as a part still has to cut its cells from it.
+struct Image::WholeDecode {
+    std::once_flag once;
+    bool ok = false;
+    Pixmap whole;
+
+    // The decode under way or done for these bytes, or a new one.
+    static std::shared_ptr<WholeDecode> For(const Source& source) {
+        static std::mutex mutex;
+        static std::map<std::tuple<const unsigned char*, std::size_t, bool>, std::weak_ptr<WholeDecode>> live;
+        const std::lock_guard<std::mutex> lock(mutex);
+        for (auto it = live.begin(); it != live.end();) it = it->second.expired() ? live.erase(it) : std::next(it);
+        auto& slot = live[{source.data, source.size, source.mask_black}];
+        auto decode = slot.lock();
+        if (!decode) {
+            decode = std::make_shared<WholeDecode>();
+            slot = decode;
+        }
+        return decode;
+    }
+};
+
+std::uint64_t PictureDecodes() { return g_picture_decodes.load(); }
 
 void SetAutoMidHandle(bool on) { g_auto_mid_handle = on; }
 bool AutoMidHandle() { return g_auto_mid_handle; }
@@ -126,14 +157,25 @@ std::shared_ptr<Image> Image::Create(int w, int h, int frames, int flags) {
     return image;
 }
 
-Image::DecodedCells Image::DecodeSource(const Source& source, int frames, int width, int height) {
+bool Image::DecodeWhole(const Source& source, Pixmap& whole) {
+    g_picture_decodes.fetch_add(1);
+    if (!DecodePixmap(source.data, source.size, whole)) return false;
+    if (source.mask_black) MaskBlack(whole);
+    return true;
+}
+
+Image::DecodedCells Image::DecodeSource(const Source& source, int frames, int width, int height,
+                                        const std::shared_ptr<WholeDecode>& shared) {
     DecodedCells result;
-    Pixmap whole;
-    bool had_alpha = false;
-    if (!DecodePixmap(source.data, source.size, whole, &had_alpha) || whole.width < width || whole.height < height) {
+    if (shared) {
+        std::call_once(shared->once, [&] { shared->ok = DecodeWhole(source, shared->whole); });
+        if (!shared->ok || shared->whole.width < width || shared->whole.height < height) return result;
+        result.cells = CutCells(shared->whole, source.cell_w, source.cell_h, source.first, frames);
+        result.ok = true;
         return result;
     }
-    if (source.mask_black) MaskBlack(whole);
+    Pixmap whole;
+    if (!DecodeWhole(source, whole) || whole.width < width || whole.height < height) return result;
     if (frames == 1 && whole.width == width && whole.height == height) {
         // A single picture is its own cell: no copy of a freshly decoded screenful.
         result.cells.push_back(std::move(whole));
@@ -147,9 +189,14 @@ Image::DecodedCells Image::DecodeSource(const Source& source, int frames, int wi
 void Image::Prefetch() const {
     if (decoded_ || !source_ || pending_ || TexturesKept(*this, decodes_)) return;
     auto pending = std::make_shared<PendingDecode>();
-    pending->task =
-        std::packaged_task<DecodedCells()>([source = *source_, frames = frames_, width = width_, height = height_] {
-            return DecodeSource(source, frames, width, height);
+    // A part of a strip shares the decode of the whole with the other parts decoded ahead, and
+    // lets it go once its cells are cut.
+    auto shared = source_->strip ? WholeDecode::For(*source_) : nullptr;
+    pending->task = std::packaged_task<DecodedCells()>(
+        [source = *source_, frames = frames_, width = width_, height = height_, shared]() mutable {
+            auto cells = DecodeSource(source, frames, width, height, shared);
+            shared.reset();
+            return cells;
         });
     pending->result = pending->task.get_future();
     pending_ = pending;
@@ -180,7 +227,7 @@ void Image::Decode() const {
         pending_.reset();
     } else {
         WorkTimer timer(Work::PictureDecode);
-        result = DecodeSource(*source_, frames_, width_, height_);
+        result = DecodeSource(*source_, frames_, width_, height_, nullptr);
     }
     if (result.ok) {
         cells_ = std::move(result.cells);

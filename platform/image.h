@@ -131,7 +131,11 @@ private:
         bool ok = false;
         std::vector<Pixmap> cells;
     };
-    static DecodedCells DecodeSource(const Source& source, int frames, int width, int height);
+    struct WholeDecode;
+    static bool DecodeWhole(const Source& source, Pixmap& whole);
+    // With `shared`, the cells are cut from that one decode of the whole picture.
+    static DecodedCells DecodeSource(const Source& source, int frames, int width, int height,
+                                     const std::shared_ptr<WholeDecode>& shared);
     // An image of that cell size and number of frames with no pixels yet.
     static std::shared_ptr<Image> Blank(int w, int h, int frames, int flags);
     // Cuts the cells out of a whole picture (FromPixmap's rules); 0 when none is left.
@@ -188,6 +192,9 @@ void SetImageLoadStep(ImageLoadStep step);
 // path and whether it was loaded as a strip; the picture then shows transparent cells of its
 // size. The game reports it as the failed load it is.
 void SetImageDecodeFailureHandler(std::function<void(const std::string& path, bool strip)> handler);
+
+// How many times encoded picture bytes have been decoded in this process.
+std::uint64_t PictureDecodes();
 
 // Images created after this get their handle at their centre (the automatic mid-handle).
 void SetAutoMidHandle(bool on);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <memory>
 #include <thread>
@@ -14,6 +15,7 @@
 #include <png.h>
 #include <zlib.h>
 
+#include "platform/decode_pool.h"
 #include "platform/fake/fake_embedded.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
@@ -511,11 +513,68 @@ TEST(LazyPictures, DecodedAheadOnAWorkerTheSameAsOnFirstUse) {
     SetImageDecodeFailureHandler(nullptr);
 }
 
+// Holds every decode worker until it goes out of scope, so that what is submitted meanwhile
+// waits in the queue.
+class HeldWorkers {
+public:
+    HeldWorkers() {
+        for (unsigned i = 0; i < DecodePool::Size(); ++i) {
+            DecodePool::Instance().Submit([gate = gate_] { gate->wait(); });
+        }
+    }
+    ~HeldWorkers() {
+        release_.set_value();
+        DecodePool::Instance().WaitIdle();
+    }
+
+private:
+    std::promise<void> release_;
+    std::shared_ptr<std::shared_future<void>> gate_ =
+        std::make_shared<std::shared_future<void>>(release_.get_future().share());
+};
+
+TEST(LazyPictures, PartsOfOneStripDecodedAheadShareOneDecode) {
+    // Six cells of 10 x 10 without alpha; the third cell has a pure black pixel.
+    Pixmap source = Gradient(60, 10);
+    source.WritePixel(21, 1, 0xFF000000u);
+    auto png = EncodePNG(source, false);
+    platform::ScopedEmbeddedFiles files;
+    files.Add("Data/graphics/poses.png", std::string(png.begin(), png.end()));
+    const std::string path = "incbin::Data/graphics/poses.png";
+
+    struct Part {
+        int first, count, flags;
+    };
+    const Part parts[] = {{0, 2, MASKEDIMAGE}, {2, 2, MASKEDIMAGE}, {4, 2, MASKEDIMAGE}, {2, 1, 0}};
+    std::vector<ImagePtr> images;
+    const auto before = PictureDecodes();
+    {
+        HeldWorkers held;
+        for (const auto& part : parts) {
+            images.push_back(LoadAnimImage(path, 10, 10, part.first, part.count, part.flags));
+            ASSERT_NE(images.back(), nullptr);
+            images.back()->Prefetch();
+        }
+    }
+    EXPECT_EQ(PictureDecodes() - before, 2u) << "once masked for the three parts, once as it is";
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        for (int f = 0; f < parts[i].count; ++f) {
+            Pixmap expected = source.Copy((parts[i].first + f) * 10, 0, 10, 10);
+            if (parts[i].flags & MASKEDIMAGE) MaskBlack(expected);
+            EXPECT_EQ(images[i]->CellForTexture(f).rgba, expected.rgba) << "part " << i << " cell " << f;
+        }
+    }
+    EXPECT_EQ(images[1]->CellForTexture(0).ReadPixel(1, 1) >> 24, 0u) << "black made transparent";
+    EXPECT_EQ(images[3]->CellForTexture(0).ReadPixel(1, 1), 0xFF000000u) << "black kept";
+    EXPECT_EQ(PictureDecodes() - before, 2u) << "the uses decode nothing more";
+}
+
 // A backend that may have let a picture's textures go.
 struct LettingGo : platform::TextureMemory {
     bool lost = false;
     std::size_t TextureBytes() const override { return 0; }
     void SetTextureBudget(std::size_t) override {}
+    std::size_t TextureBudget() const override { return 0; }
     void NewScreen() override {}
     void TrimTextures() override {}
     bool Lost(Image&) const override { return lost; }
