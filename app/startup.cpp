@@ -53,9 +53,6 @@ void InitPlatform() {
     system_service = platform::CreateSDLSystem();
     platform::SetSystem(system_service.get());
     graphics_service = platform::CreateGLGraphics();
-    if (platform::TextureMemory* textures = platform::GetTextureMemory()) {
-        textures->SetTextureBudget(kTextureBudget);
-    }
     platform::SetGraphics(graphics_service.get());
     input_service = platform::CreateSDLInput();
     platform::SetInput(input_service.get());
@@ -67,6 +64,9 @@ void InitPlatform() {
 
 void SetUpGame() {
     platform::RegisterEmbeddedData();
+    if (platform::TextureMemory* textures = platform::GetTextureMemory()) {
+        textures->SetTextureBudget(kTextureBudget);
+    }
     RestoreDataTable();
     InitTabletInput();
     CreateDateNameTables();

@@ -9,8 +9,8 @@ inline constexpr int kFailedStatus = 255;
 // Runs the whole program; never returns.
 [[noreturn]] void StartUp();
 // The start-up's steps up to the window, on the platform services already installed: the
-// embedded files, the game object with its options and channels, the banks, the fonts, the
-// screens and the game's own objects. Throws what fails.
+// embedded files, the drawing backend's texture budget, the game object with its options and
+// channels, the banks, the fonts, the screens and the game's own objects. Throws what fails.
 void SetUpGame();
 // Reports a failure of SetUpGame to the player once (a failure the error log has shown already
 // is not shown again) and returns the status the program ends with.

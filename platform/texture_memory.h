@@ -14,6 +14,7 @@ public:
     virtual std::size_t TextureBytes() const = 0;
     // Textures may hold at most that many bytes (0: no limit); see TrimTextures.
     virtual void SetTextureBudget(std::size_t bytes) = 0;
+    virtual std::size_t TextureBudget() const = 0;
     // Another screen is shown: what is drawn from now on is its own.
     virtual void NewScreen() = 0;
     // Above the budget, lets go of the textures of the screens shown least recently, never one

@@ -64,6 +64,7 @@ public:
 
     std::size_t TextureBytes() const override;
     void SetTextureBudget(std::size_t bytes) override { texture_budget_ = bytes; }
+    std::size_t TextureBudget() const override { return texture_budget_; }
     void NewScreen() override { ledger_.NextScreen(); }
     void TrimTextures() override;
     bool Lost(Image& image) const override;

@@ -23,7 +23,9 @@
 #include "platform/fake/fake_graphics.h"
 #include "platform/fake/fake_input.h"
 #include "platform/fake/fake_system.h"
+#include "platform/graphics.h"
 #include "platform/system.h"
+#include "platform/texture_memory.h"
 #include "tests/support/game_on_fakes.h"
 #include "tests/support/scoped_env.h"
 
@@ -139,6 +141,19 @@ TEST_F(StartUpTest, SetsWhatOnlyTheStartUpSets) {
 
 // The default options are the program's own: a "data/Default.ini" in the folder the program
 // was started from is not read.
+// The game's real OpenGL backend, made as the start-up makes it (no window is opened), keeps its
+// textures within the budget the start-up gives it.
+TEST_F(StartUpTest, TheOpenGLBackendGetsTheTextureBudget) {
+    auto backend = platform::CreateGLGraphics();
+    platform::TextureMemory* textures = platform::GetTextureMemory();
+    ASSERT_NE(textures, nullptr) << "the backend keeps count of its textures";
+    EXPECT_EQ(textures->TextureBudget(), 0u) << "no limit until the start-up sets one";
+    ASSERT_EQ(Run(), 0);
+    EXPECT_EQ(textures->TextureBudget(), std::size_t{64} << 20);
+    backend.reset();
+    EXPECT_EQ(platform::GetTextureMemory(), nullptr);
+}
+
 TEST_F(StartUpTest, TheDefaultOptionsLieBesideTheProgramNotWhereItRuns) {
     TempDir work("startup-cwd");
     std::filesystem::create_directories(work.Path() + "/data");
