@@ -171,9 +171,10 @@ minigame() {  # "x y" screen
   from_hub "$HUB_PUZZLE" "$1" "$2" $(( $(screen_count "$2") + 1 )) || return 1
   sleep 2.5
 }
-quit_game() {
+# A mini-game left by its quit button (each game names it its own way) and the question's Yes.
+quit_game() {  # [button name]
   local x y
-  read -r x y <<<"$(button_of_screen QUITBUTTON)" || { flow_fail "no quit button"; return 1; }
+  read -r x y <<<"$(button_of_screen "${1:-QUITBUTTON}")" || { flow_fail "no quit button"; return 1; }
   click "$x" "$y"; sleep 0.6
   read -r x y <<<"$(centre_of button YES)" || { flow_fail "no quit question"; return 1; }
   click_until "$x" "$y" "^screen hub" 6
@@ -289,7 +290,7 @@ one_run() {
     read -r x y <<<"$(button_of_screen TECHNICAL)"
     click_until "$x" "$y" "^screen writing game" 6 || return 1
     sleep 2.5
-    [ $n = 2 ] || quit_game || return 1
+    quit_game BUTTON_QUIT || return 1
   done
   log "mini-games"
   echo "rss-all $(rss_mib)" >>"$figures"
