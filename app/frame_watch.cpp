@@ -12,14 +12,18 @@ namespace {
 
 std::unique_ptr<FrameWatch> watch;
 
-// FNV-1a, fed value by value: the frames are compared, never stored.
+// FNV-1a, fed value by value: the frames are compared, never stored. A value goes in as one
+// word, not byte by byte, since a page of text makes a thousand draws a frame; the shift lets
+// its high bits reach the low ones.
 class Hasher {
 public:
     template <class T>
     Hasher& Add(const T& value) {
-        unsigned char bytes[sizeof(T)];
-        std::memcpy(bytes, &value, sizeof(T));
-        for (unsigned char b : bytes) hash_ = (hash_ ^ b) * 1099511628211ULL;
+        static_assert(sizeof(T) <= sizeof(std::uint64_t), "one word at a time");
+        std::uint64_t word = 0;
+        std::memcpy(&word, &value, sizeof(T));
+        hash_ = (hash_ ^ word) * 1099511628211ULL;
+        hash_ ^= hash_ >> 29;
         return *this;
     }
     Hasher& Add(const std::string& text) {

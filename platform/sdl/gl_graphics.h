@@ -117,7 +117,9 @@ private:
     using Vertex = FrameVertex;
     using Rect = FrameRect;
     using Command = FrameCommand;
-    static constexpr int kMaxUnchangedFrames = 60;
+    // A still frame is presented again after this many (5 s at 60 Hz), in case the window was
+    // uncovered without an event saying so; the events that do say so present it at once.
+    static constexpr int kMaxUnchangedFrames = 300;
     static int WatchEvents(void* self, SDL_Event* event);
 
     bool CreateContext(std::string& error);
