@@ -301,19 +301,21 @@ one_run() {
 }
 
 # The work result needs a heroine with work assigned, which the opening's heroine has not yet: a
-# second start, at the hub with a worker.
+# second start with a worker, through the title (a start straight at the hub plays a new heroine).
 work_run() {
-  local dir=$1 folder=$2 n
+  local dir=$1 folder=$2 n x y
   "$tool" "$folder/profiles" worker Hana >/dev/null || return 1
   e2e_game_home "$XDG_DATA_HOME" Hana
   SCREENS="$dir/screens-work"; E2E_SCREENS="$SCREENS"; E2E_GAME_LOG="$dir/out-work"; SEEN=0
   mkdir -p "$dir/work"
-  e2e_start_game QUILLMERE_FRAME_FILE="$dir/work/frames" QUILLMERE_START_AT_HUB=1 \
-    QUILLMERE_FIXED_RANDOM=1 taskset -c "$CORE" "$exe" || return 1
+  e2e_start_game QUILLMERE_FRAME_FILE="$dir/work/frames" QUILLMERE_FIXED_RANDOM=1 taskset -c "$CORE" "$exe" || return 1
   WID="$E2E_WINDOW"
   wait_screen loading 1 60 || return 1
   sleep 1
-  click_until 400 300 "^screen hub" 10 || return 1
+  click_until 400 300 "^screen title" 10 || return 1
+  sleep 1.5
+  read -r x y <<<"$(button_of_screen PLAYGAME)" || { flow_fail "no play button"; return 1; }
+  click_until "$x" "$y" "^screen hub" 10 || return 1
   for n in 1 2; do work_turn $n || return 1; done
   log "work"
   kill "$E2E_APP_PID" 2>/dev/null; wait "$E2E_APP_PID" 2>/dev/null; E2E_APP_PID=""
