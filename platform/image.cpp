@@ -205,6 +205,17 @@ void Image::Prefetch() const {
     });
 }
 
+void Image::PrefetchTogether(const std::vector<const Image*>& images) {
+    // Held until every part has its task, so that a part decoded at once still shares.
+    std::vector<std::shared_ptr<WholeDecode>> held;
+    for (const Image* image : images) {
+        if (image && image->source_ && image->source_->strip) held.push_back(WholeDecode::For(*image->source_));
+    }
+    for (const Image* image : images) {
+        if (image) image->Prefetch();
+    }
+}
+
 bool Image::ReadyForTexture() const {
     if (decoded_) return true;
     if (!pending_) return TexturesKept(*this, decodes_);

@@ -83,6 +83,9 @@ public:
     // use finds the pixels ready or waits only for the rest of the work. Does nothing for one
     // decoded before (its textures exist; decoding it again is left to whoever needs it).
     void Prefetch() const;
+    // Prefetch for each; the parts of one strip among them (the same file loaded cell range by
+    // cell range) share one decode of the whole picture, however soon a worker gets to them.
+    static void PrefetchTogether(const std::vector<const Image*>& images);
     // Making its textures now would not wait for a worker: its pixels are there, or it was
     // decoded before (its textures exist), or its decode ahead has finished.
     bool ReadyForTexture() const;

@@ -1,6 +1,7 @@
 #include "framework/shell/picture_preparer.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "framework/base/text_helpers.h"
 #include "framework/shell/image_bank.h"
@@ -152,16 +153,30 @@ void TPicturePreparer::Step(std::uint64_t budget_ns) {
         it = queue_.erase(it);
         if (image && platform::MonotonicNs() - begun >= budget_ns) break;
     }
-    // More decoding, while workers are free.
+    // More decoding, while workers are free. The other parts of a strip start with the first
+    // part to start: one decode of the whole strip serves them all.
     std::size_t decoding = 0;
     for (const Pending& pending : queue_) decoding += pending.started ? 1 : 0;
-    for (Pending& pending : queue_) {
+    std::vector<platform::ImagePtr> starting;
+    for (auto it = queue_.begin(); it != queue_.end(); ++it) {
         if (decoding >= workers_) break;
-        if (pending.started) continue;
-        pending.started = true;
-        if (const platform::ImagePtr image = pending.image.lock()) {
-            image->Prefetch();
-            if (!image->ReadyForTexture()) ++decoding;
+        if (it->started) continue;
+        it->started = true;
+        const platform::ImagePtr image = it->image.lock();
+        if (!image) continue;
+        if (!image->ReadyForTexture()) ++decoding;
+        starting.push_back(image);
+        const std::string path = image->Path();
+        if (path.empty()) continue;
+        for (auto part = std::next(it); part != queue_.end(); ++part) {
+            if (part->started) continue;
+            const platform::ImagePtr other = part->image.lock();
+            if (!other || other->Path() != path) continue;
+            part->started = true;
+            starting.push_back(other);
         }
     }
+    std::vector<const platform::Image*> images;
+    for (const platform::ImagePtr& image : starting) images.push_back(image.get());
+    platform::Image::PrefetchTogether(images);
 }

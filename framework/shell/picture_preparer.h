@@ -6,7 +6,8 @@
 //     one its last Load made, or, before it has ever loaded, the one the game recorded for it;
 //   - while the fade-out towards a screen runs, its pictures are decoded on the decode pool, no
 //     more at a time than the pool has workers (on one core a frame would otherwise wait for
-//     them all), and their textures made a few a frame;
+//     them all; the parts of one strip count as one, as they share its decode), and their
+//     textures made a few a frame;
 //   - right after the Load, whatever it asked for that has no texture yet gets one, before the
 //     frame starts drawing (so no upload lands in the middle of a frame's drawing);
 //   - a picture loaded outside a Load once the game runs (a screen set up by the one before it)

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "framework/shell/image_bank.h"
 #include "framework/shell/picture_preparer.h"
@@ -25,14 +26,16 @@ public:
     std::shared_ptr<TGameImage> panel;
 };
 
-// A screen whose Load borrows a picture loaded once for the whole run, as a game's cards are.
+// A screen whose Load borrows pictures loaded once for the whole run, as a game's cards are.
 class BorrowingScreen : public TScreen {
 public:
     int Load() override {
         Game->Pictures->Uses(shared);
+        for (const auto& part : parts) Game->Pictures->Uses(part);
         return 0;
     }
     platform::ImagePtr shared;
+    std::vector<platform::ImagePtr> parts;
 };
 
 class PicturePreparer : public MediaFixture {
@@ -164,6 +167,30 @@ TEST_F(PicturePreparer, APictureOfTheWholeRunALoadBorrowsIsListedAndGotReadyWher
     FadeUntilPrepared(first_time);
     EXPECT_EQ(Precached(), std::vector<const platform::Image*>{first_time->shared.get()});
     EXPECT_TRUE(first_time->shared->ReadyForTexture());
+}
+
+TEST_F(PicturePreparer, ThePartsOfOneStripAreDecodedOnceDuringTheFade) {
+    constexpr int kFlags = platform::MASKEDIMAGE | platform::FILTEREDIMAGE;
+    files.Add("Data/graphics/poses.png", PngBytes(30, 8));
+    auto borrower = std::make_shared<BorrowingScreen>();
+    std::vector<TPictureRequest> expected;
+    // Three poses cut from one strip at start-up, as a figure's are.
+    for (int first = 0; first < 3; ++first) {
+        borrower->parts.push_back(platform::LoadAnimImage("incbin::Data/graphics/poses.png", 10, 8, first, 1, kFlags));
+        ASSERT_TRUE(borrower->parts.back());
+        TPictureRequest part;
+        part.bank = false;
+        part.shared = true;
+        part.file = {"incbin::Data/graphics/poses.png", 10, 8, first, 1, kFlags};
+        expected.push_back(part);
+    }
+    Game->Pictures->Expect(borrower.get(), expected);
+    gfx.ClearCalls();
+    const auto before = platform::PictureDecodes();
+    FadeUntilPrepared(borrower);
+    EXPECT_EQ(Game->Pictures->Waiting(), 0u);
+    EXPECT_EQ(platform::PictureDecodes() - before, 1u) << "one decode of the strip for its three parts";
+    EXPECT_EQ(Precached().size(), 3u);
 }
 
 }  // namespace
