@@ -116,6 +116,7 @@ void TPicturePreparer::Prepare(const TScreen* screen) {
     files_.clear();
     const auto* requests = Known(screen);
     if (!requests) return;
+    const std::size_t first = queue_.size();
     for (const TPictureRequest& request : *requests) {
         platform::ImagePtr image;
         if (request.bank) {
@@ -135,6 +136,14 @@ void TPicturePreparer::Prepare(const TScreen* screen) {
         }
         if (image) queue_.push_back({image, true});
     }
+    // The biggest first: they take the longest to decode, and a small one left for the switch
+    // costs little there.
+    const auto pixels = [](const Pending& p) {
+        const platform::ImagePtr image = p.image.lock();
+        return image ? std::size_t(image->Width()) * std::size_t(image->Height()) * std::size_t(image->Frames()) : 0;
+    };
+    std::stable_sort(queue_.begin() + static_cast<std::ptrdiff_t>(first), queue_.end(),
+                     [&](const Pending& a, const Pending& b) { return pixels(a) > pixels(b); });
 }
 
 void TPicturePreparer::Step(std::uint64_t budget_ns) {
