@@ -1,6 +1,9 @@
 #include "platform/decode_pool.h"
 
 #include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -53,7 +56,12 @@ void DecodePool::WaitIdle() {
     idle_.wait(lock, [this] { return jobs_.empty() && running_ == 0; });
 }
 
+int DecodePool::CurrentThreadNice() { return getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid))); }
+
 void DecodePool::Work() {
+    // Below the game's own thread: on a single core a frame then waits for no decode, and the
+    // decodes run in the time the frames leave free.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), CurrentThreadNice() + kWorkerNiceness);
     for (;;) {
         std::function<void()> job;
         {

@@ -31,6 +31,10 @@ public:
     static unsigned WorkersFor(unsigned cores);
     // How many workers this process starts.
     static unsigned Size() { return WorkersFor(UsableCores()); }
+    // How much nicer than the thread that starts them the workers run.
+    static constexpr int kWorkerNiceness = 10;
+    // The calling thread's nice value.
+    static int CurrentThreadNice();
 
 private:
     DecodePool() = default;

@@ -4,7 +4,13 @@
 #include "framework/base/globals.h"
 #include "framework/shell/game.h"
 #include "framework/shell/input.h"
+#include "framework/shell/picture_preparer.h"
 #include "platform/graphics.h"
+
+namespace {
+// The longest a fade-out stays at black for the next screen's pictures.
+constexpr int kMostHeldAtBlackMs = 1000;
+}  // namespace
 
 int TGameFade::Init(float ms, int out, const std::shared_ptr<platform::Channel>& channel, int allowAnim,
                     int startCounter) {
@@ -76,10 +82,20 @@ int TGameFade::Manage() {
     CalcRatio();
     FadeChannels();
     if (Counter >= static_cast<float>(Length)) {
+        if (HeldAtBlack()) return 0;
         Finish();
         return 1;
     }
     return 0;
+}
+
+bool TGameFade::HeldAtBlack() const {
+    // On a busy machine the next screen's pictures may still be on the decode pool when the
+    // fade-out ends: the screen stays black a little longer rather than have the switch frame
+    // decode them all at once. A still black frame costs next to nothing.
+    if (Out != 1 || !Game->Pictures || Game->Pictures->Waiting() == 0) return false;
+    if (!Game->DestinationTScreen || Game->DestinationTScreen == Game->ExitScreen) return false;
+    return Counter < static_cast<float>(Length) + Game->CalcAnimLength(kMostHeldAtBlackMs);
 }
 
 int TGameFade::CalcRatio() {

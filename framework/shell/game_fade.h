@@ -1,7 +1,8 @@
 #pragma once
 // The whole-screen fade between screens. A fade-out to black triggers the screen switch; a
 // fade-in brings the next screen up. The music channel passed in and the speech channel follow
-// the brightness. Any key or click ends a fade at once.
+// the brightness. Any key or click ends a fade at once. A fade-out that has run its length stays
+// at black, a second at most, while the next screen's pictures are still being decoded.
 #include <memory>
 
 namespace platform {
@@ -36,4 +37,6 @@ public:
     virtual int FadeChannels();
     virtual int Draw();
     virtual int GetDone();
+    // The fade-out has run its length and waits at black for the next screen's pictures.
+    bool HeldAtBlack() const;
 };

@@ -3,6 +3,7 @@
 
 #include <sched.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -28,6 +29,14 @@ TEST(DecodePool, UsableCoresFollowTheAffinityMask) {
     EXPECT_EQ(DecodePool::UsableCores(), 1u);
     ASSERT_EQ(sched_setaffinity(0, sizeof saved, &saved), 0);
     EXPECT_EQ(DecodePool::UsableCores(), static_cast<unsigned>(CPU_COUNT(&saved)));
+}
+
+TEST(DecodePool, WorkersRunBelowTheGamesOwnThread) {
+    std::atomic<int> nice{-100};
+    DecodePool::Instance().Submit([&nice] { nice = DecodePool::CurrentThreadNice(); });
+    DecodePool::Instance().WaitIdle();
+    const int ours = DecodePool::CurrentThreadNice();
+    EXPECT_EQ(nice.load(), std::min(ours + DecodePool::kWorkerNiceness, 19));
 }
 
 TEST(DecodePool, WaitingForIdleReturnsOnlyOnceEveryJobHasRun) {

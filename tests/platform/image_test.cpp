@@ -5,7 +5,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <future>
 #include <iterator>
 #include <memory>
 #include <thread>
@@ -15,11 +14,11 @@
 #include <png.h>
 #include <zlib.h>
 
-#include "platform/decode_pool.h"
 #include "platform/fake/fake_embedded.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
 #include "platform/texture_memory.h"
+#include "tests/support/held_workers.h"
 #include "tests/support/scoped_env.h"
 
 using namespace platform;
@@ -512,26 +511,6 @@ TEST(LazyPictures, DecodedAheadOnAWorkerTheSameAsOnFirstUse) {
     dropped.reset();
     SetImageDecodeFailureHandler(nullptr);
 }
-
-// Holds every decode worker until it goes out of scope, so that what is submitted meanwhile
-// waits in the queue.
-class HeldWorkers {
-public:
-    HeldWorkers() {
-        for (unsigned i = 0; i < DecodePool::Size(); ++i) {
-            DecodePool::Instance().Submit([gate = gate_] { gate->wait(); });
-        }
-    }
-    ~HeldWorkers() {
-        release_.set_value();
-        DecodePool::Instance().WaitIdle();
-    }
-
-private:
-    std::promise<void> release_;
-    std::shared_ptr<std::shared_future<void>> gate_ =
-        std::make_shared<std::shared_future<void>>(release_.get_future().share());
-};
 
 TEST(LazyPictures, PartsOfOneStripDecodedAheadShareOneDecode) {
     // Six cells of 10 x 10 without alpha; the third cell has a pure black pixel.

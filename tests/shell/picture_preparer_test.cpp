@@ -11,6 +11,7 @@
 #include "framework/shell/picture_preparer.h"
 #include "platform/fake/fake_graphics.h"
 #include "tests/shell/media_fixture.h"
+#include "tests/support/held_workers.h"
 
 namespace {
 
@@ -191,6 +192,55 @@ TEST_F(PicturePreparer, ThePartsOfOneStripAreDecodedOnceDuringTheFade) {
     EXPECT_EQ(Game->Pictures->Waiting(), 0u);
     EXPECT_EQ(platform::PictureDecodes() - before, 1u) << "one decode of the strip for its three parts";
     EXPECT_EQ(Precached().size(), 3u);
+}
+
+// Ticks of the fade towards `to` until it ends (at most `most`), one tick a call as the main
+// loop makes them, each followed by a frame's drawing.
+int FadeTicks(const ScreenPtr& to, int most) {
+    Game->FadeToScreen(to, 0);
+    int ticks = 0;
+    while (Game->GameFade->Active && ticks < most) {
+        Game->GameFade->Manage();
+        Game->ScreenDraw();
+        ++ticks;
+    }
+    return ticks;
+}
+
+TEST_F(PicturePreparer, AFadeOutStaysAtBlackWhileThePicturesAreDecodingASecondAtMost) {
+    Game->Pictures->Expect(to.get(), {File("backdrop.png")});
+    const int length = static_cast<int>(Game->CalcAnimLength(DefaultFadeLength));
+    const int second = static_cast<int>(Game->CalcAnimLength(1000));
+    {
+        HeldWorkers held;
+        EXPECT_EQ(FadeTicks(to, 10 * (length + second)), length + second) << "held at black, then on";
+        EXPECT_EQ(Game->GameFade->Ratio, 0.0f);
+    }
+    Switch();
+
+    // Pictures that arrive while it waits end the wait.
+    Game->Pictures->Expect(from.get(), {File("other.png")});
+    {
+        HeldWorkers held;
+        Game->FadeToScreen(from, 0);
+        for (int tick = 0; tick < length + 2; ++tick) {
+            Game->GameFade->Manage();
+            Game->ScreenDraw();
+        }
+        EXPECT_TRUE(Game->GameFade->Active);
+        held.Release();
+        platform::DecodePool::Instance().WaitIdle();
+        Game->ScreenDraw();  // its texture
+        Game->GameFade->Manage();
+        EXPECT_FALSE(Game->GameFade->Active);
+    }
+    Switch();
+
+    // Ready in time: the fade keeps its length.
+    FadeUntilPrepared(to);
+    Game->GameFade->Finish();
+    Game->GameFade->GetDone();
+    EXPECT_EQ(FadeTicks(to, 10 * (length + second)), length);
 }
 
 }  // namespace
