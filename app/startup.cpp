@@ -15,6 +15,7 @@
 #include "framework/shell/fonts.h"
 #include "framework/shell/game.h"
 #include "framework/shell/game_channel.h"
+#include "framework/shell/game_fade.h"
 #include "framework/shell/image_bank.h"
 #include "framework/shell/input.h"
 #include "framework/shell/loading_screen.h"
@@ -175,6 +176,7 @@ void StartUp() {
         }
         AfterLoading();
         InputFlushAll();
+        Game->GameFade->WaitForPictures = true;
         shift = TButtonShift::Create(0, 5);
         PlayTime->Start();
         ProfileCreatedUserFunction = NewPlayerInWorkClothes;

@@ -93,7 +93,7 @@ bool TGameFade::HeldAtBlack() const {
     // On a busy machine the next screen's pictures may still be on the decode pool when the
     // fade-out ends: the screen stays black a little longer rather than have the switch frame
     // decode them all at once. A still black frame costs next to nothing.
-    if (Out != 1 || !Game->Pictures || Game->Pictures->Waiting() == 0) return false;
+    if (!WaitForPictures || Out != 1 || !Game->Pictures || Game->Pictures->Waiting() == 0) return false;
     if (!Game->DestinationTScreen || Game->DestinationTScreen == Game->ExitScreen) return false;
     return Counter < static_cast<float>(Length) + Game->CalcAnimLength(kMostHeldAtBlackMs);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The whole-screen fade between screens. A fade-out to black triggers the screen switch; a
 // fade-in brings the next screen up. The music channel passed in and the speech channel follow
-// the brightness. Any key or click ends a fade at once. A fade-out that has run its length stays
-// at black, a second at most, while the next screen's pictures are still being decoded.
+// the brightness. Any key or click ends a fade at once. A fade-out that has run its length may
+// stay at black, a second at most, while the next screen's pictures are still being decoded.
 #include <memory>
 
 namespace platform {
@@ -28,6 +28,9 @@ public:
     float FadeCounterBeforeAbort = 0.0f;
     int SetToFullOnAbort = 1;
     int AbortKey = 0;
+    // Whether a fade-out that ran its length waits at black for the next screen's pictures (the
+    // game's own run turns it on; it waits in real time, which a test's driven clock is not).
+    bool WaitForPictures = false;
 
     virtual int Init(float ms, int out, const std::shared_ptr<platform::Channel>& channel, int allowAnim,
                      int startCounter);

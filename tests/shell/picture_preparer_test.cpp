@@ -211,6 +211,7 @@ TEST_F(PicturePreparer, AFadeOutStaysAtBlackWhileThePicturesAreDecodingASecondAt
     Game->Pictures->Expect(to.get(), {File("backdrop.png")});
     const int length = static_cast<int>(Game->CalcAnimLength(DefaultFadeLength));
     const int second = static_cast<int>(Game->CalcAnimLength(1000));
+    Game->GameFade->WaitForPictures = true;
     {
         HeldWorkers held;
         EXPECT_EQ(FadeTicks(to, 10 * (length + second)), length + second) << "held at black, then on";
