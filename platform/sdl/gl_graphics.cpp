@@ -99,7 +99,7 @@ bool GLGraphics::DrawInPieces(Image& image, const TextureSlot& slot, int frame, 
     const float left = x + state_.origin_x - image.HandleX();
     const float top = y + state_.origin_y - image.HandleY();
     if (left != std::floor(left) || top != std::floor(top)) return false;
-    const std::vector<TilePiece> pieces = PiecesOf(slot.tiles, state_.blend, VertexColor());
+    const std::vector<TilePiece>& pieces = slot.tiles.Pieces(state_.blend, VertexColor());
     if (pieces.size() == 1 && pieces[0].blend == state_.blend) return false;
     const float w = static_cast<float>(slot.tiles.width), h = static_cast<float>(slot.tiles.height);
     for (const TilePiece& p : pieces) {

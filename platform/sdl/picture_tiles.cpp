@@ -83,4 +83,14 @@ std::vector<TilePiece> PiecesOf(const PictureTiles& tiles, int blend, std::uint3
     return pieces;
 }
 
+const std::vector<TilePiece>& PictureTiles::Pieces(int blend, std::uint32_t colour) const {
+    if (!kept_ || kept_blend_ != blend || kept_colour_ != colour) {
+        kept_pieces_ = PiecesOf(*this, blend, colour);
+        kept_blend_ = blend;
+        kept_colour_ = colour;
+        kept_ = true;
+    }
+    return kept_pieces_;
+}
+
 }  // namespace platform::sdl

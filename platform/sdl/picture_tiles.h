@@ -21,21 +21,30 @@ enum TileTraits : std::uint8_t {
     kTileWhite = 4,   // red, green and blue 255
 };
 
-struct PictureTiles {
-    int width = 0, height = 0;  // of the cell
-    int columns = 0, rows = 0;
-    std::vector<std::uint8_t> traits;  // row by row
-    bool Empty() const { return traits.empty(); }
-};
-
-// The tiles of a cell big enough to be worth it (none for a smaller one).
-PictureTiles TilesOf(const Pixmap& cell);
-
 // A rectangle of the picture (in its pixels) drawn under a blend mode.
 struct TilePiece {
     int x = 0, y = 0, w = 0, h = 0;
     int blend = 0;
 };
+
+struct PictureTiles {
+    int width = 0, height = 0;  // of the cell
+    int columns = 0, rows = 0;
+    std::vector<std::uint8_t> traits;  // row by row
+    bool Empty() const { return traits.empty(); }
+    // PiecesOf these tiles, kept for the last blend and colour asked: a picture is drawn the same
+    // way frame after frame.
+    const std::vector<TilePiece>& Pieces(int blend, std::uint32_t colour) const;
+
+private:
+    mutable bool kept_ = false;
+    mutable int kept_blend_ = 0;
+    mutable std::uint32_t kept_colour_ = 0;
+    mutable std::vector<TilePiece> kept_pieces_;
+};
+
+// The tiles of a cell big enough to be worth it (none for a smaller one).
+PictureTiles TilesOf(const Pixmap& cell);
 
 // The pieces that draw the picture under `blend` (a Graphics blend mode) with the given vertex
 // colour (bytes R, G, B, A from the low end) and give the same frame as drawing it whole: tiles

@@ -137,3 +137,29 @@ TEST(PictureTiles, PiecesEndAtThePicturesEdge) {
     EXPECT_EQ(pieces[0].w, 300);
     EXPECT_EQ(pieces[0].h, 250);
 }
+
+// The pieces kept for a picture follow the blend and the colour it is drawn with.
+TEST(PictureTiles, KeptPiecesFollowTheBlendAndTheColour) {
+    const PictureTiles tiles = TilesOf(Picture(kColumns));
+    const struct {
+        int blend;
+        std::uint32_t colour;
+    } draws[] = {{ALPHABLEND, 0xFFFFFFFFu},
+                 {ALPHABLEND, 0xFFFFFFFFu},
+                 {ALPHABLEND, 0x80FFFFFFu},
+                 {SHADEBLEND, 0xFFFFFFFFu},
+                 {ALPHABLEND, 0xFFFFFFFFu}};
+    for (const auto& d : draws) {
+        SCOPED_TRACE(testing::Message() << d.blend << " " << std::hex << d.colour);
+        const std::vector<TilePiece> fresh = PiecesOf(tiles, d.blend, d.colour);
+        const std::vector<TilePiece>& kept = tiles.Pieces(d.blend, d.colour);
+        ASSERT_EQ(kept.size(), fresh.size());
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            EXPECT_EQ(kept[i].x, fresh[i].x);
+            EXPECT_EQ(kept[i].y, fresh[i].y);
+            EXPECT_EQ(kept[i].w, fresh[i].w);
+            EXPECT_EQ(kept[i].h, fresh[i].h);
+            EXPECT_EQ(kept[i].blend, fresh[i].blend);
+        }
+    }
+}
