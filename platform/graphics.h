@@ -111,6 +111,11 @@ public:
     virtual Pixmap GrabBackBuffer(int x, int y, int w, int h) = 0;
     // Makes the image's textures now rather than at first draw.
     virtual void Precache(Image& image) = 0;
+    // What is drawn while this is on will be covered before the frame is shown (the screen is
+    // faded to black): a picture still to be decoded is not waited for but skipped, its decode
+    // started on a worker.
+    virtual void SetCovered(bool covered) { covered_ = covered; }
+    bool Covered() const { return covered_; }
 
     // ---- state ----
     virtual void SetColor(int r, int g, int b);  // each clamped to 0..255
@@ -147,6 +152,7 @@ public:
 
 protected:
     DrawState state_;
+    bool covered_ = false;
     int logical_w_ = 800;
     int logical_h_ = 600;
 };

@@ -120,7 +120,12 @@ int TGame::ScreenDraw() {
         Pictures->Prepare(DestinationTScreen.get());
     }
     Pictures->Step(kPrepareBudgetNs);
+    // Under a fade at black a picture still decoding is skipped rather than waited for.
+    auto& gfx = platform::GetGraphics();
+    const bool covered = GameFade->Covers();
+    if (covered) gfx.SetCovered(true);
     Current().Draw();
+    if (covered) gfx.SetCovered(false);
     if (!GameFade->Active) ShowPaused();
     if (FadeMouse == 1) Mouse->Draw();
     GameFade->Draw();
@@ -169,7 +174,9 @@ int TGame::ScreenChange() {
         if (loads) Pictures->BeginLoad(DestinationTScreen.get());
         DestinationTScreen->PreStart();
         const std::uint64_t started = platform::MonotonicNs();
-        if (loads) Pictures->EndLoad();
+        // A screen that fades in from black can show black a little longer while what its Load
+        // asked for decodes, rather than wait for it here.
+        if (loads) Pictures->EndLoad(GameFade->WaitForPictures && GameFade->Active && GameFade->Out == 0);
         // Once the new screen's pictures have their textures, those of screens shown long ago
         // make room if the budget is passed, and the files read so far need not stay in memory.
         if (textures) textures->TrimTextures();

@@ -17,6 +17,7 @@ int TGameFade::Init(float ms, int out, const std::shared_ptr<platform::Channel>&
     if (Active == 1) return 0;
     Length = static_cast<int>(Game->CalcAnimLength(static_cast<int>(ms)));
     Counter = static_cast<float>(startCounter);
+    HeldFor = 0.0f;
     Active = 1;
     Out = out;
     // Keys and clicks made before the fade cannot end it.
@@ -78,6 +79,10 @@ int TGameFade::Manage() {
         Finish();
         return -1;
     }
+    if (Out == 0 && HeldAtBlack()) {
+        HeldFor += Delta;
+        return 0;
+    }
     Counter += Delta;
     CalcRatio();
     FadeChannels();
@@ -90,12 +95,14 @@ int TGameFade::Manage() {
 }
 
 bool TGameFade::HeldAtBlack() const {
-    // On a busy machine the next screen's pictures may still be on the decode pool when the
-    // fade-out ends: the screen stays black a little longer rather than have the switch frame
-    // decode them all at once. A still black frame costs next to nothing.
-    if (!WaitForPictures || Out != 1 || !Game->Pictures || Game->Pictures->Waiting() == 0) return false;
+    // On a busy machine the pictures may still be on the decode pool when the fade-out ends, or
+    // when the fade-in would begin: the screen stays black a little longer rather than have one
+    // frame decode them all at once. A still black frame costs next to nothing.
+    if (!WaitForPictures || !Game->Pictures || Game->Pictures->Waiting() == 0) return false;
+    const float most = Game->CalcAnimLength(kMostHeldAtBlackMs);
+    if (Out == 0) return Counter <= 0.0f && HeldFor < most;
     if (!Game->DestinationTScreen || Game->DestinationTScreen == Game->ExitScreen) return false;
-    return Counter < static_cast<float>(Length) + Game->CalcAnimLength(kMostHeldAtBlackMs);
+    return Counter < static_cast<float>(Length) + most;
 }
 
 int TGameFade::CalcRatio() {

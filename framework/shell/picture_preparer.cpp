@@ -90,22 +90,32 @@ platform::ImagePtr TPicturePreparer::Load(const platform::ImageRequest& request,
     return image;
 }
 
-void TPicturePreparer::EndLoad() {
+void TPicturePreparer::EndLoad(bool later) {
     if (!loading_) return;
     loading_ = false;
     known_[loading_screen_] = last_load_;
     // Textures for what the Load asked for, and for what was loaded for the screen before it,
     // before anything of the frame is drawn; what was expected and not asked for waits.
-    auto& gfx = platform::GetGraphics();
-    for (const platform::ImagePtr& image : asked_) gfx.Precache(*image);
+    std::vector<platform::ImagePtr> wanted = std::move(asked_);
     for (const Pending& pending : queue_) {
         if (pending.expected) continue;
-        if (const platform::ImagePtr image = pending.image.lock()) gfx.Precache(*image);
+        if (platform::ImagePtr image = pending.image.lock()) wanted.push_back(std::move(image));
     }
     asked_.clear();
     files_.clear();
     queue_.clear();
     prepared_for_ = nullptr;
+    auto& gfx = platform::GetGraphics();
+    std::vector<const platform::Image*> decoding;
+    for (const platform::ImagePtr& image : wanted) {
+        if (later && !image->ReadyForTexture()) {
+            queue_.push_back({image, false, true});
+            decoding.push_back(image.get());
+        } else {
+            gfx.Precache(*image);
+        }
+    }
+    platform::Image::PrefetchTogether(decoding);
 }
 
 void TPicturePreparer::Prepare(const TScreen* screen) {

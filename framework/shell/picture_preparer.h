@@ -9,7 +9,9 @@
 //     them all; the parts of one strip count as one, as they share its decode), and their
 //     textures made a few a frame;
 //   - right after the Load, whatever it asked for that has no texture yet gets one, before the
-//     frame starts drawing (so no upload lands in the middle of a frame's drawing);
+//     frame starts drawing (so no upload lands in the middle of a frame's drawing); when the
+//     screen fades in from black, what is still to be decoded is left to the pool and the
+//     fade-in waits for it instead;
 //   - a picture loaded outside a Load once the game runs (a screen set up by the one before it)
 //     is decoded at once on the pool and gets its texture the same way.
 // A file picture made ahead is handed to the Load that asks for the same file; one nobody asked
@@ -56,8 +58,9 @@ public:
     // whole run): it is listed by the file request that made it.
     void Uses(const platform::ImagePtr& image);
     // Ends the Load: its requests become the screen's list, and what it asked for that has no
-    // texture yet is uploaded now. Prepared files it did not take are let go.
-    void EndLoad();
+    // texture yet is uploaded now; with `later`, what is still to be decoded is decoded on the
+    // pool and uploaded by Step once ready instead. Prepared files it did not take are let go.
+    void EndLoad(bool later = false);
     // What the last Load asked for, in order, each once.
     const std::vector<TPictureRequest>& LastLoad() const { return last_load_; }
 

@@ -156,6 +156,10 @@ void FakeGraphics::SetClsColor(int r, int g, int b) {
     Graphics::SetClsColor(r, g, b);
     Record("SetClsColor", {float(r), float(g), float(b)});
 }
+void FakeGraphics::SetCovered(bool covered) {
+    Graphics::SetCovered(covered);
+    Record("SetCovered", {covered ? 1.0f : 0.0f});
+}
 void FakeGraphics::SetLineWidth(float w) {
     Graphics::SetLineWidth(w);
     Record("SetLineWidth", {w});

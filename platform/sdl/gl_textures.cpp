@@ -61,6 +61,11 @@ bool GLGraphics::Holds(const TextureSlot& slot) const {
 
 const GLGraphics::TextureSlot* GLGraphics::TextureFor(Image& image, int frame) {
     if (!context_ || image.Frames() == 0) return nullptr;
+    if (covered_ && !image.ReadyForTexture()) {
+        // Nobody will see it this frame: its decode goes on without holding the frame up.
+        image.Prefetch();
+        return nullptr;
+    }
     frame = std::clamp(frame, 0, image.Frames() - 1);
     auto* cache = dynamic_cast<GLImageCache*>(image.Cache().get());
     if (!cache || cache->context != g_live_context) {
@@ -294,7 +299,11 @@ void GLGraphics::EvictOwnTexture(std::uint64_t serial) {
 }
 
 void GLGraphics::Precache(Image& image) {
+    // Asked for by name: made even in a covered frame.
+    const bool covered = covered_;
+    covered_ = false;
     for (int f = 0; f < image.Frames(); ++f) TextureFor(image, f);
+    covered_ = covered;
 }
 
 }  // namespace platform::sdl

@@ -27,6 +27,16 @@ public:
     std::shared_ptr<TGameImage> panel;
 };
 
+// The same, fading in from black as the game's screens do.
+class FadingInScreen : public PictureScreen {
+public:
+    int Start() override {
+        TScreen::Start();
+        Game->GameFade->Init(static_cast<float>(DefaultFadeLength), 0, nullptr, 1, 0);
+        return 0;
+    }
+};
+
 // A screen whose Load borrows pictures loaded once for the whole run, as a game's cards are.
 class BorrowingScreen : public TScreen {
 public:
@@ -242,6 +252,77 @@ TEST_F(PicturePreparer, AFadeOutStaysAtBlackWhileThePicturesAreDecodingASecondAt
     Game->GameFade->Finish();
     Game->GameFade->GetDone();
     EXPECT_EQ(FadeTicks(to, 10 * (length + second)), length);
+}
+
+TEST_F(PicturePreparer, AFadeInWaitsAtBlackWhileItsLoadsPicturesDecodeASecondAtMost) {
+    auto fading = std::make_shared<FadingInScreen>();
+    const int second = static_cast<int>(Game->CalcAnimLength(1000));
+    Game->GameFade->WaitForPictures = true;
+    // Its covered frames skip what is still decoding: the draw between the two marks.
+    const auto covered_draws = [&] {
+        int marks = 0;
+        for (const auto& call : gfx.Calls()) {
+            if (call.op == "SetCovered") ++marks;
+        }
+        return marks;
+    };
+    ImageBank->Find("panel")->image->Cell(0);  // decoded already
+    {
+        HeldWorkers held;
+        Game->FadeToScreen(fading, 0);
+        gfx.ClearCalls();
+        Switch();
+        ASSERT_EQ(Game->CurrentTScreen, fading);
+        EXPECT_EQ(Game->Pictures->Waiting(), 1u) << "the backdrop, still to decode";
+        EXPECT_EQ(Precached(), (std::vector<const platform::Image*>{fading->panel->image.get()}))
+            << "what is ready gets its texture at once";
+        for (int tick = 0; tick < second; ++tick) {
+            Game->ScreenDraw();
+            Game->GameFade->Manage();
+        }
+        EXPECT_TRUE(Game->GameFade->Covers()) << "black for a second";
+        EXPECT_EQ(covered_draws(), 2 * second);
+        Game->GameFade->Manage();
+        EXPECT_GT(Game->GameFade->Ratio, 0.0f) << "then the fade-in begins, ready or not";
+        gfx.ClearCalls();
+        Game->ScreenDraw();
+        EXPECT_EQ(covered_draws(), 0);
+    }
+    Game->GameFade->Finish();
+
+    // Pictures that arrive while it waits end the wait; their textures come before the fade-in.
+    fading->Kill();
+    Game->Pictures->Prepare(nullptr);
+    {
+        HeldWorkers held;
+        auto again = std::make_shared<FadingInScreen>();
+        Game->FadeToScreen(again, 0);
+        Switch();
+        ASSERT_EQ(Game->Pictures->Waiting(), 1u);
+        Game->ScreenDraw();
+        Game->GameFade->Manage();
+        EXPECT_TRUE(Game->GameFade->Covers());
+        held.Release();
+        platform::DecodePool::Instance().WaitIdle();
+        gfx.ClearCalls();
+        Game->ScreenDraw();
+        EXPECT_EQ(Precached(), (std::vector<const platform::Image*>{again->Image.get()}));
+        Game->GameFade->Manage();
+        EXPECT_GT(Game->GameFade->Ratio, 0.0f);
+    }
+}
+
+TEST_F(PicturePreparer, WithoutTheWaitALoadsPicturesGetTheirTexturesBeforeTheFirstFrame) {
+    auto fading = std::make_shared<FadingInScreen>();
+    HeldWorkers held;
+    Game->FadeToScreen(fading, 0);
+    gfx.ClearCalls();
+    held.Release();
+    Switch();
+    EXPECT_EQ(Game->Pictures->Waiting(), 0u);
+    EXPECT_EQ(Precached(), (std::vector<const platform::Image*>{fading->panel->image.get(), fading->Image.get()}));
+    Game->GameFade->Manage();
+    EXPECT_GT(Game->GameFade->Ratio, 0.0f);
 }
 
 }  // namespace
