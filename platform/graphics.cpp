@@ -55,6 +55,12 @@ void Graphics::SetClsColor(int r, int g, int b) {
 
 void Graphics::SetLineWidth(float w) { state_.line_width = w > 0.0f ? w : 1.0f; }
 
+void Graphics::SetCovered(bool covered, std::uint64_t upload_budget_ns) {
+    if (covered && !covered_) skipped_ = 0;
+    covered_ = covered;
+    covered_budget_ns_ = covered ? upload_budget_ns : 0;
+}
+
 int Graphics::TextWidth(const std::string& text) { return static_cast<int>(text.size()) * kDefaultFontCellW; }
 
 int Graphics::TextHeight(const std::string& text) {

@@ -113,9 +113,12 @@ public:
     virtual void Precache(Image& image) = 0;
     // What is drawn while this is on will be covered before the frame is shown (the screen is
     // faded to black): a picture still to be decoded is not waited for but skipped, its decode
-    // started on a worker.
-    virtual void SetCovered(bool covered) { covered_ = covered; }
+    // started on a worker, and textures are made only while `upload_budget_ns` lasts (a picture
+    // past it is skipped too).
+    virtual void SetCovered(bool covered, std::uint64_t upload_budget_ns = 0);
     bool Covered() const { return covered_; }
+    // Pictures skipped since the covered drawing began: they still need their textures.
+    std::size_t SkippedWhileCovered() const { return skipped_; }
 
     // ---- state ----
     virtual void SetColor(int r, int g, int b);  // each clamped to 0..255
@@ -153,6 +156,8 @@ public:
 protected:
     DrawState state_;
     bool covered_ = false;
+    std::uint64_t covered_budget_ns_ = 0;  // left for textures while covered
+    std::size_t skipped_ = 0;
     int logical_w_ = 800;
     int logical_h_ = 600;
 };

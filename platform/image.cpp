@@ -219,7 +219,12 @@ void Image::PrefetchTogether(const std::vector<const Image*>& images) {
 bool Image::ReadyForTexture() const {
     if (decoded_) return true;
     if (!pending_) return TexturesKept(*this, decodes_);
-    return pending_->result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return PixelsReady();
+}
+
+bool Image::PixelsReady() const {
+    if (decoded_) return true;
+    return pending_ && pending_->result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void Image::Decode() const {

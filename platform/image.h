@@ -89,6 +89,9 @@ public:
     // Making its textures now would not wait for a worker: its pixels are there, or it was
     // decoded before (its textures exist), or its decode ahead has finished.
     bool ReadyForTexture() const;
+    // Its pixels are in memory or its decode ahead has finished: making a texture from them
+    // would neither decode here nor wait.
+    bool PixelsReady() const;
 
     // ---- for drawing backends ----
     // Cell pixels for a texture upload: decoded when needed, without keeping them.

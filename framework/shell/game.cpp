@@ -115,17 +115,29 @@ int TGame::ScreenDraw() {
     }
     const std::uint64_t begun = platform::MonotonicNs();
     // The next screen's pictures get ready while the fade towards it runs, a few a frame, before
-    // anything of the frame is drawn.
+    // anything of the frame is drawn. Under a fade at black, a picture still decoding is passed
+    // over rather than waited for, and only what is left of the budget makes textures: nothing
+    // in the frame that switched screens, which has had the Load.
     if (GameFade->Active && GameFade->Out == 1 && DestinationTScreen && DestinationTScreen != ExitScreen) {
         Pictures->Prepare(DestinationTScreen.get());
     }
-    Pictures->Step(kPrepareBudgetNs);
-    // Under a fade at black a picture still decoding is skipped rather than waited for.
-    auto& gfx = platform::GetGraphics();
     const bool covered = GameFade->Covers();
-    if (covered) gfx.SetCovered(true);
+    const bool switched = Switches != SwitchesDrawn;
+    SwitchesDrawn = Switches;
+    const std::uint64_t budget = covered && switched ? 0 : kPrepareBudgetNs;
+    Pictures->Step(budget);
+    auto& gfx = platform::GetGraphics();
+    if (covered) {
+        const std::uint64_t spent = platform::MonotonicNs() - begun;
+        gfx.SetCovered(true, spent < budget ? budget - spent : 0);
+    }
     Current().Draw();
-    if (covered) gfx.SetCovered(false);
+    if (covered) {
+        Pictures->Skipped(gfx.SkippedWhileCovered());
+        gfx.SetCovered(false);
+    } else {
+        Pictures->Skipped(0);
+    }
     if (!GameFade->Active) ShowPaused();
     if (FadeMouse == 1) Mouse->Draw();
     GameFade->Draw();

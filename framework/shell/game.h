@@ -181,6 +181,7 @@ public:
     };
     TSwitchTimes SwitchTimes;
     int Switches = 0;
+    int SwitchesDrawn = 0;  // the switches the frames drawn so far followed
     std::uint64_t DrawNs = 0, PresentNs = 0;
 
     // ---- profiles and high scores ----

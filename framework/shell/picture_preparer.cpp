@@ -108,12 +108,12 @@ void TPicturePreparer::EndLoad(bool later) {
     auto& gfx = platform::GetGraphics();
     std::vector<const platform::Image*> decoding;
     for (const platform::ImagePtr& image : wanted) {
-        if (later && !image->ReadyForTexture()) {
-            queue_.push_back({image, false, true});
-            decoding.push_back(image.get());
-        } else {
+        if (!later) {
             gfx.Precache(*image);
+            continue;
         }
+        queue_.push_back({image, false, true});
+        if (!image->ReadyForTexture()) decoding.push_back(image.get());
     }
     platform::Image::PrefetchTogether(decoding);
 }
@@ -162,7 +162,7 @@ void TPicturePreparer::Step(std::uint64_t budget_ns) {
     const std::uint64_t begun = platform::MonotonicNs();
     auto& gfx = platform::GetGraphics();
     // Textures for what is decoded, within the budget.
-    for (auto it = queue_.begin(); it != queue_.end();) {
+    for (auto it = queue_.begin(); budget_ns > 0 && it != queue_.end();) {
         const platform::ImagePtr image = it->image.lock();
         if (image && (!it->started || !image->ReadyForTexture())) {
             ++it;

@@ -10,8 +10,8 @@
 //     textures made a few a frame;
 //   - right after the Load, whatever it asked for that has no texture yet gets one, before the
 //     frame starts drawing (so no upload lands in the middle of a frame's drawing); when the
-//     screen fades in from black, what is still to be decoded is left to the pool and the
-//     fade-in waits for it instead;
+//     screen fades in from black, the fade-in waits at black instead while the pool decodes
+//     them and the following frames make their textures, a few a frame;
 //   - a picture loaded outside a Load once the game runs (a screen set up by the one before it)
 //     is decoded at once on the pool and gets its texture the same way.
 // A file picture made ahead is handed to the Load that asks for the same file; one nobody asked
@@ -58,8 +58,8 @@ public:
     // whole run): it is listed by the file request that made it.
     void Uses(const platform::ImagePtr& image);
     // Ends the Load: its requests become the screen's list, and what it asked for that has no
-    // texture yet is uploaded now; with `later`, what is still to be decoded is decoded on the
-    // pool and uploaded by Step once ready instead. Prepared files it did not take are let go.
+    // texture yet is uploaded now; with `later`, it is all left to Step (what is still to be
+    // decoded on the pool). Prepared files it did not take are let go.
     void EndLoad(bool later = false);
     // What the last Load asked for, in order, each once.
     const std::vector<TPictureRequest>& LastLoad() const { return last_load_; }
@@ -69,10 +69,13 @@ public:
     // prepared).
     void Prepare(const TScreen* screen);
     // Makes textures for prepared pictures whose decoding is done, until about `budget_ns` has
-    // gone (at least one); called before a frame draws.
+    // gone (at least one, none for 0); called before a frame draws.
     void Step(std::uint64_t budget_ns);
-    // Prepared pictures still without their textures.
-    std::size_t Waiting() const { return queue_.size(); }
+    // How many pictures a drawing under a fade at black passed over for want of their textures.
+    void Skipped(std::size_t count) { skipped_ = count; }
+    // Prepared pictures still without their textures, and those the last covered drawing
+    // passed over.
+    std::size_t Waiting() const { return queue_.size() + skipped_; }
 
 private:
     struct Pending {
@@ -99,4 +102,5 @@ private:
     // preparing what a screen borrows.
     std::vector<std::pair<platform::ImageRequest, std::weak_ptr<platform::Image>>> made_;
     bool making_ = false;  // a prepared file is being loaded: the load is not a request
+    std::size_t skipped_ = 0;
 };

@@ -156,9 +156,9 @@ void FakeGraphics::SetClsColor(int r, int g, int b) {
     Graphics::SetClsColor(r, g, b);
     Record("SetClsColor", {float(r), float(g), float(b)});
 }
-void FakeGraphics::SetCovered(bool covered) {
-    Graphics::SetCovered(covered);
-    Record("SetCovered", {covered ? 1.0f : 0.0f});
+void FakeGraphics::SetCovered(bool covered, std::uint64_t upload_budget_ns) {
+    Graphics::SetCovered(covered, upload_budget_ns);
+    Record("SetCovered", {covered ? 1.0f : 0.0f, static_cast<float>(upload_budget_ns) / 1e6f});
 }
 void FakeGraphics::SetLineWidth(float w) {
     Graphics::SetLineWidth(w);

@@ -78,7 +78,7 @@ public:
     void SetViewport(int x, int y, int w, int h) override;
     void SetClsColor(int r, int g, int b) override;
     void SetLineWidth(float w) override;
-    void SetCovered(bool covered) override;
+    void SetCovered(bool covered, std::uint64_t upload_budget_ns = 0) override;
 
     void DrawImage(Image& image, float x, float y, int frame = 0) override;
     void DrawImageRect(Image& image, float x, float y, float w, float h, int frame = 0) override;

@@ -137,6 +137,8 @@ private:
     static constexpr int kAtlasSize = 1024;
     static constexpr int kAtlasMaxCell = 512;
 
+    // Whether a picture's textures may be made in a covered drawing (counting those skipped).
+    bool UploadWhileCovered(const Image& image);
     const TextureSlot* TextureFor(Image& image, int frame);
     void Upload(const Pixmap& cell, bool filtered, TextureSlot& slot, bool fresh);
     bool PlaceOnPage(int page, int w, int h, TextureSlot& slot);

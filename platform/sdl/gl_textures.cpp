@@ -59,13 +59,23 @@ bool GLGraphics::Holds(const TextureSlot& slot) const {
     return page < pages_.size() && pages_[page].texture == slot.texture && pages_[page].generation == slot.generation;
 }
 
+bool GLGraphics::UploadWhileCovered(const Image& image) {
+    // Nobody sees this frame: a picture still decoding is not waited for (its decode goes on on
+    // a worker) and textures are made only within the budget; the rest come in later frames.
+    if (!image.PixelsReady()) {
+        image.Prefetch();
+        // One decoded before whose textures are gone has nothing ahead: it is decoded here.
+        if (!image.PixelsReady() && image.ReadyForTexture()) return covered_budget_ns_ > 0;
+        ++skipped_;
+        return false;
+    }
+    if (covered_budget_ns_ > 0) return true;
+    ++skipped_;
+    return false;
+}
+
 const GLGraphics::TextureSlot* GLGraphics::TextureFor(Image& image, int frame) {
     if (!context_ || image.Frames() == 0) return nullptr;
-    if (covered_ && !image.ReadyForTexture()) {
-        // Nobody will see it this frame: its decode goes on without holding the frame up.
-        image.Prefetch();
-        return nullptr;
-    }
     frame = std::clamp(frame, 0, image.Frames() - 1);
     auto* cache = dynamic_cast<GLImageCache*>(image.Cache().get());
     if (!cache || cache->context != g_live_context) {
@@ -79,6 +89,8 @@ const GLGraphics::TextureSlot* GLGraphics::TextureFor(Image& image, int frame) {
     auto f = static_cast<std::size_t>(frame);
     TextureSlot& slot = cache->slots[f];
     if (!Holds(slot) || cache->revisions[f] != image.CellRevision(frame)) {
+        if (covered_ && !UploadWhileCovered(image)) return nullptr;
+        const std::uint64_t begun = covered_ ? NowNs() : 0;
         // Every stale frame at once: the picture was decoded whole for this one, and once all
         // its textures exist it can let its pixels go.
         bool filtered = (image.Flags() & (FILTEREDIMAGE | MIPMAPPEDIMAGE)) != 0;
@@ -93,6 +105,10 @@ const GLGraphics::TextureSlot* GLGraphics::TextureFor(Image& image, int frame) {
             cache->revisions[i] = image.CellRevision(k);
         }
         image.DropPixels();
+        if (covered_) {
+            const std::uint64_t spent = NowNs() - begun;
+            covered_budget_ns_ = spent < covered_budget_ns_ ? covered_budget_ns_ - spent : 0;
+        }
     }
     if (slot.texture == 0) return nullptr;
     ledger_.Used(slot.page >= 0 ? static_cast<std::uint64_t>(slot.page) : slot.serial);

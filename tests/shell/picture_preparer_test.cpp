@@ -273,15 +273,20 @@ TEST_F(PicturePreparer, AFadeInWaitsAtBlackWhileItsLoadsPicturesDecodeASecondAtM
         gfx.ClearCalls();
         Switch();
         ASSERT_EQ(Game->CurrentTScreen, fading);
-        EXPECT_EQ(Game->Pictures->Waiting(), 1u) << "the backdrop, still to decode";
+        EXPECT_EQ(Game->Pictures->Waiting(), 2u) << "the panel, ready, and the backdrop, still to decode";
+        EXPECT_TRUE(Precached().empty()) << "nothing made in the switch";
+        Game->ScreenDraw();
+        EXPECT_TRUE(Precached().empty()) << "nor in the frame that follows it";
+        Game->ScreenDraw();
         EXPECT_EQ(Precached(), (std::vector<const platform::Image*>{fading->panel->image.get()}))
-            << "what is ready gets its texture at once";
+            << "what is ready gets its texture in the next";
+        EXPECT_EQ(Game->Pictures->Waiting(), 1u);
         for (int tick = 0; tick < second; ++tick) {
             Game->ScreenDraw();
             Game->GameFade->Manage();
         }
         EXPECT_TRUE(Game->GameFade->Covers()) << "black for a second";
-        EXPECT_EQ(covered_draws(), 2 * second);
+        EXPECT_EQ(covered_draws(), 2 * (second + 2));
         Game->GameFade->Manage();
         EXPECT_GT(Game->GameFade->Ratio, 0.0f) << "then the fade-in begins, ready or not";
         gfx.ClearCalls();
@@ -298,7 +303,7 @@ TEST_F(PicturePreparer, AFadeInWaitsAtBlackWhileItsLoadsPicturesDecodeASecondAtM
         auto again = std::make_shared<FadingInScreen>();
         Game->FadeToScreen(again, 0);
         Switch();
-        ASSERT_EQ(Game->Pictures->Waiting(), 1u);
+        ASSERT_EQ(Game->Pictures->Waiting(), 2u);
         Game->ScreenDraw();
         Game->GameFade->Manage();
         EXPECT_TRUE(Game->GameFade->Covers());
@@ -306,7 +311,7 @@ TEST_F(PicturePreparer, AFadeInWaitsAtBlackWhileItsLoadsPicturesDecodeASecondAtM
         platform::DecodePool::Instance().WaitIdle();
         gfx.ClearCalls();
         Game->ScreenDraw();
-        EXPECT_EQ(Precached(), (std::vector<const platform::Image*>{again->Image.get()}));
+        EXPECT_EQ(Precached(), (std::vector<const platform::Image*>{again->panel->image.get(), again->Image.get()}));
         Game->GameFade->Manage();
         EXPECT_GT(Game->GameFade->Ratio, 0.0f);
     }
