@@ -64,10 +64,12 @@ bool GLGraphics::UploadWhileCovered(const Image& image) {
     // a worker) and textures are made only within the budget; the rest come in later frames.
     if (!image.PixelsReady()) {
         image.Prefetch();
-        // One decoded before whose textures are gone has nothing ahead: it is decoded here.
-        if (!image.PixelsReady() && image.ReadyForTexture()) return covered_budget_ns_ > 0;
-        ++skipped_;
-        return false;
+        // Passed over while it decodes. One decoded before whose textures are gone has no
+        // decode ahead (none is started for it): it is decoded here, within the budget.
+        if (!image.ReadyForTexture()) {
+            ++skipped_;
+            return false;
+        }
     }
     if (covered_budget_ns_ > 0) return true;
     ++skipped_;
