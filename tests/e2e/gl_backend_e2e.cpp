@@ -1,14 +1,20 @@
 // The real OpenGL backend drawing into a real window (run under Xvfb by run_under_xvfb.sh):
 // what reaches the back buffer for each blend mode, transform, clip and picture operation.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <memory>
+#include <vector>
 
+#include "platform/decode_pool.h"
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/sdl/gl_graphics.h"
+#include "platform/stream.h"
 #include "platform/texture_memory.h"
 
 using namespace platform;
@@ -243,6 +249,52 @@ TEST_F(GLBackend, AFrameIsDrawnAgainOnlyWhereItChanged) {
 
 // A big picture has a texture of its own; one let go is filled again by the next of its size,
 // which shows its own pixels, not the last one's.
+// Drawing that a fade at black will cover: a picture still decoding is passed over rather than
+// waited for, and textures are made only within the budget; once uncovered, all is drawn.
+TEST_F(GLBackend, ACoveredDrawingPassesOverWhatIsStillDecodingAndMakesTexturesWithinItsBudget) {
+    Pixmap pixels(40, 30);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) pixels.WritePixel(x, y, 0xFF20C040u);
+    const std::string path = ::testing::TempDir() + "covered_" + std::to_string(::getpid()) + ".png";
+    ASSERT_TRUE(SavePixmapPNG(pixels, path));
+    static std::vector<unsigned char> bytes;
+    ASSERT_TRUE(LoadFileBytes(path, bytes));
+    std::remove(path.c_str());
+    const auto encoded = [] { return Image::FromEncoded(bytes.data(), bytes.size(), "covered.png", 0, 0, 0, 1, 0); };
+    const std::uint64_t plenty = 1'000'000'000;
+
+    ImagePtr picture = encoded();
+    ASSERT_TRUE(picture);
+    {
+        // Every decode worker held: the picture cannot be decoded meanwhile.
+        std::promise<void> release;
+        std::shared_future<void> gate = release.get_future().share();
+        for (unsigned i = 0; i < DecodePool::Size(); ++i) DecodePool::Instance().Submit([gate] { gate.wait(); });
+        G().SetCovered(true, plenty);
+        G().DrawImage(*picture, 10, 10);
+        EXPECT_EQ(G().SkippedWhileCovered(), 1u) << "passed over, its decode started";
+        G().SetCovered(false);
+        EXPECT_EQ(At(20, 20), 0x646464u) << "nothing drawn";
+        release.set_value();
+        DecodePool::Instance().WaitIdle();
+    }
+    ASSERT_TRUE(picture->PixelsReady());
+    G().SetCovered(true, 0);
+    G().DrawImage(*picture, 10, 10);
+    EXPECT_EQ(G().SkippedWhileCovered(), 1u) << "decoded, but no budget left for its texture";
+    G().SetCovered(false);
+    G().SetCovered(true, plenty);
+    G().DrawImage(*picture, 10, 10);
+    EXPECT_EQ(G().SkippedWhileCovered(), 0u);
+    G().SetCovered(false);
+    EXPECT_EQ(At(20, 20), 0x20C040u);
+
+    // Not covered, a picture never decoded is decoded and drawn at once.
+    ImagePtr other = encoded();
+    G().DrawImage(*other, 100, 10);
+    EXPECT_EQ(At(110, 20), 0x20C040u);
+}
+
 TEST_F(GLBackend, ABigPictureReplacingAnotherShowsItsOwnPixels) {
     std::uint32_t colour = 0xFF102030u;
     for (int round = 0; round < 5; ++round) {
