@@ -327,6 +327,7 @@ int Fades() {
     const Case cases[] = {
         {"still scene at alpha 0.5", 0.5f, false, false},
         {"changing scene at alpha 0.5", 0.5f, true, false},
+        {"scene drawn anew at alpha 0.5 (textures changed)", 0.5f, false, true},
         {"alpha 1, textures changed (the switch frame)", 1.0f, false, true},
         {"the scene alone, textures changed (a whole screen)", 0.0f, false, true},
     };

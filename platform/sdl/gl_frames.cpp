@@ -277,11 +277,12 @@ void GLGraphics::Flip(int sync) {
     // would only cost time (a lot of it with software rendering). Now and then it is presented
     // all the same, in case an uncovered window got no word of it; the off-screen frame still
     // holds it, so that costs the copy to the window, not the drawing. A frame that changed is
-    // drawn again only where it changed, over the last one.
-    // The kept scene under a fade shows the old pixels of textures that changed.
+    // drawn again only where it changed, over the last one. What a clear of the whole screen
+    // hides plays no part in any of that.
+    DropCovered();
+    // A scene kept under a fade would show the old pixels of textures that changed since.
     if (frame_changed_) scene_kept_ = false;
     scene_drawn_last_frame_ = {};
-    DropCovered();
     const Rect changed = ChangedSinceLastFrame();
     if (changed.Empty() && !exposed_ && frames_unchanged_ < kMaxUnchangedFrames) {
         ++frames_unchanged_;

@@ -175,8 +175,7 @@ void GLGraphics::DrawSubImageRect(Image& image, float x, float y, float w, float
 void GLGraphics::DrawRect(float x, float y, float w, float h) {
     if (!context_) return;
     // Over the whole screen (a fade, a flash) the rectangle is recorded so that the flip can
-    // tell what it hides; that only pays, and only keeps the bars of a letterboxed window
-    // black, when drawing off screen.
+    // tell what it hides. Only off screen: in a letterboxed window a clear would paint the bars.
     if (offscreen_ && state_.rotation == 0.0f) {
         Vertex corners[4];
         Corners(state_, x, y, state_.handle_x, state_.handle_y, 0, 0, w, h, {0.5f, 0.5f, 0.5f, 0.5f}, VertexColor(),
