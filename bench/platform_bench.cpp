@@ -6,6 +6,9 @@
 //   platform_bench still PROGRAM    CPU used over 10 s by PROGRAM showing a still screen
 //   platform_bench uploads          CPU to make the textures of a screenful picture and of
 //                                   cells placed on the shared atlas pages
+//   platform_bench fades            CPU per frame of a screen of four layers under a black
+//                                   rectangle over the whole screen (a fade), half see-through
+//                                   and opaque
 #include <signal.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -270,12 +273,89 @@ int Uploads() {
     return 0;
 }
 
+// A screen's frames during a fade between screens: four layers (an opaque background, a half
+// see-through picture over all of it, three panels and thirty lines of text), a black rectangle
+// over the whole screen, the pointer. Each frame differs from the last, as in a real fade.
+int Fades() {
+    sdl::GLGraphics g;
+    WindowSettings settings;
+    settings.title = "Quillmere benchmark";
+    settings.vsync = false;
+    std::string error;
+    if (!g.Open(settings, error)) {
+        std::fprintf(stderr, "cannot open the window: %s\n", error.c_str());
+        return 1;
+    }
+    ImagePtr background = Pictures(1, 800, 600).front();
+    Pixmap haze(800, 600);
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) haze.WritePixel(x, y, 0x80000000u | static_cast<std::uint32_t>(x * 300 + y));
+    ImagePtr over = Image::FromPixmap(haze, 0, 0, 0, 1, FILTEREDIMAGE);
+    std::vector<ImagePtr> panels = MakeImages(3);
+    ImagePtr pointer = MakeImages(1).front();
+    const auto scene = [&](int sprite_x) {
+        g.SetClsColor(0, 0, 0);
+        g.Cls();
+        g.SetAlpha(1);
+        g.SetColor(255, 255, 255);
+        g.SetBlend(SOLIDBLEND);
+        g.DrawImage(*background, 0, 0);
+        g.SetBlend(ALPHABLEND);
+        g.DrawImage(*over, 0, 0);
+        g.SetScale(11, 12);
+        for (int i = 0; i < 3; ++i) g.DrawImage(*panels[static_cast<std::size_t>(i)], 140.0f + 260 * i, 300);
+        g.SetScale(1, 1);
+        for (int line = 0; line < 30; ++line)
+            g.DrawText("The tide comes in over the road twice a day.", static_cast<float>(40 + sprite_x),
+                       static_cast<float>(40 + 18 * line));
+    };
+    const auto fade = [&](float alpha) {
+        g.SetBlend(ALPHABLEND);
+        g.SetAlpha(alpha);
+        g.SetColor(0, 0, 0);
+        g.DrawRect(0, 0, 800, 600);
+        g.SetAlpha(1);
+        g.SetColor(255, 255, 255);
+        g.DrawImage(*pointer, 400, 300);
+    };
+    struct Case {
+        const char* what;
+        float alpha;
+        bool moving;          // the scene under the rectangle changes every frame
+        bool textures_again;  // textures changed before every frame, as on the frame that switches screens
+    };
+    const Case cases[] = {
+        {"still scene at alpha 0.5", 0.5f, false, false},
+        {"changing scene at alpha 0.5", 0.5f, true, false},
+        {"scene drawn anew at alpha 0.5 (textures changed)", 0.5f, false, true},
+        {"alpha 1, textures changed (the switch frame)", 1.0f, false, true},
+        {"the scene alone, textures changed (a whole screen)", 0.0f, false, true},
+    };
+    constexpr int kWarm = 20, kFrames = 200;
+    for (const Case& c : cases) {
+        std::vector<double> ms;
+        for (int f = 0; f < kWarm + kFrames; ++f) {
+            if (c.textures_again) g.TexturesReleased();
+            const double c0 = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+            scene(c.moving ? f % 20 : 0);
+            // One step of alpha up or down every frame, as the fade moves on.
+            if (c.alpha > 0.0f) fade(c.alpha < 1.0f ? c.alpha + static_cast<float>(f % 2) / 255.0f : c.alpha);
+            g.Flip(0);
+            if (f >= kWarm) ms.push_back((Seconds(CLOCK_PROCESS_CPUTIME_ID) - c0) * 1000.0);
+        }
+        std::printf("fade frame, %s: %.2f ms CPU median (min %.2f, max %.2f)\n", c.what, Median(ms),
+                    *std::min_element(ms.begin(), ms.end()), *std::max_element(ms.begin(), ms.end()));
+    }
+    return 0;
+}
+
 int main(int argc, char** argv) {
     std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "fades") return Fades();
     if (mode == "uploads") return Uploads();
     if (mode == "quads") return Quads();
     if (mode == "startup" && argc > 2) return Startup(argv[2]);
     if (mode == "still" && argc > 2) return Still(argv[2]);
-    std::fprintf(stderr, "usage: platform_bench quads | uploads | startup PROGRAM | still PROGRAM\n");
+    std::fprintf(stderr, "usage: platform_bench quads | uploads | fades | startup PROGRAM | still PROGRAM\n");
     return 2;
 }

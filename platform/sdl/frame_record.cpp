@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/graphics.h"
+
 namespace platform::sdl {
 
 namespace {
@@ -41,6 +43,10 @@ bool SameStep(const FrameView& fa, const Step& a, const FrameView& fb, const Ste
         if (!SameVertex(fa.vertices[fa.indices[a.first + k]], fb.vertices[fb.indices[b.first + k]])) return false;
     }
     return true;
+}
+
+bool HoldsScreen(const FrameRect& clip, int w, int h) {
+    return clip.x <= 0 && clip.y <= 0 && clip.x + clip.w >= w && clip.y + clip.h >= h;
 }
 
 FrameRect Clip(const FrameCommand& c, int w, int h) {
@@ -100,6 +106,46 @@ FrameRect ChangedArea(const FrameView& last, const FrameView& now, int w, int h)
     for (std::size_t i = head; i < a.size() - tail; ++i) changed = Union(changed, Bounds(last, a[i], w, h));
     for (std::size_t i = head; i < b.size() - tail; ++i) changed = Union(changed, Bounds(now, b[i], w, h));
     return changed;
+}
+
+bool CoversScreen(const FrameVertex (&corners)[4], const FrameRect& clip, int w, int h) {
+    if (!HoldsScreen(clip, w, h)) return false;
+    // Unturned, the corners pair up on two upright and two level edges (a number that is not
+    // one pairs with nothing).
+    const FrameVertex* q = corners;
+    if (!(q[0].x == q[3].x && q[1].x == q[2].x && q[0].y == q[1].y && q[2].y == q[3].y)) return false;
+    return std::min(q[0].x, q[1].x) <= 0.0f && std::max(q[0].x, q[1].x) >= static_cast<float>(w) &&
+           std::min(q[0].y, q[2].y) <= 0.0f && std::max(q[0].y, q[2].y) >= static_cast<float>(h);
+}
+
+std::size_t FirstShown(const FrameView& frame, int w, int h) {
+    for (std::size_t i = frame.commands.size(); i-- > 0;) {
+        const FrameCommand& c = frame.commands[i];
+        if (c.clear && HoldsScreen(c.clip, w, h)) return i;
+    }
+    return 0;
+}
+
+std::optional<Veil> FindVeil(const FrameView& frame, std::uint32_t solid, int w, int h) {
+    const auto& commands = frame.commands;
+    // Only a scene that covers the screen by itself can be kept apart from what lay under it.
+    if (commands.empty() || !commands[0].clear || !HoldsScreen(commands[0].clip, w, h)) return std::nullopt;
+    for (std::size_t i = commands.size(); i-- > 1;) {
+        const FrameCommand& c = commands[i];
+        if (c.clear || c.texture != solid || c.count != 6 || c.blend != ALPHABLEND) continue;
+        // One quad, as two triangles a b c and a c d.
+        const std::uint32_t* q = &frame.indices[c.first];
+        if (q[3] != q[0] || q[4] != q[2]) continue;
+        const FrameVertex corners[4] = {frame.vertices[q[0]], frame.vertices[q[1]], frame.vertices[q[2]],
+                                        frame.vertices[q[5]]};
+        if (!CoversScreen(corners, c.clip, w, h)) continue;
+        const std::uint32_t color = corners[0].color;
+        const std::uint32_t alpha = color >> 24;
+        if (alpha == 0 || alpha == 255) continue;
+        if (corners[1].color != color || corners[2].color != color || corners[3].color != color) continue;
+        return Veil{i, color};
+    }
+    return std::nullopt;
 }
 
 }  // namespace platform::sdl

@@ -4,7 +4,8 @@
 // frame that changes a little (a blink, a letter typed, the pointer moved) is drawn again only
 // inside the rectangle it changed, over the last frame kept in the off-screen frame.
 #include <cstdint>
-#include <vector>
+#include <optional>
+#include <span>
 
 namespace platform::sdl {
 
@@ -32,14 +33,15 @@ struct FrameCommand {
     FrameRect clip;
     std::uint32_t clear_color = 0;
     bool exact = false;     // a filtered texture drawn texel for pixel, so sampled without filtering
+    bool sealed = false;    // takes no more triangles (a rectangle over the whole screen stays alone)
     std::size_t first = 0;  // first index
     std::size_t count = 0;  // number of indices
 };
 
 struct FrameView {
-    const std::vector<FrameVertex>& vertices;
-    const std::vector<std::uint32_t>& indices;  // triangles; a command is a range
-    const std::vector<FrameCommand>& commands;
+    std::span<const FrameVertex> vertices;
+    std::span<const std::uint32_t> indices;  // triangles; a command is a range
+    std::span<const FrameCommand> commands;
 };
 
 // Where `now` draws differently from `last` on a screen of w x h: the rectangle holding every
@@ -48,5 +50,23 @@ struct FrameView {
 // of `now` inside it, over what `last` left, gives what drawing all of `now` gives. Empty when
 // the frames are the same.
 FrameRect ChangedArea(const FrameView& last, const FrameView& now, int w, int h);
+
+// The clip holds the whole w x h screen, and the rectangle drawn from these four corners (in
+// their order around it, unturned) covers every pixel of it.
+bool CoversScreen(const FrameVertex (&corners)[4], const FrameRect& clip, int w, int h);
+
+// The first command whose drawing can show: the last clear of the whole screen, or 0.
+std::size_t FirstShown(const FrameView& frame, int w, int h);
+
+// A frame that fades a scene: [the scene, starting with a clear of the whole screen]
+// [one rectangle of `solid` (a white texture) over the whole screen, alpha-blended and partly
+// see-through][the rest]. The scene can be kept as it is drawn and the frame made from it with
+// one layer, scene * (1 - a) + colour * a.
+struct Veil {
+    std::size_t command = 0;  // the rectangle's: the scene is the commands before it
+    std::uint32_t color = 0;  // its colour and alpha, bytes R, G, B, A
+};
+// The last such rectangle of the frame, if it is one.
+std::optional<Veil> FindVeil(const FrameView& frame, std::uint32_t solid, int w, int h);
 
 }  // namespace platform::sdl

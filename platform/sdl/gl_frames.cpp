@@ -29,8 +29,9 @@ void GLGraphics::Use(GLuint texture, int blend, int exact) {
     if (!commands_.empty()) {
         const Command& c = commands_.back();
         if (exact < 0) exact = c.texture == texture && c.exact ? 1 : 0;
-        if (!c.clear && c.texture == texture && c.blend == blend && c.exact == (exact == 1) && c.clip.x == clip.x &&
-            c.clip.y == clip.y && c.clip.w == clip.w && c.clip.h == clip.h && commands_.size() > executed_)
+        if (!c.clear && !c.sealed && c.texture == texture && c.blend == blend && c.exact == (exact == 1) &&
+            c.clip.x == clip.x && c.clip.y == clip.y && c.clip.w == clip.w && c.clip.h == clip.h &&
+            commands_.size() > executed_)
             return;
     }
     Command c;
@@ -93,14 +94,20 @@ void GLGraphics::ApplyBlend(int blend) {
 // Sends the commands recorded since the last send to GL; with an area, only what falls inside
 // it is drawn.
 void GLGraphics::Execute(const Rect& area) {
-    if (!context_ || executed_ >= commands_.size()) return;
+    if (executed_ >= commands_.size()) return;
+    Send(executed_, commands_.size(), area);
+    executed_ = commands_.size();
+}
+
+void GLGraphics::Send(std::size_t first, std::size_t last, const Rect& area) {
+    if (!context_ || first >= last) return;
     if (!vertices_.empty()) {
         const char* base = reinterpret_cast<const char*>(vertices_.data());
         glVertexPointer(2, GL_FLOAT, sizeof(Vertex), base);
         glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), base + 2 * sizeof(float));
         glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), base + 4 * sizeof(float));
     }
-    for (std::size_t i = executed_; i < commands_.size(); ++i) {
+    for (std::size_t i = first; i < last; ++i) {
         const Command& c = commands_[i];
         Rect clip = c.clip;
         if (!area.Empty()) {
@@ -124,7 +131,72 @@ void GLGraphics::Execute(const Rect& area) {
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.count), GL_UNSIGNED_INT, indices_.data() + c.first);
         ++batches_;
     }
+}
+
+void GLGraphics::DropCovered() {
+    const std::size_t first = FirstShown({vertices_, indices_, commands_}, logical_w_, logical_h_);
+    if (first == 0) return;
+    commands_.erase(commands_.begin(), commands_.begin() + static_cast<std::ptrdiff_t>(first));
+    // What was sent early changed the off-screen frame, which frame_changed_ already says.
+    executed_ = executed_ > first ? executed_ - first : 0;
+}
+
+bool GLGraphics::DrawOverKeptScene(const Rect& area) {
+    // Some of the frame went to GL already (and so not into the kept scene).
+    if (!scene_fbo_ || executed_ != 0) return false;
+    const std::optional<Veil> veil = FindVeil({vertices_, indices_, commands_}, white_texture_, logical_w_, logical_h_);
+    if (!veil) return false;
+    const std::span<const Command> scene(commands_.data(), veil->command);
+    const Rect screen{0, 0, logical_w_, logical_h_};
+    // The kept scene is drawn again where it no longer matches this one.
+    Rect stale = screen;
+    if (scene_kept_)
+        stale = ChangedArea({scene_vertices_, scene_indices_, scene_commands_}, {vertices_, indices_, scene},
+                            logical_w_, logical_h_);
+    scene_drawn_last_frame_ = stale;
+    if (!stale.Empty()) {
+        g_fbo.BindFramebuffer(GL_FRAMEBUFFER, scene_fbo_);
+        Send(0, veil->command, stale == screen ? Rect{} : stale);
+        g_fbo.BindFramebuffer(GL_FRAMEBUFFER, fbo_);
+        scene_vertices_ = vertices_;
+        scene_indices_ = indices_;
+        scene_commands_.assign(scene.begin(), scene.end());
+        scene_kept_ = true;
+    }
+    PutKeptScene(veil->color, area);
+    Send(veil->command + 1, commands_.size(), area);
     executed_ = commands_.size();
+    return true;
+}
+
+void GLGraphics::PutKeptScene(std::uint32_t color, const Rect& area) {
+    ApplyClip(area.Empty() ? Rect{0, 0, logical_w_, logical_h_} : area);
+    ApplyBlend(SOLIDBLEND);
+    glBindTexture(GL_TEXTURE_2D, scene_texture_);
+    applied_texture_ = scene_texture_;
+    // colour * a + scene * (1 - a): what blending the rectangle over the scene gives, with the
+    // colour and its alpha from the vertices.
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
+    glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, GL_INTERPOLATE);
+    glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_RGB, GL_PRIMARY_COLOR);
+    glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND0_RGB, GL_SRC_COLOR);
+    glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE1_RGB, GL_TEXTURE);
+    glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND1_RGB, GL_SRC_COLOR);
+    glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE2_RGB, GL_PRIMARY_COLOR);
+    glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND2_RGB, GL_SRC_ALPHA);
+    glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_ALPHA, GL_REPLACE);
+    glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_ALPHA, GL_TEXTURE);
+    glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND0_ALPHA, GL_SRC_ALPHA);
+    // The texture's rows run from the bottom up.
+    const auto w = static_cast<float>(logical_w_), h = static_cast<float>(logical_h_);
+    const Vertex quad[4] = {{0, 0, 0, 1, color}, {w, 0, 1, 1, color}, {w, h, 1, 0, color}, {0, h, 0, 0, color}};
+    const char* base = reinterpret_cast<const char*>(quad);
+    glVertexPointer(2, GL_FLOAT, sizeof(Vertex), base);
+    glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), base + 2 * sizeof(float));
+    glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), base + 4 * sizeof(float));
+    glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    ++batches_;
 }
 
 void GLGraphics::SetFiltering(const Command& c) {
@@ -205,7 +277,12 @@ void GLGraphics::Flip(int sync) {
     // would only cost time (a lot of it with software rendering). Now and then it is presented
     // all the same, in case an uncovered window got no word of it; the off-screen frame still
     // holds it, so that costs the copy to the window, not the drawing. A frame that changed is
-    // drawn again only where it changed, over the last one.
+    // drawn again only where it changed, over the last one. What a clear of the whole screen
+    // hides plays no part in any of that.
+    DropCovered();
+    // A scene kept under a fade would show the old pixels of textures that changed since.
+    if (frame_changed_) scene_kept_ = false;
+    scene_drawn_last_frame_ = {};
     const Rect changed = ChangedSinceLastFrame();
     if (changed.Empty() && !exposed_ && frames_unchanged_ < kMaxUnchangedFrames) {
         ++frames_unchanged_;
@@ -214,7 +291,7 @@ void GLGraphics::Flip(int sync) {
     } else {
         if (!changed.Empty() || !offscreen_) {
             const Rect area = offscreen_ && changed.w * changed.h < logical_w_ * logical_h_ ? changed : Rect{};
-            Execute(area);
+            if (!DrawOverKeptScene(area)) Execute(area);
             drawn_last_frame_ = area.Empty() ? Rect{0, 0, logical_w_, logical_h_} : area;
         } else {
             drawn_last_frame_ = {};

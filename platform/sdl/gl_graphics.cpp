@@ -47,6 +47,20 @@ GLGraphics::TexRect InSlot(const GLGraphics::TextureSlot& slot, const GLGraphics
             Lerp(uv[1], uv[3], cell[3])};
 }
 
+// A quad's corners from local x0, y0 to x1, y1 around (x, y), in their order around it.
+void Corners(const DrawState& state, float x, float y, float hx, float hy, float x0, float y0, float x1, float y1,
+             const GLGraphics::TexRect& uv, std::uint32_t color, FrameVertex (&out)[4]) {
+    const Placement place(state, x, y, hx, hy);
+    const float corner_x[4] = {x0, x1, x1, x0};
+    const float corner_y[4] = {y0, y0, y1, y1};
+    const float corner_u[4] = {uv[0], uv[2], uv[2], uv[0]};
+    const float corner_v[4] = {uv[1], uv[1], uv[3], uv[3]};
+    for (int i = 0; i < 4; ++i) {
+        out[i] = {0, 0, corner_u[i], corner_v[i], color};
+        place(corner_x[i], corner_y[i], out[i].x, out[i].y);
+    }
+}
+
 }  // namespace
 
 void GLGraphics::Quad(GLuint texture, float x, float y, float hx, float hy, float x0, float y0, float x1, float y1,
@@ -64,20 +78,40 @@ void GLGraphics::Quad(GLuint texture, float x, float y, float hx, float hy, floa
                     : 0;
     }
     Use(texture, blend, exact);
-    const Placement place(state_, x, y, hx, hy);
-    const float corner_x[4] = {x0, x1, x1, x0};
-    const float corner_y[4] = {y0, y0, y1, y1};
-    const float corner_u[4] = {uv[0], uv[2], uv[2], uv[0]};
-    const float corner_v[4] = {uv[1], uv[1], uv[3], uv[3]};
-    const std::uint32_t col = VertexColor();
+    Vertex corners[4];
+    Corners(state_, x, y, hx, hy, x0, y0, x1, y1, uv, VertexColor(), corners);
+    AddQuad(corners);
+}
+
+void GLGraphics::AddQuad(const Vertex (&corners)[4]) {
     const auto base = static_cast<std::uint32_t>(vertices_.size());
-    for (int i = 0; i < 4; ++i) {
-        Vertex v{0, 0, corner_u[i], corner_v[i], col};
-        place(corner_x[i], corner_y[i], v.x, v.y);
-        vertices_.push_back(v);
-    }
+    vertices_.insert(vertices_.end(), corners, corners + 4);
     indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     commands_.back().count += 6;
+}
+
+bool GLGraphics::CoverScreen(const Vertex (&corners)[4]) {
+    const Rect clip = CurrentClip();
+    if (!CoversScreen(corners, clip, logical_w_, logical_h_)) return false;
+    const bool opaque = corners[0].color >> 24 == 255;
+    if (opaque && (state_.blend == SOLIDBLEND || state_.blend == ALPHABLEND || state_.blend == MASKBLEND)) {
+        Command c;
+        c.clear = true;
+        c.clip = clip;
+        c.clear_color = 0xFF000000u | (static_cast<std::uint32_t>(state_.red) << 16) |
+                        (static_cast<std::uint32_t>(state_.green) << 8) | static_cast<std::uint32_t>(state_.blue);
+        commands_.push_back(c);
+        return true;
+    }
+    Command c;
+    c.texture = white_texture_;
+    c.blend = state_.blend;
+    c.clip = clip;
+    c.first = indices_.size();
+    c.sealed = true;
+    commands_.push_back(c);
+    AddQuad(corners);
+    return true;
 }
 
 void GLGraphics::Triangle(float ax, float ay, float bx, float by, float cx, float cy, float u, float v) {
@@ -140,6 +174,14 @@ void GLGraphics::DrawSubImageRect(Image& image, float x, float y, float w, float
 
 void GLGraphics::DrawRect(float x, float y, float w, float h) {
     if (!context_) return;
+    // Over the whole screen (a fade, a flash) the rectangle is recorded so that the flip can
+    // tell what it hides. Only off screen: in a letterboxed window a clear would paint the bars.
+    if (offscreen_ && state_.rotation == 0.0f) {
+        Vertex corners[4];
+        Corners(state_, x, y, state_.handle_x, state_.handle_y, 0, 0, w, h, {0.5f, 0.5f, 0.5f, 0.5f}, VertexColor(),
+                corners);
+        if (CoverScreen(corners)) return;
+    }
     GLuint tex;
     float u, v;
     WhiteSpot(tex, u, v);

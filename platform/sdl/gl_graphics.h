@@ -13,7 +13,10 @@
 // A frame is recorded as a list of commands over one vertex array: quads that share texture,
 // blend mode and clipping rectangle form one command, sent as one GL draw. The list is sent at
 // the flip; a frame that repeats the previous one exactly is not sent again, since the screen
-// already shows it (this is what keeps a still screen cheap under software rendering). Under
+// already shows it (this is what keeps a still screen cheap under software rendering), and what
+// a clear of the whole screen (or an opaque rectangle over all of it) hides is never sent. A
+// scene under a see-through rectangle over the whole screen (a fade between screens) is kept
+// in a second off-screen frame, so that each frame of the fade costs one layer. Under
 // software rendering every pixel costs, so a big picture drawn 1:1 goes in tiles that leave out
 // what changes nothing and skip blending where it is opaque (picture_tiles.h), and a filtered
 // picture drawn texel for pixel is sampled without filtering: the same frame, drawn for less.
@@ -112,6 +115,9 @@ public:
     FrameRect DrawnLastFrame() const { return drawn_last_frame_; }
     // Textures went or may be reused for other pixels: the next frame is drawn whole.
     void TexturesReleased() { frame_changed_ = true; }
+    // The rectangle of the kept scene under a fade that the last flip drew again (nothing when
+    // the flip did not use it, or used it as it was).
+    FrameRect SceneDrawnLastFrame() const { return scene_drawn_last_frame_; }
 
 private:
     using Vertex = FrameVertex;
@@ -125,6 +131,8 @@ private:
     bool CreateContext(std::string& error);
 
     bool CreateOffscreen();
+    // A texture of the logical screen's size and a framebuffer drawing into it.
+    bool CreateFrameTarget(GLint filter, GLuint& fbo, GLuint& texture);
     void ApplyFrameState();
     Rect Letterbox(int win_w, int win_h) const;
     struct AtlasPage {
@@ -159,12 +167,26 @@ private:
     void ApplyBlend(int blend);
     // Sends the commands not sent yet, drawing only inside `area` (the whole screen when empty).
     void Execute(const Rect& area = {});
+    // Sends the commands from `first` up to `last` (not included), only inside `area` when set.
+    void Send(std::size_t first, std::size_t last, const Rect& area);
+    // Leaves out what a clear of the whole screen hides.
+    void DropCovered();
+    // Draws a frame that fades a scene (see FindVeil) from the kept scene, brought up to date
+    // first; false when the frame is not one.
+    bool DrawOverKeptScene(const Rect& area);
+    // The kept scene mixed with the colour at its alpha (bytes R, G, B, A), as one quad.
+    void PutKeptScene(std::uint32_t color, const Rect& area);
+    // A rectangle over the whole screen becomes a clear when opaque, a command of its own when
+    // not; false when it does not cover the screen.
+    bool CoverScreen(const Vertex (&corners)[4]);
     // Where this frame differs from the last: the whole screen when it cannot be told.
     Rect ChangedSinceLastFrame() const;
     std::uint32_t VertexColor() const;
     // One quad from four local corners (before handle, scale and rotation) around (x, y).
     void Quad(GLuint texture, float x, float y, float hx, float hy, float x0, float y0, float x1, float y1,
               const TexRect& uv, int blend = -1, const TextureSlot* slot = nullptr);
+    // Adds a quad's corners, in their order around it, to the last command.
+    void AddQuad(const Vertex (&corners)[4]);
     // Draws a big picture's whole cell 1:1 at whole pixels tile by tile (see picture_tiles.h);
     // false when it is not drawn that way and must be drawn whole.
     bool DrawInPieces(Image& image, const TextureSlot& slot, int frame, float x, float y);
@@ -182,6 +204,14 @@ private:
     bool offscreen_ = false;
     GLuint fbo_ = 0;
     GLuint fbo_texture_ = 0;
+    // The scene under a fade as last drawn into scene_fbo_, and whether it still holds that.
+    GLuint scene_fbo_ = 0;
+    GLuint scene_texture_ = 0;
+    std::vector<Vertex> scene_vertices_;
+    std::vector<std::uint32_t> scene_indices_;
+    std::vector<Command> scene_commands_;
+    bool scene_kept_ = false;
+    Rect scene_drawn_last_frame_;
     Rect target_;  // where the logical view lies in the framebuffer being drawn to (GL pixels)
 
     // The frame being recorded and the one before it, to spot a frame that repeats.

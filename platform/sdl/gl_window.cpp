@@ -78,6 +78,8 @@ GLGraphics::~GLGraphics() {
         for (const SpareTexture& spare : spare_textures_) glDeleteTextures(1, &spare.texture);
         if (fbo_texture_) glDeleteTextures(1, &fbo_texture_);
         if (fbo_) g_fbo.DeleteFramebuffers(1, &fbo_);
+        if (scene_texture_) glDeleteTextures(1, &scene_texture_);
+        if (scene_fbo_) g_fbo.DeleteFramebuffers(1, &scene_fbo_);
         g_live_context = 0;
         SDL_GL_DeleteContext(context_);
     }
@@ -171,21 +173,28 @@ bool GLGraphics::CreateContext(std::string& error) {
 }
 
 bool GLGraphics::CreateOffscreen() {
-    if (!g_fbo.Load()) return false;
-    glGenTextures(1, &fbo_texture_);
-    glBindTexture(GL_TEXTURE_2D, fbo_texture_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, logical_w_, logical_h_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    g_fbo.GenFramebuffers(1, &fbo_);
+    if (!g_fbo.Load() || !CreateFrameTarget(GL_LINEAR, fbo_, fbo_texture_)) return false;
+    // The scene under a fade is put back texel for pixel. Without it fades are drawn whole.
+    CreateFrameTarget(GL_NEAREST, scene_fbo_, scene_texture_);
     g_fbo.BindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    g_fbo.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, fbo_texture_, 0);
+    return true;
+}
+
+bool GLGraphics::CreateFrameTarget(GLint filter, GLuint& fbo, GLuint& texture) {
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, logical_w_, logical_h_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    g_fbo.GenFramebuffers(1, &fbo);
+    g_fbo.BindFramebuffer(GL_FRAMEBUFFER, fbo);
+    g_fbo.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     if (g_fbo.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         g_fbo.BindFramebuffer(GL_FRAMEBUFFER, 0);
-        g_fbo.DeleteFramebuffers(1, &fbo_);
-        glDeleteTextures(1, &fbo_texture_);
-        fbo_ = 0;
-        fbo_texture_ = 0;
+        g_fbo.DeleteFramebuffers(1, &fbo);
+        glDeleteTextures(1, &texture);
+        fbo = 0;
+        texture = 0;
         return false;
     }
     return true;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <future>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/decode_pool.h"
@@ -186,6 +187,10 @@ TEST_F(GLBackend, NewPixelsShowAfterWritesAndEarlierDrawsKeepTheOldOnes) {
     ExpectNear(At(10, 200), 0xFF0000);
     ExpectNear(At(20, 200), 0x00FF00);
     ExpectNear(At(22, 202), 0xFF0000);
+    // The flip sends the rest of the frame, not again what was sent before the pixels changed.
+    G().Flip(0);
+    ExpectNear(At(10, 200), 0xFF0000);
+    ExpectNear(At(20, 200), 0x00FF00);
 }
 
 TEST_F(GLBackend, DefaultFontDrawsWithinItsCells) {
@@ -444,6 +449,211 @@ TEST_F(GLBackend, AboveTheBudgetOlderScreensTexturesGoAndComeBackWhenDrawn) {
     G().Flip(0);
     EXPECT_FALSE(memory->Lost(*small));
     EXPECT_FALSE(memory->Lost(*big));
+}
+
+// A screen of several layers and what may be drawn over it: a rectangle over the whole screen
+// (the fades between screens) and the pointer. The same frame drawn with the rectangle in two
+// halves, which the backend treats as any other drawing, is what the screen must show.
+class CoveredScreen : public GLBackend {
+protected:
+    void SetUp() override {
+        GLBackend::SetUp();
+        gl_ = dynamic_cast<sdl::GLGraphics*>(&G());
+        ASSERT_NE(gl_, nullptr);
+        Pixmap ground(800, 600), haze(800, 600);
+        for (int y = 0; y < 600; ++y)
+            for (int x = 0; x < 800; ++x) {
+                ground.WritePixel(x, y, 0xFF000000u | static_cast<std::uint32_t>((x * 7 + y * 13) & 0xFFFF) << 8);
+                haze.WritePixel(x, y, static_cast<std::uint32_t>((x + y) % 256) << 24 | 0xFFFFFFu);
+            }
+        ground_ = Image::FromPixmap(ground, 0, 0, 0, 1, 0);
+        haze_ = Image::FromPixmap(haze, 0, 0, 0, 1, FILTEREDIMAGE);
+        sprite_ = Solid(60, 60, 0xA0E04010u);
+        pointer_ = Solid(16, 16, 0xC0FFFFFFu);
+        G().Flip(0);
+    }
+    // Background, haze, a sprite, a panel and a line of text.
+    void Scene(float sprite_x = 100) {
+        G().SetClsColor(0, 0, 0);
+        G().Cls();
+        G().SetBlend(SOLIDBLEND);
+        G().DrawImage(*ground_, 0, 0);
+        G().SetBlend(ALPHABLEND);
+        G().DrawImage(*haze_, 0, 0);
+        G().DrawImage(*sprite_, sprite_x, 200);
+        G().SetAlpha(0.6f);
+        G().SetColor(20, 40, 200);
+        G().DrawRect(500, 50, 200, 100);
+        G().SetAlpha(1);
+        G().SetColor(255, 255, 255);
+        G().DrawText("Low tide at noon", 300, 400);
+    }
+    struct Cover {
+        int blend;
+        float alpha;
+        std::uint32_t rgb;
+        float x, y, w, h;
+        float handle = 0, scale = 1;
+    };
+    // The rectangle over the scene, whole or as its left and right halves.
+    void Draw(const Cover& c, bool halves) {
+        G().SetBlend(c.blend);
+        G().SetAlpha(c.alpha);
+        G().SetColor(static_cast<int>(c.rgb >> 16), static_cast<int>(c.rgb >> 8 & 255), static_cast<int>(c.rgb & 255));
+        G().SetHandle(c.handle, c.handle);
+        G().SetScale(c.scale, c.scale);
+        if (halves) {
+            G().DrawRect(c.x, c.y, c.w / 2, c.h);
+            G().DrawRect(c.x + c.w / 2 * c.scale, c.y, c.w / 2, c.h);
+        } else {
+            G().DrawRect(c.x, c.y, c.w, c.h);
+        }
+        G().SetHandle(0, 0);
+        G().SetScale(1, 1);
+        G().SetAlpha(1);
+        G().SetColor(255, 255, 255);
+    }
+    // The pointer and its shadow.
+    void Pointer(float x) {
+        G().SetBlend(ALPHABLEND);
+        G().SetAlpha(0.3f);
+        G().SetColor(0, 0, 0);
+        G().DrawRect(x + 2, 302, 16, 16);
+        G().SetAlpha(1);
+        G().SetColor(255, 255, 255);
+        G().DrawImage(*pointer_, x, 300);
+    }
+    // Flips, then the whole screen as the flip left it.
+    Pixmap Shown() {
+        G().Flip(0);
+        return G().GrabBackBuffer(0, 0, 800, 600);
+    }
+    // The scene, the rectangle (whole or in halves) and the pointer, as shown.
+    Pixmap Frame(const Cover& c, bool halves, float sprite_x = 100, float pointer_x = 400) {
+        Scene(sprite_x);
+        Draw(c, halves);
+        Pointer(pointer_x);
+        return Shown();
+    }
+    // The same screen, to the rounding of one step where a blend is made another way.
+    static void ExpectSame(const Pixmap& whole, const Pixmap& halves) {
+        int most = 0, at_x = 0, at_y = 0;
+        for (int y = 0; y < 600; ++y)
+            for (int x = 0; x < 800; ++x)
+                for (int shift : {16, 8, 0}) {
+                    const int a = static_cast<int>(whole.ReadPixel(x, y) >> shift & 255);
+                    const int b = static_cast<int>(halves.ReadPixel(x, y) >> shift & 255);
+                    if (std::abs(a - b) > most) {
+                        most = std::abs(a - b);
+                        at_x = x;
+                        at_y = y;
+                    }
+                }
+        EXPECT_LE(most, 1) << "at " << at_x << "," << at_y;
+    }
+    sdl::GLGraphics* gl_ = nullptr;
+    ImagePtr ground_, haze_, sprite_, pointer_;
+};
+
+// An opaque rectangle over the whole screen hides the scene, which is then not drawn at all.
+TEST_F(CoveredScreen, AnOpaqueRectangleOverTheScreenHidesTheScene) {
+    struct Case {
+        const char* name;
+        Cover cover;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"black, alpha-blended", {ALPHABLEND, 1, 0x000000, 0, 0, 800, 600}, true},
+        {"a colour, solid", {SOLIDBLEND, 1, 0x30A050, 0, 0, 800, 600}, true},
+        {"a colour, masked", {MASKBLEND, 1, 0xC02080, 0, 0, 800, 600}, true},
+        {"beyond the screen through handle and scale", {ALPHABLEND, 1, 0x102030, 5, 5, 500, 400, 10, 2}, true},
+        {"a row short", {ALPHABLEND, 1, 0x000000, 0, 0, 800, 599}, false},
+        {"starting a column in", {ALPHABLEND, 1, 0x000000, 1, 0, 800, 600}, false},
+        {"see-through", {SOLIDBLEND, 0.99f, 0x000000, 0, 0, 800, 600}, false},
+        {"added light", {LIGHTBLEND, 1, 0x404040, 0, 0, 800, 600}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Pixmap whole = Frame(c.cover, false);
+        if (c.hides) {
+            EXPECT_EQ(gl_->BatchesLastFrame(), 2) << "the pointer and its shadow alone";
+        } else {
+            EXPECT_GE(gl_->BatchesLastFrame(), 3) << "the background and the haze, then the rest";
+        }
+        ExpectSame(whole, Frame(c.cover, true));
+    }
+    // What changes under the cover changes nothing on screen.
+    const Cover black{ALPHABLEND, 1, 0x000000, 0, 0, 800, 600};
+    Frame(black, false, 100);
+    Frame(black, false, 300);
+    EXPECT_TRUE(gl_->DrawnLastFrame().Empty());
+}
+
+// A still scene under a see-through rectangle is kept, and each frame is made from it with one
+// layer; the frames show what blending the rectangle over the scene shows.
+TEST_F(CoveredScreen, AFadeOverAStillSceneShowsWhatBlendingShows) {
+    bool first = true;
+    for (std::uint32_t rgb : {0x000000u, 0x2850C8u}) {
+        for (float alpha : {0.02f, 0.25f, 0.5f, 0.75f, 0.98f}) {
+            SCOPED_TRACE(testing::Message() << std::hex << rgb << std::dec << " at alpha " << alpha);
+            const Cover fade{ALPHABLEND, alpha, rgb, 0, 0, 800, 600};
+            const Pixmap whole = Frame(fade, false);
+            if (first) {
+                EXPECT_EQ(gl_->SceneDrawnLastFrame(), (sdl::FrameRect{0, 0, 800, 600}));
+            } else {
+                EXPECT_TRUE(gl_->SceneDrawnLastFrame().Empty());
+                EXPECT_EQ(gl_->BatchesLastFrame(), 3) << "the kept scene, the pointer and its shadow";
+            }
+            first = false;
+            ExpectSame(whole, Frame(fade, true));
+        }
+    }
+}
+
+TEST_F(CoveredScreen, WhatChangesOverAndUnderAFadeShows) {
+    const Cover fade{ALPHABLEND, 0.4f, 0x000000, 0, 0, 800, 600};
+    // The scene changes: the kept scene is drawn again where the sprite was and is.
+    Frame(fade, false, 100);
+    Pixmap whole = Frame(fade, false, 300);
+    EXPECT_EQ(gl_->SceneDrawnLastFrame(), (sdl::FrameRect{98, 198, 264, 64}));
+    ExpectSame(whole, Frame(fade, true, 300));
+    // So does the fade, and the scene is kept as it is.
+    whole = Frame({ALPHABLEND, 0.6f, 0x000000, 0, 0, 800, 600}, false, 300);
+    EXPECT_TRUE(gl_->SceneDrawnLastFrame().Empty());
+    EXPECT_EQ(gl_->BatchesLastFrame(), 3);
+    ExpectSame(whole, Frame({ALPHABLEND, 0.6f, 0x000000, 0, 0, 800, 600}, true, 300));
+
+    // The pointer moves over the fade: only around its places is drawn again.
+    Frame(fade, false, 200, 400);
+    whole = Frame(fade, false, 200, 420);
+    EXPECT_EQ(gl_->DrawnLastFrame(), (sdl::FrameRect{398, 298, 42, 22}));
+    EXPECT_EQ(gl_->BatchesLastFrame(), 3);
+    ExpectSame(whole, Frame(fade, true, 200, 420));
+}
+
+// Under a kept scene a picture's pixels change, or a picture let go leaves its texture to
+// another: the fade shows the new pixels.
+TEST_F(CoveredScreen, AFadeShowsTexturesThatChangedUnderTheKeptScene) {
+    const Cover fade{ALPHABLEND, 0.5f, 0x000000, 0, 0, 800, 600};
+    auto backdrop = Solid(800, 600, 0xFF208040u);
+    const auto frame = [&] {
+        Scene();
+        G().SetBlend(SOLIDBLEND);
+        G().DrawImage(*backdrop, 0, 0);
+        Draw(fade, false);
+        return Shown();
+    };
+    frame();
+    ExpectNear(frame().ReadPixel(10, 10) & 0xFFFFFFu, 0x104020, 1);
+
+    for (int x = 0; x < 800; ++x)
+        for (int y = 0; y < 10; ++y) backdrop->WritePixel(x, y, 0xFFC0C0C0u);
+    for (int round = 0; round < 2; ++round) ExpectNear(frame().ReadPixel(10, 5) & 0xFFFFFFu, 0x606060, 1);
+
+    // The next picture of its size takes the texture let go.
+    backdrop = Solid(800, 600, 0xFF4060A0u);
+    ExpectNear(frame().ReadPixel(10, 10) & 0xFFFFFFu, 0x203050, 1);
+    EXPECT_EQ(gl_->SceneDrawnLastFrame(), (sdl::FrameRect{0, 0, 800, 600}));
 }
 
 TEST_F(GLBackend, SyncedFlipWaitsOutTheFramePeriodWhenTheDriverDoesNot) {

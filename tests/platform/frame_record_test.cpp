@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/graphics.h"
 #include "platform/sdl/frame_record.h"
 
 using platform::sdl::ChangedArea;
+using platform::sdl::FindVeil;
+using platform::sdl::FirstShown;
 using platform::sdl::FrameCommand;
 using platform::sdl::FrameRect;
 using platform::sdl::FrameVertex;
@@ -14,6 +17,7 @@ using platform::sdl::FrameVertex;
 namespace {
 
 constexpr int kW = 800, kH = 600;
+constexpr std::uint32_t kSolid = 7;  // the white texture shapes are drawn with
 
 // A frame built quad by quad, each quad a command of its own texture when that changes.
 struct Frame {
@@ -44,6 +48,24 @@ struct Frame {
             vertices.push_back({vx, vy, 0, 0, colour});
         indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
         commands.back().count += 6;
+        return *this;
+    }
+    // A rectangle of one colour (bytes R, G, B, A) in a command of its own, as shapes over the
+    // whole screen are recorded; corners from (x0, y0) to (x1, y1).
+    Frame& Rect(std::uint32_t colour, int blend = platform::ALPHABLEND, float x0 = 0, float y0 = 0, float x1 = kW,
+                float y1 = kH, FrameRect clip = {0, 0, kW, kH}, std::uint32_t texture = kSolid) {
+        FrameCommand c;
+        c.texture = texture;
+        c.blend = blend;
+        c.clip = clip;
+        c.first = indices.size();
+        c.count = 6;
+        c.sealed = true;
+        commands.push_back(c);
+        const auto base = static_cast<std::uint32_t>(vertices.size());
+        for (auto [vx, vy] : {std::pair{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}})
+            vertices.push_back({vx, vy, 0.5f, 0.5f, colour});
+        indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
         return *this;
     }
     platform::sdl::FrameView View() const { return {vertices, indices, commands}; }
@@ -136,6 +158,82 @@ TEST(FrameRecord, TheChangedAreaHoldsWhatEitherFrameDrawsDifferently) {
         // The same area either way round.
         EXPECT_EQ(ChangedArea(c.now.View(), c.last.View(), kW, kH), c.expected) << c.what << ", reversed";
     }
+}
+
+// A frame that fades a scene splits into the scene, the rectangle over it and what follows.
+TEST(FrameRecord, AFadeIsTheLastSeeThroughRectangleOverTheWholeScreen) {
+    constexpr std::uint32_t kHalfBlack = 0x80000000u;
+    const std::size_t scene = Page().commands.size();
+    struct VeilCase {
+        const char* what;
+        Frame frame;
+        int veil;  // the rectangle's command, or -1 when the frame is not a fade
+    };
+    const std::vector<VeilCase> cases = {
+        {"a page under a fade", Frame(Page()).Rect(kHalfBlack), static_cast<int>(scene)},
+        {"the pointer drawn after the fade", Frame(Page()).Rect(kHalfBlack).Quad(400, 300, 16, 16, 3),
+         static_cast<int>(scene)},
+        {"beyond the screen's edges", Frame(Page()).Rect(kHalfBlack, platform::ALPHABLEND, -10, -5, 810, 620),
+         static_cast<int>(scene)},
+        {"flipped, its corners the other way round", Frame(Page()).Rect(kHalfBlack, platform::ALPHABLEND, kW, kH, 0, 0),
+         static_cast<int>(scene)},
+        {"two fades: the second", Frame(Page()).Rect(kHalfBlack).Quad(10, 10, 5, 5).Rect(0x40FFFFFFu),
+         static_cast<int>(scene) + 2},
+        {"a fade, then light added over it all", Frame(Page()).Rect(kHalfBlack).Rect(0x80FFFFFFu, platform::LIGHTBLEND),
+         static_cast<int>(scene)},
+        {"opaque", Frame(Page()).Rect(0xFF000000u), -1},
+        {"fully clear", Frame(Page()).Rect(0x00000000u), -1},
+        {"added light", Frame(Page()).Rect(kHalfBlack, platform::LIGHTBLEND), -1},
+        {"without blending", Frame(Page()).Rect(kHalfBlack, platform::SOLIDBLEND), -1},
+        {"a row short", Frame(Page()).Rect(kHalfBlack, platform::ALPHABLEND, 0, 0, kW, kH - 1), -1},
+        {"a column in", Frame(Page()).Rect(kHalfBlack, platform::ALPHABLEND, 1, 0, kW, kH), -1},
+        {"a picture, not the solid texture",
+         Frame(Page()).Rect(kHalfBlack, platform::ALPHABLEND, 0, 0, kW, kH, {0, 0, kW, kH}, 1), -1},
+        {"clipped to a part of the screen",
+         Frame(Page()).Rect(kHalfBlack, platform::ALPHABLEND, 0, 0, kW, kH, {0, 0, 400, 600}), -1},
+        {"over a scene that does not start with a clear", Frame().Quad(0, 0, 800, 600, 1).Rect(kHalfBlack), -1},
+        {"over a scene cleared in part", Frame().Clear(0, {0, 0, 400, 600}).Quad(0, 0, 800, 600).Rect(kHalfBlack), -1},
+        {"no rectangle at all", Page(), -1},
+        {"nothing but the rectangle", Frame().Rect(kHalfBlack), -1},
+    };
+    for (const VeilCase& c : cases) {
+        const auto veil = FindVeil(c.frame.View(), kSolid, kW, kH);
+        EXPECT_EQ(veil ? static_cast<int>(veil->command) : -1, c.veil) << c.what;
+        if (veil) {
+            const FrameCommand& rect = c.frame.commands[veil->command];
+            EXPECT_EQ(veil->color, c.frame.vertices[c.frame.indices[rect.first]].color) << c.what;
+        }
+    }
+
+    // Not one quad: corners of other colours, a turned rectangle, two rectangles in one command.
+    Frame shaded = Frame(Page()).Rect(kHalfBlack);
+    shaded.vertices.back().color = 0x80000010u;
+    EXPECT_FALSE(FindVeil(shaded.View(), kSolid, kW, kH)) << "corners of other colours";
+    Frame turned = Frame(Page()).Rect(kHalfBlack, platform::ALPHABLEND, -100, -100, 900, 700);
+    turned.vertices.back().x += 0.01f;
+    EXPECT_FALSE(FindVeil(turned.View(), kSolid, kW, kH)) << "turned a little";
+    Frame twice = Frame(Page()).Rect(kHalfBlack);
+    twice.commands.back().count = 12;
+    twice.indices.insert(twice.indices.end(), twice.indices.end() - 6, twice.indices.end());
+    EXPECT_FALSE(FindVeil(twice.View(), kSolid, kW, kH)) << "two rectangles in one command";
+}
+
+// What a clear of the whole screen hides is never seen: a frame shows from the last such clear.
+TEST(FrameRecord, AFrameShowsFromItsLastClearOfTheWholeScreen) {
+    struct ShownCase {
+        const char* what;
+        Frame frame;
+        std::size_t first;
+    };
+    const std::vector<ShownCase> cases = {
+        {"no clear", Frame().Quad(0, 0, 800, 600), 0},
+        {"a page", Page(), 0},
+        {"a page, then a clear and the pointer", Frame(Page()).Clear(0).Quad(400, 300, 16, 16, 5),
+         Page().commands.size()},
+        {"a page, then a clear of a part of the screen", Frame(Page()).Clear(0, {0, 0, 800, 599}), 0},
+        {"a clear of more than the screen", Frame(Page()).Clear(0, {-10, -10, 900, 700}), Page().commands.size()},
+    };
+    for (const ShownCase& c : cases) EXPECT_EQ(FirstShown(c.frame.View(), kW, kH), c.first) << c.what;
 }
 
 }  // namespace
