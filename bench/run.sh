@@ -16,6 +16,7 @@ echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -
 echo "renderer: Mesa software OpenGL (LIBGL_ALWAYS_SOFTWARE=1)"
 "$BUILD/bench/platform_bench" startup "$BUILD/tests/e2e/platform_demo"
 "$BUILD/bench/platform_bench" quads
+"$BUILD/bench/platform_bench" fades
 "$BUILD/bench/platform_bench" still "$BUILD/tests/e2e/platform_demo"
 "$BUILD/bench/model_bench" content assets/manifest.tsv
 bash bench/game_bench.sh "$BUILD/app/quillmere" "$E2E_OUT/game"
