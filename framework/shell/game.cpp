@@ -124,6 +124,13 @@ int TGame::ScreenDraw() {
     const bool covered = GameFade->Covers();
     const bool switched = Switches != SwitchesDrawn;
     SwitchesDrawn = Switches;
+    if (TidyAfterSwitch && !switched) {
+        // Those of screens shown long ago make room if the budget is passed, and the files read
+        // so far need not stay in memory.
+        TidyAfterSwitch = false;
+        if (platform::TextureMemory* textures = platform::GetTextureMemory()) textures->TrimTextures();
+        platform::EmbeddedStore::Instance().ReleasePages();
+    }
     const std::uint64_t budget = covered && switched ? 0 : kPrepareBudgetNs;
     Pictures->Step(budget);
     auto& gfx = platform::GetGraphics();
@@ -189,11 +196,10 @@ int TGame::ScreenChange() {
         // A screen that fades in from black can show black a little longer while what its Load
         // asked for decodes, rather than wait for it here.
         if (loads) Pictures->EndLoad(GameFade->WaitForPictures && GameFade->Active && GameFade->Out == 0);
-        // Once the new screen's pictures have their textures, those of screens shown long ago
-        // make room if the budget is passed, and the files read so far need not stay in memory.
-        if (textures) textures->TrimTextures();
-        platform::EmbeddedStore::Instance().ReleasePages();
         SwitchTimes.settle = platform::MonotonicNs() - started;
+        // Older screens' textures make room and the files read go from memory a frame later,
+        // not in this frame, which has the Load.
+        TidyAfterSwitch = true;
     }
     InputFlushAll();
     return 0;

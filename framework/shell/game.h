@@ -181,7 +181,8 @@ public:
     };
     TSwitchTimes SwitchTimes;
     int Switches = 0;
-    int SwitchesDrawn = 0;  // the switches the frames drawn so far followed
+    int SwitchesDrawn = 0;         // the switches the frames drawn so far followed
+    bool TidyAfterSwitch = false;  // textures and files to let go once the switch frame is drawn
     std::uint64_t DrawNs = 0, PresentNs = 0;
 
     // ---- profiles and high scores ----
