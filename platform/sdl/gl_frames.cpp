@@ -148,16 +148,29 @@ bool GLGraphics::DrawOverKeptScene(const Rect& area) {
     if (!veil) return false;
     const std::span<const Command> scene(commands_.data(), veil->command);
     const Rect screen{0, 0, logical_w_, logical_h_};
-    // The kept scene is drawn again where it no longer matches this one.
+    // The kept scene is drawn again where it no longer matches this one. With none kept, the
+    // last frame (the screen before the fade began) is taken as it is where it matches.
     Rect stale = screen;
-    if (scene_kept_)
+    bool taken = false;
+    if (scene_kept_) {
         stale = ChangedArea({scene_vertices_, scene_indices_, scene_commands_}, {vertices_, indices_, scene},
                             logical_w_, logical_h_);
+    } else if (!redraw_all_ && !frame_changed_) {
+        const Rect since = ChangedArea({last_vertices_, last_indices_, last_commands_}, {vertices_, indices_, scene},
+                                       logical_w_, logical_h_);
+        if (since != screen) {
+            TakeLastFrameAsScene();
+            taken = true;
+            stale = since;
+        }
+    }
     scene_drawn_last_frame_ = stale;
     if (!stale.Empty()) {
         g_fbo.BindFramebuffer(GL_FRAMEBUFFER, scene_fbo_);
         Send(0, veil->command, stale == screen ? Rect{} : stale);
         g_fbo.BindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    }
+    if (!stale.Empty() || taken) {
         scene_vertices_ = vertices_;
         scene_indices_ = indices_;
         scene_commands_.assign(scene.begin(), scene.end());
@@ -167,6 +180,15 @@ bool GLGraphics::DrawOverKeptScene(const Rect& area) {
     Send(veil->command + 1, commands_.size(), area);
     executed_ = commands_.size();
     return true;
+}
+
+void GLGraphics::TakeLastFrameAsScene() {
+    // A copy texel for texel costs about one layer; the scene drawn again costs all of them.
+    ApplyClip({0, 0, logical_w_, logical_h_});
+    g_fbo.BindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+    g_fbo.BindFramebuffer(GL_DRAW_FRAMEBUFFER, scene_fbo_);
+    g_fbo.BlitFramebuffer(0, 0, logical_w_, logical_h_, 0, 0, logical_w_, logical_h_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    g_fbo.BindFramebuffer(GL_FRAMEBUFFER, fbo_);
 }
 
 void GLGraphics::PutKeptScene(std::uint32_t color, const Rect& area) {

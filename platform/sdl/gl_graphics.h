@@ -176,6 +176,8 @@ private:
     bool DrawOverKeptScene(const Rect& area);
     // The kept scene mixed with the colour at its alpha (bytes R, G, B, A), as one quad.
     void PutKeptScene(std::uint32_t color, const Rect& area);
+    // The off-screen frame as the last flip left it, copied to be the kept scene.
+    void TakeLastFrameAsScene();
     // A rectangle over the whole screen becomes a clear when opaque, a command of its own when
     // not; false when it does not cover the screen.
     bool CoverScreen(const Vertex (&corners)[4]);

@@ -610,6 +610,30 @@ TEST_F(CoveredScreen, AFadeOverAStillSceneShowsWhatBlendingShows) {
     }
 }
 
+// The first fade frame takes the screen shown before it as its kept scene, drawing the scene
+// again only where that frame differed (the pointer); not when a texture changed since.
+TEST_F(CoveredScreen, TheFirstFadeFrameTakesTheScreenShownBeforeIt) {
+    const Cover fade{ALPHABLEND, 0.3f, 0x000000, 0, 0, 800, 600};
+    Scene();
+    Pointer(400);
+    Shown();
+    const Pixmap whole = Frame(fade, false, 100, 420);
+    const sdl::FrameRect drawn = gl_->SceneDrawnLastFrame();
+    EXPECT_FALSE(drawn.Empty());
+    EXPECT_LE(drawn.w * drawn.h, 40 * 40) << "only around the pointer";
+    ExpectSame(whole, Frame(fade, true, 100, 420));
+
+    Scene();
+    Pointer(400);
+    Shown();
+    // Its new pixels go up before anything of the next frame is drawn.
+    sprite_->WritePixel(30, 30, 0xFF00FF00u);
+    G().Precache(*sprite_);
+    const Pixmap changed = Frame(fade, false);
+    EXPECT_EQ(gl_->SceneDrawnLastFrame(), (sdl::FrameRect{0, 0, 800, 600}));
+    ExpectSame(changed, Frame(fade, true));
+}
+
 TEST_F(CoveredScreen, WhatChangesOverAndUnderAFadeShows) {
     const Cover fade{ALPHABLEND, 0.4f, 0x000000, 0, 0, 800, 600};
     // The scene changes: the kept scene is drawn again where the sprite was and is.
