@@ -174,6 +174,9 @@ void GLGraphics::DrawSubImageRect(Image& image, float x, float y, float w, float
 
 void GLGraphics::DrawRect(float x, float y, float w, float h) {
     if (!context_) return;
+    // Blended in at no strength it changes no pixel (a fade's first frame draws one over the
+    // whole screen): recorded, it would make the frame differ from the last everywhere.
+    if (VertexColor() >> 24 == 0 && (state_.blend == ALPHABLEND || state_.blend == LIGHTBLEND)) return;
     // Over the whole screen (a fade, a flash) the rectangle is recorded so that the flip can
     // tell what it hides. Only off screen: in a letterboxed window a clear would paint the bars.
     if (offscreen_ && state_.rotation == 0.0f) {

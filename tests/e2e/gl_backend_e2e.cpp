@@ -634,6 +634,18 @@ TEST_F(CoveredScreen, TheFirstFadeFrameTakesTheScreenShownBeforeIt) {
     ExpectSame(changed, Frame(fade, true));
 }
 
+// A fade's first frame draws its rectangle at no strength: the frame is the one before it.
+TEST_F(CoveredScreen, ARectangleAtNoStrengthLeavesTheFrameAsItWas) {
+    for (int blend : {ALPHABLEND, LIGHTBLEND}) {
+        Scene();
+        Pointer(400);
+        const Pixmap before = Shown();
+        const Pixmap after = Frame({blend, 0.0f, 0x000000, 0, 0, 800, 600}, false);
+        EXPECT_EQ(gl_->BatchesLastFrame(), 0) << "the same frame again: nothing drawn";
+        ExpectSame(before, after);
+    }
+}
+
 TEST_F(CoveredScreen, WhatChangesOverAndUnderAFadeShows) {
     const Cover fade{ALPHABLEND, 0.4f, 0x000000, 0, 0, 800, 600};
     // The scene changes: the kept scene is drawn again where the sprite was and is.
