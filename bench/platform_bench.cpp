@@ -67,16 +67,20 @@ std::vector<ImagePtr> MakeImages(int count) {
     return images;
 }
 
-int Quads() {
-    sdl::GLGraphics g;
+// The benchmark's window, without vertical sync; false, with the reason printed, when none opens.
+bool OpenWindow(sdl::GLGraphics& g) {
     WindowSettings settings;
     settings.title = "Quillmere benchmark";
     settings.vsync = false;
     std::string error;
-    if (!g.Open(settings, error)) {
-        std::fprintf(stderr, "cannot open the window: %s\n", error.c_str());
-        return 1;
-    }
+    if (g.Open(settings, error)) return true;
+    std::fprintf(stderr, "cannot open the window: %s\n", error.c_str());
+    return false;
+}
+
+int Quads() {
+    sdl::GLGraphics g;
+    if (!OpenWindow(g)) return 1;
     auto images = MakeImages(50);
     for (auto& img : images) g.Precache(*img);
     constexpr int kQuads = 2000, kWarm = 30, kFrames = 300;
@@ -230,14 +234,7 @@ std::vector<ImagePtr> Pictures(int count, int w, int h) {
 
 int Uploads() {
     sdl::GLGraphics g;
-    WindowSettings settings;
-    settings.title = "Quillmere benchmark";
-    settings.vsync = false;
-    std::string error;
-    if (!g.Open(settings, error)) {
-        std::fprintf(stderr, "cannot open the window: %s\n", error.c_str());
-        return 1;
-    }
+    if (!OpenWindow(g)) return 1;
     g.Cls();
     g.Flip(0);
     const struct {
@@ -278,14 +275,7 @@ int Uploads() {
 // over the whole screen, the pointer. Each frame differs from the last, as in a real fade.
 int Fades() {
     sdl::GLGraphics g;
-    WindowSettings settings;
-    settings.title = "Quillmere benchmark";
-    settings.vsync = false;
-    std::string error;
-    if (!g.Open(settings, error)) {
-        std::fprintf(stderr, "cannot open the window: %s\n", error.c_str());
-        return 1;
-    }
+    if (!OpenWindow(g)) return 1;
     ImagePtr background = Pictures(1, 800, 600).front();
     Pixmap haze(800, 600);
     for (int y = 0; y < 600; ++y)
