@@ -25,9 +25,17 @@ public:
     Screen* operator->() const { return get(); }
     Screen& operator*() const { return *get(); }
 
-    // Makes the screen object (CreateScreens); Reset drops it.
-    void Create() { screen_ = std::make_shared<Screen>(); }
-    void Reset() { screen_.reset(); }
+    // Makes the screen object (CreateScreens); Reset drops it. Screens name the one they lead
+    // back to (Destination) and that one may name them in turn: the old screen lets go of its
+    // destination, or the pair would keep each other alive once the screens are made anew.
+    void Create() {
+        Reset();
+        screen_ = std::make_shared<Screen>();
+    }
+    void Reset() {
+        if (screen_) screen_->Destination.reset();
+        screen_.reset();
+    }
 
 private:
     ScreenPtr screen_;
