@@ -146,6 +146,19 @@ int ReportSetUpFailure(std::exception_ptr failure) {
     return kFailedStatus;
 }
 
+void BeginPlay() {
+    InputFlushAll();
+    // Between two screens the game's own run waits at black for the next screen's pictures.
+    Game->GameFade->WaitForPictures = true;
+    shift = TButtonShift::Create(0, 5);
+    PlayTime->Start();
+    ProfileCreatedUserFunction = NewPlayerInWorkClothes;
+    GameTime->Load();
+    Game->FixedRateLogic->Init();
+    Game->Sound = 1;
+    Game->IgnoreDebugKey = 1;
+}
+
 void StartUp() {
     platform::Trace("Entering StartUp()");
     InitPlatform();
@@ -175,15 +188,7 @@ void StartUp() {
             Game->LoadingScreen->Destination = showcase;
         }
         AfterLoading();
-        InputFlushAll();
-        Game->GameFade->WaitForPictures = true;
-        shift = TButtonShift::Create(0, 5);
-        PlayTime->Start();
-        ProfileCreatedUserFunction = NewPlayerInWorkClothes;
-        GameTime->Load();
-        Game->FixedRateLogic->Init();
-        Game->Sound = 1;
-        Game->IgnoreDebugKey = 1;
+        BeginPlay();
         platform::Trace("Exiting StartUp()");
         for (;;) {
             if (Game->MainLogicLoop() == -1) CleanExit();

@@ -12,6 +12,9 @@ inline constexpr int kFailedStatus = 255;
 // embedded files, the drawing backend's texture budget, the game object with its options and
 // channels, the banks, the fonts, the screens and the game's own objects. Throws what fails.
 void SetUpGame();
+// The last of the start-up once the data is loaded, before the first frame: the run's own
+// settings (the waits at black between screens among them) and its clocks.
+void BeginPlay();
 // Reports a failure of SetUpGame to the player once (a failure the error log has shown already
 // is not shown again) and returns the status the program ends with.
 int ReportSetUpFailure(std::exception_ptr failure);

@@ -4,18 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/base/globals.h"
 #include "framework/shell/fonts.h"
 #include "framework/shell/game.h"
 #include "framework/shell/game_channel.h"
+#include "framework/shell/game_fade.h"
+#include "framework/shell/picture_preparer.h"
 #include "game/screens/screens.h"
 #include "platform/embedded_store.h"
 #include "platform/fake/fake_audio.h"
@@ -152,6 +156,30 @@ TEST_F(StartUpTest, TheOpenGLBackendGetsTheTextureBudget) {
     EXPECT_EQ(textures->TextureBudget(), std::size_t{64} << 20);
     backend.reset();
     EXPECT_EQ(platform::GetTextureMemory(), nullptr);
+}
+
+// Once the game has loaded, a screen it goes to fades in only when what its Load asked for has
+// its textures: the switch leaves them to the frames after it, held at black.
+TEST_F(StartUpTest, AfterLoadingAScreenWaitsAtBlackForItsPictures) {
+    ASSERT_EQ(Run(), 0);
+    LoadData();
+    BeginPlay();
+    Game->FadeToScreen(OptionsScreen, 0);
+    Game->GameFade->Finish();
+    Game->ScreenChange();
+    ASSERT_EQ(Game->CurrentTScreen, OptionsScreen.Base());
+    EXPECT_GT(Game->Pictures->Waiting(), 0u);
+    Game->GameFade->Manage();
+    EXPECT_TRUE(Game->GameFade->Covers()) << "held at black";
+    // Frames go on while the decode workers finish.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (Game->Pictures->Waiting() > 0 && std::chrono::steady_clock::now() < until) {
+        Game->ScreenDraw();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(Game->Pictures->Waiting(), 0u);
+    Game->GameFade->Manage();
+    EXPECT_FALSE(Game->GameFade->Covers()) << "then it fades in";
 }
 
 TEST_F(StartUpTest, TheDefaultOptionsLieBesideTheProgramNotWhereItRuns) {
