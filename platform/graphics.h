@@ -111,6 +111,13 @@ public:
     virtual Pixmap GrabBackBuffer(int x, int y, int w, int h) = 0;
     // Makes the image's textures now rather than at first draw.
     virtual void Precache(Image& image) = 0;
+    // As Precache, for as many of its frames as `budget_ns` allows (one at least, however long
+    // it takes); true when every frame has its texture. The rest are made by a later call.
+    virtual bool PrecacheWithin(Image& image, std::uint64_t budget_ns) {
+        (void)budget_ns;
+        Precache(image);
+        return true;
+    }
     // What is drawn while this is on will be covered before the frame is shown (the screen is
     // faded to black): a picture still to be decoded is not waited for but skipped, its decode
     // started on a worker, and textures are made only while `upload_budget_ns` lasts (a picture

@@ -161,16 +161,22 @@ void TPicturePreparer::Step(std::uint64_t budget_ns) {
     if (queue_.empty()) return;
     const std::uint64_t begun = platform::MonotonicNs();
     auto& gfx = platform::GetGraphics();
-    // Textures for what is decoded, within the budget.
+    // Textures for what is decoded, within the budget: a strip of many frames may take a few
+    // frames' budgets, a frame at least each time.
     for (auto it = queue_.begin(); budget_ns > 0 && it != queue_.end();) {
         const platform::ImagePtr image = it->image.lock();
         if (image && (!it->started || !image->ReadyForTexture())) {
             ++it;
             continue;
         }
-        if (image) gfx.Precache(*image);
+        if (!image) {
+            it = queue_.erase(it);
+            continue;
+        }
+        const std::uint64_t spent = platform::MonotonicNs() - begun;
+        if (!gfx.PrecacheWithin(*image, spent < budget_ns ? budget_ns - spent : 1)) break;
         it = queue_.erase(it);
-        if (image && platform::MonotonicNs() - begun >= budget_ns) break;
+        if (platform::MonotonicNs() - begun >= budget_ns) break;
     }
     // More decoding, while workers are free. The other parts of a strip start with the first
     // part to start: one decode of the whole strip serves them all.

@@ -1,5 +1,7 @@
 #include "platform/fake/fake_graphics.h"
 
+#include <algorithm>
+
 namespace platform::fake {
 
 DrawCall& FakeGraphics::Record(const std::string& op, std::vector<float> args, const Image* image, int frame,
@@ -119,6 +121,16 @@ Pixmap FakeGraphics::GrabBackBuffer(int x, int y, int w, int h) {
 }
 
 void FakeGraphics::Precache(Image& image) { Record("Precache", {}, &image); }
+
+bool FakeGraphics::PrecacheWithin(Image& image, std::uint64_t budget_ns) {
+    Record("Precache", {static_cast<float>(budget_ns) / 1e6f}, &image);
+    if (precache_frames_ <= 0) return true;
+    int& made = precached_frames_[&image];
+    made = std::min(made + precache_frames_, image.Frames());
+    if (made < image.Frames()) return false;
+    precached_frames_.erase(&image);
+    return true;
+}
 
 void FakeGraphics::SetColor(int r, int g, int b) {
     Graphics::SetColor(r, g, b);

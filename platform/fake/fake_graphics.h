@@ -2,6 +2,7 @@
 // A drawing backend for tests: it draws nothing and records every draw call and state change,
 // each with the drawing state that was in force, so tests can assert on what a frame did.
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,10 @@ public:
     // Filled with the clear colour, opaque.
     Pixmap GrabBackBuffer(int x, int y, int w, int h) override;
     void Precache(Image& image) override;
+    // Recorded as a Precache with the budget in ms; makes `frames` of the picture's frames a
+    // call when set by PrecacheFramesPerCall (all of them otherwise).
+    bool PrecacheWithin(Image& image, std::uint64_t budget_ns) override;
+    void PrecacheFramesPerCall(int frames) { precache_frames_ = frames; }
 
     void SetColor(int r, int g, int b) override;
     void SetAlpha(float a) override;
@@ -108,6 +113,8 @@ private:
     float window_scale_ = 1.0f;
     WindowSettings settings_;
     std::string fail_reason_;
+    int precache_frames_ = 0;
+    std::map<const Image*, int> precached_frames_;
 };
 
 }  // namespace platform::fake

@@ -38,6 +38,8 @@
 
 namespace platform::sdl {
 
+struct GLImageCache;
+
 class GLGraphics : public Graphics, public TextureMemory {
 public:
     GLGraphics();
@@ -64,6 +66,7 @@ public:
     void Cls() override;
     Pixmap GrabBackBuffer(int x, int y, int w, int h) override;
     void Precache(Image& image) override;
+    bool PrecacheWithin(Image& image, std::uint64_t budget_ns) override;
 
     std::size_t TextureBytes() const override;
     void SetTextureBudget(std::size_t bytes) override { texture_budget_ = bytes; }
@@ -148,6 +151,10 @@ private:
     // Whether a picture's textures may be made in a covered drawing (counting those skipped).
     bool UploadWhileCovered(const Image& image);
     const TextureSlot* TextureFor(Image& image, int frame);
+    GLImageCache* CacheFor(Image& image);
+    // Textures for the image's stale frames, stopping once `until_ns` (monotonic, 0: never) has
+    // passed with one made; true when none is left stale.
+    bool MakeTextures(Image& image, GLImageCache& cache, std::uint64_t until_ns);
     void Upload(const Pixmap& cell, bool filtered, TextureSlot& slot, bool fresh);
     bool PlaceOnPage(int page, int w, int h, TextureSlot& slot);
     int NewPage(bool filtered);

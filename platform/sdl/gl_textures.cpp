@@ -76,37 +76,49 @@ bool GLGraphics::UploadWhileCovered(const Image& image) {
     return false;
 }
 
+GLImageCache* GLGraphics::CacheFor(Image& image) {
+    auto* cache = dynamic_cast<GLImageCache*>(image.Cache().get());
+    if (cache && cache->context == g_live_context) return cache;
+    auto fresh = std::make_unique<GLImageCache>();
+    fresh->context = g_live_context;
+    fresh->slots.resize(static_cast<std::size_t>(image.Frames()));
+    fresh->revisions.assign(static_cast<std::size_t>(image.Frames()), 0);
+    cache = fresh.get();
+    image.Cache() = std::move(fresh);
+    return cache;
+}
+
+bool GLGraphics::MakeTextures(Image& image, GLImageCache& cache, std::uint64_t until_ns) {
+    // The picture was decoded whole for its first stale frame: once all its textures exist it
+    // can let its pixels go. With a deadline, what is left when it passes waits, pixels kept.
+    const bool filtered = (image.Flags() & (FILTEREDIMAGE | MIPMAPPEDIMAGE)) != 0;
+    bool made = false;
+    for (int k = 0; k < image.Frames(); ++k) {
+        auto i = static_cast<std::size_t>(k);
+        TextureSlot& each = cache.slots[i];
+        const bool held = Holds(each);
+        if (held && cache.revisions[i] == image.CellRevision(k)) continue;
+        if (made && until_ns != 0 && NowNs() >= until_ns) return false;
+        const Pixmap& pixels = image.CellForTexture(k);
+        WorkTimer timer(Work::TextureUpload);
+        Upload(pixels, filtered, each, !held);
+        cache.revisions[i] = image.CellRevision(k);
+        made = true;
+    }
+    image.DropPixels();
+    return true;
+}
+
 const GLGraphics::TextureSlot* GLGraphics::TextureFor(Image& image, int frame) {
     if (!context_ || image.Frames() == 0) return nullptr;
     frame = std::clamp(frame, 0, image.Frames() - 1);
-    auto* cache = dynamic_cast<GLImageCache*>(image.Cache().get());
-    if (!cache || cache->context != g_live_context) {
-        auto fresh = std::make_unique<GLImageCache>();
-        fresh->context = g_live_context;
-        fresh->slots.resize(static_cast<std::size_t>(image.Frames()));
-        fresh->revisions.assign(static_cast<std::size_t>(image.Frames()), 0);
-        cache = fresh.get();
-        image.Cache() = std::move(fresh);
-    }
+    GLImageCache* cache = CacheFor(image);
     auto f = static_cast<std::size_t>(frame);
     TextureSlot& slot = cache->slots[f];
     if (!Holds(slot) || cache->revisions[f] != image.CellRevision(frame)) {
         if (covered_ && !UploadWhileCovered(image)) return nullptr;
         const std::uint64_t begun = covered_ ? NowNs() : 0;
-        // Every stale frame at once: the picture was decoded whole for this one, and once all
-        // its textures exist it can let its pixels go.
-        bool filtered = (image.Flags() & (FILTEREDIMAGE | MIPMAPPEDIMAGE)) != 0;
-        for (int k = 0; k < image.Frames(); ++k) {
-            auto i = static_cast<std::size_t>(k);
-            TextureSlot& each = cache->slots[i];
-            const bool held = Holds(each);
-            if (held && cache->revisions[i] == image.CellRevision(k)) continue;
-            const Pixmap& pixels = image.CellForTexture(k);
-            WorkTimer timer(Work::TextureUpload);
-            Upload(pixels, filtered, each, !held);
-            cache->revisions[i] = image.CellRevision(k);
-        }
-        image.DropPixels();
+        MakeTextures(image, *cache, 0);
         if (covered_) {
             const std::uint64_t spent = NowNs() - begun;
             covered_budget_ns_ = spent < covered_budget_ns_ ? covered_budget_ns_ - spent : 0;
@@ -322,6 +334,11 @@ void GLGraphics::Precache(Image& image) {
     covered_ = false;
     for (int f = 0; f < image.Frames(); ++f) TextureFor(image, f);
     covered_ = covered;
+}
+
+bool GLGraphics::PrecacheWithin(Image& image, std::uint64_t budget_ns) {
+    if (!context_ || image.Frames() == 0) return true;
+    return MakeTextures(image, *CacheFor(image), NowNs() + std::max<std::uint64_t>(budget_ns, 1));
 }
 
 }  // namespace platform::sdl

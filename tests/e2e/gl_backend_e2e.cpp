@@ -300,6 +300,45 @@ TEST_F(GLBackend, ACoveredDrawingPassesOverWhatIsStillDecodingAndMakesTexturesWi
     EXPECT_EQ(At(110, 20), 0x20C040u);
 }
 
+TEST_F(GLBackend, AStripsTexturesCanBeMadeAFrameAtATimeKeepingItsPixelsUntilTheLast) {
+    constexpr std::uint32_t kColours[] = {0xFFC02020u, 0xFF20C020u, 0xFF2020C0u, 0xFFC0C020u};
+    Pixmap pixels(40, 10);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 40; ++x) pixels.WritePixel(x, y, kColours[x / 10]);
+    const std::string path = ::testing::TempDir() + "strip_" + std::to_string(::getpid()) + ".png";
+    ASSERT_TRUE(SavePixmapPNG(pixels, path));
+    static std::vector<unsigned char> bytes;
+    ASSERT_TRUE(LoadFileBytes(path, bytes));
+    std::remove(path.c_str());
+    ImagePtr strip = Image::FromEncoded(bytes.data(), bytes.size(), "strip.png", 10, 10, 0, 4, 0);
+    ASSERT_TRUE(strip);
+    ASSERT_EQ(strip->Frames(), 4);
+
+    // A budget that has passed as soon as one frame is made: one frame a call.
+    for (int call = 1; call < 4; ++call) {
+        EXPECT_FALSE(G().PrecacheWithin(*strip, 1)) << "call " << call;
+        EXPECT_TRUE(strip->Decoded()) << "pixels kept for the frames still to come";
+    }
+    // Drawing a frame in between makes what is left at once.
+    G().DrawImage(*strip, 0, 0, 3);
+    EXPECT_TRUE(G().PrecacheWithin(*strip, 1)) << "nothing left to make";
+    EXPECT_FALSE(strip->Decoded()) << "its pixels let go once every frame has its texture";
+
+    ImagePtr again = Image::FromEncoded(bytes.data(), bytes.size(), "strip.png", 10, 10, 0, 4, 0);
+    EXPECT_TRUE(G().PrecacheWithin(*again, 1'000'000'000)) << "a budget long enough makes them all";
+    EXPECT_FALSE(again->Decoded());
+    const auto decodes = PictureDecodes();
+    for (int frame = 0; frame < 4; ++frame) {
+        G().DrawImage(*strip, static_cast<float>(20 * frame), 20, frame);
+        G().DrawImage(*again, static_cast<float>(20 * frame), 40, frame);
+    }
+    EXPECT_EQ(PictureDecodes(), decodes) << "drawn from the textures made";
+    for (int frame = 0; frame < 4; ++frame) {
+        EXPECT_EQ(At(20 * frame + 5, 25), kColours[frame] & 0xFFFFFFu) << "frame " << frame;
+        EXPECT_EQ(At(20 * frame + 5, 45), kColours[frame] & 0xFFFFFFu) << "frame " << frame;
+    }
+}
+
 TEST_F(GLBackend, ABigPictureReplacingAnotherShowsItsOwnPixels) {
     std::uint32_t colour = 0xFF102030u;
     for (int round = 0; round < 5; ++round) {

@@ -204,6 +204,33 @@ TEST_F(PicturePreparer, ThePartsOfOneStripAreDecodedOnceDuringTheFade) {
     EXPECT_EQ(Precached().size(), 3u);
 }
 
+TEST_F(PicturePreparer, AStripOfManyFramesGetsItsTexturesOverAFewFramesOfTheFade) {
+    constexpr int kFlags = platform::MASKEDIMAGE | platform::FILTEREDIMAGE;
+    files.Add("Data/graphics/pages.png", PngBytes(60, 8));
+    TPictureRequest strip;
+    strip.bank = false;
+    strip.file = {"incbin::Data/graphics/pages.png", 10, 8, 0, 6, kFlags};
+    Game->Pictures->Expect(to.get(), {strip});
+    gfx.PrecacheFramesPerCall(2);  // the frame's budget lasts two of its six frames
+    Game->FadeToScreen(to, 0);
+    gfx.ClearCalls();
+    std::vector<std::size_t> waiting;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (Precached().size() < 3 && std::chrono::steady_clock::now() < until) {
+        const std::size_t before = Precached().size();
+        Game->ScreenDraw();
+        EXPECT_LE(Precached().size(), before + 1) << "one budget's worth a frame";
+        if (Precached().size() > before) waiting.push_back(Game->Pictures->Waiting());
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(waiting, (std::vector<std::size_t>{1, 1, 0})) << "waited for until its last frame has its texture";
+    const auto precached = Precached();
+    ASSERT_EQ(precached.size(), 3u);
+    EXPECT_EQ(precached[0], precached[2]) << "the same strip each time";
+    Game->ScreenDraw();
+    EXPECT_EQ(Precached().size(), 3u) << "and no more once made";
+}
+
 // Ticks of the fade towards `to` until it ends (at most `most`), one tick a call as the main
 // loop makes them, each followed by a frame's drawing.
 int FadeTicks(const ScreenPtr& to, int most) {
