@@ -75,6 +75,14 @@ public:
     }
     platform::Pixmap GrabBackBuffer(int x, int y, int w, int h) override { return inner_.GrabBackBuffer(x, y, w, h); }
     void Precache(platform::Image& image) override { inner_.Precache(image); }
+    bool PrecacheWithin(platform::Image& image, std::uint64_t budget_ns) override {
+        return inner_.PrecacheWithin(image, budget_ns);
+    }
+    void SetCovered(bool covered, std::uint64_t upload_budget_ns) override {
+        Graphics::SetCovered(covered, upload_budget_ns);
+        inner_.SetCovered(covered, upload_budget_ns);
+    }
+    std::size_t SkippedWhileCovered() const override { return inner_.SkippedWhileCovered(); }
 
     void SetColor(int r, int g, int b) override {
         Graphics::SetColor(r, g, b);
@@ -173,15 +181,19 @@ private:
     FrameWatch& watch_;
 };
 
-std::unique_ptr<WatchingGraphics> layer;
+std::unique_ptr<platform::Graphics> layer;
 
 }  // namespace
+
+std::unique_ptr<platform::Graphics> WatchDrawing(platform::Graphics& inner, FrameWatch& frames) {
+    return std::make_unique<WatchingGraphics>(inner, frames);
+}
 
 void FrameWatch::Install(std::function<void()> frameEnd) {
     if (watch) return;
     watch = std::make_unique<FrameWatch>();
     watch->frame_end_ = std::move(frameEnd);
-    layer = std::make_unique<WatchingGraphics>(platform::GetGraphics(), *watch);
+    layer = WatchDrawing(platform::GetGraphics(), *watch);
     platform::SetGraphics(layer.get());
     SetTextDrawObserver([](const TTextDrawn& text) { watch->NoteText(text); });
 }

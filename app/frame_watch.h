@@ -43,3 +43,7 @@ private:
     std::vector<TTextDrawn> shown_texts_;
     std::function<void()> frame_end_;
 };
+
+// The layer Install puts in front of the drawing layer: every call passes on to `inner`
+// unchanged, the draws and the frames' ends told to `frames` on the way.
+std::unique_ptr<platform::Graphics> WatchDrawing(platform::Graphics& inner, FrameWatch& frames);

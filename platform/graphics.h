@@ -125,7 +125,7 @@ public:
     virtual void SetCovered(bool covered, std::uint64_t upload_budget_ns = 0);
     bool Covered() const { return covered_; }
     // Pictures skipped since the covered drawing began: they still need their textures.
-    std::size_t SkippedWhileCovered() const { return skipped_; }
+    virtual std::size_t SkippedWhileCovered() const { return skipped_; }
 
     // ---- state ----
     virtual void SetColor(int r, int g, int b);  // each clamped to 0..255
