@@ -155,16 +155,20 @@ bool GLGraphics::DrawOverKeptScene(const Rect& area) {
     if (scene_kept_) {
         stale = ChangedArea({scene_vertices_, scene_indices_, scene_commands_}, {vertices_, indices_, scene},
                             logical_w_, logical_h_);
-    } else if (!redraw_all_ && !frame_changed_) {
+    }
+    // A fade begins: the screen shown last may be nearer this scene than one kept from an
+    // earlier fade (the screen went on changing after it).
+    if (!scene_used_last_frame_ && !stale.Empty() && !redraw_all_ && !frame_changed_) {
         const Rect since = ChangedArea({last_vertices_, last_indices_, last_commands_}, {vertices_, indices_, scene},
                                        logical_w_, logical_h_);
-        if (since != screen) {
+        if (since != screen && since.w * since.h < stale.w * stale.h) {
             TakeLastFrameAsScene();
             taken = true;
             stale = since;
         }
     }
     scene_drawn_last_frame_ = stale;
+    scene_used_ = true;
     if (!stale.Empty()) {
         g_fbo.BindFramebuffer(GL_FRAMEBUFFER, scene_fbo_);
         Send(0, veil->command, stale == screen ? Rect{} : stale);
@@ -347,6 +351,10 @@ void GLGraphics::Flip(int sync) {
     vertices_.clear();
     executed_ = 0;
     frame_changed_ = false;
+    ++flips_;
+    ReleaseDue();
+    scene_used_last_frame_ = scene_used_;
+    scene_used_ = false;
     if (sync != 0)
         WaitFramePeriod();
     else

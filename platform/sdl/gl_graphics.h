@@ -107,6 +107,11 @@ public:
     void ReleaseAtlasSlot(const TextureSlot& slot);
     // A texture of its own is no longer used: it is kept for the next cell of its size.
     void ReleaseOwnTexture(const TextureSlot& slot);
+    // The textures of a picture let go. Their room is given back two flips later, once the
+    // last frame cannot name it, and not while a fade draws from the kept scene: nothing drawn
+    // in it meanwhile can pass for what those frames showed, and the frames that compare
+    // themselves with them need not be drawn whole.
+    void ReleaseLater(const std::vector<TextureSlot>& slots);
 
     SDL_Window* Window() const { return window_; }
     // Sends what has been recorded of the frame so far to GL (before textures change or go).
@@ -220,7 +225,17 @@ private:
     std::vector<std::uint32_t> scene_indices_;
     std::vector<Command> scene_commands_;
     bool scene_kept_ = false;
+    bool scene_used_ = false;             // by the frame being drawn
+    bool scene_used_last_frame_ = false;  // by the frame shown last
     Rect scene_drawn_last_frame_;
+    // Textures of pictures let go, with the flips done when they went (see ReleaseLater).
+    struct LetGo {
+        TextureSlot slot;
+        std::uint64_t flips = 0;
+    };
+    std::vector<LetGo> let_go_;
+    std::uint64_t flips_ = 0;
+    void ReleaseDue();
     Rect target_;  // where the logical view lies in the framebuffer being drawn to (GL pixels)
 
     // The frame being recorded and the one before it, to spot a frame that repeats.

@@ -28,17 +28,7 @@ GLuint MakeTexture(const Pixmap& pixels, bool filtered) {
 
 GLImageCache::~GLImageCache() {
     if (context == 0 || context != g_live_context || !g_live_backend) return;
-    // Draws recorded earlier in the frame may still name these textures, and the last frame
-    // may show them: what takes their place must not pass for them.
-    g_live_backend->ExecutePending();
-    g_live_backend->TexturesReleased();
-    for (const GLGraphics::TextureSlot& slot : slots) {
-        if (!g_live_backend->Holds(slot)) continue;
-        if (slot.page >= 0)
-            g_live_backend->ReleaseAtlasSlot(slot);
-        else
-            g_live_backend->ReleaseOwnTexture(slot);
-    }
+    g_live_backend->ReleaseLater(slots);
 }
 
 bool GLImageCache::Lost() const {
@@ -182,6 +172,43 @@ void GLGraphics::ReleaseAtlasSlot(const TextureSlot& slot) {
         int x, y;
         p.packer.Allocate(4, 4, x, y);  // the white spot stays where it is
     }
+}
+
+void GLGraphics::ReleaseLater(const std::vector<TextureSlot>& slots) {
+    for (const TextureSlot& slot : slots) {
+        if (Holds(slot)) let_go_.push_back({slot, flips_});
+    }
+}
+
+void GLGraphics::ReleaseDue() {
+    // Draws recorded in the frame a picture went in, and the frame shown then, may name its
+    // textures; a fade under way may draw from a kept scene that does. Once neither can, the
+    // room is free: a cell drawn there later is a change the frames see.
+    if (let_go_.empty()) return;
+    const auto in_scene = [&](GLuint texture) {
+        return scene_kept_ && std::any_of(scene_commands_.begin(), scene_commands_.end(),
+                                          [&](const Command& c) { return c.texture == texture; });
+    };
+    // A cell's room on its page is reused only once the page has no cell left.
+    const auto reused = [&](const TextureSlot& slot) {
+        return slot.page < 0 || pages_[static_cast<std::size_t>(slot.page)].live <= 1;
+    };
+    std::vector<LetGo> waiting;
+    for (const LetGo& gone : let_go_) {
+        const bool kept = Holds(gone.slot) && reused(gone.slot) && in_scene(gone.slot.texture);
+        if (gone.flips + 2 > flips_ || (kept && scene_used_)) {
+            waiting.push_back(gone);
+            continue;
+        }
+        // The kept scene is drawn anew at the next fade.
+        if (kept) scene_kept_ = false;
+        if (!Holds(gone.slot)) continue;
+        if (gone.slot.page >= 0)
+            ReleaseAtlasSlot(gone.slot);
+        else
+            ReleaseOwnTexture(gone.slot);
+    }
+    let_go_ = std::move(waiting);
 }
 
 void GLGraphics::ReleaseOwnTexture(const TextureSlot& slot) {

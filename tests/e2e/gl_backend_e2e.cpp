@@ -673,6 +673,31 @@ TEST_F(CoveredScreen, TheFirstFadeFrameTakesTheScreenShownBeforeIt) {
     ExpectSame(changed, Frame(fade, true));
 }
 
+// Between two fades the screen changes (a box opens over it): the second fade's first frame
+// takes the screen shown before it, not the scene kept from the first fade.
+TEST_F(CoveredScreen, ALaterFadeTakesTheScreenShownBeforeItNotAnEarlierScene) {
+    const Cover fade{ALPHABLEND, 0.3f, 0x000000, 0, 0, 800, 600};
+    Frame(fade, false);
+    Frame(fade, false);
+    const auto boxed = [&](const Cover* over, bool halves) {
+        Scene();
+        G().SetBlend(ALPHABLEND);
+        G().SetColor(90, 60, 30);
+        G().DrawRect(100, 100, 600, 400);
+        G().SetColor(255, 255, 255);
+        if (over) Draw(*over, halves);
+        Pointer(400);
+        return Shown();
+    };
+    boxed(nullptr, false);
+    boxed(nullptr, false);
+    const Pixmap whole = boxed(&fade, false);
+    const sdl::FrameRect drawn = gl_->SceneDrawnLastFrame();
+    EXPECT_FALSE(drawn.Empty());
+    EXPECT_LE(drawn.w * drawn.h, 40 * 40) << "only around the pointer";
+    ExpectSame(whole, boxed(&fade, true));
+}
+
 // A fade's first frame draws its rectangle at no strength: the frame is the one before it.
 TEST_F(CoveredScreen, ARectangleAtNoStrengthLeavesTheFrameAsItWas) {
     for (int blend : {ALPHABLEND, LIGHTBLEND}) {
@@ -706,8 +731,9 @@ TEST_F(CoveredScreen, WhatChangesOverAndUnderAFadeShows) {
     ExpectSame(whole, Frame(fade, true, 200, 420));
 }
 
-// Under a kept scene a picture's pixels change, or a picture let go leaves its texture to
-// another: the fade shows the new pixels.
+// Under a kept scene a picture's pixels change, or a picture is let go and another of its size
+// takes its place: the fade shows the new pixels. The texture let go is not given to the next
+// picture while the kept scene may name it, but once the fade is over.
 TEST_F(CoveredScreen, AFadeShowsTexturesThatChangedUnderTheKeptScene) {
     const Cover fade{ALPHABLEND, 0.5f, 0x000000, 0, 0, 800, 600};
     auto backdrop = Solid(800, 600, 0xFF208040u);
@@ -725,10 +751,44 @@ TEST_F(CoveredScreen, AFadeShowsTexturesThatChangedUnderTheKeptScene) {
         for (int y = 0; y < 10; ++y) backdrop->WritePixel(x, y, 0xFFC0C0C0u);
     for (int round = 0; round < 2; ++round) ExpectNear(frame().ReadPixel(10, 5) & 0xFFFFFFu, 0x606060, 1);
 
-    // The next picture of its size takes the texture let go.
+    // The next picture of its size in the place of the one let go.
     backdrop = Solid(800, 600, 0xFF4060A0u);
     ExpectNear(frame().ReadPixel(10, 10) & 0xFFFFFFu, 0x203050, 1);
     EXPECT_EQ(gl_->SceneDrawnLastFrame(), (sdl::FrameRect{0, 0, 800, 600}));
+    for (int round = 0; round < 3; ++round) ExpectNear(frame().ReadPixel(10, 10) & 0xFFFFFFu, 0x203050, 1);
+
+    // The fade over, the texture let go serves the next picture of its size.
+    for (int round = 0; round < 2; ++round) {
+        Scene();
+        G().DrawImage(*backdrop, 0, 0);
+        Shown();
+    }
+    auto* memory = dynamic_cast<TextureMemory*>(&G());
+    ASSERT_NE(memory, nullptr);
+    const std::size_t bytes = memory->TextureBytes();
+    auto next = Solid(800, 600, 0xFF804020u);
+    G().DrawImage(*next, 0, 0);
+    ExpectNear(Shown().ReadPixel(10, 10) & 0xFFFFFFu, 0x804020, 1);
+    EXPECT_EQ(memory->TextureBytes(), bytes);
+}
+
+// The click that leads to another screen often closes what it was made on: the pictures let go
+// leave the first fade frame to take the screen shown before it all the same, drawing the
+// scene again only where it changed.
+TEST_F(CoveredScreen, APictureLetGoAsAFadeBeginsLeavesTheFirstFrameToTakeTheScreenBeforeIt) {
+    const Cover fade{ALPHABLEND, 0.3f, 0x000000, 0, 0, 800, 600};
+    auto badge = Solid(20, 20, 0xFFE0C020u);
+    Scene();
+    G().SetBlend(ALPHABLEND);
+    G().DrawImage(*badge, 430, 300);
+    Pointer(400);
+    Shown();
+    badge.reset();
+    const Pixmap whole = Frame(fade, false);
+    const sdl::FrameRect drawn = gl_->SceneDrawnLastFrame();
+    EXPECT_FALSE(drawn.Empty());
+    EXPECT_LE(drawn.w * drawn.h, 60 * 30) << "only where the badge and the pointer were";
+    ExpectSame(whole, Frame(fade, true));
 }
 
 TEST_F(GLBackend, SyncedFlipWaitsOutTheFramePeriodWhenTheDriverDoesNot) {
