@@ -93,10 +93,11 @@ FrameRect Intersection(const FrameRect& a, const FrameRect& b) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-FrameRect ChangedArea(const FrameView& last, const FrameView& now, int w, int h) {
-    thread_local std::vector<Step> a, b;
-    Steps(last, a);
-    Steps(now, b);
+namespace {
+
+// Where the steps a of `last` and b of `now` differ, their common beginning and end left out.
+FrameRect ChangedSteps(const FrameView& last, const std::vector<Step>& a, const FrameView& now,
+                       const std::vector<Step>& b, int w, int h) {
     const std::size_t shorter = std::min(a.size(), b.size());
     std::size_t head = 0;
     while (head < shorter && SameStep(last, a[head], now, b[head])) ++head;
@@ -106,6 +107,34 @@ FrameRect ChangedArea(const FrameView& last, const FrameView& now, int w, int h)
     for (std::size_t i = head; i < a.size() - tail; ++i) changed = Union(changed, Bounds(last, a[i], w, h));
     for (std::size_t i = head; i < b.size() - tail; ++i) changed = Union(changed, Bounds(now, b[i], w, h));
     return changed;
+}
+
+}  // namespace
+
+FrameRect ChangedArea(const FrameView& last, const FrameView& now, int w, int h) {
+    thread_local std::vector<Step> a, b;
+    Steps(last, a);
+    Steps(now, b);
+    return ChangedSteps(last, a, now, b, w, h);
+}
+
+FrameRect ChangedUnder(const FrameView& last, const FrameView& scene, const FrameView& over, int w, int h) {
+    thread_local std::vector<Step> a, b, c;
+    Steps(last, a);
+    Steps(scene, b);
+    Steps(over, c);
+    // The last frame drew its own `over` at its end (the same number of triangles, if not in
+    // the same place or from the same texture): those are left out of the comparison, and
+    // where they lay is drawn again.
+    FrameRect under;
+    std::size_t kept = a.size();
+    for (std::size_t n = 0; n < c.size() && kept > 0; ++n) {
+        const Step& step = a[--kept];
+        if (step.command->clear) return {0, 0, w, h};
+        under = Union(under, Bounds(last, step, w, h));
+    }
+    a.resize(kept);
+    return Union(under, ChangedSteps(last, a, scene, b, w, h));
 }
 
 bool CoversScreen(const FrameVertex (&corners)[4], const FrameRect& clip, int w, int h) {

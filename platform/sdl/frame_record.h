@@ -51,6 +51,13 @@ struct FrameView {
 // the frames are the same.
 FrameRect ChangedArea(const FrameView& last, const FrameView& now, int w, int h);
 
+// A frame [scene][a rectangle over the whole screen][over] about to be drawn, and `last`, the
+// frame shown before it, which drew its own `over` at its end: the rectangle outside which
+// what `last` left on the screen is what drawing `scene` alone gives (empty when the same).
+// The last frame less as many triangles as `over` draws is compared with `scene`, and where
+// those triangles lay is added.
+FrameRect ChangedUnder(const FrameView& last, const FrameView& scene, const FrameView& over, int w, int h);
+
 // The clip holds the whole w x h screen, and the rectangle drawn from these four corners (in
 // their order around it, unturned) covers every pixel of it.
 bool CoversScreen(const FrameVertex (&corners)[4], const FrameRect& clip, int w, int h);

@@ -159,8 +159,9 @@ bool GLGraphics::DrawOverKeptScene(const Rect& area) {
     // A fade begins: the screen shown last may be nearer this scene than one kept from an
     // earlier fade (the screen went on changing after it).
     if (!scene_used_last_frame_ && !stale.Empty() && !redraw_all_ && !frame_changed_) {
-        const Rect since = ChangedArea({last_vertices_, last_indices_, last_commands_}, {vertices_, indices_, scene},
-                                       logical_w_, logical_h_);
+        const std::span<const Command> over(commands_.data() + veil->command + 1, commands_.size() - veil->command - 1);
+        const Rect since = ChangedUnder({last_vertices_, last_indices_, last_commands_}, {vertices_, indices_, scene},
+                                        {vertices_, indices_, over}, logical_w_, logical_h_);
         if (since != screen && since.w * since.h < stale.w * stale.h) {
             TakeLastFrameAsScene();
             taken = true;

@@ -511,8 +511,8 @@ protected:
         pointer_ = Solid(16, 16, 0xC0FFFFFFu);
         G().Flip(0);
     }
-    // Background, haze, a sprite, a panel and a line of text.
-    void Scene(float sprite_x = 100) {
+    // Background, haze, a sprite (and a badge beside it), a panel and a line of text.
+    void Scene(float sprite_x = 100, Image* badge = nullptr) {
         G().SetClsColor(0, 0, 0);
         G().Cls();
         G().SetBlend(SOLIDBLEND);
@@ -520,6 +520,7 @@ protected:
         G().SetBlend(ALPHABLEND);
         G().DrawImage(*haze_, 0, 0);
         G().DrawImage(*sprite_, sprite_x, 200);
+        if (badge) G().DrawImage(*badge, sprite_x + 70, 200);
         G().SetAlpha(0.6f);
         G().SetColor(20, 40, 200);
         G().DrawRect(500, 50, 200, 100);
@@ -772,22 +773,25 @@ TEST_F(CoveredScreen, AFadeShowsTexturesThatChangedUnderTheKeptScene) {
     EXPECT_EQ(memory->TextureBytes(), bytes);
 }
 
-// The click that leads to another screen often closes what it was made on: the pictures let go
-// leave the first fade frame to take the screen shown before it all the same, drawing the
-// scene again only where it changed.
+// The click that leads to another screen often closes what it was made on: the first fade
+// frame takes the screen shown before it all the same, drawing the scene again only where
+// the pictures let go were and under the pointer, though more of the scene is drawn after them.
 TEST_F(CoveredScreen, APictureLetGoAsAFadeBeginsLeavesTheFirstFrameToTakeTheScreenBeforeIt) {
     const Cover fade{ALPHABLEND, 0.3f, 0x000000, 0, 0, 800, 600};
     auto badge = Solid(20, 20, 0xFFE0C020u);
-    Scene();
-    G().SetBlend(ALPHABLEND);
-    G().DrawImage(*badge, 430, 300);
+    Scene(100, badge.get());
     Pointer(400);
     Shown();
     badge.reset();
     const Pixmap whole = Frame(fade, false);
     const sdl::FrameRect drawn = gl_->SceneDrawnLastFrame();
     EXPECT_FALSE(drawn.Empty());
-    EXPECT_LE(drawn.w * drawn.h, 60 * 30) << "only where the badge and the pointer were";
+    EXPECT_LE(drawn.x, 170);
+    EXPECT_LE(drawn.y, 200);
+    EXPECT_GE(drawn.x + drawn.w, 416);
+    EXPECT_GE(drawn.y + drawn.h, 316);
+    EXPECT_LE(drawn.w * drawn.h, 260 * 130)
+        << "around the badge and the pointer: " << drawn.x << "," << drawn.y << " " << drawn.w << "x" << drawn.h;
     ExpectSame(whole, Frame(fade, true));
 }
 

@@ -8,11 +8,13 @@
 #include "platform/sdl/frame_record.h"
 
 using platform::sdl::ChangedArea;
+using platform::sdl::ChangedUnder;
 using platform::sdl::FindVeil;
 using platform::sdl::FirstShown;
 using platform::sdl::FrameCommand;
 using platform::sdl::FrameRect;
 using platform::sdl::FrameVertex;
+using platform::sdl::Union;
 
 namespace {
 
@@ -157,6 +159,41 @@ TEST(FrameRecord, TheChangedAreaHoldsWhatEitherFrameDrawsDifferently) {
         EXPECT_EQ(ChangedArea(c.last.View(), c.now.View(), kW, kH), c.expected) << c.what;
         // The same area either way round.
         EXPECT_EQ(ChangedArea(c.now.View(), c.last.View(), kW, kH), c.expected) << c.what << ", reversed";
+    }
+}
+
+// The first frame of a fade keeps the screen shown before it as its scene where that screen
+// shows the scene alone: not where the last frame drew its pointer, nor where the two differ.
+TEST(FrameRecord, UnderAFadeTheLastFrameShowsTheSceneOutsideWhatChangedAndItsPointer) {
+    // The pointer: its shadow in the white texture, its picture over it.
+    const auto pointer = [](Frame f, float x, std::uint32_t shadow_texture = kSolid) {
+        return f.Quad(x + 2, 302, 16, 16, shadow_texture, 0x4C000000u).Quad(x, 300, 16, 16, 8);
+    };
+    const Frame over = pointer(Frame(), 400);
+    struct UnderCase {
+        const char* what;
+        Frame last, scene;
+        FrameRect expected;
+    };
+    const std::vector<UnderCase> cases = {
+        {"the same screen: only under the pointer", pointer(Page(), 400), Page(), Around(400, 300, 18, 18)},
+        {"its shadow drawn from another texture before the fade", pointer(Page(), 400, 1), Page(),
+         Around(400, 300, 18, 18)},
+        {"the pointer moved since", pointer(Page(), 380), Page(), Around(380, 300, 18, 18)},
+        {"a box closed by the click, drawn before more of the scene",
+         [&] {
+             Frame f;
+             f.Clear(0).Quad(0, 0, 800, 600, 1).Quad(20, 100, 180, 210, 2).Quad(300, 200, 300, 200, 6);
+             for (int line = 0; line < 3; ++line) f.Quad(230, 60.0f + 24 * line, 400, 16, 3);
+             return pointer(f, 400);
+         }(),
+         Page(), Union(Around(300, 200, 300, 200), Around(400, 300, 18, 18))},
+        {"a last frame with no pointer: what it drew last is drawn again", Page(), Page(),
+         Union(Around(230, 108, 400, 16), Around(230, 84, 400, 16))},
+        {"a last frame of one clear", Frame().Clear(0), Page(), {0, 0, kW, kH}},
+    };
+    for (const UnderCase& c : cases) {
+        EXPECT_EQ(ChangedUnder(c.last.View(), c.scene.View(), over.View(), kW, kH), c.expected) << c.what;
     }
 }
 
