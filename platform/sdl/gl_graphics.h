@@ -121,7 +121,7 @@ public:
     // The rectangle the last flip drew again: the whole screen, a part of it, or nothing when
     // it repeated the frame before.
     FrameRect DrawnLastFrame() const { return drawn_last_frame_; }
-    // Textures went or may be reused for other pixels: the next frame is drawn whole.
+    // Textures changed under the last frame (as the benchmark has it): the next is drawn whole.
     void TexturesReleased() { frame_changed_ = true; }
     // The rectangle of the kept scene under a fade that the last flip drew again (nothing when
     // the flip did not use it, or used it as it was).

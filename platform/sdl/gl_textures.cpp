@@ -319,10 +319,22 @@ std::size_t GLGraphics::TextureBytes() const {
 void GLGraphics::TrimTextures() {
     const std::vector<TextureLedger::Id> gone = ledger_.OverBudget(texture_budget_);
     if (gone.empty()) return;
-    // Draws recorded so far may name them, and what takes their names must not pass for them.
+    // Draws recorded so far may name them, and so may the last frame and the scene kept under
+    // a fade: a texture made later may take a name let go, and must not pass for what it named.
     ExecutePending();
-    TexturesReleased();
+    const auto names = [](const std::vector<Command>& commands, GLuint texture) {
+        return std::any_of(commands.begin(), commands.end(), [&](const Command& c) { return c.texture == texture; });
+    };
     for (const TextureLedger::Id id : gone) {
+        GLuint texture = 0;
+        if (id >= kFirstOwnSerial) {
+            const auto own = own_textures_.find(id);
+            if (own != own_textures_.end()) texture = own->second.texture;
+        } else {
+            texture = pages_[static_cast<std::size_t>(id)].texture;
+        }
+        if (names(last_commands_, texture)) frame_changed_ = true;
+        if (names(scene_commands_, texture)) scene_kept_ = false;
         if (id >= kFirstOwnSerial) {
             EvictOwnTexture(id);
         } else {

@@ -699,6 +699,41 @@ TEST_F(CoveredScreen, ALaterFadeTakesTheScreenShownBeforeItNotAnEarlierScene) {
     ExpectSame(whole, boxed(&fade, true));
 }
 
+// Textures of screens shown before go above the budget once the next screen is shown: a
+// picture drawn afterwards where one let go was shows its own pixels, and the next screen's
+// frames are not drawn again for what went.
+TEST_F(CoveredScreen, TexturesOfEarlierScreensLetGoLeaveTheNextScreensFramesAsTheyAre) {
+    TextureMemory* memory = GetTextureMemory();
+    ASSERT_NE(memory, nullptr);
+    memory->NewScreen();
+    auto old = Solid(600, 600, 0xFF00C000u);
+    G().Cls();
+    G().DrawImage(*old, 100, 0);
+    Shown();
+    memory->NewScreen();
+    memory->SetTextureBudget(1);
+    memory->TrimTextures();
+    EXPECT_TRUE(memory->Lost(*old));
+    auto next = Solid(600, 600, 0xFF0000C0u);
+    G().Cls();
+    G().DrawImage(*next, 100, 0);
+    ExpectNear(Shown().ReadPixel(400, 300) & 0xFFFFFFu, 0x0000C0, 1);
+
+    memory->NewScreen();
+    for (int round = 0; round < 2; ++round) {
+        Scene();
+        Pointer(400);
+        Shown();
+    }
+    memory->TrimTextures();
+    EXPECT_TRUE(memory->Lost(*next));
+    Scene();
+    Pointer(400);
+    Shown();
+    EXPECT_TRUE(gl_->DrawnLastFrame().Empty()) << "the same frame as before: nothing drawn again";
+    memory->SetTextureBudget(0);
+}
+
 // A fade's first frame draws its rectangle at no strength: the frame is the one before it.
 TEST_F(CoveredScreen, ARectangleAtNoStrengthLeavesTheFrameAsItWas) {
     for (int blend : {ALPHABLEND, LIGHTBLEND}) {
