@@ -83,6 +83,8 @@ public:
         inner_.SetCovered(covered, upload_budget_ns);
     }
     std::size_t SkippedWhileCovered() const override { return inner_.SkippedWhileCovered(); }
+    void KeepCoveredScene() override { inner_.KeepCoveredScene(); }
+    bool CoveredScenePending() const override { return inner_.CoveredScenePending(); }
 
     void SetColor(int r, int g, int b) override {
         Graphics::SetColor(r, g, b);

@@ -124,6 +124,11 @@ public:
     // past it is skipped too).
     virtual void SetCovered(bool covered, std::uint64_t upload_budget_ns = 0);
     bool Covered() const { return covered_; }
+    // What this frame draws under its cover is the scene the next frames fade in: it may be
+    // drawn ahead, a part a frame, so that the fade's first frame has less to draw.
+    virtual void KeepCoveredScene() {}
+    // Some of the scene kept under the last frame's cover is still to be drawn.
+    virtual bool CoveredScenePending() const { return false; }
     // Pictures skipped since the covered drawing began: they still need their textures.
     virtual std::size_t SkippedWhileCovered() const { return skipped_; }
 

@@ -139,9 +139,13 @@ int TGame::ScreenDraw() {
         gfx.SetCovered(true, spent < budget ? budget - spent : 0);
     }
     Current().Draw();
+    // A screen fading in from black, its pictures all there: the frames at black draw its scene
+    // ahead, so that the first frame that shows it has only the fade to draw.
+    const bool keep_scene = covered && !switched && GameFade->Out == 0 && GameFade->WaitForPictures;
     if (covered) {
         Pictures->Skipped(gfx.SkippedWhileCovered());
         gfx.SetCovered(false);
+        if (keep_scene && Pictures->Waiting() == 0) gfx.KeepCoveredScene();
     } else {
         Pictures->Skipped(0);
     }
@@ -154,6 +158,7 @@ int TGame::ScreenDraw() {
     DebugPrint();
     const std::uint64_t drawn = platform::MonotonicNs();
     PostDraw();
+    if (keep_scene) CoveredScenePending = Pictures->Waiting() > 0 || gfx.CoveredScenePending();
     DrawNs = drawn - begun;
     PresentNs = platform::MonotonicNs() - drawn;
     return 0;
@@ -170,6 +175,7 @@ int TGame::ScreenChange() {
     if (!GameFade->GetDone() || GameFade->Out != 1) return 0;
     SwitchTimes = {};
     ++Switches;
+    CoveredScenePending = true;
     const std::uint64_t begun = platform::MonotonicNs();
     if (Current().StopKill == 0) Current().Kill();
     SwitchTimes.kill = platform::MonotonicNs() - begun;

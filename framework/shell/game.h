@@ -183,6 +183,8 @@ public:
     int Switches = 0;
     int SwitchesDrawn = 0;         // the switches the frames drawn so far followed
     bool TidyAfterSwitch = false;  // textures and files to let go once the switch frame is drawn
+    // The next screen's scene is not yet drawn ahead under the black it fades in from.
+    bool CoveredScenePending = false;
     std::uint64_t DrawNs = 0, PresentNs = 0;
 
     // ---- profiles and high scores ----

@@ -97,10 +97,15 @@ int TGameFade::Manage() {
 bool TGameFade::HeldAtBlack() const {
     // On a busy machine the pictures may still be on the decode pool when the fade-out ends, or
     // when the fade-in would begin: the screen stays black a little longer rather than have one
-    // frame decode them all at once. A still black frame costs next to nothing.
-    if (!WaitForPictures || !Game->Pictures || Game->Pictures->Waiting() == 0) return false;
+    // frame decode them all at once. A still black frame costs next to nothing. A fade-in also
+    // waits for its scene to be drawn ahead under the black, a part a frame.
+    if (!WaitForPictures || !Game->Pictures) return false;
     const float most = Game->CalcAnimLength(kMostHeldAtBlackMs);
-    if (Out == 0) return Counter <= 0.0f && HeldFor < most;
+    if (Out == 0) {
+        const bool waiting = Game->Pictures->Waiting() > 0 || Game->CoveredScenePending;
+        return waiting && Counter <= 0.0f && HeldFor < most;
+    }
+    if (Game->Pictures->Waiting() == 0) return false;
     if (!Game->DestinationTScreen || Game->DestinationTScreen == Game->ExitScreen) return false;
     return Counter < static_cast<float>(Length) + most;
 }

@@ -122,6 +122,11 @@ Pixmap FakeGraphics::GrabBackBuffer(int x, int y, int w, int h) {
 
 void FakeGraphics::Precache(Image& image) { Record("Precache", {}, &image); }
 
+void FakeGraphics::KeepCoveredScene() {
+    Record("KeepCoveredScene", {});
+    if (covered_scene_frames_ > 0) --covered_scene_frames_;
+}
+
 bool FakeGraphics::PrecacheWithin(Image& image, std::uint64_t budget_ns) {
     Record("Precache", {static_cast<float>(budget_ns) / 1e6f}, &image);
     if (precache_frames_ <= 0) return true;

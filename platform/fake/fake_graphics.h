@@ -72,6 +72,11 @@ public:
     // call when set by PrecacheFramesPerCall (all of them otherwise).
     bool PrecacheWithin(Image& image, std::uint64_t budget_ns) override;
     void PrecacheFramesPerCall(int frames) { precache_frames_ = frames; }
+    // Recorded; the scene under the cover is pending for as many of these as CoveredSceneFrames
+    // says (none by default).
+    void KeepCoveredScene() override;
+    bool CoveredScenePending() const override { return covered_scene_frames_ > 0; }
+    void CoveredSceneFrames(int frames) { covered_scene_frames_ = frames; }
 
     void SetColor(int r, int g, int b) override;
     void SetAlpha(float a) override;
@@ -114,6 +119,7 @@ private:
     WindowSettings settings_;
     std::string fail_reason_;
     int precache_frames_ = 0;
+    int covered_scene_frames_ = 0;
     std::map<const Image*, int> precached_frames_;
 };
 

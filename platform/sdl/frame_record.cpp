@@ -147,6 +147,10 @@ bool CoversScreen(const FrameVertex (&corners)[4], const FrameRect& clip, int w,
            std::min(q[0].y, q[2].y) <= 0.0f && std::max(q[0].y, q[2].y) >= static_cast<float>(h);
 }
 
+bool BeginsWithClear(const FrameView& frame, int w, int h) {
+    return !frame.commands.empty() && frame.commands[0].clear && HoldsScreen(frame.commands[0].clip, w, h);
+}
+
 std::size_t FirstShown(const FrameView& frame, int w, int h) {
     for (std::size_t i = frame.commands.size(); i-- > 0;) {
         const FrameCommand& c = frame.commands[i];
@@ -158,7 +162,7 @@ std::size_t FirstShown(const FrameView& frame, int w, int h) {
 std::optional<Veil> FindVeil(const FrameView& frame, std::uint32_t solid, int w, int h) {
     const auto& commands = frame.commands;
     // Only a scene that covers the screen by itself can be kept apart from what lay under it.
-    if (commands.empty() || !commands[0].clear || !HoldsScreen(commands[0].clip, w, h)) return std::nullopt;
+    if (!BeginsWithClear(frame, w, h)) return std::nullopt;
     for (std::size_t i = commands.size(); i-- > 1;) {
         const FrameCommand& c = commands[i];
         if (c.clear || c.texture != solid || c.count != 6 || c.blend != ALPHABLEND) continue;

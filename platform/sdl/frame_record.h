@@ -62,6 +62,9 @@ FrameRect ChangedUnder(const FrameView& last, const FrameView& scene, const Fram
 // their order around it, unturned) covers every pixel of it.
 bool CoversScreen(const FrameVertex (&corners)[4], const FrameRect& clip, int w, int h);
 
+// The frame begins with a clear of the whole w x h screen: it draws a whole scene by itself.
+bool BeginsWithClear(const FrameView& frame, int w, int h);
+
 // The first command whose drawing can show: the last clear of the whole screen, or 0.
 std::size_t FirstShown(const FrameView& frame, int w, int h);
 

@@ -135,10 +135,43 @@ void GLGraphics::Send(std::size_t first, std::size_t last, const Rect& area) {
 
 void GLGraphics::DropCovered() {
     const std::size_t first = FirstShown({vertices_, indices_, commands_}, logical_w_, logical_h_);
+    const bool keep = keep_covered_scene_;
+    keep_covered_scene_ = false;
+    covered_scene_pending_ = false;
     if (first == 0) return;
+    if (keep) DrawCoveredScene(first);
     commands_.erase(commands_.begin(), commands_.begin() + static_cast<std::ptrdiff_t>(first));
     // What was sent early changed the off-screen frame, which frame_changed_ already says.
     executed_ = executed_ > first ? executed_ - first : 0;
+}
+
+void GLGraphics::DrawCoveredScene(std::size_t end) {
+    constexpr std::uint64_t kBudgetNs = 6'000'000;
+    constexpr int kBandRows = 40;
+    const FrameView scene{vertices_, indices_, std::span<const Command>(commands_.data(), end)};
+    if (!scene_fbo_ || executed_ != 0 || !BeginsWithClear(scene, logical_w_, logical_h_)) return;
+    const Rect screen{0, 0, logical_w_, logical_h_};
+    scene_missing_ = scene_kept_ ? Union(scene_missing_, ChangedArea({scene_vertices_, scene_indices_, scene_commands_},
+                                                                     scene, logical_w_, logical_h_))
+                                 : screen;
+    scene_vertices_ = vertices_;
+    scene_indices_ = indices_;
+    scene_commands_.assign(scene.commands.begin(), scene.commands.end());
+    scene_kept_ = true;
+    scene_used_ = true;
+    // Software rendering draws when told to finish: a band at a time, from the top of what is
+    // missing, until the budget is spent.
+    const std::uint64_t begun = NowNs();
+    g_fbo.BindFramebuffer(GL_FRAMEBUFFER, scene_fbo_);
+    while (!scene_missing_.Empty() && NowNs() - begun < kBudgetNs) {
+        const Rect band{scene_missing_.x, scene_missing_.y, scene_missing_.w, std::min(kBandRows, scene_missing_.h)};
+        Send(0, end, band);
+        glFinish();
+        scene_missing_.y += band.h;
+        scene_missing_.h -= band.h;
+    }
+    g_fbo.BindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    covered_scene_pending_ = !scene_missing_.Empty();
 }
 
 bool GLGraphics::DrawOverKeptScene(const Rect& area) {
@@ -153,8 +186,9 @@ bool GLGraphics::DrawOverKeptScene(const Rect& area) {
     Rect stale = screen;
     bool taken = false;
     if (scene_kept_) {
-        stale = ChangedArea({scene_vertices_, scene_indices_, scene_commands_}, {vertices_, indices_, scene},
-                            logical_w_, logical_h_);
+        stale = Union(ChangedArea({scene_vertices_, scene_indices_, scene_commands_}, {vertices_, indices_, scene},
+                                  logical_w_, logical_h_),
+                      scene_missing_);
     }
     // A fade begins: the screen shown last may be nearer this scene than one kept from an
     // earlier fade (the screen went on changing after it).
@@ -176,6 +210,7 @@ bool GLGraphics::DrawOverKeptScene(const Rect& area) {
         g_fbo.BindFramebuffer(GL_FRAMEBUFFER, fbo_);
     }
     if (!stale.Empty() || taken) {
+        scene_missing_ = {};
         scene_vertices_ = vertices_;
         scene_indices_ = indices_;
         scene_commands_.assign(scene.begin(), scene.end());
@@ -306,9 +341,9 @@ void GLGraphics::Flip(int sync) {
     // holds it, so that costs the copy to the window, not the drawing. A frame that changed is
     // drawn again only where it changed, over the last one. What a clear of the whole screen
     // hides plays no part in any of that.
-    DropCovered();
     // A scene kept under a fade would show the old pixels of textures that changed since.
     if (frame_changed_) scene_kept_ = false;
+    DropCovered();
     scene_drawn_last_frame_ = {};
     const Rect changed = ChangedSinceLastFrame();
     if (changed.Empty() && !exposed_ && frames_unchanged_ < kMaxUnchangedFrames) {

@@ -67,6 +67,8 @@ public:
     Pixmap GrabBackBuffer(int x, int y, int w, int h) override;
     void Precache(Image& image) override;
     bool PrecacheWithin(Image& image, std::uint64_t budget_ns) override;
+    void KeepCoveredScene() override { keep_covered_scene_ = true; }
+    bool CoveredScenePending() const override { return covered_scene_pending_; }
 
     std::size_t TextureBytes() const override;
     void SetTextureBudget(std::size_t bytes) override { texture_budget_ = bytes; }
@@ -225,6 +227,12 @@ private:
     std::vector<std::uint32_t> scene_indices_;
     std::vector<Command> scene_commands_;
     bool scene_kept_ = false;
+    Rect scene_missing_;  // of the kept scene, still to be drawn into it
+    bool keep_covered_scene_ = false;
+    bool covered_scene_pending_ = false;
+    // Draws the scene under this frame's cover (the commands before `end`) into the kept
+    // scene, a band at a time within a budget, starting where it is missing or changed.
+    void DrawCoveredScene(std::size_t end);
     bool scene_used_ = false;             // by the frame being drawn
     bool scene_used_last_frame_ = false;  // by the frame shown last
     Rect scene_drawn_last_frame_;

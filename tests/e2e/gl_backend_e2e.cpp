@@ -734,6 +734,38 @@ TEST_F(CoveredScreen, TexturesOfEarlierScreensLetGoLeaveTheNextScreensFramesAsTh
     memory->SetTextureBudget(0);
 }
 
+// A screen about to fade in from black: the frames at black draw its scene ahead, a band at a
+// time, so that the fade's first frame is made from the kept scene with one layer. What
+// changes under the black meanwhile is drawn again.
+TEST_F(CoveredScreen, TheFramesAtBlackDrawTheSceneAheadOfTheFadeIn) {
+    const Cover black{ALPHABLEND, 1, 0x000000, 0, 0, 800, 600};
+    const Cover fade{ALPHABLEND, 0.95f, 0x000000, 0, 0, 800, 600};
+    const auto at_black = [&](float sprite_x) {
+        Scene(sprite_x);
+        Draw(black, false);
+        Pointer(400);
+        G().KeepCoveredScene();
+        Shown();
+    };
+    at_black(100);
+    int frames = 1;
+    at_black(300);  // the sprite moves meanwhile
+    for (; G().CoveredScenePending() && frames < 100; ++frames) at_black(300);
+    EXPECT_FALSE(G().CoveredScenePending());
+    const Pixmap first = Frame(fade, false, 300);
+    EXPECT_TRUE(gl_->SceneDrawnLastFrame().Empty()) << "drawn ahead in " << frames << " frames";
+    EXPECT_EQ(gl_->BatchesLastFrame(), 3) << "the kept scene, the pointer and its shadow";
+    ExpectSame(first, Frame(fade, true, 300));
+
+    // Not asked for, a frame at black draws nothing of what it covers.
+    Scene(100);
+    Draw(black, false);
+    Pointer(400);
+    Shown();
+    EXPECT_FALSE(G().CoveredScenePending());
+    EXPECT_EQ(gl_->BatchesLastFrame(), 2) << "the pointer and its shadow alone";
+}
+
 // A fade's first frame draws its rectangle at no strength: the frame is the one before it.
 TEST_F(CoveredScreen, ARectangleAtNoStrengthLeavesTheFrameAsItWas) {
     for (int blend : {ALPHABLEND, LIGHTBLEND}) {

@@ -344,6 +344,32 @@ TEST_F(PicturePreparer, AFadeInWaitsAtBlackWhileItsLoadsPicturesDecodeASecondAtM
     }
 }
 
+TEST_F(PicturePreparer, AFadeInWaitsAtBlackWhileItsSceneIsDrawnAhead) {
+    auto fading = std::make_shared<FadingInScreen>();
+    Game->GameFade->WaitForPictures = true;
+    FadeUntilPrepared(fading);
+    Switch();
+    gfx.CoveredSceneFrames(3);
+    gfx.ClearCalls();
+    Game->ScreenDraw();
+    EXPECT_EQ(gfx.Count("KeepCoveredScene"), 0) << "not in the frame that switched screens";
+    // Frames at black, as the main loop makes them, until the fade shows the screen.
+    int frames_after_drawn = 0;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (Game->GameFade->Covers() && std::chrono::steady_clock::now() < until) {
+        Game->GameFade->Manage();
+        const int before = gfx.Count("KeepCoveredScene");
+        Game->ScreenDraw();
+        const bool waiting = Game->Pictures->Waiting() > 0;
+        if (waiting) EXPECT_EQ(gfx.Count("KeepCoveredScene"), before) << "not while its pictures are on the way";
+        if (before == 3) ++frames_after_drawn;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(gfx.Count("KeepCoveredScene"), 3) << "asked for at black until the scene is drawn";
+    EXPECT_EQ(frames_after_drawn, 1) << "the fade moves on once it is: that frame shows the screen";
+    EXPECT_GT(Game->GameFade->Ratio, 0.0f);
+}
+
 TEST_F(PicturePreparer, WithoutTheWaitALoadsPicturesGetTheirTexturesBeforeTheFirstFrame) {
     auto fading = std::make_shared<FadingInScreen>();
     HeldWorkers held;
