@@ -361,7 +361,9 @@ TEST_F(PicturePreparer, AFadeInWaitsAtBlackWhileItsSceneIsDrawnAhead) {
         const int before = gfx.Count("KeepCoveredScene");
         Game->ScreenDraw();
         const bool waiting = Game->Pictures->Waiting() > 0;
-        if (waiting) EXPECT_EQ(gfx.Count("KeepCoveredScene"), before) << "not while its pictures are on the way";
+        if (waiting) {
+            EXPECT_EQ(gfx.Count("KeepCoveredScene"), before) << "not while its pictures are on the way";
+        }
         if (before == 3) ++frames_after_drawn;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
