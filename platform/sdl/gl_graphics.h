@@ -244,6 +244,8 @@ private:
     std::vector<LetGo> let_go_;
     std::uint64_t flips_ = 0;
     void ReleaseDue();
+    // The commands draw from that texture (a page's or a texture of its own).
+    static bool DrawsFrom(const std::vector<Command>& commands, GLuint texture);
     Rect target_;  // where the logical view lies in the framebuffer being drawn to (GL pixels)
 
     // The frame being recorded and the one before it, to spot a frame that repeats.

@@ -180,15 +180,16 @@ void GLGraphics::ReleaseLater(const std::vector<TextureSlot>& slots) {
     }
 }
 
+bool GLGraphics::DrawsFrom(const std::vector<Command>& commands, GLuint texture) {
+    return std::any_of(commands.begin(), commands.end(), [&](const Command& c) { return c.texture == texture; });
+}
+
 void GLGraphics::ReleaseDue() {
     // Draws recorded in the frame a picture went in, and the frame shown then, may name its
     // textures; a fade under way may draw from a kept scene that does. Once neither can, the
     // room is free: a cell drawn there later is a change the frames see.
     if (let_go_.empty()) return;
-    const auto in_scene = [&](GLuint texture) {
-        return scene_kept_ && std::any_of(scene_commands_.begin(), scene_commands_.end(),
-                                          [&](const Command& c) { return c.texture == texture; });
-    };
+    const auto in_scene = [&](GLuint texture) { return scene_kept_ && DrawsFrom(scene_commands_, texture); };
     // A cell's room on its page is reused only once the page has no cell left.
     const auto reused = [&](const TextureSlot& slot) {
         return slot.page < 0 || pages_[static_cast<std::size_t>(slot.page)].live <= 1;
@@ -322,9 +323,6 @@ void GLGraphics::TrimTextures() {
     // Draws recorded so far may name them, and so may the last frame and the scene kept under
     // a fade: a texture made later may take a name let go, and must not pass for what it named.
     ExecutePending();
-    const auto names = [](const std::vector<Command>& commands, GLuint texture) {
-        return std::any_of(commands.begin(), commands.end(), [&](const Command& c) { return c.texture == texture; });
-    };
     for (const TextureLedger::Id id : gone) {
         GLuint texture = 0;
         if (id >= kFirstOwnSerial) {
@@ -333,8 +331,8 @@ void GLGraphics::TrimTextures() {
         } else {
             texture = pages_[static_cast<std::size_t>(id)].texture;
         }
-        if (names(last_commands_, texture)) frame_changed_ = true;
-        if (names(scene_commands_, texture)) scene_kept_ = false;
+        if (DrawsFrom(last_commands_, texture)) frame_changed_ = true;
+        if (DrawsFrom(scene_commands_, texture)) scene_kept_ = false;
         if (id >= kFirstOwnSerial) {
             EvictOwnTexture(id);
         } else {

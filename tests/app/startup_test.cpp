@@ -178,6 +178,9 @@ TEST_F(StartUpTest, AfterLoadingAScreenWaitsAtBlackForItsPictures) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_EQ(Game->Pictures->Waiting(), 0u);
+    auto* fake = dynamic_cast<platform::fake::FakeGraphics*>(&platform::GetGraphics());
+    ASSERT_NE(fake, nullptr);
+    EXPECT_GT(fake->Count("KeepCoveredScene"), 0) << "its scene drawn ahead under the black";
     Game->GameFade->Manage();
     EXPECT_FALSE(Game->GameFade->Covers()) << "then it fades in";
 }
