@@ -85,6 +85,7 @@ public:
     std::size_t SkippedWhileCovered() const override { return inner_.SkippedWhileCovered(); }
     void KeepCoveredScene() override { inner_.KeepCoveredScene(); }
     bool CoveredScenePending() const override { return inner_.CoveredScenePending(); }
+    void KeepSceneBelow() override { inner_.KeepSceneBelow(); }
 
     void SetColor(int r, int g, int b) override {
         Graphics::SetColor(r, g, b);

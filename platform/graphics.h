@@ -129,6 +129,10 @@ public:
     virtual void KeepCoveredScene() {}
     // Some of the scene kept under the last frame's cover is still to be drawn.
     virtual bool CoveredScenePending() const { return false; }
+    // What this frame drew so far is a scene that a box now lies over (behind a veil of its
+    // own) and that shows again when the box goes: while the screen rests it may be drawn
+    // ahead, so that the frame the box goes in (often the first of a fade) need not draw it.
+    virtual void KeepSceneBelow() {}
     // Pictures skipped since the covered drawing began: they still need their textures.
     virtual std::size_t SkippedWhileCovered() const { return skipped_; }
 

@@ -364,7 +364,11 @@ int TActionDialog::HandleRelease(const std::string& name) {
 int TActionDialog::DrawActionDialog() {
     auto& gfx = platform::GetGraphics();
     gfx.SetBlend(platform::ALPHABLEND);
-    if (seperation) seperation->Draw();
+    if (seperation) {
+        // The hub under the veil shows again when the box goes.
+        gfx.KeepSceneBelow();
+        seperation->Draw();
+    }
     Emotes.Draw();
     TDialog::Draw();
     switch (actiontype) {

@@ -77,6 +77,7 @@ public:
     void KeepCoveredScene() override;
     bool CoveredScenePending() const override { return covered_scene_frames_ > 0; }
     void CoveredSceneFrames(int frames) { covered_scene_frames_ = frames; }
+    void KeepSceneBelow() override { Record("KeepSceneBelow", {}); }
 
     void SetColor(int r, int g, int b) override;
     void SetAlpha(float a) override;

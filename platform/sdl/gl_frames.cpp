@@ -140,25 +140,51 @@ void GLGraphics::DropCovered() {
     covered_scene_pending_ = false;
     if (first == 0) return;
     if (keep) DrawCoveredScene(first);
+    scene_below_ = scene_below_ > first ? scene_below_ - first : 0;
     commands_.erase(commands_.begin(), commands_.begin() + static_cast<std::ptrdiff_t>(first));
     // What was sent early changed the off-screen frame, which frame_changed_ already says.
     executed_ = executed_ > first ? executed_ - first : 0;
 }
 
 void GLGraphics::DrawCoveredScene(std::size_t end) {
+    if (!CanDrawAhead(end)) return;
+    // Held for the fade-in: the textures it names stay (see ReleaseDue).
+    scene_used_ = true;
+    covered_scene_pending_ = DrawSceneAhead(end);
+}
+
+bool GLGraphics::CanDrawAhead(std::size_t end) const {
+    // Some of the frame went to GL already; or what lay under the scene would show through it.
+    return scene_fbo_ && executed_ == 0 &&
+           BeginsWithClear({vertices_, indices_, std::span<const Command>(commands_.data(), end)}, logical_w_,
+                           logical_h_);
+}
+
+void GLGraphics::KeepSceneBelow() {
+    if (commands_.empty()) return;
+    // What the box draws joins none of the scene's commands.
+    commands_.back().sealed = true;
+    scene_below_ = commands_.size();
+}
+
+bool GLGraphics::DrawSceneAhead(std::size_t end) {
     constexpr std::uint64_t kBudgetNs = 6'000'000;
     constexpr int kBandRows = 40;
+    if (!CanDrawAhead(end)) return false;
     const FrameView scene{vertices_, indices_, std::span<const Command>(commands_.data(), end)};
-    if (!scene_fbo_ || executed_ != 0 || !BeginsWithClear(scene, logical_w_, logical_h_)) return;
-    const Rect screen{0, 0, logical_w_, logical_h_};
-    scene_missing_ = scene_kept_ ? Union(scene_missing_, ChangedArea({scene_vertices_, scene_indices_, scene_commands_},
-                                                                     scene, logical_w_, logical_h_))
-                                 : screen;
+    if (!scene_kept_) {
+        scene_missing_ = {0, 0, logical_w_, logical_h_};
+    } else {
+        const Rect changed =
+            ChangedArea({scene_vertices_, scene_indices_, scene_commands_}, scene, logical_w_, logical_h_);
+        // Already there: a screen at rest asks again every frame.
+        if (changed.Empty() && scene_missing_.Empty()) return false;
+        scene_missing_ = Union(scene_missing_, changed);
+    }
     scene_vertices_ = vertices_;
     scene_indices_ = indices_;
     scene_commands_.assign(scene.commands.begin(), scene.commands.end());
     scene_kept_ = true;
-    scene_used_ = true;
     // Software rendering draws when told to finish: a band at a time, from the top of what is
     // missing, until the budget is spent.
     const std::uint64_t begun = NowNs();
@@ -171,7 +197,7 @@ void GLGraphics::DrawCoveredScene(std::size_t end) {
         scene_missing_.h -= band.h;
     }
     g_fbo.BindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    covered_scene_pending_ = !scene_missing_.Empty();
+    return !scene_missing_.Empty();
 }
 
 bool GLGraphics::DrawOverKeptScene(const Rect& area) {
@@ -350,6 +376,8 @@ void GLGraphics::Flip(int sync) {
         ++frames_unchanged_;
         batches_last_frame_ = 0;
         drawn_last_frame_ = {};
+        // The screen rests with a box over a scene: the scene is got ready for when it goes.
+        if (scene_below_ != 0 && offscreen_ && !scene_used_) DrawSceneAhead(scene_below_);
     } else {
         if (!changed.Empty() || !offscreen_) {
             const Rect area = offscreen_ && changed.w * changed.h < logical_w_ * logical_h_ ? changed : Rect{};
@@ -386,6 +414,7 @@ void GLGraphics::Flip(int sync) {
     commands_.clear();
     vertices_.clear();
     executed_ = 0;
+    scene_below_ = 0;
     frame_changed_ = false;
     ++flips_;
     ReleaseDue();

@@ -69,6 +69,7 @@ public:
     bool PrecacheWithin(Image& image, std::uint64_t budget_ns) override;
     void KeepCoveredScene() override { keep_covered_scene_ = true; }
     bool CoveredScenePending() const override { return covered_scene_pending_; }
+    void KeepSceneBelow() override;
 
     std::size_t TextureBytes() const override;
     void SetTextureBudget(std::size_t bytes) override { texture_budget_ = bytes; }
@@ -230,8 +231,13 @@ private:
     Rect scene_missing_;  // of the kept scene, still to be drawn into it
     bool keep_covered_scene_ = false;
     bool covered_scene_pending_ = false;
-    // Draws the scene under this frame's cover (the commands before `end`) into the kept
-    // scene, a band at a time within a budget, starting where it is missing or changed.
+    // Commands of this frame that are the scene under a box (none when 0).
+    std::size_t scene_below_ = 0;
+    // Draws the commands before `end` into the kept scene, a band at a time within a budget,
+    // starting where it is missing or changed; true when some of it is still to be drawn.
+    bool DrawSceneAhead(std::size_t end);
+    bool CanDrawAhead(std::size_t end) const;
+    // The scene under this frame's cover, for the fade-in that follows.
     void DrawCoveredScene(std::size_t end);
     bool scene_used_ = false;             // by the frame being drawn
     bool scene_used_last_frame_ = false;  // by the frame shown last

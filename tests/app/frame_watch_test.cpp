@@ -53,6 +53,16 @@ TEST_F(FrameWatchLayer, PicturesMadeAFewFramesAtATimeSayWhenTheyAreDone) {
     EXPECT_EQ(inner.Count("Precache"), 2);
 }
 
+// Scenes the game asks to have drawn ahead: under the black before a fade-in, under a box.
+TEST_F(FrameWatchLayer, ScenesToDrawAheadReachTheRealLayer) {
+    layer->KeepCoveredScene();
+    layer->KeepSceneBelow();
+    EXPECT_EQ(inner.Count("KeepCoveredScene"), 1);
+    EXPECT_EQ(inner.Count("KeepSceneBelow"), 1);
+    inner.CoveredSceneFrames(2);
+    EXPECT_TRUE(layer->CoveredScenePending());
+}
+
 TEST_F(FrameWatchLayer, AFrameDrawnAsTheOneBeforeItCountsAsStill) {
     for (int frame = 0; frame < 3; ++frame) {
         layer->Cls();

@@ -766,6 +766,44 @@ TEST_F(CoveredScreen, TheFramesAtBlackDrawTheSceneAheadOfTheFadeIn) {
     EXPECT_EQ(gl_->BatchesLastFrame(), 2) << "the pointer and its shadow alone";
 }
 
+// A box lies over the scene behind a see-through veil of its own, and the click that leads on
+// closes it: the scene under it, drawn ahead while the screen rested, is the fade's first
+// frame's with one layer; what changed under the box meanwhile is in it too. Not asked for,
+// that frame draws the whole scene.
+TEST_F(CoveredScreen, TheSceneUnderARestingBoxIsDrawnAheadOfTheFadeThatClosesIt) {
+    const Cover fade{ALPHABLEND, 0.05f, 0x000000, 0, 0, 800, 600};
+    const auto boxed = [&](float sprite_x, bool keep) {
+        Scene(sprite_x);
+        if (keep) G().KeepSceneBelow();
+        G().SetBlend(ALPHABLEND);
+        G().DrawImage(*haze_, 0, 0);
+        G().SetColor(90, 60, 30);
+        G().DrawRect(100, 100, 600, 400);
+        G().SetColor(255, 255, 255);
+        Pointer(400);
+        Shown();
+    };
+    for (const bool keep : {true, false}) {
+        SCOPED_TRACE(keep ? "kept" : "not kept");
+        // The fade that led to this screen kept another's scene.
+        G().Cls();
+        G().DrawImage(*sprite_, 600, 400);
+        Draw(fade, false);
+        Shown();
+        boxed(100, keep);
+        boxed(300, keep);  // the sprite moves under the box
+        for (int rest = 0; rest < 30; ++rest) boxed(300, keep);
+        const Pixmap first = Frame(fade, false, 300);
+        if (keep) {
+            EXPECT_TRUE(gl_->SceneDrawnLastFrame().Empty());
+            EXPECT_EQ(gl_->BatchesLastFrame(), 3) << "the kept scene, the pointer and its shadow";
+        } else {
+            EXPECT_EQ(gl_->SceneDrawnLastFrame(), (sdl::FrameRect{0, 0, 800, 600}));
+        }
+        ExpectSame(first, Frame(fade, true, 300));
+    }
+}
+
 // A fade's first frame draws its rectangle at no strength: the frame is the one before it.
 TEST_F(CoveredScreen, ARectangleAtNoStrengthLeavesTheFrameAsItWas) {
     for (int blend : {ALPHABLEND, LIGHTBLEND}) {

@@ -2,6 +2,7 @@
 // follow the pointer, and only a chosen offer is filed when the box is killed.
 #include "tests/hub/hub_fixture.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,25 @@ TEST_F(ActionDialogTest, TheRestMenuButtonsAnswerAtTheirPlaces) {
         SCOPED_TRACE(s.what);
         EXPECT_EQ(CodeOfClickAt(*box, s.x + INSIDE, s.y + INSIDE), s.code);
     }
+}
+
+// The hub under a box's veil shows again when the box goes: the box says so before drawing
+// the veil, so that the drawing layer can get that scene ready while the box rests.
+TEST_F(ActionDialogTest, TheSceneUnderTheBoxsVeilIsMarkedAsTheOneItLiesOver) {
+    auto box =
+        TActionDialog::CreateRestOptionActionDialog("box_sleep", "button_sleep", "button_save", "button_quitgame");
+    Open(box);
+    const platform::Image* veil = ImageBank->Find("seperation")->image.get();
+    graphics.ClearCalls();
+    box->DrawActionDialog();
+    const auto& calls = graphics.Calls();
+    const auto marked =
+        std::find_if(calls.begin(), calls.end(), [](const auto& c) { return c.op == "KeepSceneBelow"; });
+    const auto veiled = std::find_if(calls.begin(), calls.end(), [&](const auto& c) { return c.image == veil; });
+    ASSERT_NE(veiled, calls.end()) << "the veil is drawn";
+    ASSERT_NE(marked, calls.end());
+    EXPECT_LT(marked - calls.begin(), veiled - calls.begin()) << "marked before the veil";
+    EXPECT_EQ(graphics.Count("KeepSceneBelow"), 1);
 }
 
 TEST_F(ActionDialogTest, TheMenusAnswerAtTheirPlaces) {
