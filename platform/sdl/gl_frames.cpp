@@ -167,6 +167,13 @@ void GLGraphics::KeepSceneBelow() {
     scene_below_ = commands_.size();
 }
 
+void GLGraphics::KeepScene(std::span<const Command> scene) {
+    scene_vertices_ = vertices_;
+    scene_indices_ = indices_;
+    scene_commands_.assign(scene.begin(), scene.end());
+    scene_kept_ = true;
+}
+
 bool GLGraphics::DrawSceneAhead(std::size_t end) {
     constexpr std::uint64_t kBudgetNs = 6'000'000;
     constexpr int kBandRows = 40;
@@ -181,10 +188,7 @@ bool GLGraphics::DrawSceneAhead(std::size_t end) {
         if (changed.Empty() && scene_missing_.Empty()) return false;
         scene_missing_ = Union(scene_missing_, changed);
     }
-    scene_vertices_ = vertices_;
-    scene_indices_ = indices_;
-    scene_commands_.assign(scene.commands.begin(), scene.commands.end());
-    scene_kept_ = true;
+    KeepScene(scene.commands);
     // Software rendering draws when told to finish: a band at a time, from the top of what is
     // missing, until the budget is spent.
     const std::uint64_t begun = NowNs();
@@ -237,10 +241,7 @@ bool GLGraphics::DrawOverKeptScene(const Rect& area) {
     }
     if (!stale.Empty() || taken) {
         scene_missing_ = {};
-        scene_vertices_ = vertices_;
-        scene_indices_ = indices_;
-        scene_commands_.assign(scene.begin(), scene.end());
-        scene_kept_ = true;
+        KeepScene(scene);
     }
     PutKeptScene(veil->color, area);
     Send(veil->command + 1, commands_.size(), area);

@@ -237,6 +237,8 @@ private:
     // starting where it is missing or changed; true when some of it is still to be drawn.
     bool DrawSceneAhead(std::size_t end);
     bool CanDrawAhead(std::size_t end) const;
+    // These commands of this frame (its first ones) are what the kept scene holds, or will.
+    void KeepScene(std::span<const Command> scene);
     // The scene under this frame's cover, for the fade-in that follows.
     void DrawCoveredScene(std::size_t end);
     bool scene_used_ = false;             // by the frame being drawn
